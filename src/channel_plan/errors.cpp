@@ -1,0 +1,39 @@
+#include "errors.h"
+
+#include "unicode.h"
+
+#include <string>
+
+namespace rze {
+
+Error::Error(std::u16string message) : message_(std::move(message)), utf8_(ToUtf8(message_)) {}
+
+ConversionError::ConversionError(const std::u16string& text)
+    : Error(u"'" + text + u"' is not a valid floating point value") {}
+
+InOutError::InOutError(int number) : Error(MessageFor(number)), number_(number) {}
+
+std::u16string InOutError::MessageFor(int number) {
+    switch (number) {
+    case 2:
+        return u"File not found";
+    case 3:
+        return u"Invalid filename";
+    case 4:
+        return u"Too many open files";
+    case 5:
+        return u"File access denied";
+    case 100:
+        return u"Read beyond end of file";
+    case 101:
+        return u"Disk full";
+    case 106:
+        return u"Invalid numeric input";
+    default: {
+        const std::string digits = std::to_string(number);
+        return u"I/O error " + std::u16string(digits.begin(), digits.end());
+    }
+    }
+}
+
+} // namespace rze

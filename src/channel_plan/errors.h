@@ -1,0 +1,39 @@
+#pragma once
+
+#include <exception>
+#include <string>
+
+namespace rze {
+
+// Base of every error the program reports to the user: it carries the message as shown.
+class Error : public std::exception {
+public:
+    explicit Error(std::u16string message);
+    const std::u16string& message() const noexcept { return message_; }
+    const char* what() const noexcept override { return utf8_.c_str(); }
+
+private:
+    std::u16string message_;
+    std::string utf8_;
+};
+
+// A text that is not a number: "'%s' is not a valid floating point value".
+class ConversionError : public Error {
+public:
+    explicit ConversionError(const std::u16string& text);
+};
+
+// A failed file operation, carrying the error number of the file layer.
+class InOutError : public Error {
+public:
+    explicit InOutError(int number);
+    int number() const noexcept { return number_; }
+
+    // The user-facing text for an error number ("File not found", "I/O error 32", ...).
+    static std::u16string MessageFor(int number);
+
+private:
+    int number_;
+};
+
+} // namespace rze
