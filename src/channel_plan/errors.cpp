@@ -36,4 +36,11 @@ std::u16string InOutError::MessageFor(int number) {
     }
 }
 
+std::u16string WithFullStop(const std::u16string& message) {
+    if (!message.empty() && message.back() <= u'.') {
+        return message;
+    }
+    return message + u".";
+}
+
 } // namespace rze

@@ -36,4 +36,8 @@ private:
     int number_;
 };
 
+// The message as the error box shows it: a full stop is added unless the message ends in one
+// or in a character of lower code.
+std::u16string WithFullStop(const std::u16string& message);
+
 } // namespace rze
