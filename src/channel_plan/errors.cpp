@@ -13,6 +13,9 @@ ConversionError::ConversionError(const std::u16string& text)
 
 InOutError::InOutError(int number) : Error(MessageFor(number)), number_(number) {}
 
+InOutError::InOutError(int number, std::u16string message)
+    : Error(std::move(message)), number_(number) {}
+
 std::u16string InOutError::MessageFor(int number) {
     switch (number) {
     case 2:

@@ -27,6 +27,8 @@ public:
 class InOutError : public Error {
 public:
     explicit InOutError(int number);
+    // An error number whose text differs from the table's, e.g. "Unable to create directory".
+    InOutError(int number, std::u16string message);
     int number() const noexcept { return number_; }
 
     // The user-facing text for an error number ("File not found", "I/O error 32", ...).
