@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace rze {
+
+// The longest file name the program accepts, in UTF-16 code units.
+inline constexpr std::size_t kMaxFileNameLength = 259;
+
+// The path in the form the system calls take (UTF-8). Raises InOutError 3 for a name longer
+// than kMaxFileNameLength or one holding a NUL (the system would cut it there and reach
+// another file), and InOutError 2 for an empty name.
+std::string NativePath(std::u16string_view path);
+
+// Everything up to and including the last "/", or empty for a bare name.
+std::string FolderPart(const std::string& native_path);
+
+} // namespace rze
