@@ -1,0 +1,78 @@
+#include "platform/std_file_system.h"
+
+#include "channel_plan/unicode.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace rze {
+namespace fs = std::filesystem;
+
+namespace {
+
+// A NUL would cut the name short in the system calls and reach another entry.
+bool IsUsable(const std::u16string& path) {
+    return !path.empty() && path.find(u'\0') == std::u16string::npos;
+}
+
+fs::path ToPath(const std::u16string& path) {
+#ifdef _WIN32
+    return fs::path(std::wstring(path.begin(), path.end()));
+#else
+    return fs::path(ToUtf8(path));
+#endif
+}
+
+std::u16string FromPath(const fs::path& path) {
+#ifdef _WIN32
+    const std::wstring wide = path.wstring();
+    return std::u16string(wide.begin(), wide.end());
+#else
+    return FromUtf8(path.string());
+#endif
+}
+
+// The status with links followed; nothing when the entry or a link's target cannot be reached.
+bool StatusOf(const std::u16string& path, fs::file_status& status) {
+    if (!IsUsable(path)) {
+        return false;
+    }
+    std::error_code error;
+    status = fs::status(ToPath(path), error);
+    return !error && fs::exists(status);
+}
+
+} // namespace
+
+std::u16string StdFileSystem::FullPath(const std::u16string& path) {
+    if (!IsUsable(path)) {
+        return {};
+    }
+    std::error_code error;
+    const fs::path absolute = fs::absolute(ToPath(path), error);
+    if (error) {
+        return {};
+    }
+    return FromPath(absolute.lexically_normal());
+}
+
+bool StdFileSystem::DirectoryExists(const std::u16string& path) {
+    fs::file_status status;
+    return StatusOf(path, status) && fs::is_directory(status);
+}
+
+bool StdFileSystem::FileExists(const std::u16string& path) {
+    fs::file_status status;
+    return StatusOf(path, status) && !fs::is_directory(status);
+}
+
+bool StdFileSystem::CreateFolder(const std::u16string& path) {
+    if (!IsUsable(path)) {
+        return false;
+    }
+    std::error_code error;
+    const bool created = fs::create_directory(ToPath(path), error);
+    return created && !error;
+}
+
+} // namespace rze
