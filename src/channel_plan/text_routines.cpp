@@ -1,1 +1,218 @@
-// placeholder
+#include "text_routines.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace rze {
+
+namespace {
+
+constexpr std::size_t kNotSearched = std::u16string::npos - 1;
+
+// Length of the longest proper prefix of old[0..i] that is also its suffix, for every i.
+std::vector<std::size_t> PrefixFunction(std::u16string_view old_text) {
+    std::vector<std::size_t> failure(old_text.size(), 0);
+    std::size_t k = 0;
+    for (std::size_t i = 1; i < old_text.size(); ++i) {
+        while (k > 0 && old_text[i] != old_text[k]) {
+            k = failure[k - 1];
+        }
+        if (old_text[i] == old_text[k]) {
+            ++k;
+        }
+        failure[i] = k;
+    }
+    return failure;
+}
+
+// One step of the matcher: how much of old_text the text ends with after c.
+std::size_t Advance(std::u16string_view old_text, const std::vector<std::size_t>& failure,
+                    std::size_t state, char16_t c) {
+    while (state > 0 && old_text[state] != c) {
+        state = failure[state - 1];
+    }
+    return old_text[state] == c ? state + 1 : state;
+}
+
+} // namespace
+
+bool IsBlank(char16_t c) {
+    return c <= u' ';
+}
+
+std::u16string Trim(std::u16string_view s) {
+    std::size_t begin = 0;
+    std::size_t end = s.size();
+    while (begin < end && IsBlank(s[begin])) {
+        ++begin;
+    }
+    while (end > begin && IsBlank(s[end - 1])) {
+        --end;
+    }
+    return std::u16string(s.substr(begin, end - begin));
+}
+
+char16_t CharAtOrSpace(std::u16string_view s, int i) {
+    if (i < 1 || static_cast<std::size_t>(i) > s.size()) {
+        return u' ';
+    }
+    return s[static_cast<std::size_t>(i) - 1];
+}
+
+char16_t FirstChar(std::u16string_view s) {
+    return CharAtOrSpace(s, 1);
+}
+
+std::u16string PadZerosLeft(std::u16string s, int n) {
+    if (n > 0 && s.size() < static_cast<std::size_t>(n)) {
+        s.insert(0, static_cast<std::size_t>(n) - s.size(), u'0');
+    }
+    return s;
+}
+
+std::u16string IntToZeroPadded(std::int64_t v, int n) {
+    // Digits are collected from the last; the magnitude is taken unsigned so that the
+    // smallest 64-bit value works too.
+    std::u16string digits;
+    std::uint64_t magnitude =
+        v < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+    do {
+        digits += static_cast<char16_t>(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (v < 0) {
+        digits += u'-';
+    }
+    std::reverse(digits.begin(), digits.end());
+    return PadZerosLeft(std::move(digits), n);
+}
+
+// The result equals that of replacing the first occurrence again and again, each time searching
+// from the start, but in one pass. The text is read one character at a time into `result`,
+// which never contains old_text (so the first occurrence in the whole text is always the one
+// that ends first). When the character just read completes old_text, that is the first
+// occurrence: it is dropped from the end of `result` and new_text is read next, ahead of the
+// rest of the input, because the text now reads result + new_text + rest. The matcher's state
+// after the drop depends only on the last len(old) - 1 characters of `result`, so it is found
+// again by running the matcher over them. Reading is amortised constant per character, and
+// every occurrence dropped was read first, so the time is linear in the characters read: the
+// input plus every inserted copy of new_text.
+std::u16string ReplaceAllText(std::u16string_view s, std::u16string_view old_text,
+                              std::u16string_view new_text) {
+    if (old_text.empty() || new_text.find(old_text) != std::u16string_view::npos) {
+        return std::u16string(s);
+    }
+    const std::vector<std::size_t> failure = PrefixFunction(old_text);
+    const std::size_t m = old_text.size();
+    std::u16string result;
+    result.reserve(s.size());
+    std::u16string pending; // inserted text still to be read, last character first
+    std::size_t next = 0;
+    std::size_t state = 0;
+    for (;;) {
+        char16_t c;
+        if (!pending.empty()) {
+            c = pending.back();
+            pending.pop_back();
+        } else if (next < s.size()) {
+            c = s[next++];
+        } else {
+            break;
+        }
+        result += c;
+        state = Advance(old_text, failure, state, c);
+        if (state == m) {
+            result.resize(result.size() - m);
+            pending.append(new_text.rbegin(), new_text.rend());
+            state = 0;
+            const std::size_t tail = std::min(m - 1, result.size());
+            for (std::size_t i = result.size() - tail; i < result.size(); ++i) {
+                state = Advance(old_text, failure, state, result[i]);
+            }
+        }
+    }
+    return result;
+}
+
+TokenCursor::TokenCursor(std::u16string_view text, std::u16string_view delimiters)
+    : text_(text), delimiters_(delimiters.empty() ? kDefaultTokenDelimiters : delimiters),
+      found_(delimiters_.size(), kNotSearched), end_(text.size()) {}
+
+std::u16string TokenCursor::Next() {
+    while (begin_ < end_ && IsBlank(text_[begin_])) {
+        ++begin_;
+    }
+    while (end_ > begin_ && IsBlank(text_[end_ - 1])) {
+        --end_;
+    }
+    if (begin_ == end_) {
+        return {};
+    }
+    const char16_t first = text_[begin_];
+    if (first == u'"' || first == u'\'') {
+        return Quoted(first);
+    }
+    return Delimited();
+}
+
+// A quoted token: up to the closing quote, which and the one character after it are consumed.
+// Both kinds come back in double quotes; an empty pair of single quotes gives an empty token
+// and consumes only the closing quote.
+std::u16string TokenCursor::Quoted(char16_t quote) {
+    const std::size_t inner = begin_ + 1;
+    const std::size_t closing = Rest().find(quote, 1);
+    if (closing == std::u16string_view::npos) {
+        begin_ = end_;
+        return std::u16string(text_.substr(inner, end_ - inner));
+    }
+    const std::size_t close = begin_ + closing;
+    if (close == inner && quote == u'\'') {
+        begin_ = inner + 1;
+        return {};
+    }
+    std::u16string token = u"\"";
+    token.append(text_.substr(inner, close - inner));
+    token += u'"';
+    begin_ = std::min(close + 2, end_);
+    return token;
+}
+
+// The first delimiter in D's order that occurs anywhere in the rest decides the cut.
+std::u16string TokenCursor::Delimited() {
+    for (std::size_t k = 0; k < delimiters_.size(); ++k) {
+        const std::size_t at = NextOccurrence(k);
+        if (at == std::u16string::npos) {
+            continue;
+        }
+        std::u16string token(text_.substr(begin_, at - begin_));
+        begin_ = at + 1;
+        return token;
+    }
+    std::u16string token(Rest());
+    begin_ = end_;
+    return token;
+}
+
+std::size_t TokenCursor::NextOccurrence(std::size_t k) {
+    std::size_t& found = found_[k];
+    if (found == std::u16string::npos) {
+        return found; // absent from an earlier start to the end, so from here too
+    }
+    if (found == kNotSearched || found < begin_) {
+        const std::size_t at = Rest().find(delimiters_[k]);
+        found = at == std::u16string_view::npos ? at : begin_ + at;
+    }
+    return found < end_ ? found : std::u16string::npos;
+}
+
+std::u16string ExtractToken(std::u16string& s, std::u16string_view delimiters) {
+    TokenCursor cursor(s, delimiters);
+    std::u16string token = cursor.Next();
+    const std::size_t begin = cursor.Position();
+    const std::size_t length = cursor.Rest().size();
+    s.erase(begin + length);
+    s.erase(0, begin);
+    return token;
+}
+
+} // namespace rze

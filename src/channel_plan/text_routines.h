@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Text and number routines shared by the table, the frequency list file and the import.
 // Positions count from 1; a blank is any character of code 32 or less.
@@ -13,7 +15,7 @@ bool IsBlank(char16_t c);
 // S without blanks at both ends.
 std::u16string Trim(std::u16string_view s);
 
-// The i-th character of S (i >= 1), or a space past its end.
+// The i-th character of S (i >= 1), or a space past its end (and, defensively, for i < 1).
 char16_t CharAtOrSpace(std::u16string_view s, int i);
 
 // CharAtOrSpace(S, 1).
@@ -34,7 +36,51 @@ inline constexpr std::u16string_view kDefaultTokenDelimiters = u" ;,\t";
 
 // Cuts the next token from the front of S and leaves the rest in S; an empty D selects the
 // default delimiters. The delimiter that wins is the earliest one in D found anywhere in S.
+// One call costs time in proportion to the length of S (it rewrites S); to cut a whole text
+// into tokens, use TokenCursor, which gives the same tokens in linear time overall.
 std::u16string ExtractToken(std::u16string& s, std::u16string_view delimiters);
+
+// Cuts a text into tokens one after the other, exactly as repeated ExtractToken calls with the
+// same delimiters would, in time linear in the length of the text: the text is only viewed,
+// never copied or shortened, and each delimiter's next occurrence is remembered between calls
+// (positions only move forward, so every delimiter is searched for across the text at most
+// once). The viewed text must outlive the cursor.
+//
+//     TokenCursor cursor(text, u" ,");
+//     while (!cursor.Empty()) { const std::u16string token = cursor.Next(); ... }
+//
+// is the linear form of `while (!s.empty()) { token = ExtractToken(s, u" ,"); ... }`.
+class TokenCursor {
+public:
+    // An empty delimiter set selects kDefaultTokenDelimiters.
+    TokenCursor(std::u16string_view text, std::u16string_view delimiters);
+
+    // What ExtractToken would have left in S: true when S would be empty.
+    bool Empty() const { return begin_ == end_; }
+
+    // The next token, with the rules of ExtractToken.
+    std::u16string Next();
+
+    // The text ExtractToken would have left in S after the same calls.
+    std::u16string_view Rest() const { return text_.substr(begin_, end_ - begin_); }
+
+    // Where Rest() starts in the viewed text.
+    std::size_t Position() const { return begin_; }
+
+private:
+    // The first occurrence of the k-th delimiter in Rest(), or npos.
+    std::size_t NextOccurrence(std::size_t k);
+    std::u16string Delimited();
+    std::u16string Quoted(char16_t quote);
+
+    std::u16string_view text_;
+    std::u16string delimiters_;
+    // Per delimiter: the position found by its last search, kNotSearched before the first one,
+    // npos when it occurs nowhere from that search's start to the end of the text.
+    std::vector<std::size_t> found_;
+    std::size_t begin_ = 0;
+    std::size_t end_;
+};
 
 // S with every occurrence of old replaced by new, searching again from the start after each
 // replacement; unchanged when old is empty or occurs in new.
@@ -48,10 +94,16 @@ std::u16string DigitRunText(std::u16string_view s);
 // thousands separators.
 std::u16string NumericPrefix(std::u16string_view s);
 
-// The leading integer of S (decimal, or hexadecimal after "$"); 0 on any failure.
+// The leading integer of S (decimal, or hexadecimal after "$"); 0 on any failure, a value
+// outside the signed 32-bit range included (also in hexadecimal: "$80000000" gives 0).
 std::int32_t StrToIntOrZero(std::u16string_view s);
 
-// S as a number with the given separators; raises ConversionError.
+// S as a number with the given separators; raises ConversionError. Every thousands separator
+// is removed first; thousands = 0 means there is none (nothing is removed). Then the whole text
+// must be: spaces, an optional sign, digits with an optional decimal separator (at least one
+// digit in all), an optional exponent ("E" or "e", optional sign, digits), spaces. A value too
+// large for long double is refused; a value too small for it is accepted as the nearest long
+// double (a denormal or zero).
 long double StrToFloatWith(std::u16string_view s, char16_t decimal, char16_t thousands);
 
 // S as a number with the locale's separators; raises ConversionError.
@@ -60,7 +112,12 @@ long double LocaleStrToFloat(std::u16string_view s);
 // The leading number of S, or d when it has none.
 long double StrToFloatOr(std::u16string_view s, long double d);
 
-// x in fixed-point with n decimals and the given decimal separator, no thousands separators.
+// x in fixed-point with n decimals (n is held to 0..18) and the given decimal separator, no
+// thousands separators. The exact binary value is rounded half away from zero, to n decimals
+// and to at most 18 significant digits (further digits are written as zeros). A value whose
+// integer part needs more than 18 digits is written as 18 significant digits in scientific
+// notation ("1.5E+20"). No "-" is written for a value that rounds to zero. NaN and infinities
+// are written "NAN", "INF" and "-INF".
 std::u16string FormatFixedWith(long double x, int n, char16_t decimal);
 
 // x in fixed-point with n decimals and the locale's decimal separator.

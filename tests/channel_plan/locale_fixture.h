@@ -1,0 +1,49 @@
+#pragma once
+
+#include "channel_plan/number_separators.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <string_view>
+
+namespace rze::testing {
+
+// Runs a test once with "." as decimal and "," as thousands separator and once the other way
+// round, restoring the separators afterwards. Texts in the tests are written with "." and ","
+// and turned into the current locale's form by Localized.
+class LocaleTest : public ::testing::TestWithParam<NumberSeparators> {
+protected:
+    void SetUp() override {
+        saved_ = CurrentNumberSeparators();
+        SetNumberSeparators(GetParam());
+    }
+    void TearDown() override { SetNumberSeparators(saved_); }
+
+    // text with "." as the decimal and "," as the thousands separator of the locale.
+    static std::u16string Localized(std::u16string_view text) {
+        std::u16string result(text);
+        for (char16_t& c : result) {
+            if (c == u'.') {
+                c = DecimalSeparatorChar();
+            } else if (c == u',') {
+                c = ThousandSeparatorChar();
+            }
+        }
+        return result;
+    }
+
+private:
+    NumberSeparators saved_;
+};
+
+inline std::string SeparatorsName(const ::testing::TestParamInfo<NumberSeparators>& info) {
+    return info.param.decimal == u'.' ? "DotDecimal" : "CommaDecimal";
+}
+
+} // namespace rze::testing
+
+#define RZE_INSTANTIATE_FOR_BOTH_LOCALES(Suite)                                                    \
+    INSTANTIATE_TEST_SUITE_P(Separators, Suite,                                                    \
+                             ::testing::Values(::rze::NumberSeparators{u'.', u','},                \
+                                               ::rze::NumberSeparators{u',', u'.'}),               \
+                             ::rze::testing::SeparatorsName)
