@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The content of a profile (INI) file, held as its UTF-8 bytes, with the rules of this program:
+//
+// - Lines end in LF or CR LF; a UTF-8 byte-order mark at the very start is skipped.
+// - A line whose first non-blank character is "[" and which holds a "]" after it begins a
+//   section; the name is the text between the "[" and the last "]", without blanks around it.
+// - A line whose first non-blank character is ";" is a comment.
+// - Any other line holding "=" is an entry: the key is the text before the first "=", the
+//   value the text after it, both without blanks around them. A value of two or more characters
+//   that begins and ends with the same quote (" or ') loses those two quotes.
+// - Lines before the first section, and lines that are none of the above, belong to no entry.
+// - Section and key names match without regard to the case of the letters A to Z. The first
+//   section of a name is the one read and written; later ones of the same name are ignored, and
+//   so is a later entry of the same key within a section.
+//
+// A blank is any character of code 32 or less.
+namespace rze {
+
+// The longest value read, in UTF-16 code units (the platform's buffer of 2048 less its NUL).
+inline constexpr std::size_t kMaxProfileValueLength = 2047;
+
+// The value of the key in the section, cut to kMaxProfileValueLength code units (never in the
+// middle of a surrogate pair), or nothing when the section or the key is missing or a name is
+// empty.
+std::optional<std::u16string>
+FindProfileValue(std::string_view content, std::u16string_view section, std::u16string_view key);
+
+// True when the names and the value can be written so that they read back unchanged: the
+// names are not empty and have no blanks around them, the key holds no "=" and starts with
+// neither "[" nor ";", and none of the three holds a line end (CR or LF).
+bool IsWritableProfileEntry(std::u16string_view section, std::u16string_view key,
+                            std::u16string_view value);
+
+// The content with the key set to the value. Every line ends in CR LF as written here; all
+// other lines keep their bytes, line ends included.
+// - The first entry of the key in its section becomes "key=value".
+// - A missing key is added after the section's last line that is neither blank nor a comment
+//   (its header when it has no entries), so that blank lines and comments that precede the next
+//   section stay in front of it.
+// - A missing section is added at the end, "[section]" and then the entry, with no blank line
+//   in front.
+// A last line without a line end receives CR LF when a line is added after it. A value with
+// blanks at either end, or one that begins and ends with the same quote, is written between
+// double quotes so that it reads back as given. Call only with IsWritableProfileEntry true.
+std::string WithProfileValue(std::string_view content, std::u16string_view section,
+                             std::u16string_view key, std::u16string_view value);
+
+} // namespace rze
