@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <array>
+#include <string>
+
+// The cells of the channel table: 28 rows and 2 columns, row 0 and column 0 holding the
+// labels. It is the only copy of the table; the view shows row 0 and column 0 as its fixed
+// headers and edits column 1 of rows 1 to 27.
+namespace rze {
+
+class ChannelGridModel final : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    static constexpr int kRows = 28;
+    static constexpr int kColumns = 2;
+
+    explicit ChannelGridModel(QObject* parent = nullptr);
+
+    // Empty text outside the grid.
+    std::u16string Cell(int column, int row) const;
+    // Ignored outside the grid; views and open editors show the new text at once.
+    void SetCell(int column, int row, const std::u16string& text);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // Section s of either header shows cell (s, 0) or (0, s): the labels.
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+private:
+    static bool IsInGrid(int column, int row);
+    static bool IsFrequencyCell(int column, int row);
+
+    std::array<std::array<std::u16string, kRows>, kColumns> cells_;
+};
+
+} // namespace rze

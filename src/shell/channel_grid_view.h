@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QTableView>
+
+class QAbstractButton;
+class QLineEdit;
+
+// The channel table on screen: row 0 and column 0 of the model as fixed headers that do not
+// scroll, column 1 of rows 1 to 27 as the cells, 20 pixels per row, 64 and 117 pixels per
+// column. While the table has the keyboard focus the editor stands open in the current cell,
+// so typing goes straight into it.
+namespace rze {
+
+class ChannelGridModel;
+class FrequencyCellDelegate;
+
+class ChannelGridView final : public QTableView {
+    Q_OBJECT
+
+public:
+    static constexpr int kLabelWidth = 64;
+    static constexpr int kFrequencyWidth = 117;
+    static constexpr int kRowHeight = 20;
+
+    ChannelGridView(ChannelGridModel& model, QWidget* parent = nullptr);
+
+    ChannelGridModel& Model() const { return model_; }
+
+    // The channel row of the cursor, 1 to 27.
+    int CurrentRow() const;
+    // Moves the cursor to the row and scrolls it into view.
+    void SetCurrentRow(int row);
+
+    // See FrequencyCellDelegate::SetPassThroughKeys.
+    void SetPassThroughKeys(const QList<QKeySequence>& keys);
+
+    // The open cell editor and its row; null and 0 when none is open.
+    QLineEdit* OpenEditor() const;
+    int OpenEditorRow() const;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    void OpenEditorInCurrentCell();
+    void PaintCorner(QAbstractButton& corner);
+
+    ChannelGridModel& model_;
+    FrequencyCellDelegate* delegate_;
+    QAbstractButton* corner_ = nullptr;
+};
+
+} // namespace rze

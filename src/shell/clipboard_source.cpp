@@ -1,0 +1,18 @@
+#include "clipboard_source.h"
+
+#include "channel_plan/errors.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace rze {
+
+std::u16string QtClipboardSource::Text() {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard == nullptr) {
+        throw Error(u"Cannot open clipboard: no clipboard is available");
+    }
+    return clipboard->text().toStdU16String();
+}
+
+} // namespace rze

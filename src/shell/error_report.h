@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QMessageBox;
+class QWidget;
+
+// The general error report: every command and event handler of the editor runs through
+// RunReportingErrors, so that an error ends the command, is shown to the user and never
+// travels into Qt's event loop.
+namespace rze {
+
+// Shows an error message to the user. The editor uses a message box; tests record the text.
+class ErrorReporter {
+public:
+    virtual ~ErrorReporter() = default;
+    // `text` is the message as shown, its full stop already added.
+    virtual void ShowError(const QString& text) = 0;
+};
+
+// The error box: error icon, one OK button, the program's title.
+std::unique_ptr<QMessageBox> MakeErrorBox(const QString& title, const QString& text,
+                                          QWidget* parent);
+
+// Shows each error in the error box, modal, over the active window.
+class MessageBoxErrorReporter final : public ErrorReporter {
+public:
+    // `title` defaults to the title made from the running program's file name.
+    explicit MessageBoxErrorReporter(QString title = {});
+    void ShowError(const QString& text) override;
+
+private:
+    QString title_;
+};
+
+// Runs the command; an error it raises is shown through the reporter with the full stop rule
+// applied. Returns true when the command ran to its end.
+bool RunReportingErrors(ErrorReporter& reporter, const std::function<void()>& command);
+
+} // namespace rze

@@ -1,0 +1,333 @@
+#include "main_window.h"
+
+#include "channel_grid_model.h"
+#include "channel_grid_view.h"
+#include "channel_plan/channel_table.h"
+#include "clipboard_source.h"
+#include "error_report.h"
+#include "exchange/clipboard_import.h"
+#include "exchange/frequency_file.h"
+#include "file_dialogs.h"
+#include "generic_logger.h"
+#include "log_memo.h"
+#include "shell_resources.h"
+#include "support/path_routines.h"
+#include "support/program_version.h"
+#include "ui_fonts.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace rze {
+
+namespace {
+
+// Layout of the window, in pixels.
+constexpr int kGridMargin = 3;
+constexpr int kStripHeight = 45;
+constexpr int kStatusBarHeight = 19;
+const QRect kLogoBounds(4, 3, 84, 36);
+
+const QString kOpenTitle = QStringLiteral("Open From Frequency List File");
+const QString kSaveTitle = QStringLiteral("Save to Frequency List File");
+const QString kDefaultSuffix = QStringLiteral("frq");
+
+QString ToQString(const std::u16string& text) {
+    return QString::fromStdU16String(text);
+}
+
+} // namespace
+
+TfRiri_UHF_Radio::TfRiri_UHF_Radio(Services services, QWidget* parent)
+    : QMainWindow(parent), services_(services), grid_model_(new ChannelGridModel(this)),
+      grid_(new ChannelGridView(*grid_model_)), cells_(*grid_) {
+    InitShellResources();
+    setObjectName(QStringLiteral("fRiri_UHF_Radio"));
+    setWindowTitle(QStringLiteral("Riri Zazoz Erozide (") + ToQString(VersionCaption()) +
+                   QStringLiteral(")"));
+    setWindowIcon(ProgramIcon());
+
+    auto* client = new QWidget(this);
+    // The pages, the table and the strip use the window font; the menus, the log and the
+    // status bar keep their own.
+    client->setFont(WindowFont());
+    auto* client_layout = new QVBoxLayout(client);
+    client_layout->setContentsMargins(0, 0, 0, 0);
+    client_layout->setSpacing(0);
+
+    page_control_ = new QTabWidget(client);
+    page_control_->setObjectName(QStringLiteral("PageControl1"));
+    page_control_->addTab(BuildFrequencyPage(), QStringLiteral("Frequency"));
+    page_control_->addTab(BuildLogPage(), QStringLiteral("Log"));
+    page_control_->setCurrentIndex(0);
+    client_layout->addWidget(page_control_, 1);
+
+    QGroupBox* strip = BuildLogoStrip();
+    client_layout->addWidget(strip);
+    setCentralWidget(client);
+    setTabOrder(page_control_, strip);
+
+    auto* status_bar = new QStatusBar(this);
+    status_bar->setObjectName(QStringLiteral("StatusBar"));
+    status_bar->setSizeGripEnabled(true);
+    status_bar->setFixedHeight(kStatusBarHeight);
+    status_text_ = new QLabel(status_bar);
+    status_text_->setTextFormat(Qt::PlainText);
+    status_bar->addWidget(status_text_, 1);
+    setStatusBar(status_bar);
+
+    BuildMenus();
+
+    resize(kLayoutClientWidth, kLayoutClientHeight + menuBar()->sizeHint().height());
+    ApplyMinimumSize();
+    move(0, 0);
+}
+
+TfRiri_UHF_Radio::~TfRiri_UHF_Radio() {
+    // The hook must not outlive the window it calls.
+    if (log_handler_installed_) {
+        SetLogHandler({});
+    }
+}
+
+QWidget* TfRiri_UHF_Radio::BuildFrequencyPage() {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("tsFreq"));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(kGridMargin, kGridMargin, kGridMargin, kGridMargin);
+    grid_->setParent(page);
+    grid_->setObjectName(QStringLiteral("Grid"));
+    layout->addWidget(grid_);
+    return page;
+}
+
+QWidget* TfRiri_UHF_Radio::BuildLogPage() {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("tsLog"));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    log_memo_ = new QPlainTextEdit(page);
+    log_memo_->setObjectName(QStringLiteral("LogMemo"));
+    log_memo_->setFont(LogFont());
+    log_memo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    log_memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    log_memo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    layout->addWidget(log_memo_);
+    return page;
+}
+
+QGroupBox* TfRiri_UHF_Radio::BuildLogoStrip() {
+    auto* strip = new QGroupBox;
+    strip->setObjectName(QStringLiteral("gbControl"));
+    strip->setFixedHeight(kStripHeight);
+    auto* logo = new QLabel(strip);
+    logo->setObjectName(QStringLiteral("VessikLogo"));
+    logo->setGeometry(kLogoBounds);
+    logo->setPixmap(VessikLogo());
+    logo->setToolTip(QStringLiteral("Vessik"));
+    return strip;
+}
+
+QAction* TfRiri_UHF_Radio::AddMenuItem(QMenu& menu, const char* name, const QString& caption,
+                                       const QKeySequence& shortcut, Command command) {
+    QAction* item = menu.addAction(caption);
+    item->setObjectName(QString::fromLatin1(name));
+    item->setShortcut(shortcut);
+    connect(item, &QAction::triggered, this,
+            [this, command] { RunCommand([this, command] { (this->*command)(); }); });
+    return item;
+}
+
+void TfRiri_UHF_Radio::BuildMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("File1"));
+    AddMenuItem(*file, "Open1", QStringLiteral("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O),
+                &TfRiri_UHF_Radio::Open1Click);
+    AddMenuItem(*file, "Import1", QStringLiteral("&Import from clipboard"),
+                QKeySequence(Qt::ALT | Qt::Key_I), &TfRiri_UHF_Radio::Import1Click);
+    AddMenuItem(*file, "Save1", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S),
+                &TfRiri_UHF_Radio::Save1Click);
+    AddMenuItem(*file, "Exit1", QStringLiteral("E&xit"), QKeySequence(Qt::ALT | Qt::Key_X),
+                &TfRiri_UHF_Radio::Exit1Click);
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("Edit1"));
+    AddMenuItem(*edit, "PacK1", QStringLiteral("Pac&k"), QKeySequence(Qt::Key_F4),
+                &TfRiri_UHF_Radio::Pack);
+    AddMenuItem(*edit, "MoveUp1", QStringLiteral("Move &Up"), QKeySequence(Qt::Key_F2),
+                &TfRiri_UHF_Radio::MoveUp1Click);
+    AddMenuItem(*edit, "MoveDown1", QStringLiteral("Move &Down"), QKeySequence(Qt::Key_F3),
+                &TfRiri_UHF_Radio::MoveDown1Click);
+    AddMenuItem(*edit, "ClearAll1", QStringLiteral("&Clear All"), QKeySequence(Qt::ALT | Qt::Key_C),
+                &TfRiri_UHF_Radio::ClearAll1Click);
+    AddMenuItem(*edit, "InsertLine1", QStringLiteral("&Insert Line"),
+                QKeySequence(Qt::CTRL | Qt::Key_Insert), &TfRiri_UHF_Radio::InsertLine1Click);
+    AddMenuItem(*edit, "DeleteLine1", QStringLiteral("D&elete Line"),
+                QKeySequence(Qt::CTRL | Qt::Key_Delete), &TfRiri_UHF_Radio::DeleteLine1Click);
+    AddMenuItem(*edit, "USAStandard1", QStringLiteral("&USA Standard"),
+                QKeySequence(Qt::ALT | Qt::Key_U), &TfRiri_UHF_Radio::USAStandard1Click);
+
+    // The cell editor would keep some of these keys for itself.
+    QList<QKeySequence> shortcuts;
+    for (const QMenu* menu : {static_cast<const QMenu*>(file), static_cast<const QMenu*>(edit)}) {
+        for (const QAction* item : menu->actions()) {
+            shortcuts << item->shortcut();
+        }
+    }
+    grid_->SetPassThroughKeys(shortcuts);
+}
+
+void TfRiri_UHF_Radio::Stat(const std::u16string& S) {
+    status_text_->setText(ToQString(S));
+}
+
+QString TfRiri_UHF_Radio::StatusText() const {
+    return status_text_->text();
+}
+
+void TfRiri_UHF_Radio::Log(const std::u16string& S) {
+    AppendLogLine(*log_memo_, ToQString(S));
+}
+
+void TfRiri_UHF_Radio::InstallLogHandler() {
+    SetLogHandler([this](const std::u16string& text) { Log(text); });
+    log_handler_installed_ = true;
+}
+
+void TfRiri_UHF_Radio::SaveFreq(const std::u16string& Filename) {
+    rze::SaveFreq(cells_, Filename, *this);
+}
+
+void TfRiri_UHF_Radio::ReadFreq(const std::u16string& filename) {
+    rze::ReadFreq(cells_, filename, *this);
+}
+
+void TfRiri_UHF_Radio::Open1Click() {
+    FileDialogSetup setup;
+    setup.kind = FileDialogKind::kOpen;
+    setup.title = kOpenTitle;
+    setup.filters = FrequencyFileFilters();
+    setup.filter_index = open_filter_index_;
+    setup.default_suffix = kDefaultSuffix;
+    setup.folder = ToQString(ExtractFilePath(SettingsFN));
+    setup.file_name = ToQString(ExtractFileName(SettingsFN));
+    // The table is emptied only once a file has been chosen: cancelling keeps it.
+    const std::optional<FileDialogAnswer> answer = services_.file_dialogs.Ask(setup);
+    if (!answer) {
+        return;
+    }
+    open_filter_index_ = answer->filter_index;
+    SettingsFN = answer->path.toStdU16String();
+    OpenFrequencyList(cells_, SettingsFN, *this);
+}
+
+void TfRiri_UHF_Radio::Save1Click() {
+    FileDialogSetup setup;
+    setup.kind = FileDialogKind::kSave;
+    setup.title = kSaveTitle;
+    setup.filters = FrequencyFileFilters();
+    setup.filter_index = save_filter_index_;
+    setup.default_suffix = kDefaultSuffix;
+    setup.folder = ToQString(ExtractFilePath(SettingsFN));
+    setup.file_name = ToQString(ExtractFileName(SettingsFN));
+    const std::optional<FileDialogAnswer> answer = services_.file_dialogs.Ask(setup);
+    if (!answer) {
+        return;
+    }
+    save_filter_index_ = answer->filter_index;
+    SettingsFN = answer->path.toStdU16String();
+    SaveFrequencyList(cells_, SettingsFN, *this);
+}
+
+void TfRiri_UHF_Radio::Exit1Click() {
+    close();
+}
+
+void TfRiri_UHF_Radio::ClearAll1Click() {
+    ClearAll(cells_);
+}
+
+void TfRiri_UHF_Radio::InsertLine1Click() {
+    InsertLine(cells_);
+}
+
+void TfRiri_UHF_Radio::USAStandard1Click() {
+    USAStandard(cells_);
+}
+
+void TfRiri_UHF_Radio::MoveUp1Click() {
+    MoveUp(cells_);
+}
+
+void TfRiri_UHF_Radio::MoveDown1Click() {
+    MoveDown(cells_);
+}
+
+void TfRiri_UHF_Radio::DeleteLine1Click() {
+    DeleteLine(cells_);
+}
+
+void TfRiri_UHF_Radio::Pack() {
+    rze::Pack(cells_);
+}
+
+void TfRiri_UHF_Radio::Import1Click() {
+    // Emptied first, so a clipboard that cannot be read leaves an empty table.
+    ClearAll(cells_);
+    const std::u16string text = services_.clipboard.Text();
+    ImportText(cells_, text);
+}
+
+void TfRiri_UHF_Radio::FormConstrainedResize(int& MinWidth, int& MinHeight, int&, int&) {
+    MinWidth = kMinimumOuterWidth;
+    MinHeight = kMinimumOuterHeight;
+}
+
+bool TfRiri_UHF_Radio::RunCommand(const std::function<void()>& command) {
+    return RunReportingErrors(services_.errors, command);
+}
+
+void TfRiri_UHF_Radio::ApplyMinimumSize() {
+    int min_width = 0;
+    int min_height = 0;
+    int max_width = maximumWidth();
+    int max_height = maximumHeight();
+    FormConstrainedResize(min_width, min_height, max_width, max_height);
+    // Qt's minimum is the client's; the frame (none before the window manager framed the
+    // window, and none offscreen) makes up the rest of the outer size.
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    const int frame_width = std::max(0, frame.width() - client.width());
+    const int frame_height = std::max(0, frame.height() - client.height());
+    const QSize minimum(std::max(0, min_width - frame_width),
+                        std::max(0, min_height - frame_height));
+    if (minimumSize() != minimum) {
+        setMinimumSize(minimum);
+    }
+}
+
+bool TfRiri_UHF_Radio::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+        // The frame is known, or changes, only once the window is on the screen.
+        ApplyMinimumSize();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::event(event);
+}
+
+} // namespace rze

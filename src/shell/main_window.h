@@ -1,0 +1,124 @@
+#pragma once
+
+#include "exchange/status_sink.h"
+#include "grid_cell_store.h"
+
+#include <QMainWindow>
+#include <functional>
+#include <string>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QTabWidget;
+
+// The main window: the channel table on the page "Frequency", the activity log on the page
+// "Log", the maker's logo in the strip below them and a status line, with the File and Edit
+// menus that run every command. The grid's model is the only copy of the table.
+namespace rze {
+
+class ChannelGridModel;
+class ChannelGridView;
+class ClipboardSource;
+class ErrorReporter;
+class FileDialogs;
+
+class TfRiri_UHF_Radio : public QMainWindow, private StatusSink {
+    Q_OBJECT
+
+public:
+    // The window's contact with the desktop, replaceable in tests.
+    struct Services {
+        FileDialogs& file_dialogs;
+        ErrorReporter& errors;
+        ClipboardSource& clipboard;
+    };
+
+    // Minimum outer size of the window, frame included.
+    static constexpr int kMinimumOuterWidth = 535;
+    static constexpr int kMinimumOuterHeight = 435;
+    // The client area below the menu bar in the layout.
+    static constexpr int kLayoutClientWidth = 521;
+    static constexpr int kLayoutClientHeight = 365;
+
+    explicit TfRiri_UHF_Radio(Services services, QWidget* parent = nullptr);
+    ~TfRiri_UHF_Radio() override;
+
+    // Full path of the settings file.
+    std::u16string ChProgINIFilename;
+    // Full path of the current frequency list file; Open and Save replace it with the file
+    // the user chose.
+    std::u16string SettingsFN;
+
+    // Parts of the window (each also found by its name with findChild).
+    ChannelGridView& Grid() const { return *grid_; }
+    QPlainTextEdit& LogMemo() const { return *log_memo_; }
+    // The grid as the channel table's cell store.
+    CellStore& Cells() { return cells_; }
+
+    // The status line's text becomes S.
+    void Stat(const std::u16string& S) override;
+    // Appends S to the log as its newest line, first cutting a log of more than 250 lines to
+    // its newest 225.
+    void Log(const std::u16string& S);
+    // Installs Log as the log hook (SetLogHandler); the hook is unset again when this window
+    // is destroyed.
+    void InstallLogHandler();
+
+    QString StatusText() const;
+
+    // The frequency list file routines on this window's table and status line.
+    void SaveFreq(const std::u16string& Filename);
+    void ReadFreq(const std::u16string& filename);
+
+    // Commands of the menu. They raise errors; the menu runs them through RunCommand.
+    void Open1Click();
+    void Save1Click();
+    void Exit1Click();
+    void ClearAll1Click();
+    void InsertLine1Click();
+    void USAStandard1Click();
+    void MoveUp1Click();
+    void MoveDown1Click();
+    void DeleteLine1Click();
+    void Pack();
+    void Import1Click();
+
+    // Gives the minimum outer size; the maximums stay as they come.
+    void FormConstrainedResize(int& MinWidth, int& MinHeight, int& MaxWidth, int& MaxHeight);
+
+    // Runs a command or event handler; an error it raises is shown in the error box and the
+    // window carries on. Returns true when the command ran to its end.
+    bool RunCommand(const std::function<void()>& command);
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    using Command = void (TfRiri_UHF_Radio::*)();
+
+    QWidget* BuildFrequencyPage();
+    QWidget* BuildLogPage();
+    QGroupBox* BuildLogoStrip();
+    void BuildMenus();
+    QAction* AddMenuItem(QMenu& menu, const char* name, const QString& caption,
+                         const QKeySequence& shortcut, Command command);
+    // The client minimum that gives the minimum outer size with the frame the window has now.
+    void ApplyMinimumSize();
+
+    Services services_;
+    ChannelGridModel* grid_model_;
+    ChannelGridView* grid_;
+    GridCellStore cells_;
+    QTabWidget* page_control_ = nullptr;
+    QPlainTextEdit* log_memo_ = nullptr;
+    QLabel* status_text_ = nullptr;
+    // The file type each dialog shows next: the one last confirmed there.
+    int open_filter_index_ = 0;
+    int save_filter_index_ = 0;
+    bool log_handler_installed_ = false;
+};
+
+} // namespace rze
