@@ -72,6 +72,12 @@ bool HasMagic(std::span<const std::byte> block) {
 
 } // namespace
 
+std::vector<std::byte> EncodeVersionBlock(std::span<const VersionString> strings) {
+    std::vector<std::byte> block(VersionBlockSize(strings));
+    WriteVersionBlock(strings, block);
+    return block;
+}
+
 std::optional<std::u16string> QueryVersionValue(std::span<const std::byte> block,
                                                 std::u16string_view sub_block) {
     if (!HasMagic(block)) {

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The program's version block: string values under sub-block paths such as
 // "StringFileInfo\040904E4\FileVersion". Layout, all numbers little-endian:
@@ -31,17 +32,15 @@ constexpr std::size_t VersionBlockSize(std::span<const VersionString> strings) {
     return size;
 }
 
-// The block holding the strings; size must be VersionBlockSize(strings). Usable at compile
-// time, so the program can carry its block as a constant.
-template <std::size_t size>
-constexpr std::array<std::byte, size> EncodeVersionBlock(std::span<const VersionString> strings) {
-    if (VersionBlockSize(strings) != size) {
+// Writes the block holding the strings into out, which must be VersionBlockSize(strings) bytes
+// long. Usable at compile time, so the program can carry its block as a constant.
+constexpr void WriteVersionBlock(std::span<const VersionString> strings, std::span<std::byte> out) {
+    if (VersionBlockSize(strings) != out.size()) {
         throw std::logic_error("version block size does not match its strings");
     }
-    std::array<std::byte, size> block{};
     std::size_t at = 0;
     const auto put8 = [&](std::uint32_t v) {
-        block[at++] = static_cast<std::byte>(v & 0xFFu);
+        out[at++] = static_cast<std::byte>(v & 0xFFu);
     };
     const auto put16 = [&](std::uint32_t v) {
         put8(v);
@@ -60,7 +59,7 @@ constexpr std::array<std::byte, size> EncodeVersionBlock(std::span<const Version
     for (const char c : std::string_view("RZVB")) {
         put8(static_cast<unsigned char>(c));
     }
-    put32(static_cast<std::uint32_t>(size));
+    put32(static_cast<std::uint32_t>(out.size()));
     put32(static_cast<std::uint32_t>(strings.size()));
     for (const VersionString& s : strings) {
         put16(static_cast<std::uint32_t>(s.key.size()));
@@ -68,8 +67,18 @@ constexpr std::array<std::byte, size> EncodeVersionBlock(std::span<const Version
         put_text(s.key);
         put_text(s.value);
     }
+}
+
+// The block as a constant; size must be VersionBlockSize(strings).
+template <std::size_t size>
+constexpr std::array<std::byte, size> EncodeVersionBlock(std::span<const VersionString> strings) {
+    std::array<std::byte, size> block{};
+    WriteVersionBlock(strings, block);
     return block;
 }
+
+// The block built at run time.
+std::vector<std::byte> EncodeVersionBlock(std::span<const VersionString> strings);
 
 // The value stored under the sub-block path (keys compare exactly), cut at its first NUL; nothing
 // when the block holds no such key or is not a well-formed block.

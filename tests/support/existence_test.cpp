@@ -1,0 +1,84 @@
+#include "fake_drives.h"
+#include "platform/std_file_system.h"
+#include "support/drive_routines.h"
+#include "temp_tree.h"
+
+#include <cstring>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+
+namespace rze {
+namespace {
+
+using testing::CurrentFolderGuard;
+using testing::FakeVolumes;
+using testing::TempTree;
+
+// Each kind of entry against the three existence tests, on real folders of a ready drive.
+struct EntryCase {
+    const char* name;
+    bool is_file;
+    bool is_folder;
+};
+
+void PrintTo(const EntryCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ExistenceTest : public ::testing::TestWithParam<EntryCase> {
+protected:
+    ExistenceTest() {
+        tree.MakeFile("file");
+        tree.MakeFolder("folder");
+        tree.MakeLink("link_to_file", "file");
+        tree.MakeLink("link_to_folder", "folder");
+        tree.MakeLink("link_to_nothing", "nothing");
+    }
+
+    TempTree tree;
+    StdFileSystem files;
+    FakeVolumes volumes;
+    DriveServices drives{files, volumes};
+};
+
+TEST_P(ExistenceTest, TellsFilesFromFoldersFollowingLinks) {
+    const EntryCase& c = GetParam();
+    const std::u16string path = tree.Path(c.name);
+    EXPECT_EQ(FileExistsOnReadyDrive(drives, path), c.is_file);
+    EXPECT_EQ(DirectoryExistsOnReadyDrive(drives, path), c.is_folder);
+    EXPECT_EQ(DirectoryExistsStrict(files, path), c.is_folder);
+}
+
+TEST_P(ExistenceTest, RelativePathIsTakenAgainstTheCurrentFolder) {
+    const EntryCase& c = GetParam();
+    CurrentFolderGuard in(tree.root());
+    const std::u16string relative = u"./" + std::u16string(c.name, c.name + std::strlen(c.name));
+    EXPECT_EQ(FileExistsOnReadyDrive(drives, relative), c.is_file);
+    EXPECT_EQ(DirectoryExistsOnReadyDrive(drives, relative), c.is_folder);
+    // The volume is asked about the full path.
+    ASSERT_FALSE(volumes.roots.empty());
+    EXPECT_EQ(volumes.roots.back(), tree.Path(c.name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, ExistenceTest,
+                         ::testing::Values(EntryCase{"file", true, false},
+                                           EntryCase{"folder", false, true},
+                                           EntryCase{"link_to_file", true, false},
+                                           EntryCase{"link_to_folder", false, true},
+                                           EntryCase{"link_to_nothing", false, false},
+                                           EntryCase{"nothing", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StdFileSystemTest, FullPathIsAbsoluteAndLexicallyNormal) {
+    TempTree tree;
+    CurrentFolderGuard in(tree.root());
+    StdFileSystem files;
+    EXPECT_EQ(files.FullPath(u"a/./b/../c.cfg"), tree.Path("a/c.cfg"));
+    EXPECT_EQ(files.FullPath(u"/x/y/../z"), u"/x/z");
+    EXPECT_EQ(files.FullPath(u""), u"");
+    EXPECT_EQ(files.FullPath(std::u16string(u"a\0b", 3)), u"");
+}
+
+} // namespace
+} // namespace rze

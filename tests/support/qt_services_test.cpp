@@ -1,0 +1,119 @@
+#include "platform/qt/qt_screen_info.h"
+#include "platform/qt/qt_special_folders.h"
+#include "platform/qt/qt_volume_query.h"
+#include "platform/std_file_system.h"
+#include "support/drive_routines.h"
+#include "support/folder_creation.h"
+#include "support/known_folders.h"
+#include "temp_tree.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+
+namespace rze {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempTree;
+
+// Points HOME and XDG_CONFIG_HOME into a temporary tree and restores them afterwards.
+class SpecialFoldersTest : public ::testing::Test {
+protected:
+    SpecialFoldersTest() : saved_home_(Get("HOME")), saved_config_(Get("XDG_CONFIG_HOME")) {
+        tree.MakeFolder("home");
+        Set("HOME", fs::path(tree.Path("home")).string());
+        unsetenv("XDG_CONFIG_HOME");
+    }
+    ~SpecialFoldersTest() override {
+        Restore("HOME", saved_home_);
+        Restore("XDG_CONFIG_HOME", saved_config_);
+    }
+
+    static std::optional<std::string> Get(const char* name) {
+        const char* value = std::getenv(name);
+        return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+    }
+    static void Set(const char* name, const std::string& value) { setenv(name, value.c_str(), 1); }
+    static void Restore(const char* name, const std::optional<std::string>& value) {
+        if (value) {
+            Set(name, *value);
+        } else {
+            unsetenv(name);
+        }
+    }
+
+    TempTree tree;
+    QtSpecialFolders folders;
+
+private:
+    std::optional<std::string> saved_home_;
+    std::optional<std::string> saved_config_;
+};
+
+TEST_F(SpecialFoldersTest, LocalAppDataIsTheConfigHomeAndIsNeverCreated) {
+    const std::string config = fs::path(tree.Path("config")).string();
+    Set("XDG_CONFIG_HOME", config);
+    EXPECT_EQ(LocalAppDataFolder(folders), tree.Path("config") + u"/");
+    EXPECT_FALSE(fs::exists(config));
+}
+
+TEST_F(SpecialFoldersTest, LocalAppDataFallsBackToDotConfigUnderHome) {
+    EXPECT_EQ(LocalAppDataFolder(folders), tree.Path("home/.config") + u"/");
+    EXPECT_FALSE(fs::exists(tree.root() / "home/.config"));
+}
+
+TEST_F(SpecialFoldersTest, DocumentsFolderIsUnderHomeAndIsNeverCreated) {
+    EXPECT_EQ(DocumentsFolder(folders), tree.Path("home/Documents") + u"/");
+    EXPECT_FALSE(fs::exists(tree.root() / "home/Documents"));
+}
+
+TEST_F(SpecialFoldersTest, DocumentsFolderFollowsTheUserDirsFile) {
+    tree.MakeFolder("home/.config");
+    std::ofstream(tree.root() / "home/.config/user-dirs.dirs")
+        << "XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n";
+    EXPECT_EQ(DocumentsFolder(folders), tree.Path("home/Papers") + u"/");
+}
+
+TEST_F(SpecialFoldersTest, OtherFoldersAreNotFound) {
+    EXPECT_EQ(SpecialFolderPath(folders, 26), u"");
+}
+
+TEST(QtVolumeQueryTest, VolumeOfTheNearestExistingFolderIsReady) {
+    TempTree tree;
+    const QtVolumeQuery volumes;
+    EXPECT_TRUE(volumes.Label(tree.Path()).has_value());
+    EXPECT_TRUE(volumes.Label(tree.Path("missing/deeper/x.cfg")).has_value());
+    EXPECT_FALSE(volumes.Label(u"").has_value());
+    EXPECT_FALSE(volumes.Label(u"relative/x.cfg").has_value());
+}
+
+TEST(QtDriveServicesTest, RoutinesOnTheRealVolumes) {
+    TempTree tree;
+    tree.MakeFile("plan.cfg");
+    StdFileSystem files;
+    const QtVolumeQuery volumes;
+    const DriveServices drives{files, volumes};
+    EXPECT_TRUE(FileExistsOnReadyDrive(drives, tree.Path("plan.cfg")));
+    EXPECT_FALSE(DirectoryExistsOnReadyDrive(drives, tree.Path("plan.cfg")));
+    EXPECT_TRUE(DriveIsReady(drives, tree.Path("none/x.cfg")));
+    EXPECT_TRUE(EnsureFileFolder(drives, tree.Path("Vessik/RiriZazozErozide/Settings.ini")));
+    EXPECT_TRUE(DirectoryExistsOnReadyDrive(drives, tree.Path("Vessik/RiriZazozErozide")));
+}
+
+TEST(QtScreenInfoTest, OffscreenPlatformHasOneMonitor) {
+    const QtScreenInfo screens;
+    ASSERT_EQ(screens.MonitorCount(), 1);
+    const ScreenRect work = screens.PrimaryWorkArea();
+    const ScreenRect all = screens.VirtualScreen();
+    EXPECT_GT(work.right, work.left);
+    EXPECT_GT(work.bottom, work.top);
+    EXPECT_LE(all.left, work.left);
+    EXPECT_GE(all.right, work.right);
+}
+
+} // namespace
+} // namespace rze
