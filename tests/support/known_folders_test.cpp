@@ -1,0 +1,60 @@
+#include "support/known_folders.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace rze {
+namespace {
+
+// Answers every lookup the same way, or raises.
+class FakeSpecialFolders final : public SpecialFolders {
+public:
+    explicit FakeSpecialFolders(std::optional<std::u16string> answer, bool raises = false)
+        : answer_(std::move(answer)), raises_(raises) {}
+
+    std::optional<std::u16string> Find(int csidl) const override {
+        asked = csidl;
+        if (raises_) {
+            throw std::runtime_error("shell unavailable");
+        }
+        return answer_;
+    }
+
+    mutable int asked = -1;
+
+private:
+    std::optional<std::u16string> answer_;
+    bool raises_;
+};
+
+TEST(KnownFoldersTest, AnswerGetsATrailingSeparatorOrBecomesEmpty) {
+    struct Case {
+        const char* name;
+        FakeSpecialFolders folders;
+        std::u16string expected;
+    };
+    const Case cases[] = {
+        {"Found", FakeSpecialFolders(u"/home/u/.config"), u"/home/u/.config/"},
+        {"FoundWithSeparator", FakeSpecialFolders(u"/home/u/.config/"), u"/home/u/.config/"},
+        {"EmptyAnswer", FakeSpecialFolders(u""), u""},
+        {"CutAtNul", FakeSpecialFolders(std::u16string(u"/data\0junk", 10)), u"/data/"},
+        {"NotFound", FakeSpecialFolders(std::nullopt), u""},
+        {"LookupRaises", FakeSpecialFolders(u"/x", true), u""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SpecialFolderPath(c.folders, kCsidlPersonal), c.expected) << c.name;
+    }
+}
+
+TEST(KnownFoldersTest, EachFolderAsksForItsOwnNumber) {
+    const FakeSpecialFolders folders(u"/f");
+    LocalAppDataFolder(folders);
+    EXPECT_EQ(folders.asked, 28);
+    DocumentsFolder(folders);
+    EXPECT_EQ(folders.asked, 5);
+}
+
+} // namespace
+} // namespace rze
