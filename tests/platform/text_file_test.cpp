@@ -1,1 +1,368 @@
-// placeholder
+#include "channel_plan/errors.h"
+#include "platform/temp_folder.h"
+#include "platform/text_file.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace rze {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadBytes;
+using testing::TempFolder;
+using testing::U16;
+using testing::WriteBytes;
+
+std::vector<std::u16string> ReadAllLines(const fs::path& path) {
+    TextFileReader reader(U16(path));
+    std::vector<std::u16string> lines;
+    std::u16string line;
+    while (reader.ReadLine(line)) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+void WriteLines(const fs::path& path, const std::vector<std::u16string>& lines,
+                const FileOps& ops = SystemFileOps()) {
+    TextFileWriter writer(U16(path), ops);
+    for (const auto& line : lines) {
+        writer.WriteLine(line);
+    }
+    writer.Commit();
+}
+
+// The file layer's number of the error that the call raises, or 0.
+template <typename Call> int ErrorNumberOf(Call call) {
+    try {
+        call();
+    } catch (const InOutError& error) {
+        return error.number();
+    }
+    return 0;
+}
+
+// ---- Reading lines ----
+
+struct LineCase {
+    const char* name;
+    std::string bytes;
+    std::vector<std::u16string> lines;
+};
+
+class ReadLines : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(ReadLines, SplitsAsTheFileFormatSays) {
+    TempFolder folder;
+    WriteBytes(folder / "f.txt", GetParam().bytes);
+    EXPECT_EQ(ReadAllLines(folder / "f.txt"), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TextFile, ReadLines,
+    ::testing::Values(
+        LineCase{"Empty", "", {}}, LineCase{"CrLf", "a\r\nb\r\n", {u"a", u"b"}},
+        LineCase{"LfOnly", "a\nb\n", {u"a", u"b"}},
+        LineCase{"LastLineWithoutEnd", "a\r\nb", {u"a", u"b"}},
+        LineCase{"EmptyLinesKept", "\r\n\n\r\nx", {u"", u"", u"", u"x"}},
+        LineCase{"LoneCrDropped", "a\rb\r\nc\r", {u"ab", u"c"}},
+        LineCase{"CrCrLf", "a\r\r\nb", {u"a", u"b"}},
+        LineCase{"CtrlZEndsTheFile", "a\r\nb\x1A\r\nc\r\n", {u"a", u"b"}},
+        LineCase{"CtrlZAfterLineEnd",
+                 "a\r\n\x1A"
+                 "b",
+                 {u"a"}},
+        LineCase{"CtrlZFirst",
+                 "\x1A"
+                 "a\r\n",
+                 {}},
+        LineCase{"ByteOrderMarkSkipped", "\xEF\xBB\xBFL1\r\n", {u"L1"}},
+        LineCase{"ByteOrderMarkAlone", "\xEF\xBB\xBF", {}},
+        // Only at the very start is it a mark; elsewhere its bytes are characters.
+        LineCase{"ByteOrderMarkLater", "a\n\xEF\xBB\xBF", {u"a", u"\u00EF\u00BB\u00BF"}},
+        LineCase{"PartialMark", "\xEF\xBB", {u"\u00EF\u00BB"}},
+        LineCase{"NulIsACharacter", std::string("a\0b", 3), {std::u16string(u"a\0b", 3)}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(TextFileReader, CrLfSplitAcrossReadBlocks) {
+    TempFolder folder;
+    const std::string first(kTextFileBlockSize - 1,
+                            'x'); // CR ends the first block, LF starts the next
+    WriteBytes(folder / "f.txt", first + "\r\nb");
+    const auto lines = ReadAllLines(folder / "f.txt");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], std::u16string(first.begin(), first.end()));
+    EXPECT_EQ(lines[1], u"b");
+}
+
+TEST(TextFileReader, LineLongerThanManyBlocks) {
+    TempFolder folder;
+    const std::size_t length = 40 * kTextFileBlockSize + 7;
+    WriteBytes(folder / "f.txt", std::string(length, '7'));
+    const auto lines = ReadAllLines(folder / "f.txt");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], std::u16string(length, u'7'));
+}
+
+// ---- Code page ----
+
+TEST(TextFileCodePage, DecodesWindows1252) {
+    TempFolder folder;
+    WriteBytes(folder / "f.txt", "\x80\x81\x8D\x8F\x90\x9D\x92\x9F\xA0\xE9\xFF");
+    EXPECT_EQ(ReadAllLines(folder / "f.txt"),
+              std::vector<std::u16string>{u"\u20AC\u0081\u008D\u008F\u0090\u009D\u2019\u0178"
+                                          u"\u00A0\u00E9\u00FF"});
+}
+
+TEST(TextFileCodePage, EveryByteSurvivesAReadAndAWrite) {
+    TempFolder folder;
+    std::string bytes;
+    for (int b = 0; b < 256; ++b) {
+        if (b != '\n' && b != '\r' && b != 26) {
+            bytes += static_cast<char>(b);
+        }
+    }
+    WriteBytes(folder / "in.txt", bytes + "\r\n");
+    WriteLines(folder / "out.txt", ReadAllLines(folder / "in.txt"));
+    EXPECT_EQ(ReadBytes(folder / "out.txt"), bytes + "\r\n");
+}
+
+TEST(TextFileCodePage, CharactersOutsideTheCodePageBecomeQuestionMarks) {
+    struct Case {
+        std::u16string text;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {u"\u0100", "?"},
+        {u"a\u4E2Db", "a?b"},
+        {u"\U0001F600", "?"}, // one character, two code units
+        {u"a\xD800"
+         u"b",
+         "a?b"},                 // a lone surrogate
+        {u"\u0080\u009F", "??"}, // C1 controls that the code page does not hold
+        {u"\u20AC\u00E9", "\x80\xE9"},
+    };
+    TempFolder folder;
+    for (const auto& c : cases) {
+        WriteLines(folder / "out.txt", {c.text});
+        EXPECT_EQ(ReadBytes(folder / "out.txt"), c.bytes + "\r\n");
+    }
+}
+
+// ---- Writing ----
+
+TEST(TextFileWriter, WritesLinesWithCrLfAcrossManyBlocks) {
+    TempFolder folder;
+    std::vector<std::u16string> lines;
+    for (int i = 0; i < 20000; ++i) {
+        lines.push_back(u"L" + std::u16string(static_cast<std::size_t>(i % 50), u'x'));
+    }
+    WriteLines(folder / "out.txt", lines);
+    EXPECT_EQ(ReadAllLines(folder / "out.txt"), lines);
+    EXPECT_EQ(ReadBytes(folder / "out.txt").substr(0, 7), "L\r\nLx\r\n");
+}
+
+TEST(TextFileWriter, ReplacesAnExistingFile) {
+    TempFolder folder;
+    WriteBytes(folder / "out.txt", "old content that is longer\r\n");
+    WriteLines(folder / "out.txt", {u"new"});
+    EXPECT_EQ(ReadBytes(folder / "out.txt"), "new\r\n");
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"out.txt"});
+}
+
+TEST(TextFileWriter, NewFileGetsDefaultPermissions) {
+    TempFolder folder;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    WriteLines(folder / "out.txt", {u"x"});
+    struct stat st {};
+    ASSERT_EQ(::stat((folder / "out.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0666u & ~mask);
+}
+
+TEST(TextFileWriter, KeepsThePermissionsOfTheFileItReplaces) {
+    TempFolder folder;
+    for (const auto mode : {fs::perms(0600), fs::perms(0640), fs::perms(0664)}) {
+        WriteBytes(folder / "out.txt", "old\r\n");
+        fs::permissions(folder / "out.txt", mode);
+        WriteLines(folder / "out.txt", {u"new"});
+        EXPECT_EQ(fs::status(folder / "out.txt").permissions(), mode);
+    }
+}
+
+TEST(TextFileWriter, SavingThroughASymbolicLinkReplacesItsTarget) {
+    TempFolder folder;
+    fs::create_directory(folder / "real");
+    WriteBytes(folder / "real" / "plan.cfg", "old\r\n");
+    fs::create_symlink("real/plan.cfg", folder / "relative.cfg");
+    fs::create_symlink(folder / "relative.cfg", folder / "absolute.cfg"); // a link to a link
+
+    WriteLines(folder / "absolute.cfg", {u"first"});
+    EXPECT_TRUE(fs::is_symlink(folder / "absolute.cfg"));
+    EXPECT_TRUE(fs::is_symlink(folder / "relative.cfg"));
+    EXPECT_EQ(ReadBytes(folder / "real" / "plan.cfg"), "first\r\n");
+
+    WriteLines(folder / "relative.cfg", {u"second"});
+    EXPECT_TRUE(fs::is_symlink(folder / "relative.cfg"));
+    EXPECT_EQ(ReadBytes(folder / "real" / "plan.cfg"), "second\r\n");
+    EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"absolute.cfg", "real", "relative.cfg"}));
+}
+
+TEST(TextFileWriter, DanglingLinkCreatesItsTarget) {
+    TempFolder folder;
+    fs::create_symlink("target.cfg", folder / "link.cfg");
+    WriteLines(folder / "link.cfg", {u"x"});
+    EXPECT_TRUE(fs::is_symlink(folder / "link.cfg"));
+    EXPECT_EQ(ReadBytes(folder / "target.cfg"), "x\r\n");
+}
+
+TEST(TextFileWriter, WithoutCommitTheOldFileStays) {
+    TempFolder folder;
+    WriteBytes(folder / "out.txt", "old\r\n");
+    {
+        TextFileWriter writer(U16(folder / "out.txt"));
+        writer.WriteLine(u"new");
+    }
+    EXPECT_EQ(ReadBytes(folder / "out.txt"), "old\r\n");
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"out.txt"});
+}
+
+// ---- Failures ----
+
+TEST(TextFileErrors, Reading) {
+    TempFolder folder;
+    WriteBytes(folder / "file", "x");
+    fs::create_directory(folder / "dir");
+    const std::string base = folder.path().string() + "/";
+    const std::u16string long_name = U16(folder.path()) + u"/" + std::u16string(300, u'a');
+
+    struct Case {
+        const char* name;
+        std::u16string path;
+        int number;
+    } const cases[] = {
+        {"missing file", U16(folder / "missing.cfg"), 2},
+        {"missing folder", U16(folder / "missing" / "f.cfg"), 2},
+        {"empty name", u"", 2},
+        {"file where a folder should be", U16(folder / "file" / "f.cfg"), 3},
+        {"name longer than 259", long_name.substr(0, 260), 3},
+        {"name with a NUL", U16(folder / "file") + std::u16string(1, u'\0') + u"x", 3},
+        {"folder", U16(folder / "dir"), 5},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ErrorNumberOf([&] { TextFileReader reader(c.path); }), c.number) << c.name;
+    }
+    // 259 characters pass the length check and reach the file system.
+    const std::u16string just_short_enough =
+        U16(folder.path()) + u"/" + std::u16string(259 - U16(folder.path()).size() - 1, u'b');
+    ASSERT_EQ(just_short_enough.size(), 259u);
+    EXPECT_EQ(ErrorNumberOf([&] { TextFileReader reader(just_short_enough); }), 2);
+}
+
+TEST(TextFileErrors, Writing) {
+    TempFolder folder;
+    WriteBytes(folder / "file", "x");
+    WriteBytes(folder / "readonly.cfg", "old\r\n");
+    fs::permissions(folder / "readonly.cfg", fs::perms(0444));
+    fs::create_directory(folder / "dir");
+    const std::u16string long_name = U16(folder.path()) + u"/" + std::u16string(300, u'a');
+
+    struct Case {
+        const char* name;
+        std::u16string path;
+        int number;
+    } const cases[] = {
+        {"missing folder", U16(folder / "missing" / "f.cfg"), 2},
+        {"file where a folder should be", U16(folder / "file" / "f.cfg"), 3},
+        {"name longer than 259", long_name.substr(0, 260), 3},
+        {"read-only file", U16(folder / "readonly.cfg"), 5},
+        {"folder", U16(folder / "dir"), 5},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ErrorNumberOf([&] { WriteLines(c.path, {u"new"}); }), c.number) << c.name;
+    }
+    EXPECT_EQ(ReadBytes(folder / "readonly.cfg"), "old\r\n");
+    EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"dir", "file", "readonly.cfg"}));
+}
+
+TEST(TextFileErrors, MessagesFollowTheNumbers) {
+    TempFolder folder;
+    try {
+        TextFileReader reader(U16(folder / "missing.cfg"));
+        FAIL() << "no error";
+    } catch (const InOutError& error) {
+        EXPECT_EQ(error.message(), u"File not found");
+    }
+}
+
+// File calls that take at most a few bytes per write and fail one chosen call.
+class FaultyFileOps : public FileOps {
+public:
+    int fail_write = -1; // the number of the write call that fails, from 0
+    int write_error = ENOSPC;
+    int sync_error = 0;
+    int rename_error = 0;
+    mutable int writes = 0;
+
+    int Write(int fd, const char* data, std::size_t size, std::size_t& written) const override {
+        if (writes++ == fail_write) {
+            written = 0;
+            return write_error;
+        }
+        return FileOps::Write(fd, data, std::min<std::size_t>(size, 5), written);
+    }
+    int Sync(int fd) const override { return sync_error != 0 ? sync_error : FileOps::Sync(fd); }
+    int Rename(const std::string& from, const std::string& to) const override {
+        return rename_error != 0 ? rename_error : FileOps::Rename(from, to);
+    }
+};
+
+TEST(TextFileSafeSave, AFailureLeavesTheOldFileAndNoTemporaryFile) {
+    struct Case {
+        const char* name;
+        int fail_write;
+        int write_error;
+        int sync_error;
+        int rename_error;
+        int number;
+    } const cases[] = {
+        {"first write fails, disk full", 0, ENOSPC, 0, 0, 101},
+        {"middle write fails, quota", 2, EDQUOT, 0, 0, 101},
+        {"last write fails", 3, EFBIG, 0, 0, EFBIG},
+        {"sync fails", -1, 0, ENOSPC, 0, 101},
+        {"rename fails", -1, 0, 0, EXDEV, EXDEV},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        WriteBytes(folder / "plan.cfg", "old\r\n");
+        FaultyFileOps ops;
+        ops.fail_write = c.fail_write;
+        ops.write_error = c.write_error;
+        ops.sync_error = c.sync_error;
+        ops.rename_error = c.rename_error;
+        // 20 bytes written 5 at a time: four writes.
+        EXPECT_EQ(ErrorNumberOf([&] {
+                      WriteLines(folder / "plan.cfg", {u"first line", u"second"}, ops);
+                  }),
+                  c.number)
+            << c.name;
+        EXPECT_EQ(ReadBytes(folder / "plan.cfg"), "old\r\n") << c.name;
+        EXPECT_EQ(folder.Entries(), std::vector<std::string>{"plan.cfg"}) << c.name;
+    }
+}
+
+TEST(TextFileSafeSave, ShortWritesStillWriteEverything) {
+    TempFolder folder;
+    FaultyFileOps ops; // no failure, five bytes per write
+    WriteLines(folder / "plan.cfg", {u"first line", u"second"}, ops);
+    EXPECT_EQ(ReadBytes(folder / "plan.cfg"), "first line\r\nsecond\r\n");
+    EXPECT_EQ(ops.writes, 4);
+}
+
+} // namespace
+} // namespace rze
