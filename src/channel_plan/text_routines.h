@@ -41,10 +41,10 @@ inline constexpr std::u16string_view kDefaultTokenDelimiters = u" ;,\t";
 std::u16string ExtractToken(std::u16string& s, std::u16string_view delimiters);
 
 // Cuts a text into tokens one after the other, exactly as repeated ExtractToken calls with the
-// same delimiters would, in time linear in the length of the text: the text is only viewed,
-// never copied or shortened, and each delimiter's next occurrence is remembered between calls
-// (positions only move forward, so every delimiter is searched for across the text at most
-// once). The viewed text must outlive the cursor.
+// same delimiters would, in time linear in the length of the text (times the number of
+// delimiters): the text is only viewed, never copied or shortened, and each delimiter's next
+// occurrence is remembered between calls (positions only move forward, so the searches for one
+// delimiter together cross the text at most once). The viewed text must outlive the cursor.
 //
 //     TokenCursor cursor(text, u" ,");
 //     while (!cursor.Empty()) { const std::u16string token = cursor.Next(); ... }
@@ -83,7 +83,8 @@ private:
 };
 
 // S with every occurrence of old replaced by new, searching again from the start after each
-// replacement; unchanged when old is empty or occurs in new.
+// replacement; unchanged when old is empty or occurs in new. Done in one pass with the same
+// result: the time grows linearly with the length of S plus all the text inserted.
 std::u16string ReplaceAllText(std::u16string_view s, std::u16string_view old_text,
                               std::u16string_view new_text);
 
