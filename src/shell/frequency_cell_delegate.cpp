@@ -8,7 +8,7 @@ namespace rze {
 FrequencyCellDelegate::FrequencyCellDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
 
 void FrequencyCellDelegate::SetPassThroughKeys(QList<QKeySequence> keys) {
-    pass_through_keys_ = std::move(keys);
+    pass_through_.SetKeys(std::move(keys));
 }
 
 QLineEdit* FrequencyCellDelegate::OpenEditor() const {
@@ -23,6 +23,7 @@ QWidget* FrequencyCellDelegate::createEditor(QWidget* parent, const QStyleOption
                                              const QModelIndex& index) const {
     auto* editor = new QLineEdit(parent);
     editor->setFrame(false);
+    editor->installEventFilter(&pass_through_);
     // Typing changes the cell itself, not a copy that waits for Return.
     connect(editor, &QLineEdit::textEdited, this,
             [this, editor] { emit const_cast<FrequencyCellDelegate*>(this)->commitData(editor); });
@@ -50,20 +51,8 @@ void FrequencyCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* mo
     }
 }
 
-bool FrequencyCellDelegate::IsPassThroughKey(const QKeyEvent& event) const {
-    const QKeySequence pressed(
-        QKeyCombination(event.modifiers() & ~Qt::KeypadModifier, Qt::Key(event.key())));
-    return pass_through_keys_.contains(pressed);
-}
-
 bool FrequencyCellDelegate::eventFilter(QObject* object, QEvent* event) {
-    if (event->type() == QEvent::ShortcutOverride) {
-        if (IsPassThroughKey(*static_cast<QKeyEvent*>(event))) {
-            // Not accepted and not delivered: the window's shortcut takes the key.
-            event->ignore();
-            return true;
-        }
-    } else if (event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress) {
         switch (static_cast<QKeyEvent*>(event)->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "menu_key_pass_through.h"
+
 #include <QKeySequence>
 #include <QList>
 #include <QPersistentModelIndex>
@@ -39,9 +41,8 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
-    bool IsPassThroughKey(const QKeyEvent& event) const;
-
-    QList<QKeySequence> pass_through_keys_;
+    // Mutable: every editor created gets it installed.
+    mutable MenuKeyPassThrough pass_through_;
     // Mutable: createEditor is const in Qt's interface but the delegate tracks its editor.
     mutable QPointer<QLineEdit> open_editor_;
     mutable QPersistentModelIndex open_editor_index_;

@@ -10,6 +10,7 @@
 #include "file_dialogs.h"
 #include "generic_logger.h"
 #include "log_memo.h"
+#include "menu_key_pass_through.h"
 #include "shell_resources.h"
 #include "support/path_routines.h"
 #include "support/program_version.h"
@@ -177,7 +178,7 @@ void TfRiri_UHF_Radio::BuildMenus() {
     AddMenuItem(*edit, "USAStandard1", QStringLiteral("&USA Standard"),
                 QKeySequence(Qt::ALT | Qt::Key_U), &TfRiri_UHF_Radio::USAStandard1Click);
 
-    // The cell editor would keep some of these keys for itself.
+    // The cell editor and the log box would keep some of these keys for themselves.
     QList<QKeySequence> shortcuts;
     for (const QMenu* menu : {static_cast<const QMenu*>(file), static_cast<const QMenu*>(edit)}) {
         for (const QAction* item : menu->actions()) {
@@ -185,6 +186,9 @@ void TfRiri_UHF_Radio::BuildMenus() {
         }
     }
     grid_->SetPassThroughKeys(shortcuts);
+    auto* log_keys = new MenuKeyPassThrough(this);
+    log_keys->SetKeys(shortcuts);
+    log_memo_->installEventFilter(log_keys);
 }
 
 void TfRiri_UHF_Radio::Stat(const std::u16string& S) {

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "channel_plan/errors.h"
+#include "clipboard_source.h"
+#include "error_report.h"
+#include "file_dialogs.h"
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Stand-ins for the desktop services of the main window: they answer at once and remember
+// what the window asked and showed.
+namespace rze::testing {
+
+class FakeFileDialogs final : public FileDialogs {
+public:
+    // The next dialog returns this answer; nothing queued means the user cancels.
+    void Choose(const QString& path, int filter_index = 0) {
+        answers_.push_back(FileDialogAnswer{path, filter_index});
+    }
+    void Cancel() { answers_.push_back(std::nullopt); }
+
+    std::optional<FileDialogAnswer> Ask(const FileDialogSetup& setup) override {
+        setups.push_back(setup);
+        if (answers_.empty()) {
+            return std::nullopt;
+        }
+        std::optional<FileDialogAnswer> answer = answers_.front();
+        answers_.pop_front();
+        return answer;
+    }
+
+    std::vector<FileDialogSetup> setups;
+
+private:
+    std::deque<std::optional<FileDialogAnswer>> answers_;
+};
+
+class RecordingErrorReporter final : public ErrorReporter {
+public:
+    void ShowError(const QString& text) override { shown << text; }
+    QStringList shown;
+};
+
+class FakeClipboard final : public ClipboardSource {
+public:
+    std::u16string Text() override {
+        if (fails) {
+            throw Error(u"Cannot open clipboard: Access is denied");
+        }
+        return text;
+    }
+    std::u16string text;
+    bool fails = false;
+};
+
+} // namespace rze::testing

@@ -1,0 +1,205 @@
+// The menus: their items, captions and shortcuts, and that each item runs its command from the
+// menu and from its shortcut, also while a cell is being edited or the log box has the focus.
+#include "window_fixture.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <functional>
+#include <ostream>
+
+namespace rze::testing {
+namespace {
+
+struct MenuItemLayout {
+    const char* menu;
+    const char* name;
+    const char* caption;
+    QKeySequence shortcut;
+};
+
+TEST(MenuLayout, ItemsStandInTheirMenusWithTheirCaptionsAndShortcuts) {
+    FakeFileDialogs dialogs;
+    RecordingErrorReporter errors;
+    FakeClipboard clipboard;
+    TfRiri_UHF_Radio window({dialogs, errors, clipboard});
+
+    const MenuItemLayout expected[] = {
+        {"&File", "Open1", "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {"&File", "Import1", "&Import from clipboard", QKeySequence(Qt::ALT | Qt::Key_I)},
+        {"&File", "Save1", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"&File", "Exit1", "E&xit", QKeySequence(Qt::ALT | Qt::Key_X)},
+        {"&Edit", "PacK1", "Pac&k", QKeySequence(Qt::Key_F4)},
+        {"&Edit", "MoveUp1", "Move &Up", QKeySequence(Qt::Key_F2)},
+        {"&Edit", "MoveDown1", "Move &Down", QKeySequence(Qt::Key_F3)},
+        {"&Edit", "ClearAll1", "&Clear All", QKeySequence(Qt::ALT | Qt::Key_C)},
+        {"&Edit", "InsertLine1", "&Insert Line", QKeySequence(Qt::CTRL | Qt::Key_Insert)},
+        {"&Edit", "DeleteLine1", "D&elete Line", QKeySequence(Qt::CTRL | Qt::Key_Delete)},
+        {"&Edit", "USAStandard1", "&USA Standard", QKeySequence(Qt::ALT | Qt::Key_U)},
+    };
+
+    const QList<QAction*> menus = window.menuBar()->actions();
+    ASSERT_EQ(menus.size(), 2);
+    std::size_t i = 0;
+    for (const QAction* menu_action : menus) {
+        for (const QAction* item : menu_action->menu()->actions()) {
+            ASSERT_LT(i, std::size(expected));
+            EXPECT_EQ(menu_action->text(), expected[i].menu);
+            EXPECT_EQ(item->objectName(), expected[i].name);
+            EXPECT_EQ(item->text(), expected[i].caption);
+            EXPECT_EQ(item->shortcut(), expected[i].shortcut) << expected[i].name;
+            EXPECT_FALSE(item->isSeparator());
+            EXPECT_TRUE(item->isEnabled());
+            EXPECT_FALSE(item->isCheckable());
+            ++i;
+        }
+    }
+    EXPECT_EQ(i, std::size(expected));
+}
+
+// How a command is given.
+enum class Way { kMenuItem, kShortcutWhileEditing, kShortcutInLog };
+
+struct CommandCase {
+    const char* item;
+    QKeyCombination key;
+    std::function<void(WindowTest&)> arrange;
+    std::function<void(WindowTest&)> verify;
+};
+
+// Rows 4 to 6 hold A, B, C and the cursor stands on row 5.
+void ThreeRowsCursorOnB(WindowTest& t) {
+    t.SetRows({{4, u"A"}, {5, u"B"}, {6, u"C"}});
+    t.window_.Cells().SetCurrentRow(5);
+}
+
+const CommandCase kCommands[] = {
+    {"PacK1", Qt::Key_F4,
+     [](WindowTest& t) {
+         t.SetRows({{3, u"461.025"}, {8, u"abc"}, {20, u"462"}});
+         t.window_.Cells().SetCurrentRow(5);
+     },
+     [](WindowTest& t) {
+         EXPECT_EQ(t.Row(1), u"461.025");
+         EXPECT_EQ(t.Row(2), u"462");
+         EXPECT_EQ(t.Row(3), u"");
+         EXPECT_EQ(t.window_.Cells().CurrentRow(), 5);
+     }},
+    {"MoveUp1", Qt::Key_F2, ThreeRowsCursorOnB,
+     [](WindowTest& t) {
+         EXPECT_EQ(t.Row(4), u"B");
+         EXPECT_EQ(t.Row(5), u"A");
+         EXPECT_EQ(t.window_.Cells().CurrentRow(), 4);
+     }},
+    {"MoveDown1", Qt::Key_F3, ThreeRowsCursorOnB,
+     [](WindowTest& t) {
+         EXPECT_EQ(t.Row(5), u"C");
+         EXPECT_EQ(t.Row(6), u"B");
+         EXPECT_EQ(t.window_.Cells().CurrentRow(), 6);
+     }},
+    {"ClearAll1", QKeyCombination(Qt::ALT, Qt::Key_C), ThreeRowsCursorOnB,
+     [](WindowTest& t) {
+         for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
+             EXPECT_EQ(t.Row(row), u"") << row;
+         }
+         EXPECT_EQ(t.window_.Cells().Cell(kLabelColumn, 5), u" CH 05");
+         EXPECT_EQ(t.window_.Cells().CurrentRow(), 5);
+     }},
+    {"InsertLine1", QKeyCombination(Qt::CTRL, Qt::Key_Insert), ThreeRowsCursorOnB,
+     [](WindowTest& t) {
+         EXPECT_EQ(t.Row(4), u"A");
+         EXPECT_EQ(t.Row(5), u"");
+         EXPECT_EQ(t.Row(6), u"B");
+         EXPECT_EQ(t.Row(7), u"C");
+         EXPECT_EQ(t.window_.Cells().CurrentRow(), 5);
+     }},
+    {"DeleteLine1", QKeyCombination(Qt::CTRL, Qt::Key_Delete), ThreeRowsCursorOnB,
+     [](WindowTest& t) {
+         EXPECT_EQ(t.Row(4), u"A");
+         EXPECT_EQ(t.Row(5), u"C");
+         EXPECT_EQ(t.Row(6), u"");
+         EXPECT_EQ(t.window_.Cells().CurrentRow(), 5);
+     }},
+    {"USAStandard1", QKeyCombination(Qt::ALT, Qt::Key_U), ThreeRowsCursorOnB,
+     [](WindowTest& t) {
+         EXPECT_EQ(t.Row(1), u"461.0250");
+         EXPECT_EQ(t.Row(15), u"464.7500");
+         EXPECT_EQ(t.Row(16), u"");
+         EXPECT_EQ(t.window_.Cells().CurrentRow(), 5);
+     }},
+    {"Import1", QKeyCombination(Qt::ALT, Qt::Key_I),
+     [](WindowTest& t) {
+         ThreeRowsCursorOnB(t);
+         t.clipboard_.text = u"461.025 462.5";
+     },
+     [](WindowTest& t) {
+         EXPECT_EQ(t.Row(1), u"461.0250");
+         EXPECT_EQ(t.Row(2), u"462.5000");
+         EXPECT_EQ(t.Row(4), u"");
+     }},
+    {"Open1", QKeyCombination(Qt::CTRL, Qt::Key_O), ThreeRowsCursorOnB,
+     [](WindowTest& t) {
+         ASSERT_EQ(t.dialogs_.setups.size(), 1U);
+         EXPECT_EQ(t.dialogs_.setups[0].kind, FileDialogKind::kOpen);
+         EXPECT_EQ(t.Row(5), u"B"); // cancelled
+     }},
+    {"Save1", QKeyCombination(Qt::CTRL, Qt::Key_S), ThreeRowsCursorOnB,
+     [](WindowTest& t) {
+         ASSERT_EQ(t.dialogs_.setups.size(), 1U);
+         EXPECT_EQ(t.dialogs_.setups[0].kind, FileDialogKind::kSave);
+     }},
+    {"Exit1", QKeyCombination(Qt::ALT, Qt::Key_X), [](WindowTest&) {},
+     [](WindowTest& t) {
+         EXPECT_FALSE(t.window_.isVisible());
+     }},
+};
+
+// Failure messages name the case instead of dumping its bytes.
+void PrintTo(const CommandCase& command, std::ostream* out) { *out << command.item; }
+void PrintTo(Way way, std::ostream* out) { *out << static_cast<int>(way); }
+
+class MenuCommandTest : public WindowTest,
+                        public ::testing::WithParamInterface<std::tuple<CommandCase, Way>> {};
+
+TEST_P(MenuCommandTest, RunsItsCommand) {
+    const auto& [command, way] = GetParam();
+    ShowActive();
+    command.arrange(*this);
+    switch (way) {
+    case Way::kMenuItem:
+        Item(command.item)->trigger();
+        break;
+    case Way::kShortcutWhileEditing: {
+        QWidget* target = KeyTarget();
+        ASSERT_EQ(target, window_.Grid().OpenEditor());
+        QTest::keyClick(target, command.key.key(), command.key.keyboardModifiers());
+        break;
+    }
+    case Way::kShortcutInLog: {
+        Pages().setCurrentIndex(1);
+        window_.LogMemo().setFocus();
+        ASSERT_EQ(KeyTarget(), &window_.LogMemo());
+        QTest::keyClick(KeyTarget(), command.key.key(), command.key.keyboardModifiers());
+        EXPECT_TRUE(window_.LogMemo().toPlainText().isEmpty()) << "the log box saw the key";
+        break;
+    }
+    }
+    command.verify(*this);
+    EXPECT_TRUE(errors_.shown.isEmpty()) << errors_.shown.join(u'\n').toStdString();
+}
+
+std::string CaseName(const ::testing::TestParamInfo<std::tuple<CommandCase, Way>>& info) {
+    static const char* const kWays[] = {"FromMenu", "KeyWhileEditing", "KeyInLog"};
+    return std::string(std::get<0>(info.param).item) +
+           kWays[static_cast<int>(std::get<1>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryItem, MenuCommandTest,
+                         ::testing::Combine(::testing::ValuesIn(kCommands),
+                                            ::testing::Values(Way::kMenuItem,
+                                                              Way::kShortcutWhileEditing,
+                                                              Way::kShortcutInLog)),
+                         CaseName);
+
+} // namespace
+} // namespace rze::testing
