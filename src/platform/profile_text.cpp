@@ -214,7 +214,9 @@ std::string WithProfileValue(std::string_view content, std::u16string_view secti
         if (!lines.empty() && !lines.back().span.HasLineEnd()) {
             result += kLineEnd;
         }
-        result += "[" + ToUtf8(section) + "]";
+        result += '[';
+        result += ToUtf8(section);
+        result += ']';
         result += kLineEnd;
         result += entry;
         return result;
