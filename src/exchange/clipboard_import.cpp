@@ -30,10 +30,11 @@ std::u16string SeparateBySpaces(std::u16string_view text) {
 
 void ImportText(CellStore& store, std::u16string_view text) {
     ClearAll(store);
-    std::u16string rest = SeparateBySpaces(text);
+    const std::u16string separated = SeparateBySpaces(text);
+    TokenCursor tokens(separated, u" ");
     int row = kFirstChannelRow;
-    while (!rest.empty()) {
-        const std::u16string token = ExtractToken(rest, u" ");
+    while (!tokens.Empty()) {
+        const std::u16string token = tokens.Next();
         const long double value = LocaleStrToFloat(token);
         if (IntInRange(row, kFirstChannelRow, kLastChannelRow) &&
             FloatInRange(value, kLowestImported, kHighestImported)) {
