@@ -1,1 +1,97 @@
-// placeholder
+// ReadFreq on a large frequency list file against merely reading the file's lines.
+
+#include "channel_plan/memory_cell_store.h"
+#include "exchange/frequency_file.h"
+#include "exchange/status_sink.h"
+#include "platform/text_file.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A generated file of lines such as "M4:461.0250,A", in a folder of its own that goes with it.
+class GeneratedFile {
+public:
+    explicit GeneratedFile(long lines) {
+        folder_ = fs::temp_directory_path() /
+                  ("rze-bench-" + std::to_string(::getpid()) + "-" + std::to_string(lines));
+        fs::create_directories(folder_);
+        const fs::path file = folder_ / "plan.cfg";
+        std::ofstream out(file, std::ios::binary);
+        char line[32];
+        for (long i = 0; i < lines; ++i) {
+            const char bank = "LMH"[i % 3];
+            const long channel = i / 3 % 9 + 1;
+            const double mhz = 400.0 + static_cast<double>(i % 16000) * 0.0125;
+            const char flag = i % 10 == 9 ? 'U' : 'A';
+            const int n =
+                std::snprintf(line, sizeof line, "%c%ld:%.4f,%c\r\n", bank, channel, mhz, flag);
+            out.write(line, n);
+        }
+        path_ = file.u16string();
+        bytes_ = static_cast<std::int64_t>(fs::file_size(file));
+    }
+    ~GeneratedFile() {
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+    GeneratedFile(const GeneratedFile&) = delete;
+    GeneratedFile& operator=(const GeneratedFile&) = delete;
+
+    const std::u16string& path() const { return path_; }
+    std::int64_t bytes() const { return bytes_; }
+
+private:
+    fs::path folder_;
+    std::u16string path_;
+    std::int64_t bytes_ = 0;
+};
+
+// Each size is written once per run of the benchmark program.
+const GeneratedFile& FileWithLines(long lines) {
+    static std::map<long, std::unique_ptr<GeneratedFile>> files;
+    auto& file = files[lines];
+    if (!file) {
+        file = std::make_unique<GeneratedFile>(lines);
+    }
+    return *file;
+}
+
+void BM_ReadLinesOnly(benchmark::State& state) {
+    const GeneratedFile& file = FileWithLines(state.range(0));
+    for (auto _ : state) {
+        rze::TextFileReader reader(file.path());
+        std::u16string line;
+        std::size_t count = 0;
+        while (reader.ReadLine(line)) {
+            ++count;
+        }
+        benchmark::DoNotOptimize(count);
+    }
+    state.SetBytesProcessed(state.iterations() * file.bytes());
+}
+
+void BM_ReadFreq(benchmark::State& state) {
+    const GeneratedFile& file = FileWithLines(state.range(0));
+    rze::NullStatusSink status;
+    for (auto _ : state) {
+        rze::MemoryCellStore store;
+        rze::ReadFreq(store, file.path(), status);
+        benchmark::DoNotOptimize(store);
+    }
+    state.SetBytesProcessed(state.iterations() * file.bytes());
+}
+
+BENCHMARK(BM_ReadLinesOnly)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadFreq)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,1 +1,121 @@
-// placeholder
+#include "frequency_file.h"
+
+#include "channel_plan/channel_table.h"
+#include "channel_plan/text_routines.h"
+#include "frequency_line.h"
+#include "platform/text_file.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace rze {
+
+namespace {
+
+// The line of a channel without a valid frequency, "." in every locale.
+constexpr std::u16string_view kPlaceholder = u"461.0000,U";
+
+// The values the lines of a file have set so far, one per row. The texts go into the table at
+// the end of the read, and also when an error ends it: a row set many times is formatted once,
+// and the table ends as if each line had written its row at once.
+class PendingRows {
+public:
+    void Set(std::int64_t row, long double value) {
+        values_[static_cast<std::size_t>(row)] = value;
+    }
+
+    void WriteTo(CellStore& store) const {
+        for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
+            if (const auto& value = values_[static_cast<std::size_t>(row)]) {
+                SetRowText(store, row, FormatFixed(*value, 4));
+            }
+        }
+    }
+
+private:
+    std::array<std::optional<long double>, kLastChannelRow + 1> values_;
+};
+
+void ReadLines(TextFileReader& reader, PendingRows& rows, ReadObserver* observer) {
+    std::u16string line;
+    int number = 0;
+    while (reader.ReadLine(line)) {
+        ++number;
+        const LineOutcome outcome = observer ? InterpretLine(line) : ClassifyLine(line);
+        if (observer != nullptr) {
+            observer->LineRead(number, outcome);
+        }
+        if (outcome.kind == LineOutcome::Kind::SetsRow) {
+            rows.Set(outcome.row, outcome.value);
+        }
+    }
+}
+
+} // namespace
+
+void ReadFreq(CellStore& store, const std::u16string& path, StatusSink& status,
+              ReadObserver* observer) {
+    status.Stat(u"Read frequencies from " + path);
+    TextFileReader reader(path);
+    PendingRows rows;
+    try {
+        ReadLines(reader, rows, observer);
+    } catch (...) {
+        rows.WriteTo(store);
+        throw;
+    }
+    rows.WriteTo(store);
+    status.Stat(u"Frequencies read from file " + path);
+}
+
+void WriteBank(const CellStore& store, int first_row, char16_t letter, TextFileWriter& writer) {
+    for (int k = 1; k <= kRowsPerBank; ++k) {
+        const long double value = RowFreq(store, first_row + k - 1);
+        std::u16string line{letter, static_cast<char16_t>(u'0' + k), u':'};
+        if (IsValidFreq(value)) {
+            line += FormatFixedWith(value, 4, u'.');
+            line += u",A";
+        } else {
+            line += kPlaceholder;
+        }
+        writer.WriteLine(line);
+    }
+}
+
+void SaveFreq(const CellStore& store, const std::u16string& path, StatusSink& status,
+              const FileOps& ops) {
+    status.Stat(u"Save frequencies to " + path);
+    TextFileWriter writer(path, ops);
+    int valid_rows = 0;
+    for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
+        if (IsValidFreq(RowFreq(store, row))) {
+            ++valid_rows;
+        }
+    }
+    // Up to 18 channels, the rows 1 to 9 go to bank M and 10 to 18 to bank L.
+    if (valid_rows > 2 * kRowsPerBank) {
+        WriteBank(store, 1, u'L', writer);
+        WriteBank(store, 10, u'M', writer);
+    } else {
+        WriteBank(store, 10, u'L', writer);
+        WriteBank(store, 1, u'M', writer);
+    }
+    WriteBank(store, 19, u'H', writer);
+    writer.Commit();
+    status.Stat(u"Frequency list saved to " + path);
+}
+
+void OpenFrequencyList(CellStore& store, const std::u16string& path, StatusSink& status) {
+    ClearAll(store);
+    ReadFreq(store, path, status);
+    Pack(store);
+}
+
+void SaveFrequencyList(CellStore& store, const std::u16string& path, StatusSink& status,
+                       const FileOps& ops) {
+    Pack(store);
+    SaveFreq(store, path, status, ops);
+}
+
+} // namespace rze

@@ -1,25 +1,45 @@
 #pragma once
 
 #include "channel_plan/cell_store.h"
+#include "platform/file_ops.h"
 #include "status_sink.h"
 
 #include <string>
 
 // The frequency list file: 27 lines such as "L1:461.0250,A", banks L, M and H of nine channels.
+// The file is locale-independent: its frequency fields always carry "." as decimal separator,
+// while the texts in the table keep the locale's form.
 namespace rze {
+
+struct LineOutcome;
+class TextFileWriter;
+
+// Told what the reader does with each line, for tools that explain a file.
+class ReadObserver {
+public:
+    virtual ~ReadObserver() = default;
+    // `number` counts the lines of the file from 1.
+    virtual void LineRead(int number, const LineOutcome& outcome) = 0;
+};
 
 // Sets channel rows from the lines of the file. Raises InOutError or ConversionError; rows set
 // by earlier lines keep their text.
-void ReadFreq(CellStore& store, const std::u16string& path, StatusSink& status);
+void ReadFreq(CellStore& store, const std::u16string& path, StatusSink& status,
+              ReadObserver* observer = nullptr);
 
 // Writes the 27 lines of the table to the file. Raises InOutError; the previous file is then
 // left as it was.
-void SaveFreq(const CellStore& store, const std::u16string& path, StatusSink& status);
+void SaveFreq(const CellStore& store, const std::u16string& path, StatusSink& status,
+              const FileOps& ops = SystemFileOps());
 
-// What Open does once the user has chosen a file: Clear All, read, Pack.
+// Step of SaveFreq: the nine lines of one bank from the rows first_row to first_row + 8.
+void WriteBank(const CellStore& store, int first_row, char16_t letter, TextFileWriter& writer);
+
+// What Open does once the user has chosen a file: Clear All, read, Pack (not after an error).
 void OpenFrequencyList(CellStore& store, const std::u16string& path, StatusSink& status);
 
 // What Save does once the user has chosen a file: Pack, write.
-void SaveFrequencyList(CellStore& store, const std::u16string& path, StatusSink& status);
+void SaveFrequencyList(CellStore& store, const std::u16string& path, StatusSink& status,
+                       const FileOps& ops = SystemFileOps());
 
 } // namespace rze
