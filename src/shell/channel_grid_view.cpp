@@ -89,16 +89,19 @@ void ChannelGridView::SetPassThroughKeys(const QList<QKeySequence>& keys) {
 }
 
 QLineEdit* ChannelGridView::OpenEditor() const {
-    return delegate_->OpenEditor();
+    // A closed editor lingers until Qt deletes it.
+    return state() == QAbstractItemView::EditingState ? delegate_->OpenEditor() : nullptr;
 }
 
 int ChannelGridView::OpenEditorRow() const {
-    const QModelIndex index = delegate_->OpenEditorIndex();
-    return index.isValid() ? index.row() : 0;
+    return OpenEditor() != nullptr ? delegate_->OpenEditorIndex().row() : 0;
 }
 
 void ChannelGridView::OpenEditorInCurrentCell() {
-    if (state() != QAbstractItemView::EditingState && currentIndex().isValid()) {
+    if (QLineEdit* editor = OpenEditor()) {
+        // Still open from before the focus went elsewhere.
+        editor->setFocus();
+    } else if (currentIndex().isValid()) {
         edit(currentIndex());
     }
 }

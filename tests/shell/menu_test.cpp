@@ -155,8 +155,12 @@ const CommandCase kCommands[] = {
 };
 
 // Failure messages name the case instead of dumping its bytes.
-void PrintTo(const CommandCase& command, std::ostream* out) { *out << command.item; }
-void PrintTo(Way way, std::ostream* out) { *out << static_cast<int>(way); }
+void PrintTo(const CommandCase& command, std::ostream* out) {
+    *out << command.item;
+}
+void PrintTo(Way way, std::ostream* out) {
+    *out << static_cast<int>(way);
+}
 
 class MenuCommandTest : public WindowTest,
                         public ::testing::WithParamInterface<std::tuple<CommandCase, Way>> {};
