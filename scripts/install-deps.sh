@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, testing and running the editor need.
+# Installs the Debian packages that building, testing, packaging and running the editor need.
 # Usage: scripts/install-deps.sh   (as root, or as a user allowed to use sudo)
 set -euo pipefail
 
@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     clang libclang-rt-14-dev
     xvfb xauth
+    dpkg-dev desktop-file-utils appstream
 )
 
 missing=()
