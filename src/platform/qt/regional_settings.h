@@ -1,0 +1,10 @@
+#pragma once
+
+#include "channel_plan/number_separators.h"
+
+namespace rze {
+
+// The decimal and thousands separators of the user's regional settings.
+NumberSeparators SystemNumberSeparators();
+
+} // namespace rze

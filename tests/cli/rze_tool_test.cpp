@@ -1,0 +1,206 @@
+// Runs the real rze program on fixture files and compares its output and exit status.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <random>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kData = fs::path(RZE_TEST_DATA_DIR) / "cli";
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string ShellQuote(const std::string& text) {
+    std::string quoted = "'";
+    for (const char c : text) {
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return quoted + "'";
+}
+
+struct RunResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+class RzeToolTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::random_device random;
+        dir_ = fs::temp_directory_path() / ("rze-tool-" + std::to_string(random()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // Runs rze with the arguments, standard input from the text, in the given locale.
+    RunResult Run(const std::vector<std::string>& args, const std::string& input = "",
+                  const std::string& locale = "C") {
+        const fs::path in = dir_ / "stdin";
+        const fs::path out = dir_ / "stdout";
+        const fs::path err = dir_ / "stderr";
+        WriteBytes(in, input);
+        std::string command = "LC_ALL=" + locale + " LANG=" + locale + " " + RZE_BINARY;
+        for (const auto& arg : args) {
+            command += " " + ShellQuote(arg);
+        }
+        command += " <" + ShellQuote(in) + " >" + ShellQuote(out) + " 2>" + ShellQuote(err);
+        const int raw = std::system(command.c_str());
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadBytes(out), ReadBytes(err)};
+    }
+
+    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+    static std::string Data(const std::string& name) { return (kData / name).string(); }
+
+    fs::path dir_;
+};
+
+// The table that "show" prints: 27 lines "CH nn<tab>text".
+std::string Table(const std::vector<std::string>& rows) {
+    std::string table;
+    for (int row = 1; row <= 27; ++row) {
+        table += std::string("CH ") + (row < 10 ? "0" : "") + std::to_string(row) + "\t" +
+                 (row <= static_cast<int>(rows.size()) ? rows[row - 1] : "") + "\n";
+    }
+    return table;
+}
+
+const std::vector<std::string> kPresetAfterOpen = {
+    "464.6000", "464.6250", "464.6500", "464.7000", "464.7250", "464.7500", "461.0250", "461.0750",
+    "461.1000", "461.1500", "462.1250", "462.3750", "462.4000", "464.5000", "464.5500"};
+
+TEST_F(RzeToolTest, SavedPresetIsTheReferenceFile) {
+    const RunResult result = Run({"save", "--preset", Path("preset.cfg")});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(ReadBytes(Path("preset.cfg")), ReadBytes(Data("usa_standard.cfg")));
+}
+
+TEST_F(RzeToolTest, ShowOpensAndPacks) {
+    const RunResult result = Run({"show", Data("usa_standard.cfg")});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, Table(kPresetAfterOpen));
+}
+
+TEST_F(RzeToolTest, ShowWritesTableTextsInTheLocaleForm) {
+    const RunResult result = Run({"show", Data("third_line_error.cfg")}, "", "de_DE.UTF-8");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "rze: 'x' is not a valid floating point value.\n");
+    // The rows of the first two lines stay and the table is not packed.
+    EXPECT_EQ(result.out, Table({"461,0250", "462,5000"}));
+}
+
+TEST_F(RzeToolTest, NineteenRowsRoundTrip) {
+    const RunResult result = Run({"save", Data("nineteen_rows.cfg"), Path("copy.cfg")});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(ReadBytes(Path("copy.cfg")), ReadBytes(Data("nineteen_rows.cfg")));
+}
+
+TEST_F(RzeToolTest, FilesRoundTripInEveryLocale) {
+    for (const char* locale : {"C", "de_DE.UTF-8", "fr_FR.UTF-8"}) {
+        const RunResult result =
+            Run({"save", Data("nineteen_rows.cfg"), Path("copy.cfg")}, "", locale);
+        EXPECT_EQ(result.status, 0) << locale << ": " << result.err;
+        EXPECT_EQ(ReadBytes(Path("copy.cfg")), ReadBytes(Data("nineteen_rows.cfg"))) << locale;
+    }
+}
+
+TEST_F(RzeToolTest, FailedReadLeavesTheOutputUntouched) {
+    WriteBytes(Path("out.cfg"), "previous plan\r\n");
+    const RunResult result = Run({"save", Data("third_line_error.cfg"), Path("out.cfg")});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "rze: 'x' is not a valid floating point value.\n");
+    EXPECT_EQ(ReadBytes(Path("out.cfg")), "previous plan\r\n");
+
+    const RunResult missing = Run({"save", Path("missing.cfg"), Path("out.cfg")});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, "rze: File not found.\n");
+    EXPECT_EQ(ReadBytes(Path("out.cfg")), "previous plan\r\n");
+}
+
+TEST_F(RzeToolTest, ImportAcceptsEverySeparator) {
+    const RunResult result =
+        Run({"import", Path("out.cfg")}, "461.025, 462.5; 463\r\n464.1\t465\n");
+    EXPECT_EQ(result.status, 0) << result.err;
+    const RunResult shown = Run({"show", Path("out.cfg")});
+    EXPECT_EQ(shown.out, Table({"461.0250", "462.5000", "463.0000", "464.1000", "465.0000"}));
+}
+
+TEST_F(RzeToolTest, ImportWithDecimalCommaKeepsNumbersWhole) {
+    const RunResult result =
+        Run({"import", Path("out.cfg")}, "461,025\r\n462,5\r\n463\r\n", "de_DE.UTF-8");
+    EXPECT_EQ(result.status, 0) << result.err;
+    const RunResult shown = Run({"show", Path("out.cfg")});
+    EXPECT_EQ(shown.out, Table({"461.0250", "462.5000", "463.0000"}));
+}
+
+TEST_F(RzeToolTest, ImportErrorLeavesTheOutputUntouched) {
+    const RunResult result = Run({"import", Path("out.cfg")}, "461.025 abc 462");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "rze: 'abc' is not a valid floating point value.\n");
+    EXPECT_FALSE(fs::exists(Path("out.cfg")));
+}
+
+TEST_F(RzeToolTest, CheckSaysWhatEveryLineDoes) {
+    const std::string file = Data("one_of_each.cfg");
+    const RunResult result = Run({"check", file});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, file + ":1: sets row 1 to \"461.0250\"\n" + file +
+                              ":2: empty line, skipped\n" + file + ":3: comment, skipped\n" + file +
+                              ":4: row 28 is outside 1 to 27, line ignored\n" + file +
+                              ":5: row 12 not set: the channel flag is not \"A\"\n" + file +
+                              ":6: row 2 not set: the frequency is outside 100 to 800 MHz\n" +
+                              file + ":7: sets row 27 to \"462.5000\"\n" + file +
+                              ":8: error: 'abc' is not a valid floating point value.\n" + file +
+                              ": 2 rows set (1, 27), read ended by an error\n");
+}
+
+TEST_F(RzeToolTest, CheckExitsZeroWhenEveryFileReads) {
+    const RunResult result = Run({"check", Data("usa_standard.cfg"), Data("nineteen_rows.cfg")});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_NE(result.out.find(Data("usa_standard.cfg") + ": 15 rows set (1-6, 10-18)\n"),
+              std::string::npos)
+        << result.out;
+    EXPECT_NE(result.out.find(Data("nineteen_rows.cfg") + ": 19 rows set (1-19)\n"),
+              std::string::npos);
+}
+
+TEST_F(RzeToolTest, CheckReportsAFileThatCannotBeOpened) {
+    const RunResult result = Run({"check", Path("missing.cfg")});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, Path("missing.cfg") + ": error: File not found.\n" + Path("missing.cfg") +
+                              ": 0 rows set, read ended by an error\n");
+}
+
+TEST_F(RzeToolTest, UsageErrorsExitWithTwo) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{}, {"show"}, {"save", "a"}, {"frobnicate", "x"}, {"check"}}) {
+        const RunResult result = Run(args);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_NE(result.err.find("Usage:"), std::string::npos);
+    }
+}
+
+TEST_F(RzeToolTest, HelpAndVersion) {
+    const RunResult help = Run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("rze check FILE..."), std::string::npos);
+    const RunResult version = Run({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_NE(version.out.find("2023.5.16.1002"), std::string::npos) << version.out;
+}
+
+} // namespace

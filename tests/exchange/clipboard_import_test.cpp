@@ -1,0 +1,147 @@
+#include "channel_plan/channel_table.h"
+#include "channel_plan/errors.h"
+#include "channel_plan/memory_cell_store.h"
+#include "channel_plan/number_separators.h"
+#include "exchange/clipboard_import.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace rze {
+namespace {
+
+struct ImportCase {
+    const char* name;
+    std::u16string decimal_point_text; // with "." as decimal separator
+    std::vector<std::u16string> rows;  // expected rows from row 1, written with "."
+};
+
+// Replaces "." by the decimal separator in an expected table text.
+std::u16string InLocale(std::u16string text, char16_t decimal) {
+    for (auto& c : text) {
+        if (c == u'.') {
+            c = decimal;
+        }
+    }
+    return text;
+}
+
+class ImportTest : public ::testing::TestWithParam<NumberSeparators> {
+protected:
+    void SetUp() override {
+        saved_ = CurrentNumberSeparators();
+        SetNumberSeparators(GetParam());
+        for (int row = 1; row <= kLastChannelRow; ++row) {
+            SetRowText(store_, row, u"old");
+        }
+    }
+    void TearDown() override { SetNumberSeparators(saved_); }
+
+    char16_t Decimal() const { return GetParam().decimal; }
+
+    void ExpectRows(const std::vector<std::u16string>& rows) const {
+        for (int row = 1; row <= kLastChannelRow; ++row) {
+            const std::u16string expected =
+                row <= static_cast<int>(rows.size()) ? InLocale(rows[row - 1], Decimal()) : u"";
+            EXPECT_EQ(RowText(store_, row), expected) << "row " << row;
+        }
+    }
+
+    MemoryCellStore store_;
+    NumberSeparators saved_;
+};
+
+TEST_P(ImportTest, EverySeparatorKindSplitsNumbers) {
+    // Where the comma is the decimal separator it cannot also separate numbers.
+    const std::u16string comma = Decimal() == u',' ? u"" : u",";
+    const std::u16string text = InLocale(u"461.025", Decimal()) + comma + u" " +
+                                InLocale(u"462.5", Decimal()) + u"; 463\r\n" +
+                                InLocale(u"464.1", Decimal()) + u"\t465";
+    ImportText(store_, text);
+    ExpectRows({u"461.0250", u"462.5000", u"463.0000", u"464.1000", u"465.0000"});
+}
+
+TEST_P(ImportTest, KeepsOnlyValuesFrom100To1000) {
+    ImportText(store_, InLocale(u"50 461.025 900 1200 100 1000 99.99 1000.01 1e3", Decimal()));
+    ExpectRows({u"461.0250", u"900.0000", u"100.0000", u"1000.0000", u"1000.0000"});
+}
+
+TEST_P(ImportTest, EmptyTextEmptiesTheTable) {
+    ImportText(store_, u"");
+    ExpectRows({});
+    ImportText(store_, u" \r\n\t;; ");
+    ExpectRows({});
+}
+
+TEST_P(ImportTest, TextAfterNulIsIgnored) {
+    ImportText(store_, std::u16string(u"461 462") + u'\0' + u"463");
+    ExpectRows({u"461.0000", u"462.0000"});
+}
+
+TEST_P(ImportTest, TokenThatIsNotANumberEndsTheImport) {
+    try {
+        ImportText(store_, u"461 abc 462");
+        FAIL() << "no error";
+    } catch (const ConversionError& error) {
+        EXPECT_EQ(error.message(), u"'abc' is not a valid floating point value");
+    }
+    ExpectRows({u"461.0000"});
+}
+
+TEST_P(ImportTest, QuotedValueIsNotANumber) {
+    EXPECT_THROW(ImportText(store_, u"\"461\""), ConversionError);
+}
+
+TEST_P(ImportTest, ValuesBeyondRow27AreParsedButNotStored) {
+    std::u16string text;
+    std::vector<std::u16string> rows;
+    for (int i = 0; i < 30; ++i) {
+        text += u"4" + std::u16string(1, static_cast<char16_t>(u'0' + i / 10)) +
+                std::u16string(1, static_cast<char16_t>(u'0' + i % 10)) + u"\n";
+        if (i < kLastChannelRow) {
+            rows.push_back(text.substr(text.size() - 4, 3) + u".0000");
+        }
+    }
+    ImportText(store_, text);
+    ExpectRows(rows);
+
+    EXPECT_THROW(ImportText(store_, text + u"x"), ConversionError);
+    ExpectRows(rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, ImportTest,
+                         ::testing::Values(NumberSeparators{u'.', u','},
+                                           NumberSeparators{u',', u'.'}),
+                         [](const auto& info) {
+                             return info.param.decimal == u'.' ? "PointDecimal" : "CommaDecimal";
+                         });
+
+// Numbers written with a decimal comma, as a spreadsheet in such a locale copies them.
+TEST(ImportCommaLocaleTest, CommaBelongsToTheNumber) {
+    const NumberSeparators saved = CurrentNumberSeparators();
+    SetNumberSeparators({u',', u'.'});
+    MemoryCellStore store;
+    ImportText(store, u"461,025\r\n462,5\r\n463");
+    EXPECT_EQ(RowText(store, 1), u"461,0250");
+    EXPECT_EQ(RowText(store, 2), u"462,5000");
+    EXPECT_EQ(RowText(store, 3), u"463,0000");
+    // The full stop is the thousands separator there, so 461.025 is 461025 and dropped.
+    ImportText(store, u"461.025 462");
+    EXPECT_EQ(RowText(store, 1), u"462,0000");
+    EXPECT_EQ(RowText(store, 2), u"");
+    SetNumberSeparators(saved);
+}
+
+TEST(ImportPointLocaleTest, CommaInsideANumberSplitsIt) {
+    const NumberSeparators saved = CurrentNumberSeparators();
+    SetNumberSeparators({u'.', u','});
+    MemoryCellStore store;
+    ImportText(store, u"1,000 461,025");
+    EXPECT_EQ(RowText(store, 1), u"461.0000");
+    EXPECT_EQ(RowText(store, 2), u"");
+    SetNumberSeparators(saved);
+}
+
+} // namespace
+} // namespace rze
