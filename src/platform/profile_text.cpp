@@ -171,8 +171,25 @@ bool HasLineBreak(std::u16string_view text) {
     return text.find_first_of(u"\r\n") != std::u16string_view::npos;
 }
 
+// A surrogate half without its partner: the file can only hold it as U+FFFD.
+bool HasLoneSurrogate(std::u16string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+            text[i + 1] <= 0xDFFF) {
+            ++i;
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A name written with a lone surrogate would not be found again under the same name: the write
+// would add a second entry instead of replacing the first.
 bool IsTrimmedName(std::u16string_view name) {
-    return !name.empty() && !IsBlank(name.front()) && !IsBlank(name.back()) && !HasLineBreak(name);
+    return !name.empty() && !IsBlank(name.front()) && !IsBlank(name.back()) &&
+           !HasLineBreak(name) && !HasLoneSurrogate(name);
 }
 
 } // namespace

@@ -32,8 +32,9 @@ std::optional<std::u16string>
 FindProfileValue(std::string_view content, std::u16string_view section, std::u16string_view key);
 
 // True when the names and the value can be written so that they read back unchanged: the
-// names are not empty and have no blanks around them, the key holds no "=" and starts with
-// neither "[" nor ";", and none of the three holds a line end (CR or LF).
+// names are not empty, have no blanks around them and hold no lone surrogate, the key holds no
+// "=" and starts with neither "[" nor ";", and none of the three holds a line end (CR or LF).
+// A lone surrogate in the value is written, and so read back, as U+FFFD.
 bool IsWritableProfileEntry(std::u16string_view section, std::u16string_view key,
                             std::u16string_view value);
 

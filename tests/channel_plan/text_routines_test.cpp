@@ -2,6 +2,7 @@
 #include "channel_plan/locale_fixture.h"
 #include "channel_plan/text_routines.h"
 #include "channel_plan/unicode.h"
+#include "literal_algorithms.h"
 
 #include <cfloat>
 #include <cmath>
@@ -87,50 +88,6 @@ TEST(ZeroPadding, PutsZerosInFrontOfEverything) {
 }
 
 // ----- ExtractToken -----
-
-// The cutting rules written as plainly as possible, to check the fast forms against.
-std::u16string LiteralExtractToken(std::u16string& s, std::u16string_view delimiters) {
-    const std::u16string d(delimiters.empty() ? kDefaultTokenDelimiters : delimiters);
-    s = Trim(s);
-    if (s.empty()) {
-        return {};
-    }
-    if (s[0] == u'"' || s[0] == u'\'') {
-        const char16_t quote = s[0];
-        s.erase(0, 1);
-        const std::size_t p = s.find(quote);
-        std::u16string token;
-        if (p == std::u16string::npos) {
-            token = s;
-            s.clear();
-        } else if (p == 0 && quote == u'"') {
-            token = u"\"\"";
-            s.erase(0, 2);
-        } else if (p == 0) {
-            s.erase(0, 1);
-        } else {
-            token = u"\"" + s.substr(0, p) + u"\"";
-            s.erase(0, p + 2);
-        }
-        return token;
-    }
-    std::size_t p = std::u16string::npos;
-    for (const char16_t delimiter : d) {
-        p = s.find(delimiter);
-        if (p != std::u16string::npos) {
-            break;
-        }
-    }
-    std::u16string token;
-    if (p == std::u16string::npos) {
-        token = s;
-        s.clear();
-    } else {
-        token = s.substr(0, p);
-        s.erase(0, p + 1);
-    }
-    return token;
-}
 
 TEST(ExtractToken, CutsByTheRules) {
     struct Case {
@@ -231,22 +188,6 @@ TEST(ExtractToken, MatchesThePlainRulesOnRandomTexts) {
 }
 
 // ----- ReplaceAllText -----
-
-// Replacement from the start again and again, as plainly as possible; nullopt when the text
-// grows past the cap (some rules make it grow very fast).
-std::optional<std::u16string> LiteralReplaceAll(std::u16string s, const std::u16string& old_text,
-                                                const std::u16string& new_text) {
-    if (old_text.empty() || new_text.find(old_text) != std::u16string::npos) {
-        return s;
-    }
-    for (std::size_t p = s.find(old_text); p != std::u16string::npos; p = s.find(old_text)) {
-        s.replace(p, old_text.size(), new_text);
-        if (s.size() > 2000) {
-            return std::nullopt;
-        }
-    }
-    return s;
-}
 
 TEST(ReplaceAllText, ReplacesUntilNoneIsLeft) {
     struct Case {

@@ -297,10 +297,10 @@ TEST_F(ProfileFileTest, WriteRefusesWhatWouldNotReadBack) {
     const struct {
         std::u16string section, key, value;
     } cases[] = {
-        {u"", u"K", u"v"},     {u"F", u"", u"v"},      {u" F", u"K", u"v"},
-        {u"F", u"K ", u"v"},   {u"F", u"a=b", u"v"},   {u"F", u"[K]", u"v"},
-        {u"F", u";K", u"v"},   {u"F\r\n", u"K", u"v"}, {u"F", u"K", u"line\nbreak"},
-        {u"F", u"K", u"cr\r"},
+        {u"", u"K", u"v"},     {u"F", u"", u"v"},        {u" F", u"K", u"v"},
+        {u"F", u"K ", u"v"},   {u"F", u"a=b", u"v"},     {u"F", u"[K]", u"v"},
+        {u"F", u";K", u"v"},   {u"F\r\n", u"K", u"v"},   {u"F", u"K", u"line\nbreak"},
+        {u"F", u"K", u"cr\r"}, {u"F\xD800", u"K", u"v"}, {u"F", u"\xDC00K", u"v"},
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(WriteProfileString(path_, c.section, c.key, c.value));

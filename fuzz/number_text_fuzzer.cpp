@@ -1,0 +1,158 @@
+// The number routines on arbitrary text, under both separator pairs: LocaleStrToFloat raises
+// nothing but its conversion error with the text as it stands without thousands separators,
+// gives only finite values, and agrees with StrToFloatOr (which never raises and must equal
+// LocaleStrToFloat of the numeric prefix, or the default); StrToIntOrZero equals a plain parse
+// of its digit run; FormatFixed with 4 decimals reads back to the same text.
+//
+// Input: a byte choosing the separators, eight bytes making a value from 100 to 1000, then the
+// text (bytes as fuzz_support.h's TextFromBytes says).
+#include "channel_plan/errors.h"
+#include "channel_plan/number_separators.h"
+#include "channel_plan/text_routines.h"
+#include "fuzz_support.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rze::fuzz {
+namespace {
+
+// Past this magnitude the 18 significant digits that FormatFixed writes may round above the
+// largest long double, and then rightly fail to read back.
+constexpr long double kRoundTripLimit = 1e4931L;
+
+std::u16string WithoutChar(std::u16string text, char16_t c) {
+    std::erase(text, c);
+    return text;
+}
+
+bool IsIntegerLiteralChar(char16_t c) {
+    return c == u'$' || c == u'+' || c == u'-' || (c >= u'0' && c <= u'9') ||
+           (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
+}
+
+// StrToIntOrZero as its rule reads: the leading run of integer literal characters of the
+// trimmed text without thousands separators, parsed whole as an optional sign and decimal
+// digits or "$" and hexadecimal digits, within the signed 32-bit range; 0 on any failure.
+std::int32_t LiteralStrToIntOrZero(std::u16string_view s) {
+    const std::u16string text = WithoutChar(Trim(s), ThousandSeparatorChar());
+    std::string run;
+    for (const char16_t c : text) {
+        if (!IsIntegerLiteralChar(c)) {
+            break;
+        }
+        run += static_cast<char>(c);
+    }
+    std::string_view digits = run;
+    bool negative = false;
+    if (!digits.empty() && (digits[0] == '+' || digits[0] == '-')) {
+        negative = digits[0] == '-';
+        digits.remove_prefix(1);
+    }
+    int base = 10;
+    if (!digits.empty() && digits[0] == '$') {
+        base = 16;
+        digits.remove_prefix(1);
+    }
+    // from_chars would take a sign of its own; only digits may follow here.
+    if (digits.empty() || !std::isxdigit(static_cast<unsigned char>(digits[0]))) {
+        return 0;
+    }
+    std::uint64_t magnitude = 0;
+    const auto [end, error] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), magnitude, base);
+    if (error != std::errc() || end != digits.data() + digits.size()) {
+        return 0;
+    }
+    const std::int64_t limit = std::int64_t{1} << 31;
+    if (magnitude > static_cast<std::uint64_t>(limit)) {
+        return 0;
+    }
+    const std::int64_t value =
+        negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+    return value >= limit ? 0 : static_cast<std::int32_t>(value);
+}
+
+// LocaleStrToFloat, or nothing when it raises; any other exception escapes and stops the run.
+std::optional<long double> TryLocaleStrToFloat(std::u16string_view text) {
+    try {
+        return LocaleStrToFloat(text);
+    } catch (const ConversionError& error) {
+        const std::u16string expected = u"'" +
+                                        WithoutChar(std::u16string(text), ThousandSeparatorChar()) +
+                                        u"' is not a valid floating point value";
+        RZE_FUZZ_CHECK(error.message() == expected,
+                       "text " + Show(text) + " message " + Show(error.message()));
+        return std::nullopt;
+    }
+}
+
+bool SameValue(long double a, long double b) {
+    return a == b && std::signbit(a) == std::signbit(b);
+}
+
+// FormatFixed(x, 4) reads back to a value that is written the same way.
+void CheckRoundTrip(long double value) {
+    const std::u16string text = FormatFixed(value, 4);
+    const std::optional<long double> again = TryLocaleStrToFloat(text);
+    if (!again) {
+        RZE_FUZZ_CHECK(std::fabs(value) > kRoundTripLimit,
+                       "FormatFixed gave " + Show(text) + " which does not read back");
+        return;
+    }
+    RZE_FUZZ_CHECK(FormatFixed(*again, 4) == text, "FormatFixed gave " + Show(text) +
+                                                       ", read back and written again " +
+                                                       Show(FormatFixed(*again, 4)));
+}
+
+void CheckText(const std::u16string& text) {
+    const std::string where = "text " + Show(text);
+
+    const std::optional<long double> value = TryLocaleStrToFloat(text);
+    if (value) {
+        RZE_FUZZ_CHECK(std::isfinite(*value), where);
+        CheckRoundTrip(*value);
+    }
+
+    // The fast StrToFloatOr against its rule: LocaleStrToFloat of the numeric prefix, with the
+    // default when that raises. A NaN default shows that the default was taken.
+    const long double got = StrToFloatOr(text, std::numeric_limits<long double>::quiet_NaN());
+    const std::optional<long double> expected = TryLocaleStrToFloat(NumericPrefix(text));
+    if (expected) {
+        RZE_FUZZ_CHECK(SameValue(got, *expected), where + " StrToFloatOr differs from its rule");
+    } else {
+        RZE_FUZZ_CHECK(std::isnan(got), where + " StrToFloatOr did not give the default");
+    }
+
+    RZE_FUZZ_CHECK(StrToIntOrZero(text) == LiteralStrToIntOrZero(text),
+                   where + " StrToIntOrZero gave " + std::to_string(StrToIntOrZero(text)) +
+                       " expected " + std::to_string(LiteralStrToIntOrZero(text)));
+}
+
+} // namespace
+} // namespace rze::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace rze::fuzz;
+    if (size < 9) {
+        return 0;
+    }
+    rze::SetNumberSeparators(SeparatorsFor(data[0]));
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, data + 1, sizeof bits);
+    // A value anywhere from 100 to 1000, the range of frequencies the table is given.
+    const long double in_range =
+        100.0L + 900.0L * static_cast<long double>(bits) / 18446744073709551615.0L;
+    CheckRoundTrip(in_range);
+    CheckText(TextFromBytes(std::string_view(reinterpret_cast<const char*>(data + 9), size - 9)));
+    return 0;
+}

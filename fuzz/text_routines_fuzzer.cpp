@@ -1,0 +1,138 @@
+// ExtractToken, TokenCursor and ReplaceAllText on arbitrary text agree with the plain forms of
+// their rules (literal_algorithms.h).
+//
+// Input: a mode byte, then for tokens a count byte and that many delimiter bytes (none selects
+// the default set), for replacement two length bytes, the old and the new text; the rest is
+// the text. Bytes become characters as fuzz_support.h's TextFromBytes says.
+#include "channel_plan/text_routines.h"
+#include "fuzz_support.h"
+#include "literal_algorithms.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rze::fuzz {
+namespace {
+
+// Texts up to this length are also cut and replaced by the plain forms, which take quadratic
+// time; longer ones only by the fast forms, whose time must stay linear.
+constexpr std::size_t kLiteralLimit = 2048;
+
+// Caps of the plain replacement: some rules make the text grow very fast.
+constexpr std::size_t kLiteralMaxLength = 4096;
+constexpr std::size_t kLiteralMaxSteps = 4096;
+
+class Input {
+public:
+    explicit Input(std::string_view bytes) : bytes_(bytes) {}
+    std::uint8_t Byte() {
+        if (bytes_.empty()) {
+            return 0;
+        }
+        const auto b = static_cast<std::uint8_t>(bytes_.front());
+        bytes_.remove_prefix(1);
+        return b;
+    }
+    std::u16string Text(std::size_t length) {
+        const std::string_view part = bytes_.substr(0, length);
+        bytes_.remove_prefix(part.size());
+        return TextFromBytes(part);
+    }
+    std::u16string Rest() { return Text(bytes_.size()); }
+
+private:
+    std::string_view bytes_;
+};
+
+std::string Case(const std::u16string& text, const std::u16string& a, const std::u16string& b) {
+    return "text " + Show(text) + " with " + Show(a) + " " + Show(b);
+}
+
+void CheckTokens(const std::u16string& text, const std::u16string& delimiters) {
+    const std::string where = Case(text, delimiters, u"");
+    if (text.size() <= kLiteralLimit) {
+        // The whole loop: plain rules, the in-place form and the cursor step by step.
+        std::u16string literal = text;
+        std::u16string in_place = text;
+        TokenCursor cursor(text, delimiters);
+        RZE_FUZZ_CHECK(cursor.Rest() == text, where);
+        while (!literal.empty()) {
+            RZE_FUZZ_CHECK(!cursor.Empty(), where);
+            const std::u16string expected = LiteralExtractToken(literal, delimiters);
+            const std::u16string token = ExtractToken(in_place, delimiters);
+            RZE_FUZZ_CHECK(token == expected,
+                           where + " token " + Show(token) + " expected " + Show(expected));
+            RZE_FUZZ_CHECK(in_place == literal, where + " rest " + Show(in_place));
+            const std::u16string cut = cursor.Next();
+            RZE_FUZZ_CHECK(cut == expected, where + " cursor token " + Show(cut));
+            RZE_FUZZ_CHECK(cursor.Rest() == literal, where + " cursor rest");
+        }
+        RZE_FUZZ_CHECK(cursor.Empty(), where);
+        RZE_FUZZ_CHECK(cursor.Next().empty(), where);
+        return;
+    }
+    // A long text: the first cut by both forms, then the cursor alone to the end, always moving.
+    std::u16string literal = text;
+    std::u16string in_place = text;
+    RZE_FUZZ_CHECK(ExtractToken(in_place, delimiters) == LiteralExtractToken(literal, delimiters),
+                   where);
+    RZE_FUZZ_CHECK(in_place == literal, where);
+    TokenCursor cursor(text, delimiters);
+    while (!cursor.Empty()) {
+        const std::size_t before = cursor.Rest().size();
+        const std::u16string token = cursor.Next();
+        RZE_FUZZ_CHECK(cursor.Rest().size() < before, where);
+        RZE_FUZZ_CHECK(token.size() <= before, where);
+    }
+}
+
+void CheckReplacement(const std::u16string& text, const std::u16string& old_text,
+                      const std::u16string& new_text) {
+    const std::string where = Case(text, old_text, new_text);
+    const bool refused = old_text.empty() || new_text.find(old_text) != std::u16string::npos;
+    if (refused) {
+        RZE_FUZZ_CHECK(ReplaceAllText(text, old_text, new_text) == text, where);
+        return;
+    }
+    std::optional<std::u16string> expected;
+    if (text.size() <= kLiteralLimit) {
+        expected = LiteralReplaceAll(text, old_text, new_text, kLiteralMaxLength, kLiteralMaxSteps);
+    }
+    // Without the plain answer, only a rule that cannot make the text grow is run: a growing
+    // one may rightly produce a text far too long to hold.
+    if (!expected && new_text.size() > old_text.size()) {
+        return;
+    }
+    const std::u16string result = ReplaceAllText(text, old_text, new_text);
+    RZE_FUZZ_CHECK(result.find(old_text) == std::u16string::npos,
+                   where + " left an occurrence in " + Show(result));
+    if (expected) {
+        RZE_FUZZ_CHECK(result == *expected,
+                       where + " gave " + Show(result) + " expected " + Show(*expected));
+    } else {
+        RZE_FUZZ_CHECK(result.size() <= text.size(), where);
+    }
+}
+
+} // namespace
+} // namespace rze::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace rze::fuzz;
+    Input input(std::string_view(reinterpret_cast<const char*>(data), size));
+    const std::uint8_t mode = input.Byte();
+    if (mode % 2 == 0) {
+        const std::u16string delimiters = input.Text(input.Byte() % 8);
+        CheckTokens(input.Rest(), delimiters);
+    } else {
+        const std::size_t old_length = input.Byte() % 8;
+        const std::size_t new_length = input.Byte() % 8;
+        const std::u16string old_text = input.Text(old_length);
+        const std::u16string new_text = input.Text(new_length);
+        CheckReplacement(input.Rest(), old_text, new_text);
+    }
+    return 0;
+}
