@@ -1,0 +1,290 @@
+// Open, Save and Import from clipboard on the real window: the dialogs they show, the bytes
+// they read and write, and what table, status line and error box hold after a failure.
+#include "window_fixture.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <string>
+
+namespace rze::testing {
+namespace {
+
+// USA Standard as Save writes it: 15 valid rows, so rows 10 to 15 are bank L and rows 1 to 9
+// bank M.
+const char* const kUSAStandardFile[] = {
+    "L1:464.6000,A", "L2:464.6250,A", "L3:464.6500,A", "L4:464.7000,A", "L5:464.7250,A",
+    "L6:464.7500,A", "L7:461.0000,U", "L8:461.0000,U", "L9:461.0000,U", "M1:461.0250,A",
+    "M2:461.0750,A", "M3:461.1000,A", "M4:461.1500,A", "M5:462.1250,A", "M6:462.3750,A",
+    "M7:462.4000,A", "M8:464.5000,A", "M9:464.5500,A", "H1:461.0000,U", "H2:461.0000,U",
+    "H3:461.0000,U", "H4:461.0000,U", "H5:461.0000,U", "H6:461.0000,U", "H7:461.0000,U",
+    "H8:461.0000,U", "H9:461.0000,U",
+};
+
+QByteArray USAStandardBytes() {
+    QByteArray bytes;
+    for (const char* line : kUSAStandardFile) {
+        bytes += line;
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+class FileCommandTest : public WindowTest {
+protected:
+    QString PathOf(const char* name) const {
+        return QDir::toNativeSeparators(folder_.filePath(name));
+    }
+
+    static QByteArray ReadAll(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static void WriteAll(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    void ExpectRows(std::initializer_list<std::pair<int, std::u16string>> rows) {
+        for (const auto& [row, text] : rows) {
+            EXPECT_EQ(Row(row), text) << "row " << row;
+        }
+    }
+
+    QTemporaryDir folder_;
+};
+
+TEST_F(FileCommandTest, SaveOfUSAStandardWritesTheTwentySevenLines) {
+    Item("USAStandard1")->trigger();
+    const QString path = PathOf("usa.cfg");
+    dialogs_.Choose(path);
+    Item("Save1")->trigger();
+
+    EXPECT_EQ(ReadAll(path), USAStandardBytes());
+    EXPECT_EQ(window_.SettingsFN, path.toStdU16String());
+    EXPECT_EQ(window_.StatusText(), "Frequency list saved to " + path);
+    EXPECT_TRUE(errors_.shown.isEmpty());
+}
+
+TEST_F(FileCommandTest, OpenReadsTheFileAndPacksTheTable) {
+    const QString path = PathOf("usa.cfg");
+    WriteAll(path, USAStandardBytes());
+    SetRows({{20, u"455.0"}});
+    dialogs_.Choose(path);
+    Item("Open1")->trigger();
+
+    ExpectRows({{1, u"464.6000"},
+                {6, u"464.7500"},
+                {7, u"461.0250"},
+                {15, u"464.5500"},
+                {16, u""},
+                {20, u""}});
+    EXPECT_EQ(window_.SettingsFN, path.toStdU16String());
+    EXPECT_EQ(window_.StatusText(), "Frequencies read from file " + path);
+    EXPECT_TRUE(errors_.shown.isEmpty());
+}
+
+TEST_F(FileCommandTest, DialogsArePresetFromTheCurrentFile) {
+    const QString folder = QDir::toNativeSeparators(folder_.path() + "/");
+    window_.SettingsFN = (folder + "plan.cfg").toStdU16String();
+    Item("Open1")->trigger();
+    Item("Save1")->trigger();
+
+    ASSERT_EQ(dialogs_.setups.size(), 2U);
+    const FileDialogSetup& open = dialogs_.setups[0];
+    const FileDialogSetup& save = dialogs_.setups[1];
+    EXPECT_EQ(open.kind, FileDialogKind::kOpen);
+    EXPECT_EQ(open.title, "Open From Frequency List File");
+    EXPECT_EQ(save.kind, FileDialogKind::kSave);
+    EXPECT_EQ(save.title, "Save to Frequency List File");
+    for (const FileDialogSetup& setup : dialogs_.setups) {
+        EXPECT_EQ(setup.filters,
+                  QStringList({"Frequency Files (*.cfg)", "Text Files (*.txt, *.prn, *.csv)",
+                               "All Files (*.*)"}));
+        EXPECT_EQ(setup.filter_index, 0);
+        EXPECT_EQ(setup.default_suffix, "frq");
+        EXPECT_EQ(setup.folder, folder);
+        EXPECT_EQ(setup.file_name, "plan.cfg");
+    }
+}
+
+TEST_F(FileCommandTest, AnEmptyCurrentFileGivesNoFolderAndNoName) {
+    window_.SettingsFN.clear();
+    Item("Open1")->trigger();
+    ASSERT_EQ(dialogs_.setups.size(), 1U);
+    EXPECT_TRUE(dialogs_.setups[0].folder.isEmpty());
+    EXPECT_TRUE(dialogs_.setups[0].file_name.isEmpty());
+}
+
+TEST_F(FileCommandTest, EachDialogOpensWithTheFileTypeLastConfirmedThere) {
+    const QString path = PathOf("list.txt");
+    WriteAll(path, "L1:461.025,A\r\n");
+    dialogs_.Choose(path, 1);
+    Item("Open1")->trigger(); // confirmed with entry 2
+    dialogs_.Cancel();
+    Item("Open1")->trigger(); // cancelled: remembers nothing
+    dialogs_.Choose(PathOf("out.csv"), 2);
+    Item("Save1")->trigger();
+    Item("Open1")->trigger();
+    Item("Save1")->trigger();
+
+    std::vector<int> shown;
+    for (const FileDialogSetup& setup : dialogs_.setups) {
+        shown.push_back(setup.filter_index);
+    }
+    EXPECT_EQ(shown, (std::vector<int>{0, 1, 0, 1, 2}));
+    EXPECT_EQ(window_.SettingsFN, PathOf("out.csv").toStdU16String());
+}
+
+TEST_F(FileCommandTest, CancellingOpenKeepsTableAndCurrentFile) {
+    SetRows({{1, u"461.0250"}, {2, u"abc"}});
+    window_.SettingsFN = u"/nowhere/plan.cfg";
+    window_.Stat(u"before");
+    dialogs_.Cancel();
+    Item("Open1")->trigger();
+
+    ExpectRows({{1, u"461.0250"}, {2, u"abc"}});
+    EXPECT_EQ(window_.SettingsFN, u"/nowhere/plan.cfg");
+    EXPECT_EQ(window_.StatusText(), "before");
+}
+
+TEST_F(FileCommandTest, CancellingSaveChangesNothing) {
+    SetRows({{3, u"461.0250"}});
+    window_.SettingsFN = u"/nowhere/plan.cfg";
+    dialogs_.Cancel();
+    Item("Save1")->trigger();
+
+    ExpectRows({{1, u""}, {3, u"461.0250"}});
+    EXPECT_EQ(window_.SettingsFN, u"/nowhere/plan.cfg");
+    EXPECT_TRUE(errors_.shown.isEmpty());
+}
+
+TEST_F(FileCommandTest, ABadFrequencyStopsOpenWithTheRowsReadSoFarAndNoPack) {
+    const QString path = PathOf("bad.cfg");
+    WriteAll(path, "L2:461.025,A\r\nL4:462.5,A\r\nL5:x,A\r\nL6:463,A\r\n");
+    SetRows({{9, u"455.0"}});
+    dialogs_.Choose(path);
+    Item("Open1")->trigger();
+
+    EXPECT_EQ(errors_.shown, QStringList("'x' is not a valid floating point value."));
+    ExpectRows({{1, u""}, {2, u"461.0250"}, {4, u"462.5000"}, {6, u""}, {9, u""}});
+    EXPECT_EQ(window_.StatusText(), "Read frequencies from " + path);
+    EXPECT_EQ(window_.SettingsFN, path.toStdU16String());
+}
+
+TEST_F(FileCommandTest, OpeningAFileThatIsGoneLeavesAnEmptyTable) {
+    const QString path = PathOf("gone.cfg");
+    SetRows({{1, u"461.0250"}});
+    dialogs_.Choose(path);
+    Item("Open1")->trigger();
+
+    EXPECT_EQ(errors_.shown, QStringList("File not found."));
+    ExpectRows({{1, u""}});
+    EXPECT_EQ(window_.StatusText(), "Read frequencies from " + path);
+    EXPECT_EQ(window_.SettingsFN, path.toStdU16String());
+}
+
+TEST_F(FileCommandTest, AFailedSaveKeepsItsStatusAndThePackedTable) {
+    const QString blocker = PathOf("plain");
+    WriteAll(blocker, "not a folder");
+    const QString path = QDir::toNativeSeparators(blocker + "/plan.cfg");
+    SetRows({{3, u"461.0250"}, {5, u"462.5"}});
+    dialogs_.Choose(path);
+    Item("Save1")->trigger();
+
+    EXPECT_EQ(errors_.shown, QStringList("Invalid filename."));
+    EXPECT_EQ(window_.StatusText(), "Save frequencies to " + path);
+    ExpectRows({{1, u"461.0250"}, {2, u"462.5"}, {3, u""}});
+    EXPECT_EQ(window_.SettingsFN, path.toStdU16String());
+}
+
+TEST_F(FileCommandTest, SavingOntoAFolderIsRefused) {
+    const QString path = PathOf("folder.cfg");
+    ASSERT_TRUE(QDir(folder_.path()).mkdir("folder.cfg"));
+    dialogs_.Choose(path);
+    Item("Save1")->trigger();
+
+    EXPECT_EQ(errors_.shown, QStringList("File access denied."));
+    EXPECT_EQ(window_.StatusText(), "Save frequencies to " + path);
+}
+
+// Import from clipboard, with the texts and outcomes of the command's own rules.
+struct ImportCase {
+    const char* name;
+    std::u16string clipboard;
+    std::vector<std::u16string> rows; // rows 1 on; the rest are empty
+    QString error;                    // as the error box shows it
+};
+
+class ImportTest : public WindowTest, public ::testing::WithParamInterface<ImportCase> {};
+
+TEST_P(ImportTest, FillsTheRowsFromRowOne) {
+    const ImportCase& c = GetParam();
+    FillRows(1, 27, u"4");
+    clipboard_.text = c.clipboard;
+    Item("Import1")->trigger();
+
+    for (int row = 1; row <= kLastChannelRow; ++row) {
+        const std::size_t i = static_cast<std::size_t>(row - 1);
+        EXPECT_EQ(Row(row), i < c.rows.size() ? c.rows[i] : u"") << "row " << row;
+    }
+    EXPECT_EQ(errors_.shown, c.error.isEmpty() ? QStringList() : QStringList(c.error));
+    EXPECT_TRUE(window_.StatusText().isEmpty()) << "the import writes no status";
+}
+
+std::u16string ThirtyValues() {
+    std::u16string text;
+    for (int i = 0; i < 30; ++i) {
+        text += u"4" + QString::number(10 + i).toStdU16String() + u"\n";
+    }
+    return text;
+}
+
+std::vector<std::u16string> TwentySevenValues() {
+    std::vector<std::u16string> rows;
+    for (int i = 0; i < 27; ++i) {
+        rows.push_back(u"4" + QString::number(10 + i).toStdU16String() + u".0000");
+    }
+    return rows;
+}
+
+const ImportCase kImports[] = {
+    {"EverySeparator",
+     u"461.025, 462.5; 463\r\n464.1\t465",
+     {u"461.0250", u"462.5000", u"463.0000", u"464.1000", u"465.0000"},
+     {}},
+    {"OutOfRangeTakesNoRow", u"50 461.025 900 1200", {u"461.0250", u"900.0000"}, {}},
+    {"RangeEnds", u"100 99.99 1000 1000.01 1e3", {u"100.0000", u"1000.0000", u"1000.0000"}, {}},
+    {"EmptyClipboard", u"", {}, {}},
+    {"NotANumberEndsTheImport",
+     u"461.025 abc 462",
+     {u"461.0250"},
+     "'abc' is not a valid floating point value."},
+    {"QuotesStayInTheToken",
+     u"\"461.025\"",
+     {},
+     "'\"461.025\"' is not a valid floating point value."},
+    {"CommaSplitsANumber", u"1,000", {}, {}},
+    {"ThirtyValuesFillTwentySevenRows", ThirtyValues(), TwentySevenValues(), {}},
+    {"TextAfterTheFirstNulIsIgnored", std::u16string(u"461\0abc", 7), {u"461.0000"}, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(ClipboardTexts, ImportTest, ::testing::ValuesIn(kImports),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WindowTest, AClipboardThatCannotBeOpenedLeavesAnEmptyTable) {
+    FillRows(1, 27, u"4");
+    clipboard_.fails = true;
+    Item("Import1")->trigger();
+
+    EXPECT_EQ(errors_.shown, QStringList("Cannot open clipboard: Access is denied."));
+    for (int row = 1; row <= kLastChannelRow; ++row) {
+        EXPECT_EQ(Row(row), u"") << "row " << row;
+    }
+}
+
+} // namespace
+} // namespace rze::testing
