@@ -1,0 +1,118 @@
+// The grid's model: the one store of the table, consistent for Qt's views, and the warning
+// marks of rows that Pack and Save would drop.
+#include "channel_grid_model.h"
+#include "channel_plan/channel_table.h"
+#include "row_warning.h"
+
+#include <QAbstractItemModelTester>
+#include <QBrush>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace rze::testing {
+namespace {
+
+TEST(ChannelGridModel, StaysConsistentThroughWritesAndEdits) {
+    ChannelGridModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_EQ(model.rowCount(), 28);
+    EXPECT_EQ(model.columnCount(), 2);
+
+    model.SetCell(0, 0, u"Channel");
+    model.SetCell(1, 0, u"Frequency");
+    model.SetCell(0, 5, u" CH 05");
+    model.SetCell(1, 5, u"461.0250");
+    EXPECT_TRUE(model.setData(model.index(6, 1), QStringLiteral("462")));
+    EXPECT_EQ(model.Cell(1, 6), u"462");
+    EXPECT_EQ(model.Cell(1, 5), u"461.0250");
+    EXPECT_EQ(model.data(model.index(5, 1)).toString(), "461.0250");
+}
+
+TEST(ChannelGridModel, OnlyTheFrequencyCellsCanBeSelectedOrEdited) {
+    ChannelGridModel model;
+    for (int row = 0; row < ChannelGridModel::kRows; ++row) {
+        for (int column = 0; column < ChannelGridModel::kColumns; ++column) {
+            const bool channel_cell = column == kFrequencyColumn && row >= kFirstChannelRow;
+            const Qt::ItemFlags flags = model.flags(model.index(row, column));
+            EXPECT_EQ(flags.testFlag(Qt::ItemIsEditable), channel_cell) << row << "," << column;
+            EXPECT_EQ(flags.testFlag(Qt::ItemIsSelectable), channel_cell) << row << "," << column;
+        }
+    }
+    EXPECT_FALSE(model.setData(model.index(0, 1), QStringLiteral("x")));
+    EXPECT_FALSE(model.setData(model.index(3, 0), QStringLiteral("x")));
+    EXPECT_EQ(model.Cell(1, 0), u"");
+}
+
+TEST(ChannelGridModel, OutsideTheGridNothingIsReadOrWritten) {
+    ChannelGridModel model;
+    model.SetCell(2, 1, u"x");
+    model.SetCell(1, 28, u"x");
+    model.SetCell(-1, 3, u"x");
+    EXPECT_EQ(model.Cell(2, 1), u"");
+    EXPECT_EQ(model.Cell(1, 28), u"");
+}
+
+TEST(ChannelGridModel, LabelsChangeTheHeadersAndAnUnchangedWriteSignalsNothing) {
+    ChannelGridModel model;
+    QSignalSpy headers(&model, &QAbstractItemModel::headerDataChanged);
+    QSignalSpy cells(&model, &QAbstractItemModel::dataChanged);
+    model.SetCell(0, 3, u" CH 03");
+    model.SetCell(1, 0, u"Frequency");
+    EXPECT_EQ(headers.count(), 2);
+    EXPECT_EQ(model.headerData(3, Qt::Vertical).toString(), " CH 03");
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), "Frequency");
+
+    model.SetCell(1, 4, u"461");
+    model.SetCell(1, 4, u"461");
+    EXPECT_EQ(cells.count(), 3);
+}
+
+struct WarningCase {
+    const char* text;
+    RowWarning warning;
+};
+
+class RowWarningTest : public ::testing::TestWithParam<WarningCase> {};
+
+TEST_P(RowWarningTest, MarksRowsThatHoldTextButNoValidFrequency) {
+    const WarningCase& c = GetParam();
+    const std::u16string text = QString::fromUtf8(c.text).toStdU16String();
+    EXPECT_EQ(RowWarningFor(text), c.warning) << c.text;
+
+    ChannelGridModel model;
+    model.SetCell(1, 7, text);
+    const QModelIndex cell = model.index(7, 1);
+    EXPECT_EQ(model.data(cell).toString().toStdU16String(), text) << "the text stays as typed";
+    EXPECT_EQ(model.data(cell, Qt::ToolTipRole).toString(), RowWarningText(c.warning));
+    EXPECT_EQ(model.data(cell, Qt::BackgroundRole).isValid(), c.warning != RowWarning::kNone);
+    EXPECT_EQ(model.data(cell, Qt::ForegroundRole).isValid(), c.warning != RowWarning::kNone);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, RowWarningTest,
+    ::testing::Values(
+        WarningCase{"", RowWarning::kNone}, WarningCase{"   ", RowWarning::kNone},
+        WarningCase{"461.0250", RowWarning::kNone}, WarningCase{" 461.025 MHz", RowWarning::kNone},
+        WarningCase{"100", RowWarning::kNone}, WarningCase{"800", RowWarning::kNone},
+        WarningCase{"abc", RowWarning::kNotANumber},
+        WarningCase{"MHz 461", RowWarning::kNotANumber}, WarningCase{"-", RowWarning::kNotANumber},
+        WarningCase{"0", RowWarning::kOutOfRange}, WarningCase{"99.9999", RowWarning::kOutOfRange},
+        WarningCase{"800.0001", RowWarning::kOutOfRange},
+        WarningCase{"900", RowWarning::kOutOfRange}, WarningCase{"-461", RowWarning::kOutOfRange}));
+
+TEST(RowWarning, TooltipsSayWhy) {
+    EXPECT_EQ(RowWarningText(RowWarning::kNotANumber), "not a number");
+    EXPECT_EQ(RowWarningText(RowWarning::kOutOfRange), "outside 100 to 800 MHz");
+    EXPECT_TRUE(RowWarningText(RowWarning::kNone).isEmpty());
+}
+
+TEST(RowWarning, LabelsAreNeverMarked) {
+    ChannelGridModel model;
+    model.SetCell(0, 4, u" CH 04");
+    model.SetCell(1, 0, u"Frequency");
+    EXPECT_FALSE(model.data(model.index(4, 0), Qt::ToolTipRole).isValid());
+    EXPECT_FALSE(model.data(model.index(0, 1), Qt::ToolTipRole).isValid());
+}
+
+} // namespace
+} // namespace rze::testing
