@@ -123,6 +123,9 @@ bool ChannelGridView::eventFilter(QObject* object, QEvent* event) {
 void ChannelGridView::PaintCorner(QAbstractButton& corner) {
     QStyleOptionHeader option;
     option.initFrom(&corner);
+    // The corner button is disabled (it would select the whole table); its label is not.
+    option.state |= QStyle::State_Enabled;
+    option.palette.setCurrentColorGroup(QPalette::Active);
     option.rect = corner.rect();
     option.position = QStyleOptionHeader::OnlyOneSection;
     option.orientation = Qt::Horizontal;
