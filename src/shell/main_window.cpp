@@ -88,6 +88,8 @@ TfRiri_UHF_Radio::TfRiri_UHF_Radio(Services services, QWidget* parent)
     setStatusBar(status_bar);
 
     BuildMenus();
+    // The table has the focus when the window opens, so typing goes straight into a cell.
+    grid_->setFocus();
 
     resize(kLayoutClientWidth, kLayoutClientHeight + menuBar()->sizeHint().height());
     ApplyMinimumSize();

@@ -22,6 +22,16 @@ protected:
     int EditorRow() { return window_.Grid().OpenEditorRow(); }
 };
 
+TEST_F(WindowTest, TheTableHasTheFocusWhenTheWindowOpens) {
+    window_.show();
+    window_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+    ASSERT_NE(window_.Grid().OpenEditor(), nullptr);
+    EXPECT_EQ(KeyTarget(), window_.Grid().OpenEditor());
+    QTest::keyClicks(KeyTarget(), "461.1");
+    EXPECT_EQ(Row(1), u"461.1");
+}
+
 TEST_F(CellEditorTest, OpensInTheCurrentCellWithoutAKey) {
     EXPECT_EQ(EditorRow(), 1);
     window_.Cells().SetCurrentRow(9);
