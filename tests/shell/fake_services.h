@@ -20,24 +20,33 @@ class FakeFileDialogs final : public FileDialogs {
 public:
     // The next dialog returns this answer; nothing queued means the user cancels.
     void Choose(const QString& path, int filter_index = 0) {
-        answers_.push_back(FileDialogAnswer{path, filter_index});
+        answers_.push_back({false, FileDialogAnswer{path, filter_index}});
     }
-    void Cancel() { answers_.push_back(std::nullopt); }
+    void Cancel() { answers_.push_back({true, {}}); }
 
     std::optional<FileDialogAnswer> Ask(const FileDialogSetup& setup) override {
         setups.push_back(setup);
         if (answers_.empty()) {
             return std::nullopt;
         }
-        std::optional<FileDialogAnswer> answer = answers_.front();
+        const Queued next = answers_.front();
         answers_.pop_front();
-        return answer;
+        if (next.cancel) {
+            return std::nullopt;
+        }
+        return next.answer;
     }
 
     std::vector<FileDialogSetup> setups;
 
 private:
-    std::deque<std::optional<FileDialogAnswer>> answers_;
+    // A plain pair instead of an optional: GCC 12 at -O2 wrongly warns that a copied optional
+    // holding a QString may be uninitialised.
+    struct Queued {
+        bool cancel;
+        FileDialogAnswer answer;
+    };
+    std::deque<Queued> answers_;
 };
 
 class RecordingErrorReporter final : public ErrorReporter {
