@@ -12,8 +12,8 @@
 #include "log_memo.h"
 #include "menu_key_pass_through.h"
 #include "shell_resources.h"
+#include "startup_services.h"
 #include "support/path_routines.h"
-#include "support/program_version.h"
 #include "ui_fonts.h"
 
 #include <QAction>
@@ -54,8 +54,6 @@ TfRiri_UHF_Radio::TfRiri_UHF_Radio(Services services, QWidget* parent)
       grid_(new ChannelGridView(*grid_model_)), cells_(*grid_) {
     InitShellResources();
     setObjectName(QStringLiteral("fRiri_UHF_Radio"));
-    setWindowTitle(QStringLiteral("Riri Zazoz Erozide (") + ToQString(VersionCaption()) +
-                   QStringLiteral(")"));
     setWindowIcon(ProgramIcon());
 
     auto* client = new QWidget(this);
@@ -94,6 +92,7 @@ TfRiri_UHF_Radio::TfRiri_UHF_Radio(Services services, QWidget* parent)
     resize(kLayoutClientWidth, kLayoutClientHeight + menuBar()->sizeHint().height());
     ApplyMinimumSize();
     move(0, 0);
+    FormCreate();
 }
 
 TfRiri_UHF_Radio::~TfRiri_UHF_Radio() {
@@ -329,6 +328,7 @@ bool TfRiri_UHF_Radio::event(QEvent* event) {
     case QEvent::Resize:
         // The frame is known, or changes, only once the window is on the screen.
         ApplyMinimumSize();
+        pending_outer_size_.Apply(*this);
         break;
     default:
         break;

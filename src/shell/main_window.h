@@ -2,9 +2,11 @@
 
 #include "exchange/status_sink.h"
 #include "grid_cell_store.h"
+#include "pending_outer_size.h"
 
 #include <QMainWindow>
 #include <functional>
+#include <memory>
 #include <string>
 
 class QAction;
@@ -24,6 +26,7 @@ class ChannelGridView;
 class ClipboardSource;
 class ErrorReporter;
 class FileDialogs;
+struct StartupServices;
 
 class TfRiri_UHF_Radio : public QMainWindow, private StatusSink {
     Q_OBJECT
@@ -93,8 +96,26 @@ public:
     // window carries on. Returns true when the command ran to its end.
     bool RunCommand(const std::function<void()>& command);
 
+    // Gives the window what start-up and close need from the desktop. A window without them
+    // (tests of single parts) runs no start-up sequence and writes no settings.
+    void UseStartupServices(const StartupServices& services);
+
+    // Sets the title and the table's rows; the constructor runs it after the layout.
+    void FormCreate();
+    // The start-up sequence: settings, table, fitting onto the screen, then the warning shown
+    // modally. Showing the window runs it once, before the window is on the screen.
+    void FormShow();
+    // Writes the window's outer frame and SettingsFN to the settings file; raises "Unable to
+    // write to " and the path at the first key that cannot be written.
+    void FormClose();
+
+    // Showing the window the first time runs FormShow through RunCommand first.
+    void setVisible(bool visible) override;
+
 protected:
     bool event(QEvent* event) override;
+    // Closes only when FormClose succeeds; the window stays open otherwise.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     using Command = void (TfRiri_UHF_Radio::*)();
@@ -119,6 +140,10 @@ private:
     int open_filter_index_ = 0;
     int save_filter_index_ = 0;
     bool log_handler_installed_ = false;
+    std::unique_ptr<StartupServices> startup_;
+    // Set once FormShow has run; only then does closing write the settings.
+    bool started_ = false;
+    PendingOuterSize pending_outer_size_;
 };
 
 } // namespace rze

@@ -1,0 +1,112 @@
+// The main window's creation, start-up and close: the settings it restores and keeps, the table
+// it starts with, and the warning shown before the window appears.
+#include "channel_grid_model.h"
+#include "channel_plan/channel_table.h"
+#include "generic_logger.h"
+#include "main_window.h"
+#include "platform/profile_file.h"
+#include "platform/qt/widget_window.h"
+#include "platform/settings_store.h"
+#include "startup_services.h"
+#include "support/folder_creation.h"
+#include "support/known_folders.h"
+#include "support/program_version.h"
+#include "support/window_fitting.h"
+
+#include <QCloseEvent>
+#include <QWidget>
+#include <algorithm>
+#include <cstdint>
+
+namespace rze {
+
+namespace {
+
+// Qt keeps window coordinates in int rectangles, whose right edge would overflow near the ends
+// of the 32-bit range; its widget sizes stop at this value too. Window fitting brings a window
+// placed this far back onto the screen.
+constexpr std::int32_t kFarthestCoordinate = QWIDGETSIZE_MAX;
+
+std::int32_t WithinReach(std::int32_t coordinate) {
+    return std::clamp(coordinate, -kFarthestCoordinate, kFarthestCoordinate);
+}
+
+std::int32_t ReadFormInteger(const std::u16string& path, std::u16string_view key,
+                             std::int32_t default_value) {
+    return ReadProfileInteger(path, kFormSection, key, default_value);
+}
+
+} // namespace
+
+void TfRiri_UHF_Radio::UseStartupServices(const StartupServices& services) {
+    startup_ = std::make_unique<StartupServices>(services);
+}
+
+void TfRiri_UHF_Radio::FormCreate() {
+    setWindowTitle(QStringLiteral("Riri Zazoz Erozide (") +
+                   QString::fromStdU16String(VersionCaption()) + QStringLiteral(")"));
+    // The table's model has its 28 rows (labels and 27 channels) from its creation.
+    static_assert(ChannelGridModel::kRows == kLastChannelRow + 1);
+}
+
+void TfRiri_UHF_Radio::FormShow() {
+    const StartupServices& services = *startup_;
+    Stat(u"Initializing...");
+    InstallLogHandler();
+    ChProgINIFilename = SettingsFilePath(LocalAppDataFolder(services.folders));
+    LogMessage(u"Reading configuration from " + ChProgINIFilename);
+    EnsureFileFolder(services.drives, ChProgINIFilename);
+
+    // Each value is applied as soon as it is read; a missing or unreadable one keeps what the
+    // window has, and the minimum size holds for width and height.
+    WidgetWindow frame(*this);
+    frame.SetLeft(WithinReach(ReadFormInteger(ChProgINIFilename, kLeftKey, frame.Left())));
+    frame.SetTop(WithinReach(ReadFormInteger(ChProgINIFilename, kTopKey, frame.Top())));
+    frame.SetWidth(ReadFormInteger(ChProgINIFilename, kWidthKey, frame.Width()));
+    frame.SetHeight(ReadFormInteger(ChProgINIFilename, kHeightKey, frame.Height()));
+    SettingsFN = ReadProfileString(ChProgINIFilename, kOptionsSection, kSettingsFNKey,
+                                   DefaultSettingsFN(DocumentsFolder(services.folders)));
+
+    WriteLabels(cells_);
+    // An error reading the file ends start-up here: the rows read so far stay, and the window
+    // is neither fitted nor packed, and shows no warning this time.
+    if (FileExistsOnReadyDrive(services.drives, SettingsFN)) {
+        ReadFreq(SettingsFN);
+    } else {
+        USAStandard1Click();
+    }
+    FitFormToScreen(frame, services.screens);
+    Pack();
+    Stat(u"Ready...");
+    services.show_warning();
+}
+
+void TfRiri_UHF_Radio::FormClose() {
+    // The outer frame: a maximized window's frame is its maximized rectangle, and Qt keeps a
+    // minimized window's normal rectangle as its geometry.
+    const WidgetWindow frame(*this);
+    WriteStoredSettings(ChProgINIFilename, StoredSettings{frame.Left(), frame.Top(), frame.Width(),
+                                                          frame.Height(), SettingsFN});
+}
+
+void TfRiri_UHF_Radio::setVisible(bool visible) {
+    // Start-up runs before Qt creates the native window. The window is then not on the screen
+    // while the warning is shown, and Qt takes the position set as the frame's, which is how
+    // the settings keep it; the frame's size is known only later (PendingOuterSize).
+    if (visible && startup_ && !started_) {
+        started_ = true;
+        RunCommand([this] { FormShow(); });
+        pending_outer_size_.Remember(*this);
+    }
+    QMainWindow::setVisible(visible);
+}
+
+void TfRiri_UHF_Radio::closeEvent(QCloseEvent* event) {
+    if (started_ && !RunCommand([this] { FormClose(); })) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+} // namespace rze

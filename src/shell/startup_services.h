@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/qt/qt_screen_info.h"
+#include "platform/qt/qt_special_folders.h"
+#include "platform/qt/qt_volume_query.h"
+#include "platform/std_file_system.h"
+#include "support/drive_routines.h"
+
+#include <functional>
+
+// What the main window's start-up needs from the desktop, replaceable in tests: the special
+// folders, the file and volume tests, the screens the window is fitted to, and the modal show
+// of the licensing warning.
+namespace rze {
+
+class TfWarning;
+
+struct StartupServices {
+    const SpecialFolders& folders;
+    DriveServices drives;
+    const ScreenInfo& screens;
+    // Shows the warning and returns when it has been closed, however it was closed.
+    std::function<void()> show_warning;
+};
+
+// The services of this desktop, showing `warning` modally.
+class DesktopStartupServices {
+public:
+    explicit DesktopStartupServices(TfWarning& warning) : warning_(warning) {}
+    DesktopStartupServices(const DesktopStartupServices&) = delete;
+    DesktopStartupServices& operator=(const DesktopStartupServices&) = delete;
+
+    StartupServices Services();
+
+private:
+    QtSpecialFolders folders_;
+    StdFileSystem files_;
+    QtVolumeQuery volumes_;
+    QtScreenInfo screens_;
+    TfWarning& warning_;
+};
+
+} // namespace rze
