@@ -15,6 +15,7 @@
 
 #include <QCloseEvent>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cstdint>
 
@@ -29,6 +30,14 @@ constexpr std::int32_t kFarthestCoordinate = QWIDGETSIZE_MAX;
 
 std::int32_t WithinReach(std::int32_t coordinate) {
     return std::clamp(coordinate, -kFarthestCoordinate, kFarthestCoordinate);
+}
+
+// The outer frame as the window system has it now. The widget keeps the frame it was last
+// told of with a move or resize, which is out of date when the window manager changes only the
+// frame (it drops the borders of a maximized window).
+QRect OuterFrame(const QWidget& window) {
+    const QWindow* native = window.windowHandle();
+    return native != nullptr ? native->frameGeometry() : window.frameGeometry();
 }
 
 std::int32_t ReadFormInteger(const std::u16string& path, std::u16string_view key,
@@ -84,9 +93,9 @@ void TfRiri_UHF_Radio::FormShow() {
 void TfRiri_UHF_Radio::FormClose() {
     // The outer frame: a maximized window's frame is its maximized rectangle, and Qt keeps a
     // minimized window's normal rectangle as its geometry.
-    const WidgetWindow frame(*this);
-    WriteStoredSettings(ChProgINIFilename, StoredSettings{frame.Left(), frame.Top(), frame.Width(),
-                                                          frame.Height(), SettingsFN});
+    const QRect frame = OuterFrame(*this);
+    WriteStoredSettings(ChProgINIFilename, StoredSettings{frame.x(), frame.y(), frame.width(),
+                                                          frame.height(), SettingsFN});
 }
 
 void TfRiri_UHF_Radio::setVisible(bool visible) {
