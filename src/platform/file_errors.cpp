@@ -3,10 +3,15 @@
 #include "channel_plan/errors.h"
 
 #include <cerrno>
+#include <optional>
+#include <string>
 
 namespace rze {
 
-int FileErrorNumber(int system_error) {
+namespace {
+
+// The file layer's own number for the system errors that have one.
+std::optional<int> TableNumber(int system_error) {
     switch (system_error) {
     case ENOENT:
         return 2;
@@ -25,12 +30,25 @@ int FileErrorNumber(int system_error) {
     case EDQUOT:
         return 101;
     default:
-        return system_error;
+        return std::nullopt;
     }
 }
 
+} // namespace
+
+int FileErrorNumber(int system_error) {
+    return TableNumber(system_error).value_or(system_error);
+}
+
 void ThrowFileError(int system_error) {
-    throw InOutError(FileErrorNumber(system_error));
+    if (const std::optional<int> number = TableNumber(system_error)) {
+        throw InOutError(*number);
+    }
+    // Any other system error is shown by its own number, also where that number is one the
+    // table gives another meaning (EIO is 5, not "File access denied"; ENETUNREACH is 101,
+    // not "Disk full").
+    const std::string digits = std::to_string(system_error);
+    throw InOutError(system_error, u"I/O error " + std::u16string(digits.begin(), digits.end()));
 }
 
 } // namespace rze

@@ -7,7 +7,9 @@ namespace rze {
 // other value passes through unchanged.
 int FileErrorNumber(int system_error);
 
-// Raises InOutError with the file layer's number for the system error.
+// Raises InOutError with the file layer's number for the system error. A system error without
+// a number of its own shows "I/O error" and the system's number, even where that number is one
+// of the table's.
 [[noreturn]] void ThrowFileError(int system_error);
 
 } // namespace rze
