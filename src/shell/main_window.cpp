@@ -251,7 +251,7 @@ void TfRiri_UHF_Radio::Save1Click() {
     }
     save_filter_index_ = answer->filter_index;
     SettingsFN = answer->path.toStdU16String();
-    SaveFrequencyList(cells_, SettingsFN, *this);
+    SaveFrequencyList(cells_, SettingsFN, *this, *services_.file_ops);
 }
 
 void TfRiri_UHF_Radio::Exit1Click() {

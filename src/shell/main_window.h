@@ -3,6 +3,7 @@
 #include "exchange/status_sink.h"
 #include "grid_cell_store.h"
 #include "pending_outer_size.h"
+#include "platform/file_ops.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -37,6 +38,8 @@ public:
         FileDialogs& file_dialogs;
         ErrorReporter& errors;
         ClipboardSource& clipboard;
+        // The file calls behind Save and the settings written at close.
+        const FileOps* file_ops = &SystemFileOps();
     };
 
     // Minimum outer size of the window, frame included.

@@ -94,8 +94,10 @@ void TfRiri_UHF_Radio::FormClose() {
     // The outer frame: a maximized window's frame is its maximized rectangle, and Qt keeps a
     // minimized window's normal rectangle as its geometry.
     const QRect frame = OuterFrame(*this);
-    WriteStoredSettings(ChProgINIFilename, StoredSettings{frame.x(), frame.y(), frame.width(),
-                                                          frame.height(), SettingsFN});
+    WriteStoredSettings(
+        ChProgINIFilename,
+        StoredSettings{frame.x(), frame.y(), frame.width(), frame.height(), SettingsFN},
+        *services_.file_ops);
 }
 
 void TfRiri_UHF_Radio::setVisible(bool visible) {

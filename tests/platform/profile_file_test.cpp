@@ -1,6 +1,7 @@
 #include "platform/profile_file.h"
 #include "platform/profile_integer.h"
 #include "profile_test_support.h"
+#include "support/failing_file_ops.h"
 
 #include <climits>
 #include <filesystem>
@@ -13,10 +14,10 @@
 namespace rze {
 namespace {
 
-using profile_testing::FailingFileOps;
 using profile_testing::ReadBytes;
 using profile_testing::ScratchFolder;
 using profile_testing::WriteBytes;
+using testing::FailingFileOps;
 
 constexpr char16_t kDefault[] = u"(default)";
 

@@ -1,6 +1,7 @@
 #include "channel_plan/errors.h"
 #include "platform/settings_store.h"
 #include "profile_test_support.h"
+#include "support/failing_file_ops.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -10,10 +11,10 @@
 namespace rze {
 namespace {
 
-using profile_testing::FailingFileOps;
 using profile_testing::ReadBytes;
 using profile_testing::ScratchFolder;
 using profile_testing::WriteBytes;
+using testing::FailingFileOps;
 
 TEST(SettingsPaths, AreFormedUnderTheGivenFolders) {
     EXPECT_EQ(SettingsFilePath(u"/home/ann/.local/share/"),

@@ -80,7 +80,7 @@ public:
     TfRiri_UHF_Radio& Start(const std::function<void(TfRiri_UHF_Radio&)>& before_show = {}) {
         window_.reset();
         window_ = std::make_unique<TfRiri_UHF_Radio>(
-            TfRiri_UHF_Radio::Services{dialogs_, errors_, clipboard_});
+            TfRiri_UHF_Radio::Services{dialogs_, errors_, clipboard_, file_ops_});
         if (before_show) {
             before_show(*window_);
         }
@@ -143,6 +143,8 @@ public:
     FakeFileDialogs dialogs_;
     RecordingErrorReporter errors_;
     FakeClipboard clipboard_;
+    // The file calls of the next window started; they must outlive it.
+    const FileOps* file_ops_ = &SystemFileOps();
     std::unique_ptr<TfRiri_UHF_Radio> window_;
 };
 
