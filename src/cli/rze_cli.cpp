@@ -32,8 +32,13 @@ std::u16string FromArg(const std::string& arg) {
     return FromUtf8(arg);
 }
 
+// Built by appending: GCC 12 misreads a literal + a temporary string as overlapping when
+// optimising.
 std::string Quote(const std::u16string& text) {
-    return "\"" + ToUtf8(text) + "\"";
+    std::string quoted(1, '"');
+    quoted += ToUtf8(text);
+    quoted += '"';
+    return quoted;
 }
 
 // The table as the editor shows it: the label without its leading space, a tab, the text.
@@ -135,9 +140,13 @@ std::string RowsSet(const CellStore& store, int& count) {
             ++count;
             ++row;
         }
-        ranges += (ranges.empty() ? "" : ", ") + std::to_string(first);
+        if (!ranges.empty()) {
+            ranges += ", ";
+        }
+        ranges += std::to_string(first);
         if (row - 1 > first) {
-            ranges += "-" + std::to_string(row - 1);
+            ranges += '-';
+            ranges += std::to_string(row - 1);
         }
     }
     return ranges;

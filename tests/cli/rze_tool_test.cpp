@@ -54,10 +54,18 @@ protected:
         const fs::path err = dir_ / "stderr";
         WriteBytes(in, input);
         std::string command = "LC_ALL=" + locale + " LANG=" + locale + " " + RZE_BINARY;
+        // Appended piece by piece: GCC 12 misreads a literal + a temporary string as overlapping
+        // when optimising.
         for (const auto& arg : args) {
-            command += " " + ShellQuote(arg);
+            command += ' ';
+            command += ShellQuote(arg);
         }
-        command += " <" + ShellQuote(in) + " >" + ShellQuote(out) + " 2>" + ShellQuote(err);
+        command += " <";
+        command += ShellQuote(in);
+        command += " >";
+        command += ShellQuote(out);
+        command += " 2>";
+        command += ShellQuote(err);
         const int raw = std::system(command.c_str());
         return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadBytes(out), ReadBytes(err)};
     }

@@ -97,8 +97,12 @@ TEST_P(ImportTest, ValuesBeyondRow27AreParsedButNotStored) {
     std::u16string text;
     std::vector<std::u16string> rows;
     for (int i = 0; i < 30; ++i) {
-        text += u"4" + std::u16string(1, static_cast<char16_t>(u'0' + i / 10)) +
-                std::u16string(1, static_cast<char16_t>(u'0' + i % 10)) + u"\n";
+        // Appended piece by piece: GCC 12 misreads a literal + a temporary string as overlapping
+        // when optimising.
+        text += u'4';
+        text += static_cast<char16_t>(u'0' + i / 10);
+        text += static_cast<char16_t>(u'0' + i % 10);
+        text += u'\n';
         if (i < kLastChannelRow) {
             rows.push_back(text.substr(text.size() - 4, 3) + u".0000");
         }

@@ -160,7 +160,11 @@ TEST(TextFileWriter, WritesLinesWithCrLfAcrossManyBlocks) {
     TempFolder folder;
     std::vector<std::u16string> lines;
     for (int i = 0; i < 20000; ++i) {
-        lines.push_back(u"L" + std::u16string(static_cast<std::size_t>(i % 50), u'x'));
+        // Appended rather than "L" + a temporary, which GCC 12 misreads as overlapping when
+        // optimising.
+        std::u16string line(1, u'L');
+        line.append(static_cast<std::size_t>(i % 50), u'x');
+        lines.push_back(std::move(line));
     }
     WriteLines(folder / "out.txt", lines);
     EXPECT_EQ(ReadAllLines(folder / "out.txt"), lines);

@@ -39,8 +39,13 @@ std::string PreviousPlan() {
     std::string bytes;
     for (const char bank : {'L', 'M', 'H'}) {
         for (int channel = 1; channel <= 9; ++channel) {
-            bytes += std::string(1, bank) + std::to_string(channel) + ":45" +
-                     std::to_string(channel) + ".5000,A\r\n";
+            // Appended piece by piece: GCC 12 misreads a literal + a temporary string as
+            // overlapping when optimising.
+            bytes += bank;
+            bytes += std::to_string(channel);
+            bytes += ":45";
+            bytes += std::to_string(channel);
+            bytes += ".5000,A\r\n";
         }
     }
     return bytes;

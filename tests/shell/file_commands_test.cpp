@@ -238,7 +238,11 @@ TEST_P(ImportTest, FillsTheRowsFromRowOne) {
 std::u16string ThirtyValues() {
     std::u16string text;
     for (int i = 0; i < 30; ++i) {
-        text += u"4" + QString::number(10 + i).toStdU16String() + u"\n";
+        // Appended piece by piece: GCC 12 misreads a literal + a temporary string as overlapping
+        // when optimising.
+        text += u'4';
+        text += QString::number(10 + i).toStdU16String();
+        text += u'\n';
     }
     return text;
 }
@@ -246,7 +250,10 @@ std::u16string ThirtyValues() {
 std::vector<std::u16string> TwentySevenValues() {
     std::vector<std::u16string> rows;
     for (int i = 0; i < 27; ++i) {
-        rows.push_back(u"4" + QString::number(10 + i).toStdU16String() + u".0000");
+        std::u16string row(1, u'4');
+        row += QString::number(10 + i).toStdU16String();
+        row += u".0000";
+        rows.push_back(std::move(row));
     }
     return rows;
 }
