@@ -6,6 +6,7 @@
 #include <QWindow>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <utility>
 
 namespace rze::bench {
@@ -34,10 +35,15 @@ bool ExitOnDisplay::eventFilter(QObject* watched, QEvent* event) {
         if (window->isExposed() && widget != nullptr && is_target_(*widget)) {
             exiting_ = true;
             // Queued, so the window first handles this expose event and paints itself. The
-            // process then ends at once: tearing the program down is no part of its start.
+            // moment goes to standard output on the system's monotonic clock, and the process
+            // then ends at once: tearing the program down is no part of its start.
             QMetaObject::invokeMethod(
                 qApp,
                 [] {
+                    timespec now{};
+                    clock_gettime(CLOCK_MONOTONIC, &now);
+                    std::printf("displayed %lld\n",
+                                static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
                     std::fflush(nullptr);
                     std::_Exit(EXIT_SUCCESS);
                 },

@@ -6,8 +6,9 @@
 class QWidget;
 
 // Ends the process as soon as a chosen top-level widget has been displayed: its window has
-// received its first expose event and painted it. The start-up benchmark's child programs all
-// stop this one way, so "displayed" means the same for each of them. Install it as an
+// received its first expose event and painted it. Before ending, it prints "displayed" and that
+// moment in nanoseconds of CLOCK_MONOTONIC. The start-up benchmark's child programs all stop
+// this one way, so "displayed" means the same for each of them. Install it as an
 // application-level event filter.
 namespace rze::bench {
 

@@ -1,26 +1,29 @@
 // Start-up time and peak memory of the editor against a minimal Qt Widgets program that shows
-// one empty window. Each iteration starts both as fresh processes, one after the other, with
-// the same environment; each ends itself once its window (for the editor: the warning dialog)
-// has been displayed. Wall time runs from the spawn to the end of the wait; peak memory is the
-// child's maximum resident set size as the kernel reports it to the waiting parent.
+// one empty window, and against the same window with one line of text. Each iteration starts
+// all three as fresh processes, one after the other, with the same environment; each ends
+// itself once its window (for the editor: the warning dialog) has been displayed and painted,
+// printing that moment on the monotonic clock. Time runs from the spawn to that moment (the
+// time to the end of the wait, teardown included, is shown too); peak memory is the child's
+// maximum resident set size as the kernel reports it to the waiting parent.
 //
 // Scenarios: a first run (no settings file, no documents), and a run with a settings file that
 // names a remembered frequency list file. Platforms: offscreen, and X11 on a private Xvfb
 // server when one is installed.
 //
-// The child programs' paths are built in; RZE_MINIMAL_QT_WINDOW and RZE_EDITOR_STARTUP_PROBE
-// override them.
+// The child programs' paths are built in; RZE_MINIMAL_QT_WINDOW, RZE_MINIMAL_QT_TEXT_WINDOW
+// and RZE_EDITOR_STARTUP_PROBE override them.
 
-#include <algorithm>
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -40,7 +43,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 // Goals: the editor starts within this factor of the minimal program's time, and peaks within
 // this many megabytes of its memory.
@@ -54,9 +56,10 @@ std::string ProgramPath(const char* variable, const char* built_in) {
     return value != nullptr && *value != '\0' ? value : built_in;
 }
 
-// One finished child.
+// One finished child: from the spawn to its window displayed, and to the end of the wait.
 struct ChildRun {
-    double seconds = 0;
+    double display_ms = 0;
+    double exit_ms = 0;
     double peak_mb = 0;
 };
 
@@ -96,8 +99,31 @@ private:
     std::thread thread_;
 };
 
-// Runs `program` with exactly `environment`, its output discarded unless RZE_BENCH_VERBOSE is
-// set, and waits for it. The child must end with status 0.
+// The system's monotonic clock, the one the children print their display moment on.
+std::int64_t MonotonicNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+// Everything the child wrote to `fd` until it closed it.
+std::string ReadAll(int fd) {
+    std::string text;
+    char buffer[256];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got > 0) {
+            text.append(buffer, static_cast<std::size_t>(got));
+        } else if (got == 0 || errno != EINTR) {
+            return text;
+        }
+    }
+}
+
+// Runs `program` with exactly `environment` and waits for it; it must print its display
+// moment and end with status 0. Its standard error is discarded unless RZE_BENCH_VERBOSE is
+// set. A program that prints no display moment (such as /bin/true) counts as displayed when
+// it ends.
 //
 // Linux counts the memory of the spawning process into a child's peak until the exec, so the
 // peak of a child never reads below this (small) benchmark's own; the summary shows that floor.
@@ -109,22 +135,30 @@ ChildRun RunChild(const std::string& program, const std::vector<std::string>& en
     }
     envp.push_back(nullptr);
 
+    int output[2];
+    if (::pipe2(output, O_CLOEXEC) != 0) {
+        throw std::runtime_error(std::string("cannot make a pipe: ") + std::strerror(errno));
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
     if (std::getenv("RZE_BENCH_VERBOSE") == nullptr) {
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     }
 
-    const Clock::time_point start = Clock::now();
+    const std::int64_t start = MonotonicNanoseconds();
     pid_t pid = 0;
     const int spawn_error =
         posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
+    ::close(output[1]);
     if (spawn_error != 0) {
+        ::close(output[0]);
         throw std::runtime_error("cannot start " + program + ": " + std::strerror(spawn_error));
     }
     Watchdog watchdog(pid);
+    const std::string printed = ReadAll(output[0]);
+    ::close(output[0]);
     int status = 0;
     rusage usage{};
     while (::wait4(pid, &status, 0, &usage) < 0) {
@@ -132,7 +166,7 @@ ChildRun RunChild(const std::string& program, const std::vector<std::string>& en
             throw std::runtime_error("cannot wait for " + program + ": " + std::strerror(errno));
         }
     }
-    const Clock::time_point end = Clock::now();
+    const std::int64_t end = MonotonicNanoseconds();
     if (watchdog.Disarm()) {
         throw std::runtime_error(program + " displayed nothing within the time limit");
     }
@@ -140,8 +174,12 @@ ChildRun RunChild(const std::string& program, const std::vector<std::string>& en
         throw std::runtime_error(program + " ended with status " + std::to_string(status) +
                                  " (set RZE_BENCH_VERBOSE=1 to see its output)");
     }
+    std::int64_t displayed = end;
+    if (const std::size_t at = printed.rfind("displayed "); at != std::string::npos) {
+        displayed = std::stoll(printed.substr(at + 10));
+    }
     // ru_maxrss is in kilobytes on Linux.
-    return {std::chrono::duration<double>(end - start).count(),
+    return {static_cast<double>(displayed - start) / 1e6, static_cast<double>(end - start) / 1e6,
             static_cast<double>(usage.ru_maxrss) / 1024.0};
 }
 
@@ -302,28 +340,38 @@ const char* ScenarioName(Scenario scenario) {
 
 // The means of one benchmark's last run, for the summary.
 struct Figures {
-    std::string platform;
-    Scenario scenario = Scenario::kFirstRun;
-    double minimal_ms = 0;
-    double editor_ms = 0;
-    double minimal_mb = 0;
-    double editor_mb = 0;
-    double Ratio() const { return editor_ms / minimal_ms; }
-    double ExtraMb() const { return editor_mb - minimal_mb; }
+    ChildRun minimal;
+    ChildRun text;
+    ChildRun editor;
+    double TimeRatio() const { return editor.display_ms / minimal.display_ms; }
+    double TextRatio() const { return text.display_ms / minimal.display_ms; }
+    double ExtraMb() const { return editor.peak_mb - minimal.peak_mb; }
 };
 
 struct Setup {
     BenchHome home;
     XvfbServer xvfb;
     std::string minimal = ProgramPath("RZE_MINIMAL_QT_WINDOW", RZE_MINIMAL_QT_WINDOW);
+    std::string text = ProgramPath("RZE_MINIMAL_QT_TEXT_WINDOW", RZE_MINIMAL_QT_TEXT_WINDOW);
     std::string editor = ProgramPath("RZE_EDITOR_STARTUP_PROBE", RZE_EDITOR_STARTUP_PROBE);
     std::map<std::string, Figures> figures;
 };
 
 Setup* g_setup = nullptr;
 
-// One iteration: both programs, in alternating order so that neither always runs on the
-// caches the other warmed. The iteration's time is the editor's.
+void Add(ChildRun& sum, const ChildRun& run) {
+    sum.display_ms += run.display_ms;
+    sum.exit_ms += run.exit_ms;
+    sum.peak_mb += run.peak_mb;
+}
+
+ChildRun Mean(const ChildRun& sum, double runs) {
+    return {sum.display_ms / runs, sum.exit_ms / runs, sum.peak_mb / runs};
+}
+
+// One iteration starts the three programs, in an order that turns each time so that none
+// always runs on the caches another has just warmed. The iteration's time is the editor's,
+// from its spawn to its warning displayed.
 void BM_Startup(benchmark::State& state, const std::string& platform, Scenario scenario) {
     Setup& setup = *g_setup;
     const std::string display = platform == "xcb" ? setup.xvfb.Display() : "";
@@ -335,62 +383,66 @@ void BM_Startup(benchmark::State& state, const std::string& platform, Scenario s
             setup.home.MakeReturningRun();
         }
     };
+    const std::string* const programs[] = {&setup.minimal, &setup.text, &setup.editor};
 
     // One untimed run of each first: the first start after a build reads everything from disk.
-    prepare();
-    RunChild(setup.minimal, environment);
-    RunChild(setup.editor, environment);
+    for (const std::string* program : programs) {
+        prepare();
+        RunChild(*program, environment);
+    }
 
     Figures sum;
     std::int64_t runs = 0;
     for (auto _ : state) {
-        prepare();
-        ChildRun minimal;
-        ChildRun editor;
-        if (runs % 2 == 0) {
-            minimal = RunChild(setup.minimal, environment);
-            editor = RunChild(setup.editor, environment);
-        } else {
-            editor = RunChild(setup.editor, environment);
-            minimal = RunChild(setup.minimal, environment);
+        ChildRun results[3];
+        for (int turn = 0; turn < 3; ++turn) {
+            const auto which = static_cast<std::size_t>((turn + runs) % 3);
+            prepare();
+            results[which] = RunChild(*programs[which], environment);
         }
-        state.SetIterationTime(editor.seconds);
-        sum.minimal_ms += minimal.seconds * 1000;
-        sum.editor_ms += editor.seconds * 1000;
-        sum.minimal_mb += minimal.peak_mb;
-        sum.editor_mb += editor.peak_mb;
+        state.SetIterationTime(results[2].display_ms / 1000);
+        Add(sum.minimal, results[0]);
+        Add(sum.text, results[1]);
+        Add(sum.editor, results[2]);
         ++runs;
     }
     if (runs == 0) {
         return;
     }
     const auto n = static_cast<double>(runs);
-    Figures mean{platform,          scenario,           sum.minimal_ms / n,
-                 sum.editor_ms / n, sum.minimal_mb / n, sum.editor_mb / n};
-    state.counters["minimal_ms"] = mean.minimal_ms;
-    state.counters["editor_ms"] = mean.editor_ms;
-    state.counters["time_ratio"] = mean.Ratio();
-    state.counters["minimal_peak_MB"] = mean.minimal_mb;
-    state.counters["editor_peak_MB"] = mean.editor_mb;
+    const Figures mean{Mean(sum.minimal, n), Mean(sum.text, n), Mean(sum.editor, n)};
+    state.counters["minimal_ms"] = mean.minimal.display_ms;
+    state.counters["text_window_ms"] = mean.text.display_ms;
+    state.counters["editor_ms"] = mean.editor.display_ms;
+    state.counters["time_ratio"] = mean.TimeRatio();
+    state.counters["text_ratio"] = mean.TextRatio();
+    state.counters["minimal_peak_MB"] = mean.minimal.peak_mb;
+    state.counters["editor_peak_MB"] = mean.editor.peak_mb;
     state.counters["extra_peak_MB"] = mean.ExtraMb();
     setup.figures[platform + "/" + ScenarioName(scenario)] = mean;
 }
 
 void PrintSummary(const Setup& setup) {
     const ChildRun floor = RunChild("/bin/true", {});
-    std::printf("\nEditor start-up until the warning is displayed, against a minimal Qt window "
-                "(means)\n");
-    std::printf("%-24s %11s %11s %7s %12s %12s %9s  %s\n", "platform / scenario", "minimal ms",
-                "editor ms", "ratio", "minimal MB", "editor MB", "extra MB", "goals");
+    std::printf(
+        "\nStart-up until displayed (the editor: its warning), means; in brackets until the "
+        "process has ended\n");
+    std::printf("%-24s %17s %17s %17s %6s %6s %8s %8s %6s  %s\n", "platform / scenario",
+                "minimal ms", "text window ms", "editor ms", "ratio", "text", "min MB", "edit MB",
+                "+MB", "goals");
     for (const auto& [name, f] : setup.figures) {
-        const bool time_ok = f.Ratio() <= kTimeRatioGoal;
+        const bool time_ok = f.TimeRatio() <= kTimeRatioGoal;
         const bool memory_ok = f.ExtraMb() <= kMemoryGoalMb;
-        std::printf("%-24s %11.1f %11.1f %7.2f %12.1f %12.1f %9.1f  time %s, memory %s\n",
-                    name.c_str(), f.minimal_ms, f.editor_ms, f.Ratio(), f.minimal_mb, f.editor_mb,
-                    f.ExtraMb(), time_ok ? "met" : "MISSED", memory_ok ? "met" : "MISSED");
+        std::printf("%-24s %7.1f (%7.1f) %7.1f (%7.1f) %7.1f (%7.1f) %6.2f %6.2f %8.1f %8.1f %6.1f"
+                    "  time %s, memory %s\n",
+                    name.c_str(), f.minimal.display_ms, f.minimal.exit_ms, f.text.display_ms,
+                    f.text.exit_ms, f.editor.display_ms, f.editor.exit_ms, f.TimeRatio(),
+                    f.TextRatio(), f.minimal.peak_mb, f.editor.peak_mb, f.ExtraMb(),
+                    time_ok ? "met" : "MISSED", memory_ok ? "met" : "MISSED");
     }
-    std::printf("Goals: ratio <= %.1f, extra peak <= %.0f MB. Peak memory reads at least the "
-                "spawning benchmark's own, %.1f MB here.\n",
+    std::printf("ratio: editor / minimal window; text: the minimal window with one line of text / "
+                "minimal window.\nGoals: ratio <= %.1f, editor's extra peak memory <= %.0f MB. "
+                "Peak memory reads at least the spawning benchmark's own, %.1f MB here.\n",
                 kTimeRatioGoal, kMemoryGoalMb, floor.peak_mb);
 }
 

@@ -5,7 +5,6 @@
 #include "file_dialogs.h"
 #include "main_window.h"
 #include "platform/qt/regional_settings.h"
-#include "shell_resources.h"
 #include "startup_services.h"
 #include "warning_dialog.h"
 
@@ -48,12 +47,13 @@ int RunEditor(int argc, char* argv[], const EditorHooks& hooks) {
     // The installed desktop entry: the desktop shows its name and icon for the window.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.vessik.RiriZazozErozide"));
     SetNumberSeparators(SystemNumberSeparators());
-    QApplication::setWindowIcon(ProgramIcon());
 
     QtFileDialogs file_dialogs;
     MessageBoxErrorReporter errors;
     QtClipboardSource clipboard;
     TfRiri_UHF_Radio fRiri_UHF_Radio({file_dialogs, errors, clipboard});
+    // The warning and the message boxes take the main window's icon, decoded once.
+    QApplication::setWindowIcon(fRiri_UHF_Radio.windowIcon());
     file_dialogs.SetParent(&fRiri_UHF_Radio);
     TfWarning fWarning;
     DesktopStartupServices desktop(fWarning);
