@@ -8,8 +8,6 @@ namespace rze {
 
 namespace {
 
-constexpr long double kLowestValidFreq = 100.0L;
-constexpr long double kHighestValidFreq = 800.0L;
 constexpr int kMaxPackDeletions = 27;
 constexpr std::u16string_view kPresetDelimiters = u" ,;\t";
 
@@ -44,10 +42,6 @@ void SetRowText(CellStore& store, int row, const std::u16string& text) {
 long double RowFreq(const CellStore& store, int row) {
     const std::u16string text = Trim(RowText(store, row));
     return text.empty() ? 0.0L : StrToFloatOr(text, 0.0L);
-}
-
-bool IsValidFreq(long double value) {
-    return FloatInRange(value, kLowestValidFreq, kHighestValidFreq);
 }
 
 void ClearAll(CellStore& store) {

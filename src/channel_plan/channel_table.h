@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cell_store.h"
+#include "text_routines.h"
 
 #include <string>
 #include <string_view>
@@ -32,8 +33,13 @@ void SetRowText(CellStore& store, int row, const std::u16string& text);
 // The value in MHz a channel row stands for: its leading number, 0 when there is none.
 long double RowFreq(const CellStore& store, int row);
 
+inline constexpr long double kLowestValidFreq = 100.0L;
+inline constexpr long double kHighestValidFreq = 800.0L;
+
 // True for 100 to 800 MHz, both included.
-bool IsValidFreq(long double value);
+inline bool IsValidFreq(long double value) {
+    return FloatInRange(value, kLowestValidFreq, kHighestValidFreq);
+}
 
 void ClearAll(CellStore& store);
 void InsertLine(CellStore& store);

@@ -1,5 +1,7 @@
 #include "text_routines.h"
 
+#include "text_views.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -34,22 +36,15 @@ std::size_t Advance(std::u16string_view old_text, const std::vector<std::size_t>
     return old_text[state] == c ? state + 1 : state;
 }
 
-} // namespace
-
-bool IsBlank(char16_t c) {
-    return c <= u' ';
+std::u16string TokenString(const token_cut::TokenCut& cut) {
+    std::u16string storage;
+    return std::u16string(token_cut::TokenText(cut, storage));
 }
 
+} // namespace
+
 std::u16string Trim(std::u16string_view s) {
-    std::size_t begin = 0;
-    std::size_t end = s.size();
-    while (begin < end && IsBlank(s[begin])) {
-        ++begin;
-    }
-    while (end > begin && IsBlank(s[end - 1])) {
-        --end;
-    }
-    return std::u16string(s.substr(begin, end - begin));
+    return std::u16string(TrimView(s));
 }
 
 char16_t CharAtOrSpace(std::u16string_view s, int i) {
@@ -148,49 +143,12 @@ std::u16string TokenCursor::Next() {
     if (begin_ == end_) {
         return {};
     }
-    const char16_t first = text_[begin_];
-    if (first == u'"' || first == u'\'') {
-        return Quoted(first);
-    }
-    return Delimited();
-}
-
-// A quoted token: up to the closing quote, which and the one character after it are consumed.
-// Both kinds come back in double quotes; an empty pair of single quotes gives an empty token
-// and consumes only the closing quote.
-std::u16string TokenCursor::Quoted(char16_t quote) {
-    const std::size_t inner = begin_ + 1;
-    const std::size_t closing = Rest().find(quote, 1);
-    if (closing == std::u16string_view::npos) {
-        begin_ = end_;
-        return std::u16string(text_.substr(inner, end_ - inner));
-    }
-    const std::size_t close = begin_ + closing;
-    if (close == inner && quote == u'\'') {
-        begin_ = inner + 1;
-        return {};
-    }
-    std::u16string token = u"\"";
-    token.append(text_.substr(inner, close - inner));
-    token += u'"';
-    begin_ = std::min(close + 2, end_);
-    return token;
-}
-
-// The first delimiter in D's order that occurs anywhere in the rest decides the cut.
-std::u16string TokenCursor::Delimited() {
-    for (std::size_t k = 0; k < delimiters_.size(); ++k) {
+    const auto cut = token_cut::CutTrimmedToken(Rest(), delimiters_.size(), [this](std::size_t k) {
         const std::size_t at = NextOccurrence(k);
-        if (at == std::u16string::npos) {
-            continue;
-        }
-        std::u16string token(text_.substr(begin_, at - begin_));
-        begin_ = at + 1;
-        return token;
-    }
-    std::u16string token(Rest());
-    begin_ = end_;
-    return token;
+        return at == std::u16string::npos ? at : at - begin_;
+    });
+    begin_ += cut.consumed;
+    return TokenString(cut);
 }
 
 std::size_t TokenCursor::NextOccurrence(std::size_t k) {
@@ -205,12 +163,38 @@ std::size_t TokenCursor::NextOccurrence(std::size_t k) {
     return found < end_ ? found : std::u16string::npos;
 }
 
+token_cut::TokenCut token_cut::CutQuoted(std::u16string_view text) {
+    const char16_t quote = text.front();
+    const std::size_t close = text.find(quote, 1);
+    if (close == std::u16string_view::npos) {
+        return {text.substr(1), false, text.size()};
+    }
+    if (close == 1 && quote == u'\'') {
+        return {{}, false, 2}; // an empty pair of single quotes gives an empty token
+    }
+    return {text.substr(0, close + 1), quote == u'\'', std::min(close + 2, text.size())};
+}
+
+// std::find rather than the view's own search: it is unrolled, and file lines are searched a lot.
+std::size_t token_cut::Find(std::u16string_view text, char16_t c) {
+    const auto at = std::find(text.begin(), text.end(), c);
+    return at == text.end() ? std::u16string_view::npos
+                            : static_cast<std::size_t>(at - text.begin());
+}
+
+std::u16string_view token_cut::Requoted(std::u16string_view span, std::u16string& storage) {
+    storage.assign(1, u'"');
+    storage.append(span.substr(1, span.size() - 2));
+    storage += u'"';
+    return storage;
+}
+
 std::u16string ExtractToken(std::u16string& s, std::u16string_view delimiters) {
-    TokenCursor cursor(s, delimiters);
-    std::u16string token = cursor.Next();
-    const std::size_t begin = cursor.Position();
-    const std::size_t length = cursor.Rest().size();
-    s.erase(begin + length);
+    std::u16string_view rest = s;
+    std::u16string storage;
+    std::u16string token(ExtractTokenView(rest, delimiters, storage));
+    const auto begin = static_cast<std::size_t>(rest.data() - s.data());
+    s.erase(begin + rest.size());
     s.erase(0, begin);
     return token;
 }

@@ -10,7 +10,9 @@
 // Positions count from 1; a blank is any character of code 32 or less.
 namespace rze {
 
-bool IsBlank(char16_t c);
+inline bool IsBlank(char16_t c) {
+    return c <= u' ';
+}
 
 // S without blanks at both ends.
 std::u16string Trim(std::u16string_view s);
@@ -21,9 +23,30 @@ char16_t CharAtOrSpace(std::u16string_view s, int i);
 // CharAtOrSpace(S, 1).
 char16_t FirstChar(std::u16string_view s);
 
-// True when x lies between a and b, both included, whatever their order.
-bool FloatInRange(long double x, long double a, long double b);
-bool IntInRange(std::int64_t x, std::int64_t a, std::int64_t b);
+namespace range_detail {
+// The bounds of FloatInRange and IntInRange in order; on equal values either is returned.
+inline long double MinFloat(long double a, long double b) {
+    return b < a ? b : a;
+}
+inline long double MaxFloat(long double a, long double b) {
+    return b > a ? b : a;
+}
+inline std::int64_t MinInt(std::int64_t a, std::int64_t b) {
+    return b < a ? b : a;
+}
+inline std::int64_t MaxInt(std::int64_t a, std::int64_t b) {
+    return b > a ? b : a;
+}
+} // namespace range_detail
+
+// True when x lies between a and b, both included, whatever their order. Inline, as the file
+// reader asks for every line.
+inline bool FloatInRange(long double x, long double a, long double b) {
+    return range_detail::MinFloat(a, b) <= x && x <= range_detail::MaxFloat(a, b);
+}
+inline bool IntInRange(std::int64_t x, std::int64_t a, std::int64_t b) {
+    return range_detail::MinInt(a, b) <= x && x <= range_detail::MaxInt(a, b);
+}
 
 // S with "0" put in front until it is n characters long.
 std::u16string PadZerosLeft(std::u16string s, int n);
@@ -70,8 +93,6 @@ public:
 private:
     // The first occurrence of the k-th delimiter in Rest(), or npos.
     std::size_t NextOccurrence(std::size_t k);
-    std::u16string Delimited();
-    std::u16string Quoted(char16_t quote);
 
     std::u16string_view text_;
     std::u16string delimiters_;

@@ -2,10 +2,15 @@
 
 #include "channel_plan/channel_table.h"
 #include "channel_plan/text_routines.h"
+#include "channel_plan/text_views.h"
 
 namespace rze {
 
 namespace {
+
+// The channel number ends at the colon; the frequency at a space, a comma or a tab.
+constexpr std::u16string_view kChannelEnd = u":";
+constexpr std::u16string_view kFrequencyEnd = u" ,\t";
 
 // Rows before the first channel of each bank; any letter but "M" and "H" means bank L.
 int BankOffset(char16_t letter) {
@@ -29,9 +34,10 @@ LineOutcome InterpretLine(std::u16string_view line) {
     return outcome;
 }
 
+// Every step reads the line in place: a file may hold millions of lines.
 LineOutcome ClassifyLine(std::u16string_view line) {
     LineOutcome outcome;
-    std::u16string rest = Trim(line);
+    std::u16string_view rest = TrimView(line);
     if (rest.empty()) {
         return outcome;
     }
@@ -40,19 +46,23 @@ LineOutcome ClassifyLine(std::u16string_view line) {
         return outcome;
     }
     const int offset = BankOffset(rest.front());
-    rest.erase(0, 1);
-    const std::int64_t row = std::int64_t{StrToIntOrZero(ExtractToken(rest, u":"))} + offset;
+    rest.remove_prefix(1);
+    std::u16string storage; // holds a field only when it was written in single quotes
+    const std::int64_t row =
+        std::int64_t{StrToIntOrZero(ExtractTokenView(rest, kChannelEnd, storage))} + offset;
     outcome.row = row;
     if (!IntInRange(row, kFirstChannelRow, kLastChannelRow)) {
         outcome.kind = LineOutcome::Kind::RowOutOfRange;
         return outcome;
     }
     // The file always uses "." as decimal separator and no thousands separator.
-    outcome.value = StrToFloatWith(ExtractToken(rest, u" ,\t"), u'.', 0);
+    const long double value =
+        StrToFloatWith(ExtractTokenView(rest, kFrequencyEnd, storage), u'.', 0);
+    outcome.value = value;
     const char16_t flag = FirstChar(rest);
     if (flag != u'A' && flag != u'a') {
         outcome.kind = LineOutcome::Kind::NotActive;
-    } else if (!IsValidFreq(outcome.value)) {
+    } else if (!IsValidFreq(value)) {
         outcome.kind = LineOutcome::Kind::InvalidFreq;
     } else {
         outcome.kind = LineOutcome::Kind::SetsRow;
