@@ -1,0 +1,85 @@
+#include "channel_plan/errors.h"
+#include "channel_plan/locale_fixture.h"
+#include "channel_plan/text_routines.h"
+#include "channel_plan/unicode.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <random>
+#include <string>
+
+namespace rze {
+namespace {
+
+using rze::testing::LocaleTest;
+
+// The leading run as its rule says, step by step: trim, remove every thousands separator, then
+// take the characters from the front while `keep` accepts them.
+template <typename Keep> std::u16string LiteralLeadingRun(std::u16string_view s, Keep keep) {
+    std::u16string text = Trim(s);
+    std::erase(text, ThousandSeparatorChar());
+    std::size_t end = 0;
+    while (end < text.size() && keep(text[end])) {
+        ++end;
+    }
+    return text.substr(0, end);
+}
+
+bool IsIntegerLiteral(char16_t c) {
+    return std::u16string_view(u"$+-0123456789ABCDEFabcdef").find(c) != std::u16string_view::npos;
+}
+
+bool IsNumericPrefix(char16_t c) {
+    return std::u16string_view(u"+-0123456789").find(c) != std::u16string_view::npos ||
+           c == DecimalSeparatorChar();
+}
+
+std::u16string RandomText(std::mt19937& random, std::u16string_view alphabet, int max_length) {
+    std::uniform_int_distribution<int> length(0, max_length);
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    std::u16string text;
+    for (int n = length(random); n > 0; --n) {
+        text += alphabet[pick(random)];
+    }
+    return text;
+}
+
+class LeadingRuns : public LocaleTest {};
+
+// The runs are taken in place unless a thousands separator stands inside them; both ways must
+// give what the rule gives, and so must the parses that read the runs.
+TEST_P(LeadingRuns, MatchTheRuleOnRandomTexts) {
+    // Both usual separators, blanks, digits, signs, hexadecimal letters, an exponent letter,
+    // another letter.
+    constexpr std::u16string_view kAlphabet = u"..,, \t0123456789$+-aFex";
+    std::mt19937 random(31337);
+    for (int round = 0; round < 20000; ++round) {
+        const std::u16string text = RandomText(random, kAlphabet, 12);
+        SCOPED_TRACE(::testing::Message() << "[" << ToUtf8(text) << "]");
+        const std::u16string digits = LiteralLeadingRun(text, IsIntegerLiteral);
+        const std::u16string prefix = LiteralLeadingRun(text, IsNumericPrefix);
+        ASSERT_EQ(DigitRunText(text), digits);
+        ASSERT_EQ(NumericPrefix(text), prefix);
+
+        // The runs hold no blanks and no separators, so the parses read them as they stand.
+        ASSERT_EQ(StrToIntOrZero(text), StrToIntOrZero(digits));
+        long double expected = -1;
+        try {
+            expected = LocaleStrToFloat(prefix);
+        } catch (const ConversionError&) {
+        }
+        const long double value = StrToFloatOr(text, -1);
+        ASSERT_TRUE(value == expected && std::signbit(value) == std::signbit(expected));
+    }
+}
+
+RZE_INSTANTIATE_FOR_BOTH_LOCALES(LeadingRuns);
+
+// Separators that are themselves characters of a run: they are removed before the run is taken.
+INSTANTIATE_TEST_SUITE_P(OddSeparators, LeadingRuns,
+                         ::testing::Values(NumberSeparators{u'.', u'a'},
+                                           NumberSeparators{u',', u'5'}),
+                         [](const auto& info) { return "Odd" + std::to_string(info.index); });
+
+} // namespace
+} // namespace rze

@@ -1,0 +1,145 @@
+#include "channel_plan/channel_table.h"
+#include "channel_plan/errors.h"
+#include "channel_plan/locale_fixture.h"
+#include "channel_plan/text_routines.h"
+#include "channel_plan/unicode.h"
+#include "exchange/frequency_line.h"
+
+#include <cmath>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <random>
+#include <sstream>
+#include <string>
+
+namespace rze {
+namespace {
+
+using rze::testing::LocaleTest;
+
+// The line rule step by step with the routines that copy texts: trim, bank letter, channel
+// field up to ":", frequency field up to a space, comma or tab, flag. ClassifyLine reads the
+// line in place and must come to the same.
+LineOutcome CopyingClassifyLine(std::u16string_view line) {
+    LineOutcome outcome;
+    std::u16string rest = Trim(line);
+    if (rest.empty()) {
+        return outcome;
+    }
+    if (FirstChar(rest) == u';') {
+        outcome.kind = LineOutcome::Kind::Comment;
+        return outcome;
+    }
+    const char16_t letter = FirstChar(rest);
+    const int offset = letter == u'H' ? 18 : letter == u'M' ? 9 : 0;
+    rest.erase(0, 1);
+    outcome.row = std::int64_t{StrToIntOrZero(ExtractToken(rest, u":"))} + offset;
+    if (!IntInRange(outcome.row, 1, 27)) {
+        outcome.kind = LineOutcome::Kind::RowOutOfRange;
+        return outcome;
+    }
+    outcome.value = StrToFloatWith(ExtractToken(rest, u" ,\t"), u'.', 0);
+    const char16_t flag = FirstChar(rest);
+    if (flag != u'A' && flag != u'a') {
+        outcome.kind = LineOutcome::Kind::NotActive;
+    } else if (!FloatInRange(outcome.value, 100, 800)) {
+        outcome.kind = LineOutcome::Kind::InvalidFreq;
+    } else {
+        outcome.kind = LineOutcome::Kind::SetsRow;
+    }
+    return outcome;
+}
+
+// The outcome of a line as text, or the message of the error it raises.
+template <typename Classify> std::string Describe(Classify classify, std::u16string_view line) {
+    std::ostringstream text;
+    try {
+        const LineOutcome outcome = classify(line);
+        char value[64];
+        std::snprintf(value, sizeof value, "%La", outcome.value);
+        text << "kind " << static_cast<int>(outcome.kind) << " row " << outcome.row << " value "
+             << value;
+    } catch (const Error& error) {
+        text << "error " << ToUtf8(error.message());
+    }
+    return text.str();
+}
+
+// Lines near the file format, with a random character put in, left out or changed now and then,
+// and lines of random characters that matter to the rule.
+class LineMaker {
+public:
+    explicit LineMaker(unsigned seed) : random_(seed) {}
+
+    std::u16string Make() {
+        std::u16string line = Pick(0, 3) == 0 ? Noise() : Plausible();
+        for (int changes = Pick(0, 2); changes > 0 && !line.empty(); --changes) {
+            const auto at = static_cast<std::size_t>(Pick(0, static_cast<int>(line.size()) - 1));
+            switch (Pick(0, 2)) {
+            case 0:
+                line.insert(at, 1, Any());
+                break;
+            case 1:
+                line.erase(at, 1);
+                break;
+            default:
+                line[at] = Any();
+            }
+        }
+        return line;
+    }
+
+private:
+    static constexpr std::u16string_view kAlphabet = u"LMHlm;:.,' \t\"0123456789Aa-+eE$xU";
+
+    int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+    char16_t Any() {
+        return kAlphabet[static_cast<std::size_t>(Pick(0, static_cast<int>(kAlphabet.size()) - 1))];
+    }
+
+    std::u16string Noise() {
+        std::u16string line;
+        for (int n = Pick(0, 16); n > 0; --n) {
+            line += Any();
+        }
+        return line;
+    }
+
+    std::u16string Plausible() {
+        std::u16string line(static_cast<std::size_t>(Pick(0, 1)), u' ');
+        line += u"LMHx"[Pick(0, 3)];
+        line += static_cast<char16_t>(u'0' + Pick(0, 9));
+        line += u':';
+        line += std::u16string(static_cast<std::size_t>(Pick(0, 1)), u' ');
+        for (int n = Pick(1, 3); n > 0; --n) {
+            line += static_cast<char16_t>(u'0' + Pick(0, 9));
+        }
+        if (Pick(0, 3) != 0) {
+            line += u'.';
+            for (int n = Pick(0, 5); n > 0; --n) {
+                line += static_cast<char16_t>(u'0' + Pick(0, 9));
+            }
+        }
+        line += u", \t"[Pick(0, 2)];
+        line += u"AaU"[Pick(0, 2)];
+        return line;
+    }
+
+    std::mt19937 random_;
+};
+
+class ClassifyLineInPlace : public LocaleTest {};
+
+TEST_P(ClassifyLineInPlace, ComesToWhatTheCopyingRuleGives) {
+    LineMaker maker(4242);
+    for (int round = 0; round < 20000; ++round) {
+        const std::u16string line = maker.Make();
+        ASSERT_EQ(Describe(ClassifyLine, line), Describe(CopyingClassifyLine, line))
+            << "line [" << ToUtf8(line) << "]";
+    }
+}
+
+RZE_INSTANTIATE_FOR_BOTH_LOCALES(ClassifyLineInPlace);
+
+} // namespace
+} // namespace rze
