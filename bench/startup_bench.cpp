@@ -192,7 +192,7 @@ void WriteFile(const fs::path& path, const std::string& text) {
     }
 }
 
-// A home folder of its own for the children, so that both see the same fresh desktop folders
+// A home folder of its own for the children, so that all see the same fresh desktop folders
 // and the editor finds exactly the settings the scenario gives it.
 class BenchHome {
 public:
