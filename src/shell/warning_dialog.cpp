@@ -4,12 +4,12 @@
 #include "warning_text.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStringList>
-#include <QStyle>
 
 namespace rze {
 
@@ -47,7 +47,9 @@ TfWarning::TfWarning(QWidget* parent)
     resize(kClientWidth, kClientHeight);
 
     BitBtn1->setText(QStringLiteral("I Agree!"));
-    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    // Our own check mark rather than the style's OK icon: it looks the same on every desktop,
+    // and looking up a themed icon at start costs more than the rest of the dialog.
+    BitBtn1->setIcon(QIcon(QStringLiteral(":/shell/check_mark.png")));
     BitBtn1->setDefault(true);
     BitBtn1->setAutoDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });

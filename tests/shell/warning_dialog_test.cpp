@@ -74,7 +74,7 @@ TEST(WarningDialog, CaptionButtonAndTextBoxAsLaidOut) {
     EXPECT_EQ(dialog.BitBtn1->geometry(), QRect(336, 368, 136, 25));
     EXPECT_EQ(dialog.BitBtn1->text(), "I Agree!");
     EXPECT_TRUE(dialog.BitBtn1->isDefault());
-    EXPECT_FALSE(dialog.BitBtn1->icon().isNull());
+    EXPECT_FALSE(dialog.BitBtn1->icon().pixmap(16, 16).isNull());
     EXPECT_EQ(dialog.Memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     EXPECT_FALSE(dialog.Memo->isReadOnly());
     EXPECT_EQ(dialog.Memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
