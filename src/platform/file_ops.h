@@ -11,7 +11,7 @@ struct FileInfo {
     unsigned permissions = 0; // the mode bits 07777
 };
 
-// The system calls behind TextFileWriter. Every call returns 0 on success or the system's
+// The system calls behind AtomicReplacement. Every call returns 0 on success or the system's
 // errno value, so that a test can derive from this class and make any one call fail. Paths are
 // in the system's form (UTF-8).
 class FileOps {

@@ -1,5 +1,6 @@
 #include "profile_file.h"
 
+#include "atomic_replacement.h"
 #include "channel_plan/errors.h"
 #include "native_path.h"
 #include "profile_integer.h"
@@ -8,18 +9,12 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <optional>
-#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace rze {
 
 namespace {
-
-// More links in a row than this make a loop; the next system call then reports it.
-constexpr int kMaxLinkHops = 40;
-constexpr int kMaxTempNameTries = 100;
-constexpr unsigned kWriteBits = 0222;
 
 // The path in the system's form, or nothing when the system cannot take it.
 std::optional<std::string> SystemPath(const std::u16string& path) {
@@ -64,76 +59,6 @@ int ReadWholeFile(const std::string& path, std::string& content) {
     return error;
 }
 
-// The file that the path finally leads to through symbolic links.
-std::string FinalTarget(const FileOps& ops, std::string path) {
-    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
-        std::string link;
-        if (ops.ReadLink(path, link) != 0) {
-            return path;
-        }
-        path = !link.empty() && link.front() == '/' ? link : FolderPart(path) + link;
-    }
-    return path;
-}
-
-std::string RandomSuffix(std::mt19937& random) {
-    static constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
-    std::uniform_int_distribution<std::size_t> pick(0, sizeof kDigits - 2);
-    std::string suffix(8, ' ');
-    for (char& c : suffix) {
-        c = kDigits[pick(random)];
-    }
-    return suffix;
-}
-
-// A new temporary file in the target's folder: its name and open descriptor, or nothing.
-std::optional<std::string> CreateTemp(const FileOps& ops, const std::string& target, int& fd) {
-    std::mt19937 random(std::random_device{}());
-    const std::string folder = FolderPart(target);
-    for (int attempt = 0; attempt < kMaxTempNameTries; ++attempt) {
-        std::string name = folder + ".~rze" + RandomSuffix(random) + ".tmp";
-        const int error = ops.CreateNew(name, fd);
-        if (error == 0) {
-            return name;
-        }
-        if (error != EEXIST) {
-            return std::nullopt;
-        }
-    }
-    return std::nullopt;
-}
-
-bool WriteAll(const FileOps& ops, int fd, const std::string& content) {
-    std::size_t done = 0;
-    while (done < content.size()) {
-        std::size_t written = 0;
-        if (ops.Write(fd, content.data() + done, content.size() - done, written) != 0 ||
-            written == 0) {
-            return false;
-        }
-        done += written;
-    }
-    return true;
-}
-
-// Puts the content in place of the target through a synced temporary file.
-bool ReplaceFile(const FileOps& ops, const std::string& target, const std::string& content,
-                 std::optional<unsigned> permissions) {
-    int fd = -1;
-    const auto temp = CreateTemp(ops, target, fd);
-    if (!temp) {
-        return false;
-    }
-    bool ok = (!permissions || ops.SetPermissions(fd, *permissions) == 0) &&
-              WriteAll(ops, fd, content) && ops.Sync(fd) == 0;
-    ok = ops.Close(fd) == 0 && ok;
-    ok = ok && ops.Rename(*temp, target) == 0;
-    if (!ok) {
-        ops.Remove(*temp);
-    }
-    return ok;
-}
-
 } // namespace
 
 std::u16string ReadProfileString(const std::u16string& path, std::u16string_view section,
@@ -163,22 +88,15 @@ bool WriteProfileString(const std::u16string& path, std::u16string_view section,
     if (!native) {
         return false;
     }
-    const std::string target = FinalTarget(ops, *native);
-    FileInfo info;
-    const int inspect_error = ops.Inspect(target, info);
-    std::optional<unsigned> permissions;
+    AtomicReplacement file(ops);
     std::string content;
-    if (inspect_error == 0) {
-        // The program may run with rights that ignore the mode, so it honours it itself.
-        if (info.is_directory || (info.permissions & kWriteBits) == 0 ||
-            ReadWholeFile(target, content) != 0) {
-            return false;
-        }
-        permissions = info.permissions;
-    } else if (inspect_error != ENOENT) {
+    if (file.Resolve(*native) != 0 ||
+        (file.target_exists() && ReadWholeFile(file.target(), content) != 0)) {
         return false;
     }
-    return ReplaceFile(ops, target, WithProfileValue(content, section, key, value), permissions);
+    const std::string updated = WithProfileValue(content, section, key, value);
+    return file.Begin() == 0 && file.Write(updated.data(), updated.size()) == 0 &&
+           file.Commit() == 0;
 }
 
 } // namespace rze
