@@ -6,7 +6,7 @@
 #include "channel_plan/unicode.h"
 #include "exchange/frequency_file.h"
 #include "exchange/frequency_line.h"
-#include "platform/temp_folder.h"
+#include "support/temp_folder.h"
 
 #include <cerrno>
 #include <filesystem>

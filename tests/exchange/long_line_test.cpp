@@ -2,8 +2,8 @@
 #include "channel_plan/memory_cell_store.h"
 #include "exchange/frequency_file.h"
 #include "exchange/status_sink.h"
-#include "platform/temp_folder.h"
 #include "platform/text_file.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "platform/profile_file.h"
 #include "platform/profile_integer.h"
-#include "profile_test_support.h"
 #include "support/failing_file_ops.h"
+#include "support/temp_folder.h"
 
 #include <climits>
 #include <filesystem>
@@ -14,16 +14,16 @@
 namespace rze {
 namespace {
 
-using profile_testing::ReadBytes;
-using profile_testing::ScratchFolder;
-using profile_testing::WriteBytes;
 using testing::FailingFileOps;
+using testing::ReadBytes;
+using testing::TempFolder;
+using testing::WriteBytes;
 
 constexpr char16_t kDefault[] = u"(default)";
 
 class ProfileFileTest : public ::testing::Test {
 protected:
-    ScratchFolder folder_;
+    TempFolder folder_;
     std::filesystem::path file_ = folder_ / "Settings.ini";
     std::u16string path_ = file_.u16string();
 };

@@ -1,7 +1,7 @@
 #include "channel_plan/errors.h"
 #include "platform/settings_store.h"
-#include "profile_test_support.h"
 #include "support/failing_file_ops.h"
+#include "support/temp_folder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -11,10 +11,10 @@
 namespace rze {
 namespace {
 
-using profile_testing::ReadBytes;
-using profile_testing::ScratchFolder;
-using profile_testing::WriteBytes;
 using testing::FailingFileOps;
+using testing::ReadBytes;
+using testing::TempFolder;
+using testing::WriteBytes;
 
 TEST(SettingsPaths, AreFormedUnderTheGivenFolders) {
     EXPECT_EQ(SettingsFilePath(u"/home/ann/.local/share/"),
@@ -32,7 +32,7 @@ protected:
                                      "[OPTIONS]\r\nSettingsFN=/home/ann/Documents/"
                                      "Oru8_RadioFreq.cfg\r\n";
 
-    ScratchFolder folder_;
+    TempFolder folder_;
     std::filesystem::path file_ = folder_ / "Settings.ini";
     std::u16string path_ = file_.u16string();
 };

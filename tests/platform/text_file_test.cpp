@@ -1,6 +1,6 @@
 #include "channel_plan/errors.h"
-#include "platform/temp_folder.h"
 #include "platform/text_file.h"
+#include "support/temp_folder.h"
 
 #include <cerrno>
 #include <filesystem>

@@ -3,7 +3,7 @@
 // with the desktop folders in a temporary home.
 #include "editor_program.h"
 #include "main_window.h"
-#include "platform/temp_folder.h"
+#include "support/temp_folder.h"
 #include "warning_dialog.h"
 
 #include <QApplication>

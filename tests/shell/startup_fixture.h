@@ -6,8 +6,8 @@
 #include "platform/qt/qt_volume_query.h"
 #include "platform/special_folders.h"
 #include "platform/std_file_system.h"
-#include "platform/temp_folder.h"
 #include "startup_services.h"
+#include "support/temp_folder.h"
 
 #include <QString>
 #include <QTest>

@@ -1,53 +1,40 @@
 #pragma once
 
+#include "temp_folder.h"
+
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <random>
 #include <string>
 #include <unistd.h>
 
 namespace rze::testing {
 
-// A fresh folder under the system's temporary folder, removed with everything in it.
+// A fresh temporary folder (see TempFolder) in which a test builds files, folders and links.
 class TempTree {
 public:
-    TempTree() {
-        std::random_device random;
-        const auto base = std::filesystem::temp_directory_path();
-        do {
-            root_ = base / ("rze-support-" + std::to_string(random()));
-        } while (!std::filesystem::create_directory(root_));
-    }
-    ~TempTree() {
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
-    }
-    TempTree(const TempTree&) = delete;
-    TempTree& operator=(const TempTree&) = delete;
-
-    const std::filesystem::path& root() const { return root_; }
+    const std::filesystem::path& root() const { return folder_.path(); }
 
     // The UTF-16 text of root / relative.
     std::u16string Path(const std::string& relative = "") const {
-        return relative.empty() ? root_.u16string() : (root_ / relative).u16string();
+        return relative.empty() ? root().u16string() : (root() / relative).u16string();
     }
 
     void MakeFile(const std::string& relative) const {
-        std::ofstream(root_ / relative) << "x";
-        ASSERT_TRUE(std::filesystem::is_regular_file(root_ / relative)) << relative;
+        std::ofstream(root() / relative) << "x";
+        ASSERT_TRUE(std::filesystem::is_regular_file(root() / relative)) << relative;
     }
 
     void MakeFolder(const std::string& relative) const {
-        std::filesystem::create_directories(root_ / relative);
+        std::filesystem::create_directories(root() / relative);
     }
 
     void MakeLink(const std::string& relative, const std::string& target) const {
-        std::filesystem::create_symlink(root_ / target, root_ / relative);
+        std::filesystem::create_symlink(root() / target, root() / relative);
     }
 
 private:
-    std::filesystem::path root_;
+    TempFolder folder_;
 };
 
 // Runs the test body with the current folder set to a folder, and puts the old one back.
