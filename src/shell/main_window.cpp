@@ -217,41 +217,36 @@ void TfRiri_UHF_Radio::ReadFreq(const std::u16string& filename) {
     rze::ReadFreq(cells_, filename, *this);
 }
 
-void TfRiri_UHF_Radio::Open1Click() {
+bool TfRiri_UHF_Radio::AskFrequencyFile(FileDialogKind kind, const QString& title,
+                                        int& filter_index) {
     FileDialogSetup setup;
-    setup.kind = FileDialogKind::kOpen;
-    setup.title = kOpenTitle;
+    setup.kind = kind;
+    setup.title = title;
     setup.filters = FrequencyFileFilters();
-    setup.filter_index = open_filter_index_;
+    setup.filter_index = filter_index;
     setup.default_suffix = kDefaultSuffix;
     setup.folder = ToQString(ExtractFilePath(SettingsFN));
     setup.file_name = ToQString(ExtractFileName(SettingsFN));
-    // The table is emptied only once a file has been chosen: cancelling keeps it.
     const std::optional<FileDialogAnswer> answer = services_.file_dialogs.Ask(setup);
     if (!answer) {
-        return;
+        return false;
     }
-    open_filter_index_ = answer->filter_index;
+    filter_index = answer->filter_index;
     SettingsFN = answer->path.toStdU16String();
-    OpenFrequencyList(cells_, SettingsFN, *this);
+    return true;
+}
+
+void TfRiri_UHF_Radio::Open1Click() {
+    // The table is emptied only once a file has been chosen: cancelling keeps it.
+    if (AskFrequencyFile(FileDialogKind::kOpen, kOpenTitle, open_filter_index_)) {
+        OpenFrequencyList(cells_, SettingsFN, *this);
+    }
 }
 
 void TfRiri_UHF_Radio::Save1Click() {
-    FileDialogSetup setup;
-    setup.kind = FileDialogKind::kSave;
-    setup.title = kSaveTitle;
-    setup.filters = FrequencyFileFilters();
-    setup.filter_index = save_filter_index_;
-    setup.default_suffix = kDefaultSuffix;
-    setup.folder = ToQString(ExtractFilePath(SettingsFN));
-    setup.file_name = ToQString(ExtractFileName(SettingsFN));
-    const std::optional<FileDialogAnswer> answer = services_.file_dialogs.Ask(setup);
-    if (!answer) {
-        return;
+    if (AskFrequencyFile(FileDialogKind::kSave, kSaveTitle, save_filter_index_)) {
+        SaveFrequencyList(cells_, SettingsFN, *this, *services_.file_ops);
     }
-    save_filter_index_ = answer->filter_index;
-    SettingsFN = answer->path.toStdU16String();
-    SaveFrequencyList(cells_, SettingsFN, *this, *services_.file_ops);
 }
 
 void TfRiri_UHF_Radio::Exit1Click() {

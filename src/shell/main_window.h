@@ -27,6 +27,7 @@ class ChannelGridView;
 class ClipboardSource;
 class ErrorReporter;
 class FileDialogs;
+enum class FileDialogKind;
 struct StartupServices;
 
 class TfRiri_UHF_Radio : public QMainWindow, private StatusSink {
@@ -131,6 +132,9 @@ private:
                          const QKeySequence& shortcut, Command command);
     // The client minimum that gives the minimum outer size with the frame the window has now.
     void ApplyMinimumSize();
+    // Shows the file dialog for a frequency list at SettingsFN. Once a file is confirmed, sets
+    // SettingsFN to it and keeps the file type chosen for the next time; false on cancel.
+    bool AskFrequencyFile(FileDialogKind kind, const QString& title, int& filter_index);
 
     Services services_;
     ChannelGridModel* grid_model_;
