@@ -148,7 +148,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 1) {
         return 0;
     }
-    rze::SetNumberSeparators(SeparatorsFor(data[0]));
-    CheckImport(TextFromBytes(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1)));
+    ByteReader input(data, size);
+    rze::SetNumberSeparators(SeparatorsFor(input.Byte()));
+    CheckImport(TextFromBytes(input.Rest()));
     return 0;
 }

@@ -16,7 +16,7 @@
 #include <unistd.h>
 
 // What the fuzz targets share: the check that stops a run, a temporary folder of the process,
-// file calls without the disk sync, and ways to turn input bytes into text.
+// file calls without the disk sync, and ways to take input bytes apart and turn them into text.
 namespace rze::fuzz {
 
 // A broken invariant: tell what and where, then abort so that libFuzzer saves the input.
@@ -81,6 +81,33 @@ inline std::string ReadBytes(const std::u16string& path) {
 class NoSyncFileOps final : public FileOps {
 public:
     int Sync(int) const override { return 0; }
+};
+
+// Takes an input apart from its start. Past its end a byte reads as 0 and a run of bytes comes
+// out short or empty, so that every input, however short, gives a case.
+class ByteReader {
+public:
+    explicit ByteReader(std::string_view bytes) : bytes_(bytes) {}
+    ByteReader(const std::uint8_t* data, std::size_t size)
+        : bytes_(reinterpret_cast<const char*>(data), size) {}
+
+    std::uint8_t Byte() {
+        if (bytes_.empty()) {
+            return 0;
+        }
+        const auto b = static_cast<std::uint8_t>(bytes_.front());
+        bytes_.remove_prefix(1);
+        return b;
+    }
+    std::string_view Bytes(std::size_t length) {
+        const std::string_view part = bytes_.substr(0, length);
+        bytes_.remove_prefix(part.size());
+        return part;
+    }
+    std::string_view Rest() { return Bytes(bytes_.size()); }
+
+private:
+    std::string_view bytes_;
 };
 
 // One of the two separator pairs the program meets: "." and "," or "," and ".".

@@ -146,13 +146,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 9) {
         return 0;
     }
-    rze::SetNumberSeparators(SeparatorsFor(data[0]));
+    ByteReader input(data, size);
+    rze::SetNumberSeparators(SeparatorsFor(input.Byte()));
     std::uint64_t bits = 0;
-    std::memcpy(&bits, data + 1, sizeof bits);
+    std::memcpy(&bits, input.Bytes(sizeof bits).data(), sizeof bits);
     // A value anywhere from 100 to 1000, the range of frequencies the table is given.
     const long double in_range =
         100.0L + 900.0L * static_cast<long double>(bits) / 18446744073709551615.0L;
     CheckRoundTrip(in_range);
-    CheckText(TextFromBytes(std::string_view(reinterpret_cast<const char*>(data + 9), size - 9)));
+    CheckText(TextFromBytes(input.Rest()));
     return 0;
 }

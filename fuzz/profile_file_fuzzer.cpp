@@ -45,28 +45,6 @@ const std::u16string kMissing = u"\n(missing)";
 
 using Name = std::pair<std::u16string, std::u16string>; // section, key
 
-class Input {
-public:
-    explicit Input(std::string_view bytes) : bytes_(bytes) {}
-    std::uint8_t Byte() {
-        if (bytes_.empty()) {
-            return 0;
-        }
-        const auto b = static_cast<std::uint8_t>(bytes_.front());
-        bytes_.remove_prefix(1);
-        return b;
-    }
-    std::string_view Bytes(std::size_t length) {
-        const std::string_view part = bytes_.substr(0, length);
-        bytes_.remove_prefix(part.size());
-        return part;
-    }
-    std::string_view Rest() { return Bytes(bytes_.size()); }
-
-private:
-    std::string_view bytes_;
-};
-
 std::u16string WideText(std::string_view bytes) {
     std::u16string text;
     for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
@@ -176,7 +154,7 @@ void CheckOneLineChanged(std::string_view before, std::string_view after,
 }
 
 void CheckWrite(std::string_view bytes) {
-    Input input(bytes);
+    ByteReader input(bytes);
     const std::uint8_t flags = input.Byte();
     const std::uint8_t pick = input.Byte();
     const std::size_t section_length = input.Byte() % 16;

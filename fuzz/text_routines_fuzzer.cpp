@@ -25,28 +25,6 @@ constexpr std::size_t kLiteralLimit = 2048;
 constexpr std::size_t kLiteralMaxLength = 4096;
 constexpr std::size_t kLiteralMaxSteps = 4096;
 
-class Input {
-public:
-    explicit Input(std::string_view bytes) : bytes_(bytes) {}
-    std::uint8_t Byte() {
-        if (bytes_.empty()) {
-            return 0;
-        }
-        const auto b = static_cast<std::uint8_t>(bytes_.front());
-        bytes_.remove_prefix(1);
-        return b;
-    }
-    std::u16string Text(std::size_t length) {
-        const std::string_view part = bytes_.substr(0, length);
-        bytes_.remove_prefix(part.size());
-        return TextFromBytes(part);
-    }
-    std::u16string Rest() { return Text(bytes_.size()); }
-
-private:
-    std::string_view bytes_;
-};
-
 std::string Case(const std::u16string& text, const std::u16string& a, const std::u16string& b) {
     return "text " + Show(text) + " with " + Show(a) + " " + Show(b);
 }
@@ -122,17 +100,17 @@ void CheckReplacement(const std::u16string& text, const std::u16string& old_text
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace rze::fuzz;
-    Input input(std::string_view(reinterpret_cast<const char*>(data), size));
+    ByteReader input(data, size);
     const std::uint8_t mode = input.Byte();
     if (mode % 2 == 0) {
-        const std::u16string delimiters = input.Text(input.Byte() % 8);
-        CheckTokens(input.Rest(), delimiters);
+        const std::u16string delimiters = TextFromBytes(input.Bytes(input.Byte() % 8));
+        CheckTokens(TextFromBytes(input.Rest()), delimiters);
     } else {
         const std::size_t old_length = input.Byte() % 8;
         const std::size_t new_length = input.Byte() % 8;
-        const std::u16string old_text = input.Text(old_length);
-        const std::u16string new_text = input.Text(new_length);
-        CheckReplacement(input.Rest(), old_text, new_text);
+        const std::u16string old_text = TextFromBytes(input.Bytes(old_length));
+        const std::u16string new_text = TextFromBytes(input.Bytes(new_length));
+        CheckReplacement(TextFromBytes(input.Rest()), old_text, new_text);
     }
     return 0;
 }
