@@ -1,5 +1,6 @@
 #include "channel_plan/errors.h"
 #include "channel_plan/locale_fixture.h"
+#include "channel_plan/random_text.h"
 #include "channel_plan/text_routines.h"
 #include "channel_plan/unicode.h"
 
@@ -12,6 +13,7 @@ namespace rze {
 namespace {
 
 using rze::testing::LocaleTest;
+using rze::testing::RandomText;
 
 // The leading run as its rule says, step by step: trim, remove every thousands separator, then
 // take the characters from the front while `keep` accepts them.
@@ -32,16 +34,6 @@ bool IsIntegerLiteral(char16_t c) {
 bool IsNumericPrefix(char16_t c) {
     return std::u16string_view(u"+-0123456789").find(c) != std::u16string_view::npos ||
            c == DecimalSeparatorChar();
-}
-
-std::u16string RandomText(std::mt19937& random, std::u16string_view alphabet, int max_length) {
-    std::uniform_int_distribution<int> length(0, max_length);
-    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
-    std::u16string text;
-    for (int n = length(random); n > 0; --n) {
-        text += alphabet[pick(random)];
-    }
-    return text;
 }
 
 class LeadingRuns : public LocaleTest {};

@@ -1,5 +1,6 @@
 #include "channel_plan/errors.h"
 #include "channel_plan/locale_fixture.h"
+#include "channel_plan/random_text.h"
 #include "channel_plan/text_routines.h"
 #include "channel_plan/unicode.h"
 #include "literal_algorithms.h"
@@ -18,6 +19,7 @@ namespace rze {
 namespace {
 
 using rze::testing::LocaleTest;
+using rze::testing::RandomText;
 
 std::string Utf8(std::u16string_view text) {
     return ToUtf8(text);
@@ -149,16 +151,6 @@ TEST(TokenCursor, StartsWithTheWholeTextAndCutsItAll) {
     EXPECT_FALSE(blanks.Empty());
     EXPECT_EQ(blanks.Next(), u"");
     EXPECT_TRUE(blanks.Empty());
-}
-
-std::u16string RandomText(std::mt19937& random, std::u16string_view alphabet, int max_length) {
-    std::uniform_int_distribution<int> length(0, max_length);
-    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
-    std::u16string text;
-    for (int n = length(random); n > 0; --n) {
-        text += alphabet[pick(random)];
-    }
-    return text;
 }
 
 // Every token and every rest of the fast forms equal the plain rules, over many small texts
