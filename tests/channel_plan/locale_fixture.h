@@ -3,6 +3,7 @@
 #include "channel_plan/number_separators.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,15 @@ inline std::string SeparatorsName(const ::testing::TestParamInfo<NumberSeparator
 }
 
 } // namespace rze::testing
+
+namespace rze {
+
+// Shows a separator pair as its two characters, the decimal separator first: u".," or u",.".
+inline void PrintTo(const NumberSeparators& separators, std::ostream* out) {
+    *out << ::testing::PrintToString(std::u16string{separators.decimal, separators.thousands});
+}
+
+} // namespace rze
 
 #define RZE_INSTANTIATE_FOR_BOTH_LOCALES(Suite)                                                    \
     INSTANTIATE_TEST_SUITE_P(Separators, Suite,                                                    \

@@ -1,5 +1,6 @@
 #include "channel_plan/channel_table.h"
 #include "channel_plan/errors.h"
+#include "channel_plan/locale_fixture.h"
 #include "channel_plan/memory_cell_store.h"
 #include "channel_plan/number_separators.h"
 #include "exchange/clipboard_import.h"

@@ -222,6 +222,10 @@ struct LineCase {
     std::u16string text;
 };
 
+void PrintTo(const LineCase& c, std::ostream* out) {
+    *out << ::testing::PrintToString(c.line);
+}
+
 class ReadOneLine : public FrequencyFile, public ::testing::WithParamInterface<LineCase> {};
 
 TEST_P(ReadOneLine, SetsTheRowOrNothing) {
@@ -387,6 +391,10 @@ struct LocalePair {
     NumberSeparators save;
     NumberSeparators open;
 };
+
+void PrintTo(const LocalePair& pair, std::ostream* out) {
+    *out << pair.name;
+}
 
 class FileAcrossLocales : public FrequencyFile, public ::testing::WithParamInterface<LocalePair> {};
 

@@ -55,6 +55,10 @@ struct LineCase {
     std::vector<std::u16string> lines;
 };
 
+void PrintTo(const LineCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class ReadLines : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(ReadLines, SplitsAsTheFileFormatSays) {

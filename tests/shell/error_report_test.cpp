@@ -41,6 +41,10 @@ struct ReportCase {
     const char* shown; // nullptr: nothing shown
 };
 
+void PrintTo(const ReportCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class RunReportingErrorsTest : public ::testing::TestWithParam<ReportCase> {};
 
 TEST_P(RunReportingErrorsTest, ShowsTheMessageWithItsFullStopAndCarriesOn) {

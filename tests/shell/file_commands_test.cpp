@@ -219,6 +219,10 @@ struct ImportCase {
     QString error;                    // as the error box shows it
 };
 
+void PrintTo(const ImportCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class ImportTest : public WindowTest, public ::testing::WithParamInterface<ImportCase> {};
 
 TEST_P(ImportTest, FillsTheRowsFromRowOne) {

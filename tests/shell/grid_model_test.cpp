@@ -72,6 +72,10 @@ struct WarningCase {
     RowWarning warning;
 };
 
+void PrintTo(const WarningCase& c, std::ostream* out) {
+    *out << '"' << c.text << '"';
+}
+
 class RowWarningTest : public ::testing::TestWithParam<WarningCase> {};
 
 TEST_P(RowWarningTest, MarksRowsThatHoldTextButNoValidFrequency) {
