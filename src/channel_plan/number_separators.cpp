@@ -7,12 +7,20 @@ namespace {
 NumberSeparators g_separators;
 } // namespace
 
-void SetNumberSeparators(NumberSeparators separators) { g_separators = separators; }
+void SetNumberSeparators(NumberSeparators separators) {
+    g_separators = separators;
+}
 
-NumberSeparators CurrentNumberSeparators() { return g_separators; }
+NumberSeparators CurrentNumberSeparators() {
+    return g_separators;
+}
 
-char16_t DecimalSeparatorChar() { return g_separators.decimal; }
+char16_t DecimalSeparatorChar() {
+    return g_separators.decimal;
+}
 
-char16_t ThousandSeparatorChar() { return g_separators.thousands; }
+char16_t ThousandSeparatorChar() {
+    return g_separators.thousands;
+}
 
 } // namespace rze
