@@ -12,59 +12,38 @@
 namespace rze {
 namespace {
 
-struct ImportCase {
-    const char* name;
-    std::u16string decimal_point_text; // with "." as decimal separator
-    std::vector<std::u16string> rows;  // expected rows from row 1, written with "."
-};
-
-// Replaces "." by the decimal separator in an expected table text.
-std::u16string InLocale(std::u16string text, char16_t decimal) {
-    for (auto& c : text) {
-        if (c == u'.') {
-            c = decimal;
-        }
-    }
-    return text;
-}
-
-class ImportTest : public ::testing::TestWithParam<NumberSeparators> {
+class ImportTest : public testing::LocaleTest {
 protected:
     void SetUp() override {
-        saved_ = CurrentNumberSeparators();
-        SetNumberSeparators(GetParam());
+        LocaleTest::SetUp();
         for (int row = 1; row <= kLastChannelRow; ++row) {
             SetRowText(store_, row, u"old");
         }
     }
-    void TearDown() override { SetNumberSeparators(saved_); }
-
     char16_t Decimal() const { return GetParam().decimal; }
 
     void ExpectRows(const std::vector<std::u16string>& rows) const {
         for (int row = 1; row <= kLastChannelRow; ++row) {
             const std::u16string expected =
-                row <= static_cast<int>(rows.size()) ? InLocale(rows[row - 1], Decimal()) : u"";
+                row <= static_cast<int>(rows.size()) ? Localized(rows[row - 1]) : u"";
             EXPECT_EQ(RowText(store_, row), expected) << "row " << row;
         }
     }
 
     MemoryCellStore store_;
-    NumberSeparators saved_;
 };
 
 TEST_P(ImportTest, EverySeparatorKindSplitsNumbers) {
     // Where the comma is the decimal separator it cannot also separate numbers.
     const std::u16string comma = Decimal() == u',' ? u"" : u",";
-    const std::u16string text = InLocale(u"461.025", Decimal()) + comma + u" " +
-                                InLocale(u"462.5", Decimal()) + u"; 463\r\n" +
-                                InLocale(u"464.1", Decimal()) + u"\t465";
+    const std::u16string text = Localized(u"461.025") + comma + u" " + Localized(u"462.5") +
+                                u"; 463\r\n" + Localized(u"464.1") + u"\t465";
     ImportText(store_, text);
     ExpectRows({u"461.0250", u"462.5000", u"463.0000", u"464.1000", u"465.0000"});
 }
 
 TEST_P(ImportTest, KeepsOnlyValuesFrom100To1000) {
-    ImportText(store_, InLocale(u"50 461.025 900 1200 100 1000 99.99 1000.01 1e3", Decimal()));
+    ImportText(store_, Localized(u"50 461.025 900 1200 100 1000 99.99 1000.01 1e3"));
     ExpectRows({u"461.0250", u"900.0000", u"100.0000", u"1000.0000", u"1000.0000"});
 }
 
@@ -115,38 +94,24 @@ TEST_P(ImportTest, ValuesBeyondRow27AreParsedButNotStored) {
     ExpectRows(rows);
 }
 
-INSTANTIATE_TEST_SUITE_P(Separators, ImportTest,
-                         ::testing::Values(NumberSeparators{u'.', u','},
-                                           NumberSeparators{u',', u'.'}),
-                         [](const auto& info) {
-                             return info.param.decimal == u'.' ? "PointDecimal" : "CommaDecimal";
-                         });
-
-// Numbers written with a decimal comma, as a spreadsheet in such a locale copies them.
-TEST(ImportCommaLocaleTest, CommaBelongsToTheNumber) {
-    const NumberSeparators saved = CurrentNumberSeparators();
-    SetNumberSeparators({u',', u'.'});
-    MemoryCellStore store;
-    ImportText(store, u"461,025\r\n462,5\r\n463");
-    EXPECT_EQ(RowText(store, 1), u"461,0250");
-    EXPECT_EQ(RowText(store, 2), u"462,5000");
-    EXPECT_EQ(RowText(store, 3), u"463,0000");
-    // The full stop is the thousands separator there, so 461.025 is 461025 and dropped.
-    ImportText(store, u"461.025 462");
-    EXPECT_EQ(RowText(store, 1), u"462,0000");
-    EXPECT_EQ(RowText(store, 2), u"");
-    SetNumberSeparators(saved);
+// Where the comma is the decimal separator it belongs to the number, and the full stop, the
+// thousands separator there, joins digits; elsewhere the comma splits numbers.
+TEST_P(ImportTest, CommaAndFullStopFollowTheLocale) {
+    ImportText(store_, u"461,025 1,000");
+    if (Decimal() == u',') {
+        ExpectRows({u"461.0250"});
+    } else {
+        ExpectRows({u"461.0000"});
+    }
+    ImportText(store_, u"461.025 462");
+    if (Decimal() == u',') {
+        ExpectRows({u"462.0000"});
+    } else {
+        ExpectRows({u"461.0250", u"462.0000"});
+    }
 }
 
-TEST(ImportPointLocaleTest, CommaInsideANumberSplitsIt) {
-    const NumberSeparators saved = CurrentNumberSeparators();
-    SetNumberSeparators({u'.', u','});
-    MemoryCellStore store;
-    ImportText(store, u"1,000 461,025");
-    EXPECT_EQ(RowText(store, 1), u"461.0000");
-    EXPECT_EQ(RowText(store, 2), u"");
-    SetNumberSeparators(saved);
-}
+RZE_INSTANTIATE_FOR_BOTH_LOCALES(ImportTest);
 
 } // namespace
 } // namespace rze
