@@ -13,6 +13,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kData = fs::path(RZE_TEST_DATA_DIR) / "cli";
+// The USA Standard preset as the editor saves it, shared with the file tests.
+const std::string kReferencePreset = (fs::path(RZE_TEST_DATA_DIR) / "usa_standard.cfg").string();
 
 std::string ReadBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -94,11 +96,11 @@ TEST_F(RzeToolTest, SavedPresetIsTheReferenceFile) {
     const RunResult result = Run({"save", "--preset", Path("preset.cfg")});
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(ReadBytes(Path("preset.cfg")), ReadBytes(Data("usa_standard.cfg")));
+    EXPECT_EQ(ReadBytes(Path("preset.cfg")), ReadBytes(kReferencePreset));
 }
 
 TEST_F(RzeToolTest, ShowOpensAndPacks) {
-    const RunResult result = Run({"show", Data("usa_standard.cfg")});
+    const RunResult result = Run({"show", kReferencePreset});
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, Table(kPresetAfterOpen));
 }
@@ -177,10 +179,9 @@ TEST_F(RzeToolTest, CheckSaysWhatEveryLineDoes) {
 }
 
 TEST_F(RzeToolTest, CheckExitsZeroWhenEveryFileReads) {
-    const RunResult result = Run({"check", Data("usa_standard.cfg"), Data("nineteen_rows.cfg")});
+    const RunResult result = Run({"check", kReferencePreset, Data("nineteen_rows.cfg")});
     EXPECT_EQ(result.status, 0);
-    EXPECT_NE(result.out.find(Data("usa_standard.cfg") + ": 15 rows set (1-6, 10-18)\n"),
-              std::string::npos)
+    EXPECT_NE(result.out.find(kReferencePreset + ": 15 rows set (1-6, 10-18)\n"), std::string::npos)
         << result.out;
     EXPECT_NE(result.out.find(Data("nineteen_rows.cfg") + ": 19 rows set (1-19)\n"),
               std::string::npos);

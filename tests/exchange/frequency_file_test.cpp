@@ -26,6 +26,8 @@ using testing::U16;
 using testing::WriteBytes;
 
 const fs::path kData = fs::path(RZE_TEST_DATA_DIR) / "exchange";
+// The USA Standard preset as the editor saves it, shared with the tool's tests.
+const fs::path kReferencePreset = fs::path(RZE_TEST_DATA_DIR) / "usa_standard.cfg";
 
 class RecordingStatus final : public StatusSink {
 public:
@@ -98,7 +100,7 @@ TEST_F(FrequencyFile, SavesTheUSAStandardPresetAsTheFileFormatSays) {
     USAStandard(store_);
     const std::u16string path = PathOf("usa.cfg");
     SaveFrequencyList(store_, path, status_);
-    EXPECT_EQ(ReadBytes(folder_ / "usa.cfg"), ReadBytes(kData / "usa_standard.cfg"));
+    EXPECT_EQ(ReadBytes(folder_ / "usa.cfg"), ReadBytes(kReferencePreset));
     EXPECT_EQ(status_.texts, (std::vector<std::u16string>{u"Save frequencies to " + path,
                                                           u"Frequency list saved to " + path}));
 }
@@ -149,7 +151,7 @@ TEST_F(FrequencyFile, NineteenRowsGoToBanksLMAndH) {
 // ---- Reading ----
 
 TEST_F(FrequencyFile, ReadsTheUSAStandardFileAndOpenPacksIt) {
-    const std::u16string path = U16(kData / "usa_standard.cfg");
+    const std::u16string path = U16(kReferencePreset);
     ReadFreq(store_, path, status_);
     EXPECT_EQ(Rows(store_), Expected({{1, u"464.6000"},
                                       {2, u"464.6250"},
@@ -189,8 +191,8 @@ TEST_F(FrequencyFile, ReadsTheUSAStandardFileAndOpenPacksIt) {
 }
 
 TEST_F(FrequencyFile, LineEndsCtrlZAndByteOrderMark) {
-    const std::string usa = ReadBytes(kData / "usa_standard.cfg");
-    ReadFreq(store_, U16(kData / "usa_standard.cfg"), status_);
+    const std::string usa = ReadBytes(kReferencePreset);
+    ReadFreq(store_, U16(kReferencePreset), status_);
     const auto with_cr_lf = Rows(store_);
 
     std::string lf_only;
@@ -374,7 +376,7 @@ TEST_F(FrequencyFile, AFailedWriteKeepsThePreviousFile) {
     private:
         mutable int writes_ = 0;
     } disk;
-    const std::string previous = ReadBytes(kData / "usa_standard.cfg");
+    const std::string previous = ReadBytes(kReferencePreset);
     WriteBytes(folder_ / "plan.cfg", previous);
     FillRows(store_, {u"462.0000"});
     const std::u16string path = PathOf("plan.cfg");
