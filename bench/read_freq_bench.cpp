@@ -1,4 +1,6 @@
-// ReadFreq on a large frequency list file against merely reading the file's lines.
+// ReadFreq on a large frequency list file against merely reading the file's lines, for lines as
+// the program writes them ("M4:461.0250,A") and for lines written by hand with blanks
+// (" M4: 461.0250 A"), which the reader takes through its general steps.
 
 #include "channel_plan/memory_cell_store.h"
 #include "exchange/frequency_file.h"
@@ -13,17 +15,23 @@
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
 namespace fs = std::filesystem;
 
+enum class LineStyle { Written, Spaced };
+
 // A generated file of lines such as "M4:461.0250,A", in a folder of its own that goes with it.
 class GeneratedFile {
 public:
-    explicit GeneratedFile(long lines) {
+    GeneratedFile(long lines, LineStyle style) {
+        const char* const format =
+            style == LineStyle::Written ? "%c%ld:%.4f,%c\r\n" : " %c%ld: %.4f %c\r\n";
         folder_ = fs::temp_directory_path() /
-                  ("rze-bench-" + std::to_string(::getpid()) + "-" + std::to_string(lines));
+                  ("rze-bench-" + std::to_string(::getpid()) + "-" + std::to_string(lines) +
+                   (style == LineStyle::Written ? "" : "-spaced"));
         fs::create_directories(folder_);
         const fs::path file = folder_ / "plan.cfg";
         std::ofstream out(file, std::ios::binary);
@@ -33,8 +41,7 @@ public:
             const long channel = i / 3 % 9 + 1;
             const double mhz = 400.0 + static_cast<double>(i % 16000) * 0.0125;
             const char flag = i % 10 == 9 ? 'U' : 'A';
-            const int n =
-                std::snprintf(line, sizeof line, "%c%ld:%.4f,%c\r\n", bank, channel, mhz, flag);
+            const int n = std::snprintf(line, sizeof line, format, bank, channel, mhz, flag);
             out.write(line, n);
         }
         path_ = file.u16string();
@@ -56,12 +63,12 @@ private:
     std::int64_t bytes_ = 0;
 };
 
-// Each size is written once per run of the benchmark program.
-const GeneratedFile& FileWithLines(long lines) {
-    static std::map<long, std::unique_ptr<GeneratedFile>> files;
-    auto& file = files[lines];
+// Each size and style is written once per run of the benchmark program.
+const GeneratedFile& FileWithLines(long lines, LineStyle style = LineStyle::Written) {
+    static std::map<std::pair<long, LineStyle>, std::unique_ptr<GeneratedFile>> files;
+    auto& file = files[{lines, style}];
     if (!file) {
-        file = std::make_unique<GeneratedFile>(lines);
+        file = std::make_unique<GeneratedFile>(lines, style);
     }
     return *file;
 }
@@ -80,8 +87,7 @@ void BM_ReadLinesOnly(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * file.bytes());
 }
 
-void BM_ReadFreq(benchmark::State& state) {
-    const GeneratedFile& file = FileWithLines(state.range(0));
+void ReadFreqOn(benchmark::State& state, const GeneratedFile& file) {
     rze::NullStatusSink status;
     for (auto _ : state) {
         rze::MemoryCellStore store;
@@ -91,7 +97,16 @@ void BM_ReadFreq(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * file.bytes());
 }
 
+void BM_ReadFreq(benchmark::State& state) {
+    ReadFreqOn(state, FileWithLines(state.range(0)));
+}
+
+void BM_ReadFreqSpacedLines(benchmark::State& state) {
+    ReadFreqOn(state, FileWithLines(state.range(0), LineStyle::Spaced));
+}
+
 BENCHMARK(BM_ReadLinesOnly)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadFreq)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadFreqSpacedLines)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 } // namespace

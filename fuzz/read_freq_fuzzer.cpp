@@ -3,7 +3,8 @@
 // error too) holds a valid frequency written with four decimals. After a read without error,
 // the table saved and read back gives the same rows, moved as the bank order of SaveFreq says:
 // with 18 valid rows or fewer, rows 1 to 9 come back as rows 10 to 18 and the other way round.
-// Saved, read and saved once more, it gives the first file again, byte for byte.
+// Saved, read and saved once more, it gives the first file again, byte for byte. Every line of
+// the file comes to what the line rule gives step by step with the literal token cut.
 //
 // Input: a byte choosing the separators, then the file's bytes.
 #include "channel_plan/channel_table.h"
@@ -12,11 +13,15 @@
 #include "channel_plan/number_separators.h"
 #include "channel_plan/text_routines.h"
 #include "exchange/frequency_file.h"
+#include "exchange/frequency_line.h"
 #include "fuzz_support.h"
+#include "literal_algorithms.h"
+#include "platform/text_file.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -68,6 +73,57 @@ int RowAfterReopen(int row, int valid_rows) {
     return row <= kRowsPerBank ? row + kRowsPerBank : row - kRowsPerBank;
 }
 
+// The line rule with copied texts and the literal token cut.
+LineOutcome LiteralClassifyLine(std::u16string_view line) {
+    LineOutcome outcome;
+    std::u16string rest = Trim(line);
+    if (rest.empty()) {
+        return outcome;
+    }
+    if (rest[0] == u';') {
+        outcome.kind = LineOutcome::Kind::Comment;
+        return outcome;
+    }
+    const int offset = rest[0] == u'H' ? 2 * kRowsPerBank : rest[0] == u'M' ? kRowsPerBank : 0;
+    rest.erase(0, 1);
+    outcome.row = std::int64_t{StrToIntOrZero(LiteralExtractToken(rest, u":"))} + offset;
+    if (outcome.row < kFirstChannelRow || outcome.row > kLastChannelRow) {
+        outcome.kind = LineOutcome::Kind::RowOutOfRange;
+        return outcome;
+    }
+    outcome.value = StrToFloatWith(LiteralExtractToken(rest, u" ,\t"), u'.', 0);
+    const char16_t flag = FirstChar(rest);
+    if (flag != u'A' && flag != u'a') {
+        outcome.kind = LineOutcome::Kind::NotActive;
+    } else if (!IsValidFreq(outcome.value)) {
+        outcome.kind = LineOutcome::Kind::InvalidFreq;
+    } else {
+        outcome.kind = LineOutcome::Kind::SetsRow;
+    }
+    return outcome;
+}
+
+template <typename Classify> std::string Outcome(Classify classify, std::u16string_view line) {
+    try {
+        const LineOutcome outcome = classify(line);
+        char value[64];
+        std::snprintf(value, sizeof value, "%La", outcome.value);
+        return "kind " + std::to_string(static_cast<int>(outcome.kind)) + " row " +
+               std::to_string(outcome.row) + " value " + value;
+    } catch (const Error& error) {
+        return std::string("error ") + error.what();
+    }
+}
+
+void CheckLines(const std::u16string& path) {
+    TextFileReader reader(path);
+    std::u16string line;
+    while (reader.ReadLine(line)) {
+        const std::string literal = Outcome(LiteralClassifyLine, line);
+        RZE_FUZZ_CHECK(Outcome(ClassifyLine, line) == literal, Show(line) + ": " + literal);
+    }
+}
+
 void Read(CellStore& store, const std::u16string& path, const std::string& where) {
     NullStatusSink status;
     try {
@@ -91,6 +147,7 @@ void Save(const CellStore& store, const std::u16string& path, const std::string&
 void CheckFile(std::string_view bytes) {
     const std::u16string input = TempFilePath("input.cfg");
     WriteBytes(input, bytes);
+    CheckLines(input);
 
     MemoryCellStore table;
     NullStatusSink status;

@@ -35,8 +35,6 @@ struct DecimalNumber {
 // Up to 19 digits make an integer below 2^64, which long double holds exactly (64-bit
 // mantissa); 10^k = 5^k * 2^k is exact in it for k <= 27, as 5^27 < 2^64. Then one division or
 // multiplication gives the correctly rounded value, the same that strtold gives.
-constexpr bool kExactPathExists = std::numeric_limits<long double>::digits >= 64;
-constexpr std::size_t kMaxExactDigits = 19;
 constexpr int kMaxExactPower = 27;
 
 constexpr std::array<long double, kMaxExactPower + 1> PowersOfTen() {
@@ -52,7 +50,7 @@ constexpr std::array<long double, kMaxExactPower + 1> kPowersOfTen = PowersOfTen
 
 // True when ConvertExactly gives the correctly rounded value.
 bool HasExactPath(const DecimalNumber& number) {
-    return kExactPathExists && number.digits() <= kMaxExactDigits &&
+    return kHasExactDecimalConversion && number.digits() <= kMaxExactDecimalDigits &&
            number.power >= -kMaxExactPower && number.power <= kMaxExactPower;
 }
 
@@ -191,6 +189,10 @@ inline std::optional<long double> Parse(std::u16string_view text, char16_t decim
 }
 
 } // namespace
+
+long double ExactDecimalValue(std::uint64_t digits, std::size_t fraction_digits) {
+    return static_cast<long double>(digits) / kPowersOfTen[fraction_digits];
+}
 
 std::optional<long double> ParseDecimal(std::u16string_view text, char16_t decimal,
                                         DecimalConversion conversion) {

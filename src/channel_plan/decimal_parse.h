@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -10,6 +13,16 @@ namespace rze {
 inline bool IsDecimalDigit(char16_t c) {
     return c >= u'0' && c <= u'9';
 }
+
+// Up to this many digits, a number is one exact division away from its value where long double
+// holds every integer below 2^64 (x87 extended precision): ParseDecimal's fast conversion.
+inline constexpr std::size_t kMaxExactDecimalDigits = 19;
+inline constexpr bool kHasExactDecimalConversion = std::numeric_limits<long double>::digits >= 64;
+
+// Digits / 10^fraction_digits, rounded once: the value ParseDecimal gives for a number without
+// sign and exponent whose at most kMaxExactDecimalDigits digits read as the integer `digits`,
+// with `fraction_digits` of them after the separator. Only where kHasExactDecimalConversion.
+long double ExactDecimalValue(std::uint64_t digits, std::size_t fraction_digits);
 
 // How a checked number becomes a long double; both give the same, correctly rounded value.
 enum class DecimalConversion {

@@ -65,7 +65,8 @@ template <typename Classify> std::string Describe(Classify classify, std::u16str
     return text.str();
 }
 
-// Lines near the file format, with a random character put in, left out or changed now and then,
+// Lines near the file format (one- and two-digit channels, numbers of up to 40 digits, text
+// after the flag), with a random character put in, left out or changed now and then,
 // and lines of random characters that matter to the rule.
 class LineMaker {
 public:
@@ -105,23 +106,32 @@ private:
         return line;
     }
 
+    // One to three digits mostly; now and then a run long enough to hold 19 digits or more.
+    void AddDigits(std::u16string& line, int fewest, int most) {
+        for (int n = Pick(0, 7) == 0 ? Pick(8, 20) : Pick(fewest, most); n > 0; --n) {
+            line += static_cast<char16_t>(u'0' + Pick(0, 9));
+        }
+    }
+
     std::u16string Plausible() {
         std::u16string line(static_cast<std::size_t>(Pick(0, 1)), u' ');
         line += u"LMHx"[Pick(0, 3)];
-        line += static_cast<char16_t>(u'0' + Pick(0, 9));
-        line += u':';
-        line += std::u16string(static_cast<std::size_t>(Pick(0, 1)), u' ');
-        for (int n = Pick(1, 3); n > 0; --n) {
+        for (int n = Pick(1, 3) == 3 ? 2 : 1; n > 0; --n) {
             line += static_cast<char16_t>(u'0' + Pick(0, 9));
         }
+        line += u':';
+        line += std::u16string(static_cast<std::size_t>(Pick(0, 1)), u' ');
+        AddDigits(line, 1, 3);
         if (Pick(0, 3) != 0) {
             line += u'.';
-            for (int n = Pick(0, 5); n > 0; --n) {
-                line += static_cast<char16_t>(u'0' + Pick(0, 9));
-            }
+            AddDigits(line, 0, 5);
         }
         line += u", \t"[Pick(0, 2)];
         line += u"AaU"[Pick(0, 2)];
+        if (Pick(0, 3) == 0) {
+            constexpr std::u16string_view kTails[] = {u" ;note", u"\t", u"x", u",A", u";"};
+            line += kTails[Pick(0, 4)];
+        }
         return line;
     }
 
