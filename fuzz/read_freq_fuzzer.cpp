@@ -15,13 +15,12 @@
 #include "exchange/frequency_file.h"
 #include "exchange/frequency_line.h"
 #include "fuzz_support.h"
-#include "literal_algorithms.h"
+#include "literal_line_rule.h"
 #include "platform/text_file.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -73,54 +72,12 @@ int RowAfterReopen(int row, int valid_rows) {
     return row <= kRowsPerBank ? row + kRowsPerBank : row - kRowsPerBank;
 }
 
-// The line rule with copied texts and the literal token cut.
-LineOutcome LiteralClassifyLine(std::u16string_view line) {
-    LineOutcome outcome;
-    std::u16string rest = Trim(line);
-    if (rest.empty()) {
-        return outcome;
-    }
-    if (rest[0] == u';') {
-        outcome.kind = LineOutcome::Kind::Comment;
-        return outcome;
-    }
-    const int offset = rest[0] == u'H' ? 2 * kRowsPerBank : rest[0] == u'M' ? kRowsPerBank : 0;
-    rest.erase(0, 1);
-    outcome.row = std::int64_t{StrToIntOrZero(LiteralExtractToken(rest, u":"))} + offset;
-    if (outcome.row < kFirstChannelRow || outcome.row > kLastChannelRow) {
-        outcome.kind = LineOutcome::Kind::RowOutOfRange;
-        return outcome;
-    }
-    outcome.value = StrToFloatWith(LiteralExtractToken(rest, u" ,\t"), u'.', 0);
-    const char16_t flag = FirstChar(rest);
-    if (flag != u'A' && flag != u'a') {
-        outcome.kind = LineOutcome::Kind::NotActive;
-    } else if (!IsValidFreq(outcome.value)) {
-        outcome.kind = LineOutcome::Kind::InvalidFreq;
-    } else {
-        outcome.kind = LineOutcome::Kind::SetsRow;
-    }
-    return outcome;
-}
-
-template <typename Classify> std::string Outcome(Classify classify, std::u16string_view line) {
-    try {
-        const LineOutcome outcome = classify(line);
-        char value[64];
-        std::snprintf(value, sizeof value, "%La", outcome.value);
-        return "kind " + std::to_string(static_cast<int>(outcome.kind)) + " row " +
-               std::to_string(outcome.row) + " value " + value;
-    } catch (const Error& error) {
-        return std::string("error ") + error.what();
-    }
-}
-
 void CheckLines(const std::u16string& path) {
     TextFileReader reader(path);
     std::u16string line;
     while (reader.ReadLine(line)) {
-        const std::string literal = Outcome(LiteralClassifyLine, line);
-        RZE_FUZZ_CHECK(Outcome(ClassifyLine, line) == literal, Show(line) + ": " + literal);
+        const std::string literal = DescribeOutcome(LiteralClassifyLine, line);
+        RZE_FUZZ_CHECK(DescribeOutcome(ClassifyLine, line) == literal, Show(line) + ": " + literal);
     }
 }
 

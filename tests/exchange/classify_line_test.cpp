@@ -1,69 +1,16 @@
-#include "channel_plan/channel_table.h"
-#include "channel_plan/errors.h"
 #include "channel_plan/locale_fixture.h"
-#include "channel_plan/text_routines.h"
 #include "channel_plan/unicode.h"
 #include "exchange/frequency_line.h"
+#include "literal_line_rule.h"
 
-#include <cmath>
-#include <cstdio>
 #include <gtest/gtest.h>
 #include <random>
-#include <sstream>
 #include <string>
 
 namespace rze {
 namespace {
 
 using rze::testing::LocaleTest;
-
-// The line rule step by step with the routines that copy texts: trim, bank letter, channel
-// field up to ":", frequency field up to a space, comma or tab, flag. ClassifyLine reads the
-// line in place and must come to the same.
-LineOutcome CopyingClassifyLine(std::u16string_view line) {
-    LineOutcome outcome;
-    std::u16string rest = Trim(line);
-    if (rest.empty()) {
-        return outcome;
-    }
-    if (FirstChar(rest) == u';') {
-        outcome.kind = LineOutcome::Kind::Comment;
-        return outcome;
-    }
-    const char16_t letter = FirstChar(rest);
-    const int offset = letter == u'H' ? 18 : letter == u'M' ? 9 : 0;
-    rest.erase(0, 1);
-    outcome.row = std::int64_t{StrToIntOrZero(ExtractToken(rest, u":"))} + offset;
-    if (!IntInRange(outcome.row, 1, 27)) {
-        outcome.kind = LineOutcome::Kind::RowOutOfRange;
-        return outcome;
-    }
-    outcome.value = StrToFloatWith(ExtractToken(rest, u" ,\t"), u'.', 0);
-    const char16_t flag = FirstChar(rest);
-    if (flag != u'A' && flag != u'a') {
-        outcome.kind = LineOutcome::Kind::NotActive;
-    } else if (!FloatInRange(outcome.value, 100, 800)) {
-        outcome.kind = LineOutcome::Kind::InvalidFreq;
-    } else {
-        outcome.kind = LineOutcome::Kind::SetsRow;
-    }
-    return outcome;
-}
-
-// The outcome of a line as text, or the message of the error it raises.
-template <typename Classify> std::string Describe(Classify classify, std::u16string_view line) {
-    std::ostringstream text;
-    try {
-        const LineOutcome outcome = classify(line);
-        char value[64];
-        std::snprintf(value, sizeof value, "%La", outcome.value);
-        text << "kind " << static_cast<int>(outcome.kind) << " row " << outcome.row << " value "
-             << value;
-    } catch (const Error& error) {
-        text << "error " << ToUtf8(error.message());
-    }
-    return text.str();
-}
 
 // Lines near the file format (one- and two-digit channels, numbers of up to 40 digits, text
 // after the flag), with a random character put in, left out or changed now and then,
@@ -140,11 +87,11 @@ private:
 
 class ClassifyLineInPlace : public LocaleTest {};
 
-TEST_P(ClassifyLineInPlace, ComesToWhatTheCopyingRuleGives) {
+TEST_P(ClassifyLineInPlace, ComesToWhatTheLiteralRuleGives) {
     LineMaker maker(4242);
     for (int round = 0; round < 20000; ++round) {
         const std::u16string line = maker.Make();
-        ASSERT_EQ(Describe(ClassifyLine, line), Describe(CopyingClassifyLine, line))
+        ASSERT_EQ(DescribeOutcome(ClassifyLine, line), DescribeOutcome(LiteralClassifyLine, line))
             << "line [" << ToUtf8(line) << "]";
     }
 }
