@@ -1,10 +1,10 @@
 // The general error report, the program title it shows, and Qt's real file dialog as the
 // window's dialogs set it up.
 #include "channel_plan/errors.h"
-#include "error_report.h"
 #include "fake_services.h"
-#include "file_dialogs.h"
-#include "program_title.h"
+#include "shell/error_report.h"
+#include "shell/file_dialogs.h"
+#include "shell/program_title.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "channel_plan/errors.h"
-#include "clipboard_source.h"
-#include "error_report.h"
-#include "file_dialogs.h"
+#include "shell/clipboard_source.h"
+#include "shell/error_report.h"
+#include "shell/file_dialogs.h"
 
 #include <QString>
 #include <QStringList>

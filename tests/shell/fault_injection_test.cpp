@@ -4,7 +4,7 @@
 // the files it had not finished keep their previous bytes, and no temporary file stays behind.
 #include "channel_plan/channel_table.h"
 #include "channel_plan/text_routines.h"
-#include "log_memo.h"
+#include "shell/log_memo.h"
 #include "startup_fixture.h"
 #include "support/failing_file_ops.h"
 

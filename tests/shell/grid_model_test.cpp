@@ -1,8 +1,8 @@
 // The grid's model: the one store of the table, consistent for Qt's views, and the warning
 // marks of rows that Pack and Save would drop.
-#include "channel_grid_model.h"
 #include "channel_plan/channel_table.h"
-#include "row_warning.h"
+#include "shell/channel_grid_model.h"
+#include "shell/row_warning.h"
 
 #include <QAbstractItemModelTester>
 #include <QBrush>

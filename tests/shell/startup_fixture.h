@@ -1,12 +1,12 @@
 #pragma once
 
 #include "fake_services.h"
-#include "main_window.h"
 #include "platform/qt/qt_screen_info.h"
 #include "platform/qt/qt_volume_query.h"
 #include "platform/special_folders.h"
 #include "platform/std_file_system.h"
-#include "startup_services.h"
+#include "shell/main_window.h"
+#include "shell/startup_services.h"
 #include "support/temp_folder.h"
 
 #include <QString>

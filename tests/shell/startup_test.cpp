@@ -2,9 +2,9 @@
 // the window starts with, the warning shown before the window appears, and a close that cannot
 // write its settings.
 #include "channel_plan/channel_table.h"
-#include "log_memo.h"
+#include "shell/log_memo.h"
+#include "shell/warning_dialog.h"
 #include "startup_fixture.h"
-#include "warning_dialog.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,6 +1,6 @@
 // The status line, the activity log with its 250/225 bound, and the log hook.
-#include "generic_logger.h"
-#include "log_memo.h"
+#include "shell/generic_logger.h"
+#include "shell/log_memo.h"
 #include "window_fixture.h"
 
 #include <QPlainTextEdit>

@@ -1,6 +1,6 @@
 // The licensing warning: its exact text line by line, its button, sizes and anchors, and how it
 // closes.
-#include "warning_dialog.h"
+#include "shell/warning_dialog.h"
 
 #include <QApplication>
 #include <QGuiApplication>

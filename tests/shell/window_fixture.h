@@ -1,9 +1,9 @@
 #pragma once
 
-#include "channel_grid_view.h"
 #include "channel_plan/channel_table.h"
 #include "fake_services.h"
-#include "main_window.h"
+#include "shell/channel_grid_view.h"
+#include "shell/main_window.h"
 
 #include <QApplication>
 #include <QLineEdit>

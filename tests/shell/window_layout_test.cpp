@@ -1,5 +1,5 @@
 // The main window's parts, their sizes and places, its title and its minimum size.
-#include "channel_grid_model.h"
+#include "shell/channel_grid_model.h"
 #include "support/program_version.h"
 #include "window_fixture.h"
 
