@@ -39,9 +39,9 @@ void SetRowText(CellStore& store, int row, const std::u16string& text) {
     store.SetCell(kFrequencyColumn, row, text);
 }
 
+// StrToFloatOr trims the text itself, and gives the default for one that is empty.
 long double RowFreq(const CellStore& store, int row) {
-    const std::u16string text = Trim(RowText(store, row));
-    return text.empty() ? 0.0L : StrToFloatOr(text, 0.0L);
+    return StrToFloatOr(RowText(store, row), 0.0L);
 }
 
 void ClearAll(CellStore& store) {

@@ -134,12 +134,9 @@ TokenCursor::TokenCursor(std::u16string_view text, std::u16string_view delimiter
       found_(delimiters_.size(), kNotSearched), end_(text.size()) {}
 
 std::u16string TokenCursor::Next() {
-    while (begin_ < end_ && IsBlank(text_[begin_])) {
-        ++begin_;
-    }
-    while (end_ > begin_ && IsBlank(text_[end_ - 1])) {
-        --end_;
-    }
+    const std::u16string_view trimmed = TrimView(Rest());
+    begin_ = static_cast<std::size_t>(trimmed.data() - text_.data());
+    end_ = begin_ + trimmed.size();
     if (begin_ == end_) {
         return {};
     }

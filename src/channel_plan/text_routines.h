@@ -87,9 +87,6 @@ public:
     // The text ExtractToken would have left in S after the same calls.
     std::u16string_view Rest() const { return text_.substr(begin_, end_ - begin_); }
 
-    // Where Rest() starts in the viewed text.
-    std::size_t Position() const { return begin_; }
-
 private:
     // The first occurrence of the k-th delimiter in Rest(), or npos.
     std::size_t NextOccurrence(std::size_t k);
@@ -97,7 +94,8 @@ private:
     std::u16string_view text_;
     std::u16string delimiters_;
     // Per delimiter: the position found by its last search, kNotSearched before the first one,
-    // npos when it occurs nowhere from that search's start to the end of the text.
+    // npos when it occurs nowhere from that search's start to the end of Rest() (whose
+    // end only ever moves back).
     std::vector<std::size_t> found_;
     std::size_t begin_ = 0;
     std::size_t end_;

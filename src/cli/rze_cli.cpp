@@ -3,6 +3,7 @@
 #include "channel_plan/channel_table.h"
 #include "channel_plan/errors.h"
 #include "channel_plan/memory_cell_store.h"
+#include "channel_plan/text_routines.h"
 #include "channel_plan/unicode.h"
 #include "exchange/clipboard_import.h"
 #include "exchange/frequency_file.h"
@@ -28,10 +29,6 @@ constexpr const char* kUsage = R"(Usage:
   rze --version            show the program's version
 )";
 
-std::u16string FromArg(const std::string& arg) {
-    return FromUtf8(arg);
-}
-
 // Built by appending: GCC 12 misreads a literal + a temporary string as overlapping when
 // optimising.
 std::string Quote(const std::u16string& text) {
@@ -53,7 +50,7 @@ int Show(const std::string& file, std::ostream& out, std::ostream& err) {
     NullStatusSink status;
     int status_code = 0;
     try {
-        OpenFrequencyList(store, FromArg(file), status);
+        OpenFrequencyList(store, FromUtf8(file), status);
     } catch (const Error& error) {
         err << "rze: " << ToUtf8(WithFullStop(error.message())) << '\n';
         status_code = 1;
@@ -65,8 +62,8 @@ int Show(const std::string& file, std::ostream& out, std::ostream& err) {
 int Save(const std::string& in_file, const std::string& out_file) {
     MemoryCellStore store;
     NullStatusSink status;
-    OpenFrequencyList(store, FromArg(in_file), status);
-    SaveFrequencyList(store, FromArg(out_file), status);
+    OpenFrequencyList(store, FromUtf8(in_file), status);
+    SaveFrequencyList(store, FromUtf8(out_file), status);
     return 0;
 }
 
@@ -74,8 +71,7 @@ int SavePreset(const std::string& out_file) {
     MemoryCellStore store;
     NullStatusSink status;
     USAStandard(store);
-    Pack(store);
-    SaveFrequencyList(store, FromArg(out_file), status);
+    SaveFrequencyList(store, FromUtf8(out_file), status);
     return 0;
 }
 
@@ -84,7 +80,7 @@ int Import(const std::string& out_file, std::istream& in) {
     MemoryCellStore store;
     NullStatusSink status;
     ImportText(store, FromUtf8(text));
-    SaveFrequencyList(store, FromArg(out_file), status);
+    SaveFrequencyList(store, FromUtf8(out_file), status);
     return 0;
 }
 
@@ -103,7 +99,7 @@ std::string Describe(const LineOutcome& outcome) {
     case Kind::InvalidFreq:
         return "row " + row + " not set: the frequency is outside 100 to 800 MHz";
     case Kind::SetsRow:
-        return "sets row " + row + " to " + Quote(outcome.text);
+        return "sets row " + row + " to " + Quote(FormatFixed(outcome.value, 4));
     }
     return {};
 }
@@ -159,7 +155,7 @@ bool CheckFile(const std::string& file, std::ostream& out) {
     CheckReport report(file, out);
     bool ok = true;
     try {
-        ReadFreq(store, FromArg(file), status, &report);
+        ReadFreq(store, FromUtf8(file), status, &report);
     } catch (const ConversionError& error) {
         out << file << ':' << report.lines() + 1
             << ": error: " << ToUtf8(WithFullStop(error.message())) << '\n';

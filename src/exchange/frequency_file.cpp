@@ -42,13 +42,28 @@ void ReadLines(TextFileReader& reader, PendingRows& rows, ReadObserver* observer
     int number = 0;
     while (reader.ReadLine(line)) {
         ++number;
-        const LineOutcome outcome = observer ? InterpretLine(line) : ClassifyLine(line);
+        const LineOutcome outcome = ClassifyLine(line);
         if (observer != nullptr) {
             observer->LineRead(number, outcome);
         }
         if (outcome.kind == LineOutcome::Kind::SetsRow) {
             rows.Set(outcome.row, outcome.value);
         }
+    }
+}
+
+// Step of SaveFreq: the nine lines of one bank from the rows first_row to first_row + 8.
+void WriteBank(const CellStore& store, int first_row, char16_t letter, TextFileWriter& writer) {
+    for (int k = 1; k <= kRowsPerBank; ++k) {
+        const long double value = RowFreq(store, first_row + k - 1);
+        std::u16string line{letter, static_cast<char16_t>(u'0' + k), u':'};
+        if (IsValidFreq(value)) {
+            line += FormatFixedWith(value, 4, u'.');
+            line += u",A";
+        } else {
+            line += kPlaceholder;
+        }
+        writer.WriteLine(line);
     }
 }
 
@@ -67,20 +82,6 @@ void ReadFreq(CellStore& store, const std::u16string& path, StatusSink& status,
     }
     rows.WriteTo(store);
     status.Stat(u"Frequencies read from file " + path);
-}
-
-void WriteBank(const CellStore& store, int first_row, char16_t letter, TextFileWriter& writer) {
-    for (int k = 1; k <= kRowsPerBank; ++k) {
-        const long double value = RowFreq(store, first_row + k - 1);
-        std::u16string line{letter, static_cast<char16_t>(u'0' + k), u':'};
-        if (IsValidFreq(value)) {
-            line += FormatFixedWith(value, 4, u'.');
-            line += u",A";
-        } else {
-            line += kPlaceholder;
-        }
-        writer.WriteLine(line);
-    }
 }
 
 void SaveFreq(const CellStore& store, const std::u16string& path, StatusSink& status,

@@ -12,7 +12,6 @@
 namespace rze {
 
 struct LineOutcome;
-class TextFileWriter;
 
 // Told what the reader does with each line, for tools that explain a file.
 class ReadObserver {
@@ -31,9 +30,6 @@ void ReadFreq(CellStore& store, const std::u16string& path, StatusSink& status,
 // left as it was.
 void SaveFreq(const CellStore& store, const std::u16string& path, StatusSink& status,
               const FileOps& ops = SystemFileOps());
-
-// Step of SaveFreq: the nine lines of one bank from the rows first_row to first_row + 8.
-void WriteBank(const CellStore& store, int first_row, char16_t letter, TextFileWriter& writer);
 
 // What Open does once the user has chosen a file: Clear All, read, Pack (not after an error).
 void OpenFrequencyList(CellStore& store, const std::u16string& path, StatusSink& status);

@@ -98,14 +98,6 @@ std::optional<LineOutcome> ClassifyPlainLine(std::u16string_view line) {
 
 } // namespace
 
-LineOutcome InterpretLine(std::u16string_view line) {
-    LineOutcome outcome = ClassifyLine(line);
-    if (outcome.kind == LineOutcome::Kind::SetsRow) {
-        outcome.text = FormatFixed(outcome.value, 4);
-    }
-    return outcome;
-}
-
 // Every step reads the line in place: a file may hold millions of lines.
 LineOutcome ClassifyLine(std::u16string_view line) {
     if (std::optional<LineOutcome> plain = ClassifyPlainLine(line)) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 namespace rze {
@@ -14,20 +13,15 @@ struct LineOutcome {
         RowOutOfRange, // the bank and channel give a row outside 1 to 27
         NotActive,     // the channel flag is not "A"
         InvalidFreq,   // the frequency lies outside 100 to 800 MHz
-        SetsRow,       // sets the row to the text
+        SetsRow,       // sets the row to FormatFixed(value, 4)
     };
     Kind kind = Kind::Empty;
     std::int64_t row = 0;  // the row the line addresses, once known
     long double value = 0; // the frequency, once read
-    std::u16string text;   // SetsRow: the text written into the table
 };
 
 // Interprets one line such as "L1:461.0250,A". The frequency field is read with "." as the
 // decimal separator whatever the locale; a field that is not a number raises ConversionError.
-LineOutcome InterpretLine(std::u16string_view line);
-
-// InterpretLine without the text: a file may set a row many times, and the reader formats only
-// the value that finally stands in it.
 LineOutcome ClassifyLine(std::u16string_view line);
 
 } // namespace rze

@@ -16,6 +16,9 @@ class ImportTest : public testing::LocaleTest {
 protected:
     void SetUp() override {
         LocaleTest::SetUp();
+        FillOld();
+    }
+    void FillOld() {
         for (int row = 1; row <= kLastChannelRow; ++row) {
             SetRowText(store_, row, u"old");
         }
@@ -50,6 +53,7 @@ TEST_P(ImportTest, KeepsOnlyValuesFrom100To1000) {
 TEST_P(ImportTest, EmptyTextEmptiesTheTable) {
     ImportText(store_, u"");
     ExpectRows({});
+    FillOld();
     ImportText(store_, u" \r\n\t;; ");
     ExpectRows({});
 }

@@ -191,9 +191,14 @@ TEST_F(FrequencyFile, ReadsTheUSAStandardFileAndOpenPacksIt) {
 }
 
 TEST_F(FrequencyFile, LineEndsCtrlZAndByteOrderMark) {
-    const std::string usa = ReadBytes(kReferencePreset);
-    ReadFreq(store_, U16(kReferencePreset), status_);
+    // The saved preset with a last line that sets a row, so that losing it shows.
+    std::string usa = ReadBytes(kReferencePreset);
+    const std::string last_line = "H9:461.0000,U\r\n";
+    ASSERT_TRUE(usa.ends_with(last_line));
+    usa.replace(usa.size() - last_line.size(), last_line.size(), "H9:462.5000,A\r\n");
+    ReadBytesIntoTable(usa);
     const auto with_cr_lf = Rows(store_);
+    ASSERT_EQ(RowText(store_, kLastChannelRow), u"462.5000");
 
     std::string lf_only;
     for (const char c : usa) {
