@@ -6,11 +6,14 @@ include(GNUInstallDirs)
 # desktop matches them to each other and to the running window by this one name.
 set(RZE_APP_ID "com.vessik.RiriZazozErozide")
 
-# The editor and the files that put it into a Linux desktop's menus. Without Qt (RZE_BUILD_GUI
-# off) there is no editor, and none of them is installed.
-if(TARGET RiriZazozErozide)
-    install(TARGETS RiriZazozErozide RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-endif()
+# The programs this build makes: the editor (not without Qt, RZE_BUILD_GUI off) and the tool.
+foreach(rze_program IN ITEMS RiriZazozErozide rze)
+    if(TARGET ${rze_program})
+        install(TARGETS ${rze_program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    endif()
+endforeach()
+
+# The files that put the editor into a Linux desktop's menus.
 
 if(TARGET RiriZazozErozide AND UNIX AND NOT APPLE)
     set(rze_linux_dir ${PROJECT_SOURCE_DIR}/packaging/linux)
@@ -50,8 +53,9 @@ if(TARGET RiriZazozErozide AND UNIX AND NOT APPLE)
             RENAME ${RZE_APP_ID}.png)
 endif()
 
-# The .deb: everything above, under /usr. The runtime libraries are looked up with dpkg-shlibdeps;
-# Qt loads its platform plugins at run time, so their package is named by hand.
+# The .deb: everything above, under /usr. The runtime libraries are looked up with dpkg-shlibdeps,
+# which also brings the X11 platform plugin (it ships with Qt's GUI library); Qt loads the
+# Wayland one at run time from a package of its own, so that package is named by hand.
 set(CPACK_PACKAGE_NAME "riri-zazoz-erozide")
 set(CPACK_PACKAGE_VENDOR "${RZE_COMPANY_NAME}")
 set(CPACK_PACKAGE_VERSION "${RZE_FILE_VERSION}")
@@ -76,7 +80,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "science")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(TARGET RiriZazozErozide)
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-wayland")
 endif()
 
 include(CPack)

@@ -4,7 +4,7 @@ set(RZE_COMPANY_NAME "Vessik")
 set(RZE_FILE_DESCRIPTION "Riri_ZazozErozide")
 set(RZE_FILE_VERSION "2023.5.16.1002")
 set(RZE_PRODUCT_NAME "Riri_ZazozErozide")
-set(RZE_PRODUCT_VERSION "1.0.0.0")
+set(RZE_PRODUCT_VERSION "${PROJECT_VERSION}")
 
 # rze_version_literal(OUT VALUE): VALUE escaped for a C++ or resource string literal.
 function(rze_version_literal out value)

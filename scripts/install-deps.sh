@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake pkg-config git
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev qt6-wayland
     fonts-dejavu-core
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     clang libclang-rt-14-dev

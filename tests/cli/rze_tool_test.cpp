@@ -1,29 +1,23 @@
 // Runs the real rze program on fixture files and compares its output and exit status.
+#include "support/temp_folder.h"
+
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
-#include <random>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
+using rze::testing::ReadBytes;
+using rze::testing::TempFolder;
+using rze::testing::WriteBytes;
 
 const fs::path kData = fs::path(RZE_TEST_DATA_DIR) / "cli";
 // The USA Standard preset as the editor saves it, shared with the file tests.
 const std::string kReferencePreset = (fs::path(RZE_TEST_DATA_DIR) / "usa_standard.cfg").string();
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 std::string ShellQuote(const std::string& text) {
     std::string quoted = "'";
@@ -41,13 +35,6 @@ struct RunResult {
 
 class RzeToolTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::random_device random;
-        dir_ = fs::temp_directory_path() / ("rze-tool-" + std::to_string(random()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     // Runs rze with the arguments, standard input from the text, in the given locale.
     RunResult Run(const std::vector<std::string>& args, const std::string& input = "",
                   const std::string& locale = "C") {
@@ -75,7 +62,7 @@ protected:
     std::string Path(const std::string& name) const { return (dir_ / name).string(); }
     static std::string Data(const std::string& name) { return (kData / name).string(); }
 
-    fs::path dir_;
+    TempFolder dir_;
 };
 
 // The table that "show" prints: 27 lines "CH nn<tab>text".

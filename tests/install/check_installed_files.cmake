@@ -1,5 +1,5 @@
 # Installs BUILD_DIR into STAGE_DIR with prefix /usr and checks that exactly EXPECTED_FILES landed
-# there, that the programs can be run, and that the desktop entry and the metadata name the
+# there, that the programs are installed executable, and that the desktop entry and the metadata name the
 # program, the icon and each other as installed.
 # Usage: cmake -DBUILD_DIR=... -DCONFIG=... -DSTAGE_DIR=... -DAPP_ID=... -DEXPECTED_FILES=...
 #              -P check_installed_files.cmake
