@@ -8,12 +8,27 @@ namespace rze {
 
 namespace {
 
-// The file-name patterns behind each entry of FrequencyFileFilters. The entries show their
-// patterns separated by commas, which Qt would take as part of the patterns, and "*.*" would
-// hide names without a dot; so the dialog matches with these and shows the texts above.
-QStringList FilterPatterns() {
-    return {QStringLiteral("Frequency Files (*.cfg)"),
-            QStringLiteral("Text Files (*.txt *.prn *.csv)"), QStringLiteral("All Files (*)")};
+// The file types the dialogs offer: the text shown, and the filter Qt matches names with. The
+// texts show their patterns separated by commas, which Qt would take as part of the patterns,
+// and "*.*" would hide names without a dot.
+struct FileType {
+    const char* shown;
+    const char* filter;
+};
+constexpr FileType kFrequencyFileTypes[] = {
+    {"Frequency Files (*.cfg)", "Frequency Files (*.cfg)"},
+    {"Text Files (*.txt, *.prn, *.csv)", "Text Files (*.txt *.prn *.csv)"},
+    {"All Files (*.*)", "All Files (*)"},
+};
+
+// The filter Qt matches with for a shown text: the table's, or the text itself.
+QString MatchingFilter(const QString& shown) {
+    for (const FileType& type : kFrequencyFileTypes) {
+        if (shown == QLatin1String(type.shown)) {
+            return QString::fromLatin1(type.filter);
+        }
+    }
+    return shown;
 }
 
 // The list of file types inside Qt's own dialog.
@@ -33,8 +48,11 @@ int SelectedFilterIndex(const QFileDialog& dialog) {
 } // namespace
 
 QStringList FrequencyFileFilters() {
-    return {QStringLiteral("Frequency Files (*.cfg)"),
-            QStringLiteral("Text Files (*.txt, *.prn, *.csv)"), QStringLiteral("All Files (*.*)")};
+    QStringList shown;
+    for (const FileType& type : kFrequencyFileTypes) {
+        shown.append(QString::fromLatin1(type.shown));
+    }
+    return shown;
 }
 
 std::unique_ptr<QFileDialog> MakeFileDialog(const FileDialogSetup& setup, QWidget* parent) {
@@ -53,17 +71,17 @@ std::unique_ptr<QFileDialog> MakeFileDialog(const FileDialogSetup& setup, QWidge
     }
     dialog->setDefaultSuffix(setup.default_suffix);
 
-    const QStringList patterns = FilterPatterns();
-    const bool known_filters = setup.filters == FrequencyFileFilters();
-    dialog->setNameFilters(known_filters ? patterns : setup.filters);
-    if (setup.filter_index >= 0 && setup.filter_index < dialog->nameFilters().size()) {
-        dialog->selectNameFilter(dialog->nameFilters().at(setup.filter_index));
+    QStringList filters;
+    for (const QString& shown : setup.filters) {
+        filters.append(MatchingFilter(shown));
     }
-    if (known_filters) {
-        if (QComboBox* types = FileTypeList(*dialog)) {
-            for (int i = 0; i < types->count() && i < setup.filters.size(); ++i) {
-                types->setItemText(i, setup.filters.at(i));
-            }
+    dialog->setNameFilters(filters);
+    if (setup.filter_index >= 0 && setup.filter_index < filters.size()) {
+        dialog->selectNameFilter(filters.at(setup.filter_index));
+    }
+    if (QComboBox* types = FileTypeList(*dialog)) {
+        for (int i = 0; i < types->count() && i < setup.filters.size(); ++i) {
+            types->setItemText(i, setup.filters.at(i));
         }
     }
 

@@ -11,6 +11,7 @@
 #include "generic_logger.h"
 #include "log_memo.h"
 #include "menu_key_pass_through.h"
+#include "platform/qt/widget_window.h"
 #include "shell_resources.h"
 #include "startup_services.h"
 #include "support/path_routines.h"
@@ -210,7 +211,7 @@ void TfRiri_UHF_Radio::InstallLogHandler() {
 }
 
 void TfRiri_UHF_Radio::SaveFreq(const std::u16string& Filename) {
-    rze::SaveFreq(cells_, Filename, *this);
+    rze::SaveFreq(cells_, Filename, *this, *services_.file_ops);
 }
 
 void TfRiri_UHF_Radio::ReadFreq(const std::u16string& filename) {
@@ -305,12 +306,8 @@ void TfRiri_UHF_Radio::ApplyMinimumSize() {
     FormConstrainedResize(min_width, min_height, max_width, max_height);
     // Qt's minimum is the client's; the frame (none before the window manager framed the
     // window, and none offscreen) makes up the rest of the outer size.
-    const QRect frame = frameGeometry();
-    const QRect client = geometry();
-    const int frame_width = std::max(0, frame.width() - client.width());
-    const int frame_height = std::max(0, frame.height() - client.height());
-    const QSize minimum(std::max(0, min_width - frame_width),
-                        std::max(0, min_height - frame_height));
+    const QSize frame = FrameSize(*this).expandedTo({0, 0});
+    const QSize minimum = (QSize(min_width, min_height) - frame).expandedTo({0, 0});
     if (minimumSize() != minimum) {
         setMinimumSize(minimum);
     }

@@ -4,7 +4,6 @@
 #include "channel_plan/channel_table.h"
 #include "generic_logger.h"
 #include "main_window.h"
-#include "platform/profile_file.h"
 #include "platform/qt/widget_window.h"
 #include "platform/settings_store.h"
 #include "startup_services.h"
@@ -40,11 +39,6 @@ QRect OuterFrame(const QWidget& window) {
     return native != nullptr ? native->frameGeometry() : window.frameGeometry();
 }
 
-std::int32_t ReadFormInteger(const std::u16string& path, std::u16string_view key,
-                             std::int32_t default_value) {
-    return ReadProfileInteger(path, kFormSection, key, default_value);
-}
-
 } // namespace
 
 void TfRiri_UHF_Radio::UseStartupServices(const StartupServices& services) {
@@ -66,15 +60,18 @@ void TfRiri_UHF_Radio::FormShow() {
     LogMessage(u"Reading configuration from " + ChProgINIFilename);
     EnsureFileFolder(services.drives, ChProgINIFilename);
 
-    // Each value is applied as soon as it is read; a missing or unreadable one keeps what the
-    // window has, and the minimum size holds for width and height.
+    // A missing or unreadable value keeps what the window has, and the minimum size holds for
+    // width and height. Setting one value leaves the others as they were, so reading all five
+    // first comes to the same as applying each as it is read.
     WidgetWindow frame(*this);
-    frame.SetLeft(WithinReach(ReadFormInteger(ChProgINIFilename, kLeftKey, frame.Left())));
-    frame.SetTop(WithinReach(ReadFormInteger(ChProgINIFilename, kTopKey, frame.Top())));
-    frame.SetWidth(ReadFormInteger(ChProgINIFilename, kWidthKey, frame.Width()));
-    frame.SetHeight(ReadFormInteger(ChProgINIFilename, kHeightKey, frame.Height()));
-    SettingsFN = ReadProfileString(ChProgINIFilename, kOptionsSection, kSettingsFNKey,
-                                   DefaultSettingsFN(DocumentsFolder(services.folders)));
+    const StoredSettings stored = ReadStoredSettings(
+        ChProgINIFilename, {frame.Left(), frame.Top(), frame.Width(), frame.Height(),
+                            DefaultSettingsFN(DocumentsFolder(services.folders))});
+    frame.SetLeft(WithinReach(stored.left));
+    frame.SetTop(WithinReach(stored.top));
+    frame.SetWidth(stored.width);
+    frame.SetHeight(stored.height);
+    SettingsFN = stored.settings_fn;
 
     WriteLabels(cells_);
     // An error reading the file ends start-up here: the rows read so far stay, and the window

@@ -1,19 +1,13 @@
 #include "pending_outer_size.h"
 
+#include "platform/qt/widget_window.h"
+
 #include <QWidget>
 
 namespace rze {
 
-namespace {
-
-QSize FrameOf(const QWidget& window) {
-    return window.frameGeometry().size() - window.size();
-}
-
-} // namespace
-
 void PendingOuterSize::Remember(const QWidget& window) {
-    if (FrameOf(window).isNull()) {
+    if (FrameSize(window).isNull()) {
         outer_ = window.frameGeometry().size();
     } else {
         outer_.reset();
@@ -29,7 +23,7 @@ void PendingOuterSize::Apply(QWidget& window) {
         outer_.reset();
         return;
     }
-    const QSize frame = FrameOf(window);
+    const QSize frame = FrameSize(window);
     if (frame.isNull()) {
         return;
     }

@@ -27,4 +27,9 @@ QIcon ProgramIcon() {
     return QIcon(QStringLiteral(":/shell/program_icon.png"));
 }
 
+QIcon CheckMarkIcon() {
+    InitShellResources();
+    return QIcon(QStringLiteral(":/shell/check_mark.png"));
+}
+
 } // namespace rze

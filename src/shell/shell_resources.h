@@ -15,4 +15,7 @@ QPixmap VessikLogo();
 // The program's icon for its windows and task bar button.
 QIcon ProgramIcon();
 
+// The check mark on the warning's button.
+QIcon CheckMarkIcon();
+
 } // namespace rze

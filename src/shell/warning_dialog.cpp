@@ -1,5 +1,6 @@
 #include "warning_dialog.h"
 
+#include "shell_resources.h"
 #include "ui_fonts.h"
 #include "warning_text.h"
 
@@ -49,7 +50,7 @@ TfWarning::TfWarning(QWidget* parent)
     BitBtn1->setText(QStringLiteral("I Agree!"));
     // Our own check mark rather than the style's OK icon: it looks the same on every desktop,
     // and looking up a themed icon at start costs more than the rest of the dialog.
-    BitBtn1->setIcon(QIcon(QStringLiteral(":/shell/check_mark.png")));
+    BitBtn1->setIcon(CheckMarkIcon());
     BitBtn1->setDefault(true);
     BitBtn1->setAutoDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });

@@ -4,6 +4,10 @@
 
 namespace rze {
 
+QSize FrameSize(const QWidget& widget) {
+    return widget.frameGeometry().size() - widget.size();
+}
+
 WindowState WidgetWindow::State() const {
     const Qt::WindowStates state = widget_.windowState();
     if (state.testFlag(Qt::WindowMinimized)) {
@@ -50,13 +54,11 @@ void WidgetWindow::SetTop(std::int32_t top) {
 
 // resize() sets the client size, which is the frame less its borders; it keeps the minimum.
 void WidgetWindow::SetWidth(std::int32_t width) {
-    const int borders = widget_.frameGeometry().width() - widget_.width();
-    widget_.resize(width - borders, widget_.height());
+    widget_.resize(width - FrameSize(widget_).width(), widget_.height());
 }
 
 void WidgetWindow::SetHeight(std::int32_t height) {
-    const int borders = widget_.frameGeometry().height() - widget_.height();
-    widget_.resize(widget_.width(), height - borders);
+    widget_.resize(widget_.width(), height - FrameSize(widget_).height());
 }
 
 } // namespace rze

@@ -2,9 +2,15 @@
 
 #include "platform/top_level_window.h"
 
+#include <QSize>
+
 class QWidget;
 
 namespace rze {
+
+// What the window frame adds to a top-level widget's client size: nothing before the window
+// manager has framed it, and nothing on a platform without frames.
+QSize FrameSize(const QWidget& widget);
 
 // A top-level QWidget seen through its outer frame: left, top, width and height include the
 // window frame, and the setters convert back to the client geometry so that reading a value
