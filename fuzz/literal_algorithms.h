@@ -1,5 +1,6 @@
 #pragma once
 
+#include "channel_plan/number_separators.h"
 #include "channel_plan/text_routines.h"
 
 #include <cstddef>
@@ -7,8 +8,9 @@
 #include <string>
 #include <string_view>
 
-// The token and replacement rules written as plainly as possible, with no care for speed: the
-// fast routines of text_routines.h are checked against them by the tests and the fuzz targets.
+// The token, replacement and number prefix rules written as plainly as possible, with no care
+// for speed: the fast routines of text_routines.h are checked against them by the tests and the
+// fuzz targets.
 namespace rze {
 
 // ExtractToken step by step: trim, quotes, then the first delimiter of D found anywhere in S.
@@ -72,6 +74,21 @@ LiteralReplaceAll(std::u16string s, std::u16string_view old_text, std::u16string
         }
     }
     return s;
+}
+
+// NumericPrefix step by step: trim, erase every thousands separator, then keep characters from
+// the front while they are "+", "-", a digit or the decimal separator.
+inline std::u16string LiteralNumericPrefix(std::u16string_view s) {
+    std::u16string text = Trim(s);
+    std::erase(text, ThousandSeparatorChar());
+    std::u16string prefix;
+    for (const char16_t c : text) {
+        if (c != u'+' && c != u'-' && !(c >= u'0' && c <= u'9') && c != DecimalSeparatorChar()) {
+            break;
+        }
+        prefix += c;
+    }
+    return prefix;
 }
 
 } // namespace rze

@@ -1,8 +1,9 @@
 // The number routines on arbitrary text, under both separator pairs: LocaleStrToFloat raises
 // nothing but its conversion error with the text as it stands without thousands separators,
-// gives only finite values, and agrees with StrToFloatOr (which never raises and must equal
-// LocaleStrToFloat of the numeric prefix, or the default); StrToIntOrZero equals a plain parse
-// of its digit run; FormatFixed with 4 decimals reads back to the same text.
+// gives only finite values; NumericPrefix equals the prefix cut step by step, and StrToFloatOr
+// (which never raises) equals LocaleStrToFloat of that prefix, or the default; StrToIntOrZero
+// equals a plain parse of its digit run; FormatFixed with 4 decimals reads back to the same
+// text.
 //
 // Input: a byte choosing the separators, eight bytes making a value from 100 to 1000, then the
 // text (bytes as fuzz_support.h's TextFromBytes says).
@@ -10,6 +11,7 @@
 #include "channel_plan/number_separators.h"
 #include "channel_plan/text_routines.h"
 #include "fuzz_support.h"
+#include "literal_algorithms.h"
 
 #include <algorithm>
 #include <cctype>
@@ -123,10 +125,16 @@ void CheckText(const std::u16string& text) {
         CheckRoundTrip(*value);
     }
 
-    // The fast StrToFloatOr against its rule: LocaleStrToFloat of the numeric prefix, with the
-    // default when that raises. A NaN default shows that the default was taken.
+    const std::u16string prefix = LiteralNumericPrefix(text);
+    RZE_FUZZ_CHECK(NumericPrefix(text) == prefix, where + " NumericPrefix gave " +
+                                                      Show(NumericPrefix(text)) + " expected " +
+                                                      Show(prefix));
+
+    // The fast StrToFloatOr against its rule: LocaleStrToFloat of the numeric prefix, cut here
+    // step by step, with the default when that raises. A NaN default shows that the default was
+    // taken.
     const long double got = StrToFloatOr(text, std::numeric_limits<long double>::quiet_NaN());
-    const std::optional<long double> expected = TryLocaleStrToFloat(NumericPrefix(text));
+    const std::optional<long double> expected = TryLocaleStrToFloat(prefix);
     if (expected) {
         RZE_FUZZ_CHECK(SameValue(got, *expected), where + " StrToFloatOr differs from its rule");
     } else {
