@@ -1,5 +1,6 @@
-// The profile (INI) reader and writer on arbitrary files: WriteProfileString succeeds exactly
-// when the names and the value are writable and the file is not read-only; after it the key
+// The profile (INI) reader and writer on arbitrary files: ReadProfileInteger gives the text read
+// parsed by the plain integer rule; WriteProfileString succeeds exactly when the names and the
+// value are writable by the plain rule and the file is not read-only; after it the key
 // reads back as the value was given (cut to the longest value read), every other key of the
 // file reads as before, the bytes outside the one changed line stay, and no temporary file is
 // left. A refused write leaves the file as it was.
@@ -9,8 +10,8 @@
 #include "channel_plan/text_routines.h"
 #include "channel_plan/unicode.h"
 #include "fuzz_support.h"
+#include "literal_profile_rules.h"
 #include "platform/profile_file.h"
-#include "platform/profile_integer.h"
 #include "platform/profile_text.h"
 
 #include <algorithm>
@@ -227,21 +228,23 @@ void CheckWrite(std::string_view bytes) {
     for (const Name& name : compared) {
         before.push_back(ReadProfileString(path, name.first, name.second, kMissing));
     }
-    // The reader on the names as given, for what it does with any of them.
-    const std::int32_t old_number = ReadProfileInteger(path, section, key, 7);
-    const std::u16string old_value = ReadProfileString(path, section, key, kMissing);
-    if (old_value != kMissing) {
-        if (const auto parsed = ParseProfileInteger(old_value)) {
-            RZE_FUZZ_CHECK(old_number == *parsed, "integer read");
-        }
-    }
-
     const std::string where = "section " + Show(section) + " key " + Show(key) + " value " +
                               Show(value) + (read_only ? " read-only" : "") +
                               (missing ? " no file" : "");
+
+    // The reader on the names as given, for what it does with any of them: the integer is the
+    // text read, parsed by the plain rule, or the default for a missing key or any other text.
+    const std::int32_t old_number = ReadProfileInteger(path, section, key, 7);
+    const std::u16string old_value = ReadProfileString(path, section, key, kMissing);
+    const std::int32_t old_expected =
+        old_value == kMissing ? 7 : LiteralProfileInteger(old_value).value_or(7);
+    RZE_FUZZ_CHECK(old_number == old_expected,
+                   where + ": text " + Show(old_value) + " reads as the integer " +
+                       std::to_string(old_number) + ", expected " + std::to_string(old_expected));
+
     static const NoSyncFileOps ops;
     const bool written = WriteProfileString(path, section, key, value, ops);
-    const bool writable = IsWritableProfileEntry(section, key, value) && !read_only;
+    const bool writable = LiteralIsWritableProfileEntry(section, key, value) && !read_only;
     RZE_FUZZ_CHECK(written == writable, where + (written ? ": written" : ": refused"));
     const auto leftovers = LeftoverFiles(file_name);
     RZE_FUZZ_CHECK(leftovers.empty(), where + ": left " + leftovers.front());
