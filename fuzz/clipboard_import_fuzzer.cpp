@@ -41,25 +41,18 @@ bool IsReplacedSeparator(char16_t c) {
 }
 
 // The import as its steps read, with the plain replacement and token rules.
-std::optional<Outcome> LiteralImport(std::u16string_view clipboard) {
+Outcome LiteralImport(std::u16string_view clipboard) {
     std::u16string text(clipboard.substr(0, clipboard.find(u'\0')));
     std::vector<std::u16string_view> separators = {u"\t", u"\n", u"\r", u";"};
     if (DecimalSeparatorChar() != u',') {
         separators.insert(separators.begin(), u",");
     }
-    // Each rule here keeps or shrinks the text, one step per occurrence.
+    // Each replacement here keeps or shrinks the text and makes one step per occurrence, so the
+    // text's own length bounds both, and the replacement always gives a result.
     for (const std::u16string_view separator : separators) {
-        const auto replaced = LiteralReplaceAll(text, separator, u" ", text.size(), text.size());
-        if (!replaced) {
-            return std::nullopt;
-        }
-        text = *replaced;
+        text = LiteralReplaceAll(text, separator, u" ", text.size(), text.size()).value();
     }
-    const auto collapsed = LiteralReplaceAll(text, u"  ", u" ", text.size(), text.size());
-    if (!collapsed) {
-        return std::nullopt;
-    }
-    text = Trim(*collapsed);
+    text = Trim(LiteralReplaceAll(text, u"  ", u" ", text.size(), text.size()).value());
 
     Outcome outcome;
     outcome.rows.assign(kLastChannelRow, u"");
@@ -130,13 +123,11 @@ void CheckImport(const std::u16string& clipboard) {
     }
 
     if (clipboard.size() <= kLiteralLimit) {
-        const std::optional<Outcome> expected = LiteralImport(clipboard);
-        if (expected) {
-            RZE_FUZZ_CHECK(outcome.rows == expected->rows, where + " rows differ from the rule");
-            RZE_FUZZ_CHECK(outcome.error == expected->error,
-                           where + " error " + Show(outcome.error.value_or(u"(none)")) +
-                               " expected " + Show(expected->error.value_or(u"(none)")));
-        }
+        const Outcome expected = LiteralImport(clipboard);
+        RZE_FUZZ_CHECK(outcome.rows == expected.rows, where + " rows differ from the rule");
+        RZE_FUZZ_CHECK(outcome.error == expected.error,
+                       where + " error " + Show(outcome.error.value_or(u"(none)")) + " expected " +
+                           Show(expected.error.value_or(u"(none)")));
     }
 }
 
