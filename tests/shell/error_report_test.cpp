@@ -2,6 +2,7 @@
 // window's dialogs set it up.
 #include "channel_plan/errors.h"
 #include "fake_services.h"
+#include "modal_answer.h"
 #include "shell/error_report.h"
 #include "shell/file_dialogs.h"
 #include "shell/program_title.h"
@@ -14,7 +15,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <gtest/gtest.h>
 #include <new>
 #include <stdexcept>
@@ -84,7 +84,7 @@ TEST(ErrorBox, IsShownModallyAndClosedWithOk) {
     MessageBoxErrorReporter reporter("Ririzazozerozide");
     QString seen_title;
     QString seen_text;
-    QTimer::singleShot(0, [&] {
+    const ModalAnswer user([&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         seen_title = box->windowTitle();
@@ -150,7 +150,7 @@ TEST(QtFileDialog, AnswersWithThePathAndTheFileTypeLeftSelected) {
     file.close();
 
     QtFileDialogs dialogs;
-    QTimer::singleShot(0, [&] {
+    ModalAnswer user([&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         dialog->findChild<QComboBox*>("fileTypeCombo")->setCurrentIndex(1);
@@ -162,7 +162,11 @@ TEST(QtFileDialog, AnswersWithThePathAndTheFileTypeLeftSelected) {
     EXPECT_EQ(answer->path, QDir::toNativeSeparators(path));
     EXPECT_EQ(answer->filter_index, 1);
 
-    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+    user.Post([] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        dialog->close();
+    });
     EXPECT_FALSE(dialogs.Ask(DialogSetup(FileDialogKind::kSave, folder.path(), 2)).has_value());
 }
 

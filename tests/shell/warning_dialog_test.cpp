@@ -1,5 +1,6 @@
 // The licensing warning: its exact text line by line, its button, sizes and anchors, and how it
 // closes.
+#include "modal_answer.h"
 #include "shell/warning_dialog.h"
 
 #include <QApplication>
@@ -9,7 +10,6 @@
 #include <QScreen>
 #include <QTest>
 #include <QTextBlock>
-#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -118,15 +118,31 @@ TEST(WarningDialog, EscapeDoesNotCloseIt) {
 
 // The modal show returns Rejected however the dialog is closed; start-up does not look at it.
 TEST(WarningDialog, ButtonEnterAndCloseBoxAllEndTheModalShowAlike) {
-    const std::function<void(TfWarning&)> closers[] = {
-        [](TfWarning& d) { d.BitBtn1->click(); },
-        [](TfWarning& d) { QTest::keyClick(d.BitBtn1, Qt::Key_Return); },
-        [](TfWarning& d) { QTest::keyClick(d.BitBtn1, Qt::Key_Space); },
-        [](TfWarning& d) { d.close(); },
+    const struct {
+        const char* name;
+        std::function<void(TfWarning&)> close;
+    } closers[] = {
+        {"button",
+         [](TfWarning& d) {
+             d.BitBtn1->click();
+         }},
+        {"Enter",
+         [](TfWarning& d) {
+             QTest::keyClick(d.BitBtn1, Qt::Key_Return);
+         }},
+        {"Space",
+         [](TfWarning& d) {
+             QTest::keyClick(d.BitBtn1, Qt::Key_Space);
+         }},
+        {"close box",
+         [](TfWarning& d) {
+             d.close();
+         }},
     };
-    for (const auto& close : closers) {
+    for (const auto& [name, close] : closers) {
+        SCOPED_TRACE(name);
         TfWarning dialog;
-        QTimer::singleShot(0, &dialog, [&] { close(dialog); });
+        const ModalAnswer user([&] { close(dialog); });
         EXPECT_EQ(dialog.exec(), QDialog::Rejected);
         EXPECT_FALSE(dialog.isVisible());
     }
