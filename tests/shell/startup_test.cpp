@@ -2,7 +2,9 @@
 // the window starts with, the warning shown before the window appears, and a close that cannot
 // write its settings.
 #include "channel_plan/channel_table.h"
+#include "modal_answer.h"
 #include "shell/log_memo.h"
+#include "shell/startup_services.h"
 #include "shell/warning_dialog.h"
 #include "startup_fixture.h"
 
@@ -11,9 +13,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 #include <array>
 #include <cctype>
+#include <functional>
 
 namespace rze::testing {
 namespace {
@@ -77,16 +79,22 @@ TEST_F(StartupSequenceTest, FirstRunLoadsThePresetShowsTheWarningAloneAndWritesA
     EXPECT_EQ(StoredSettings(), SettingsText(0, 0, 535, 435, DocumentText("Oru8_RadioFreq.cfg")));
 }
 
+// The warning shown through the desktop's own show. The answer runs when the event loop next
+// turns: at once inside a modal show; after a show that returned at once, only when the test
+// waits for the window to appear, which is then on the screen under the warning.
 TEST_F(StartupSequenceTest, RealWarningIsModalAndTheWindowAppearsAfterItCloses) {
     TfWarning warning;
+    DesktopStartupServices desktop(warning);
+    const std::function<void()> modal = desktop.Services().show_warning;
     bool warning_was_visible = false;
+    ModalAnswer user;
     show_warning_ = [&] {
-        QTimer::singleShot(0, &warning, [&] {
+        user.Post([&] {
             warning_was_visible = warning.isVisible();
             RecordWarning();
             warning.BitBtn1->click();
         });
-        warning.exec();
+        modal();
     };
     TfRiri_UHF_Radio& window = Start();
     EXPECT_TRUE(warning_was_visible);
