@@ -276,11 +276,16 @@ INSTANTIATE_TEST_SUITE_P(StartupTest, RestartTest,
                          ::testing::Values("", "[FORM]\r\nLeft=37\r\nTop=53\r\nWidth=601\r\n"
                                                "Height=457\r\n"));
 
-// A maximized window keeps its maximized rectangle, a minimized one its normal rectangle.
+// A maximized window keeps its maximized rectangle, a minimized one the rectangle it has when
+// restored: its normal one, or the maximized one when it was minimized while maximized.
+// Qt's offscreen platform leaves a window's geometry as it is when minimizing it, so the
+// minimized-from-normal close cannot be told from a plain close here; minimizing a maximized
+// window does tell the rectangle it shows from its normal geometry.
 TEST_F(StartupSequenceTest, MaximizedAndMinimizedWindowsWriteTheRectangleTheyShow) {
     StoreSettings(kStoredFrame);
     Start();
     window_->showMinimized();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window_->isMinimized(); }));
     ASSERT_TRUE(Close());
     EXPECT_EQ(StoredSettings(), SettingsText(37, 53, 601, 457, DocumentText("Oru8_RadioFreq.cfg")));
 
@@ -297,6 +302,18 @@ TEST_F(StartupSequenceTest, MaximizedAndMinimizedWindowsWriteTheRectangleTheySho
     Start();
     EXPECT_EQ(window_->windowState(), Qt::WindowNoState);
     EXPECT_EQ(Frame(), maximized);
+    ASSERT_TRUE(Close());
+
+    StoreSettings(kStoredFrame);
+    Start();
+    window_->showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Frame() == maximized; }));
+    window_->showMinimized();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window_->isMinimized(); }));
+    ASSERT_TRUE(Close());
+    EXPECT_EQ(StoredSettings(),
+              SettingsText(maximized.x(), maximized.y(), maximized.width(), maximized.height(),
+                           DocumentText("Oru8_RadioFreq.cfg")));
 }
 
 TEST_F(StartupSequenceTest, StoredPositionFarOffTheScreenIsFittedBack) {
