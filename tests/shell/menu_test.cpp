@@ -2,6 +2,8 @@
 // menu and from its shortcut, also while a cell is being edited or the log box has the focus.
 #include "window_fixture.h"
 
+#include <QEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -162,6 +164,26 @@ void PrintTo(Way way, std::ostream* out) {
     *out << static_cast<int>(way);
 }
 
+// Counts the presses of one key that reach a widget; a key taken by a shortcut never gets there.
+// The log box's text would not show it: of the menu keys the box would take only Ctrl+Ins (copy),
+// which changes no text.
+class KeyPressCounter final : public QObject {
+public:
+    explicit KeyPressCounter(Qt::Key key) : key_(key) {}
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == key_) {
+            ++presses;
+        }
+        return false;
+    }
+
+    int presses = 0;
+
+private:
+    Qt::Key key_;
+};
+
 class MenuCommandTest : public WindowTest,
                         public ::testing::WithParamInterface<std::tuple<CommandCase, Way>> {};
 
@@ -183,8 +205,11 @@ TEST_P(MenuCommandTest, RunsItsCommand) {
         Pages().setCurrentIndex(1);
         window_.LogMemo().setFocus();
         ASSERT_EQ(KeyTarget(), &window_.LogMemo());
+        KeyPressCounter log_keys(command.key.key());
+        window_.LogMemo().installEventFilter(&log_keys);
         QTest::keyClick(KeyTarget(), command.key.key(), command.key.keyboardModifiers());
-        EXPECT_TRUE(window_.LogMemo().toPlainText().isEmpty()) << "the log box saw the key";
+        window_.LogMemo().removeEventFilter(&log_keys);
+        EXPECT_EQ(log_keys.presses, 0) << "the log box saw the key";
         break;
     }
     }
