@@ -53,9 +53,8 @@ std::string PreviousPlan() {
 
 class FaultInjectionTest : public StartupTest {
 protected:
-    ~FaultInjectionTest() override { window_.reset(); } // before the file calls it uses
-
-    // Starts the window with these file calls behind Save and the settings.
+    // Starts the window with these file calls behind Save and the settings. Destroying the
+    // window sends it no close event and so writes nothing: `ops` may end before the window.
     TfRiri_UHF_Radio& StartWith(const FileOps& ops) {
         file_ops_ = &ops;
         return Start();
