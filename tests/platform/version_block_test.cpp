@@ -1,6 +1,8 @@
 #include "platform/embedded_version_block.h"
 #include "platform/version_block.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -31,6 +33,24 @@ TEST(VersionBlockTest, CompileTimeAndRunTimeBlocksAreTheSame) {
     EXPECT_TRUE(std::equal(fixed.begin(), fixed.end(), built.begin(), built.end()));
 }
 
+TEST(VersionBlockTest, OneRecordIsLaidOutByteForByte) {
+    // Key and value of different lengths, so that the order of the two lengths shows.
+    constexpr VersionString strings[] = {{u"KY", u"v"}};
+    constexpr unsigned char kExpected[] = {
+        'R', 'Z', 'V', 'B', 26, 0, 0, 0, 1, 0, 0, 0, // magic, block size, number of records
+        2,   0,   1,   0,                            // key length, value length
+        'K', 0,   'Y', 0,   0,  0,                   // key and its NUL
+        'v', 0,   0,   0,                            // value and its NUL
+    };
+    std::vector<std::byte> expected;
+    for (const unsigned char b : kExpected) {
+        expected.push_back(std::byte{b});
+    }
+    EXPECT_EQ(EncodeVersionBlock(strings), expected);
+    constexpr auto fixed = EncodeVersionBlock<VersionBlockSize(strings)>(strings);
+    EXPECT_TRUE(std::equal(fixed.begin(), fixed.end(), expected.begin(), expected.end()));
+}
+
 TEST(VersionBlockTest, ValueIsCutAtItsFirstNul) {
     constexpr VersionString strings[] = {{u"K", std::u16string_view(u"ab\0cd", 5)}};
     EXPECT_EQ(QueryVersionValue(EncodeVersionBlock(strings), u"K"), u"ab");
@@ -41,8 +61,14 @@ TEST(VersionBlockTest, DamagedBlocksFindNothing) {
     const std::vector<std::byte> block = EncodeVersionBlock(kStrings);
     const std::u16string_view last_key = kStrings[3].key;
     for (std::size_t length = 0; length < block.size(); ++length) {
-        const std::vector<std::byte> cut(block.begin(),
-                                         block.begin() + static_cast<std::ptrdiff_t>(length));
+        std::vector<std::byte> cut(block.begin(),
+                                   block.begin() + static_cast<std::ptrdiff_t>(length));
+        if (length >= kVersionBlockHeaderSize) {
+            // A header that states the cut size lets the reader walk the records into the cut.
+            for (std::size_t i = 0; i < 4; ++i) {
+                cut[4 + i] = static_cast<std::byte>(length >> (8 * i));
+            }
+        }
         EXPECT_EQ(QueryVersionValue(cut, last_key), std::nullopt) << length;
     }
     EXPECT_EQ(QueryVersionValue(std::vector<std::byte>(block.size()), last_key), std::nullopt);
