@@ -20,6 +20,7 @@ protected:
 // The offscreen platform draws a frame, so outer and client sizes differ here.
 TEST_F(WidgetWindowTest, ValuesSetAreReadBackWithoutCreep) {
     widget.show();
+    ASSERT_NE(widget.frameGeometry().size(), widget.size()) << "no frame: creep cannot show";
     for (int round = 0; round < 3; ++round) {
         window.SetWidth(600);
         window.SetHeight(500);
