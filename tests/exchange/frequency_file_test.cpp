@@ -6,6 +6,7 @@
 #include "channel_plan/unicode.h"
 #include "exchange/frequency_file.h"
 #include "exchange/frequency_line.h"
+#include "support/failing_file_ops.h"
 #include "support/temp_folder.h"
 
 #include <cerrno>
@@ -20,6 +21,7 @@ namespace rze {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FailingFileOps;
 using testing::ReadBytes;
 using testing::TempFolder;
 using testing::U16;
@@ -367,20 +369,9 @@ TEST_F(FrequencyFile, SavingOntoAReadOnlyFileIsRefused) {
 }
 
 TEST_F(FrequencyFile, AFailedWriteKeepsThePreviousFile) {
-    // Every write after the first two reports a full disk.
-    class DiskFillsUp final : public FileOps {
-    public:
-        int Write(int fd, const char* data, std::size_t size, std::size_t& written) const override {
-            if (writes_++ >= 2) {
-                written = 0;
-                return ENOSPC;
-            }
-            return FileOps::Write(fd, data, std::min<std::size_t>(size, 30), written);
-        }
-
-    private:
-        mutable int writes_ = 0;
-    } disk;
+    // The third write reports a full disk.
+    FailingFileOps disk(FailingFileOps::Step::kWrite, 3, ENOSPC);
+    disk.bytes_per_write = 30;
     const std::string previous = ReadBytes(kReferencePreset);
     WriteBytes(folder_ / "plan.cfg", previous);
     FillRows(store_, {u"462.0000"});

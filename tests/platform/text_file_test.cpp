@@ -1,5 +1,6 @@
 #include "channel_plan/errors.h"
 #include "platform/text_file.h"
+#include "support/failing_file_ops.h"
 #include "support/temp_folder.h"
 
 #include <cerrno>
@@ -13,6 +14,7 @@ namespace rze {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FailingFileOps;
 using testing::ReadBytes;
 using testing::TempFolder;
 using testing::U16;
@@ -308,52 +310,27 @@ TEST(TextFileErrors, MessagesFollowTheNumbers) {
     }
 }
 
-// File calls that take at most a few bytes per write and fail one chosen call.
-class FaultyFileOps : public FileOps {
-public:
-    int fail_write = -1; // the number of the write call that fails, from 0
-    int write_error = ENOSPC;
-    int sync_error = 0;
-    int rename_error = 0;
-    mutable int writes = 0;
-
-    int Write(int fd, const char* data, std::size_t size, std::size_t& written) const override {
-        if (writes++ == fail_write) {
-            written = 0;
-            return write_error;
-        }
-        return FileOps::Write(fd, data, std::min<std::size_t>(size, 5), written);
-    }
-    int Sync(int fd) const override { return sync_error != 0 ? sync_error : FileOps::Sync(fd); }
-    int Rename(const std::string& from, const std::string& to) const override {
-        return rename_error != 0 ? rename_error : FileOps::Rename(from, to);
-    }
-};
-
 TEST(TextFileSafeSave, AFailureLeavesTheOldFileAndNoTemporaryFile) {
+    using Step = FailingFileOps::Step;
     struct Case {
         const char* name;
-        int fail_write;
-        int write_error;
-        int sync_error;
-        int rename_error;
+        Step step;
+        int nth;
+        int error;
         int number;
     } const cases[] = {
-        {"first write fails, disk full", 0, ENOSPC, 0, 0, 101},
-        {"middle write fails, quota", 2, EDQUOT, 0, 0, 101},
-        {"last write fails", 3, EFBIG, 0, 0, EFBIG},
-        {"sync fails", -1, 0, ENOSPC, 0, 101},
-        {"rename fails", -1, 0, 0, EXDEV, EXDEV},
+        {"first write fails, disk full", Step::kWrite, 1, ENOSPC, 101},
+        {"middle write fails, quota", Step::kWrite, 3, EDQUOT, 101},
+        {"last write fails", Step::kWrite, 4, EFBIG, EFBIG},
+        {"sync fails", Step::kSync, 1, ENOSPC, 101},
+        {"rename fails", Step::kRename, 1, EXDEV, EXDEV},
     };
     for (const auto& c : cases) {
         TempFolder folder;
         WriteBytes(folder / "plan.cfg", "old\r\n");
-        FaultyFileOps ops;
-        ops.fail_write = c.fail_write;
-        ops.write_error = c.write_error;
-        ops.sync_error = c.sync_error;
-        ops.rename_error = c.rename_error;
+        FailingFileOps ops(c.step, c.nth, c.error);
         // 20 bytes written 5 at a time: four writes.
+        ops.bytes_per_write = 5;
         EXPECT_EQ(ErrorNumberOf([&] {
                       WriteLines(folder / "plan.cfg", {u"first line", u"second"}, ops);
                   }),
@@ -366,10 +343,11 @@ TEST(TextFileSafeSave, AFailureLeavesTheOldFileAndNoTemporaryFile) {
 
 TEST(TextFileSafeSave, ShortWritesStillWriteEverything) {
     TempFolder folder;
-    FaultyFileOps ops; // no failure, five bytes per write
+    FailingFileOps ops(FailingFileOps::Step::kWrite, 0); // no write fails; they are counted
+    ops.bytes_per_write = 5;
     WriteLines(folder / "plan.cfg", {u"first line", u"second"}, ops);
     EXPECT_EQ(ReadBytes(folder / "plan.cfg"), "first line\r\nsecond\r\n");
-    EXPECT_EQ(ops.writes, 4);
+    EXPECT_EQ(ops.calls(), 4);
 }
 
 } // namespace

@@ -47,6 +47,9 @@ public:
         return Fails(Step::kRename) ? error_ : FileOps::Rename(from, to);
     }
 
+    // How often the failing kind of call was made so far, the failed call included.
+    int calls() const { return calls_; }
+
     friend void PrintTo(Step step, std::ostream* out) {
         static constexpr const char* kNames[] = {"create", "permissions", "write",
                                                  "sync",   "close",       "rename"};
