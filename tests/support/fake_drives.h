@@ -9,14 +9,14 @@
 
 namespace rze::testing {
 
-// An in-memory file layer with "/" paths; it counts every look at an entry.
+// An in-memory file layer with "/" paths that creates no folders; it counts every look at an
+// entry.
 class FakeFileSystem final : public FileSystem {
 public:
     std::set<std::u16string> folders{u"/"};
     std::set<std::u16string> files;
     std::u16string current_folder = u"/home/user";
     int looks = 0;
-    std::vector<std::u16string> created;
 
     std::u16string FullPath(const std::u16string& path) override {
         if (path.empty() || path.front() == u'/') {
@@ -32,15 +32,9 @@ public:
         ++looks;
         return files.contains(path);
     }
-    bool CreateFolder(const std::u16string& path) override {
+    bool CreateFolder(const std::u16string&) override {
         ++looks;
-        const std::u16string folder = WithoutTrailingSlash(path);
-        if (folders.contains(folder) || files.contains(folder)) {
-            return false;
-        }
-        folders.insert(folder);
-        created.push_back(folder);
-        return true;
+        return false;
     }
 
 private:
