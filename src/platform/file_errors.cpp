@@ -10,7 +10,7 @@ namespace rze {
 
 namespace {
 
-// The file layer's own number for the system errors that have one.
+// The file layer's own number for the system errors that have one (see ThrowFileError).
 std::optional<int> TableNumber(int system_error) {
     switch (system_error) {
     case ENOENT:
@@ -35,10 +35,6 @@ std::optional<int> TableNumber(int system_error) {
 }
 
 } // namespace
-
-int FileErrorNumber(int system_error) {
-    return TableNumber(system_error).value_or(system_error);
-}
 
 void ThrowFileError(int system_error) {
     if (const std::optional<int> number = TableNumber(system_error)) {
