@@ -49,6 +49,24 @@ int FileOps::CreateNew(const std::string& path, int& fd) const {
     return fd < 0 ? errno : 0;
 }
 
+int OpenForReading(const std::string& path, int& fd, mode_t& mode) {
+    do {
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        return errno;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int error = errno;
+        ::close(fd);
+        fd = -1;
+        return error;
+    }
+    mode = st.st_mode;
+    return 0;
+}
+
 int FileOps::SetPermissions(int fd, unsigned permissions) const {
     return Result(::fchmod(fd, static_cast<mode_t>(permissions)));
 }

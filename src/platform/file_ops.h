@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <sys/types.h>
 
 namespace rze {
 
@@ -35,5 +36,9 @@ public:
 
 // The real system calls.
 const FileOps& SystemFileOps();
+
+// Opens a file for reading and reports its type and mode bits, for the readers to refuse what
+// they cannot read. Returns 0 or the system's errno value; fd is -1 unless it returns 0.
+int OpenForReading(const std::string& path, int& fd, mode_t& mode);
 
 } // namespace rze

@@ -2,12 +2,12 @@
 
 #include "atomic_replacement.h"
 #include "channel_plan/errors.h"
+#include "file_ops.h"
 #include "native_path.h"
 #include "profile_integer.h"
 #include "profile_text.h"
 
 #include <cerrno>
-#include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,19 +28,11 @@ std::optional<std::string> SystemPath(const std::u16string& path) {
 // The whole content of a regular file, or the system error that prevented reading it.
 int ReadWholeFile(const std::string& path, std::string& content) {
     int fd = -1;
-    do {
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) {
-        return errno;
+    mode_t mode = 0;
+    if (const int error = OpenForReading(path, fd, mode); error != 0) {
+        return error;
     }
-    int error = 0;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        error = errno;
-    } else if (!S_ISREG(st.st_mode)) {
-        error = EISDIR;
-    }
+    int error = S_ISREG(mode) ? 0 : EISDIR;
     char block[16 * 1024];
     while (error == 0) {
         const ssize_t n = ::read(fd, block, sizeof block);

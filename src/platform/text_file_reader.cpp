@@ -1,11 +1,11 @@
 #include "code_page_1252.h"
 #include "file_errors.h"
+#include "file_ops.h"
 #include "native_path.h"
 #include "text_file.h"
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -82,18 +82,11 @@ struct TextFileReader::Impl {
 };
 
 TextFileReader::TextFileReader(const std::u16string& path) : impl_(std::make_unique<Impl>()) {
-    const std::string native = NativePath(path);
-    do {
-        impl_->fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
-    } while (impl_->fd < 0 && errno == EINTR);
-    if (impl_->fd < 0) {
-        ThrowFileError(errno);
+    mode_t mode = 0;
+    if (const int error = OpenForReading(NativePath(path), impl_->fd, mode); error != 0) {
+        ThrowFileError(error);
     }
-    struct stat st {};
-    if (::fstat(impl_->fd, &st) != 0) {
-        ThrowFileError(errno);
-    }
-    if (S_ISDIR(st.st_mode)) {
+    if (S_ISDIR(mode)) {
         ThrowFileError(EISDIR);
     }
 }
