@@ -1,5 +1,6 @@
 #include "errors.h"
 
+#include "text_routines.h"
 #include "unicode.h"
 
 #include <string>
@@ -32,11 +33,13 @@ std::u16string InOutError::MessageFor(int number) {
         return u"Disk full";
     case 106:
         return u"Invalid numeric input";
-    default: {
-        const std::string digits = std::to_string(number);
-        return u"I/O error " + std::u16string(digits.begin(), digits.end());
+    default:
+        return UnlistedMessage(number);
     }
-    }
+}
+
+std::u16string InOutError::UnlistedMessage(int number) {
+    return u"I/O error " + IntToZeroPadded(number, 0);
 }
 
 std::u16string WithFullStop(const std::u16string& message) {

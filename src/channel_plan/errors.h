@@ -33,6 +33,8 @@ public:
 
     // The user-facing text for an error number ("File not found", "I/O error 32", ...).
     static std::u16string MessageFor(int number);
+    // The text of a number the table does not list: "I/O error " and the number.
+    static std::u16string UnlistedMessage(int number);
 
 private:
     int number_;

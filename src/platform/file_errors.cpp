@@ -43,8 +43,7 @@ void ThrowFileError(int system_error) {
     // Any other system error is shown by its own number, also where that number is one the
     // table gives another meaning (EIO is 5, not "File access denied"; ENETUNREACH is 101,
     // not "Disk full").
-    const std::string digits = std::to_string(system_error);
-    throw InOutError(system_error, u"I/O error " + std::u16string(digits.begin(), digits.end()));
+    throw InOutError(system_error, InOutError::UnlistedMessage(system_error));
 }
 
 } // namespace rze

@@ -1,18 +1,10 @@
 #include "settings_store.h"
 
 #include "channel_plan/errors.h"
+#include "channel_plan/text_routines.h"
 #include "profile_file.h"
 
 namespace rze {
-
-namespace {
-
-std::u16string DecimalText(std::int32_t value) {
-    const std::string digits = std::to_string(value);
-    return std::u16string(digits.begin(), digits.end());
-}
-
-} // namespace
 
 std::u16string SettingsFilePath(std::u16string_view local_app_data_folder) {
     return std::u16string(local_app_data_folder) + u"Vessik/RiriZazozErozide/Settings.ini";
@@ -40,10 +32,10 @@ void WriteStoredSettings(const std::u16string& path, const StoredSettings& setti
         std::u16string_view key;
         std::u16string value;
     } entries[] = {
-        {kFormSection, kLeftKey, DecimalText(settings.left)},
-        {kFormSection, kTopKey, DecimalText(settings.top)},
-        {kFormSection, kWidthKey, DecimalText(settings.width)},
-        {kFormSection, kHeightKey, DecimalText(settings.height)},
+        {kFormSection, kLeftKey, IntToZeroPadded(settings.left, 0)},
+        {kFormSection, kTopKey, IntToZeroPadded(settings.top, 0)},
+        {kFormSection, kWidthKey, IntToZeroPadded(settings.width, 0)},
+        {kFormSection, kHeightKey, IntToZeroPadded(settings.height, 0)},
         {kOptionsSection, kSettingsFNKey, settings.settings_fn},
     };
     for (const auto& entry : entries) {

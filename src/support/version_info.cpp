@@ -1,5 +1,6 @@
 #include "support/version_info.h"
 
+#include "channel_plan/text_routines.h"
 #include "platform/version_block.h"
 
 #include <cstddef>
@@ -16,11 +17,6 @@ constexpr std::array<std::u16string_view, kVersionItemCount> kItemNames = {
     u"ProductName",  u"ProductVersion", u"Comments",
 };
 
-std::u16string DecimalText(std::uint32_t value) {
-    const std::string digits = std::to_string(value);
-    return std::u16string(digits.begin(), digits.end());
-}
-
 } // namespace
 
 std::u16string_view VersionItemName(int item) {
@@ -36,7 +32,7 @@ void VersionInfo::Load() {
     if (size != 0) {
         // A block that cannot be read stays zero-filled, so no query below finds anything.
         std::vector<std::byte> block(size);
-        values_[kInfoSize] = DecimalText(size);
+        values_[kInfoSize] = IntToZeroPadded(size, 0);
         source_.ReadBlock(block);
         for (int item = kCompanyName; item < kVersionItemCount; ++item) {
             std::u16string sub_block(kVersionStringTable);
