@@ -1,5 +1,7 @@
 #include "code_page_1252.h"
 
+#include "channel_plan/unicode.h"
+
 #include <cstddef>
 
 namespace rze {
@@ -33,13 +35,6 @@ char EncodeOne(char16_t c) {
         }
     }
     return '?';
-}
-
-bool IsHighSurrogate(char16_t c) {
-    return c >= 0xD800 && c <= 0xDBFF;
-}
-bool IsLowSurrogate(char16_t c) {
-    return c >= 0xDC00 && c <= 0xDFFF;
 }
 
 } // namespace

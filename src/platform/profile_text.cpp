@@ -146,7 +146,7 @@ std::u16string ReadableValue(std::u16string_view raw) {
     if (value.size() > kMaxProfileValueLength) {
         std::size_t length = kMaxProfileValueLength;
         const char16_t last = value[length - 1];
-        if (last >= 0xD800 && last <= 0xDBFF) {
+        if (IsHighSurrogate(last)) {
             --length; // keep the pair whole by leaving out its first half too
         }
         value.resize(length);
@@ -175,10 +175,9 @@ bool HasLineBreak(std::u16string_view text) {
 bool HasLoneSurrogate(std::u16string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-            text[i + 1] <= 0xDFFF) {
+        if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
             ++i;
-        } else if (c >= 0xD800 && c <= 0xDFFF) {
+        } else if (IsHighSurrogate(c) || IsLowSurrogate(c)) {
             return true;
         }
     }
