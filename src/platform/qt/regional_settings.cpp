@@ -8,7 +8,7 @@ namespace rze {
 namespace {
 
 // The one UTF-16 unit of a separator; a separator Qt reports as several units (or none) is
-// taken by its first unit, or a no-break space where it is empty.
+// taken by its first unit, or `fallback` where it is empty.
 char16_t SingleUnit(const QString& separator, char16_t fallback) {
     return separator.isEmpty() ? fallback : separator.front().unicode();
 }
@@ -17,8 +17,7 @@ char16_t SingleUnit(const QString& separator, char16_t fallback) {
 
 NumberSeparators SystemNumberSeparators() {
     const QLocale locale = QLocale::system();
-    return {SingleUnit(locale.decimalPoint(), u'.'),
-            SingleUnit(locale.groupSeparator(), u'\u00A0')};
+    return {SingleUnit(locale.decimalPoint(), u'.'), SingleUnit(locale.groupSeparator(), 0)};
 }
 
 } // namespace rze
