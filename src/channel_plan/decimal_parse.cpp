@@ -201,8 +201,7 @@ std::optional<long double> ParseDecimal(std::u16string_view text, char16_t decim
 
 long double StrToFloatWith(std::u16string_view s, char16_t decimal, char16_t thousands) {
     std::u16string storage;
-    const std::u16string_view text =
-        thousands == 0 ? s : WithoutSeparatorView(s, thousands, storage);
+    const std::u16string_view text = WithoutSeparatorView(s, thousands, storage);
     const std::optional<long double> value =
         Parse(text, decimal, DecimalConversion::ExactWhenPossible);
     if (!value) {

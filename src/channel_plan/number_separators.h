@@ -6,7 +6,7 @@ namespace rze {
 // them once at start; every parse and format of numbers in table texts reads them.
 struct NumberSeparators {
     char16_t decimal = u'.';
-    char16_t thousands = u',';
+    char16_t thousands = u','; // 0 where the locale groups no digits
 };
 
 void SetNumberSeparators(NumberSeparators separators);

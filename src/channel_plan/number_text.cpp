@@ -111,7 +111,7 @@ std::u16string Scientific(bool negative, const ExactDecimal& exact, char16_t dec
 
 std::u16string_view WithoutSeparatorView(std::u16string_view s, char16_t separator,
                                          std::u16string& storage) {
-    if (s.find(separator) == std::u16string_view::npos) {
+    if (separator == 0 || s.find(separator) == std::u16string_view::npos) {
         return s;
     }
     storage = ReplaceAllText(s, std::u16string_view(&separator, 1), {});

@@ -93,7 +93,8 @@ inline std::u16string_view ExtractTokenView(std::u16string_view& s, std::u16stri
 std::u16string_view DigitRunView(std::u16string_view s, std::u16string& storage);
 std::u16string_view NumericPrefixView(std::u16string_view s, std::u16string& storage);
 
-// S without any `separator` character: S itself when it holds none, else built in `storage`.
+// S without any `separator` character: S itself when it holds none or `separator` is 0 (there
+// is no separator), else built in `storage`.
 std::u16string_view WithoutSeparatorView(std::u16string_view s, char16_t separator,
                                          std::u16string& storage);
 

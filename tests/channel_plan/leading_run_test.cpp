@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
+#include <string_view>
 
 namespace rze {
 namespace {
@@ -15,11 +16,13 @@ namespace {
 using rze::testing::LocaleTest;
 using rze::testing::RandomText;
 
-// The leading run as its rule says, step by step: trim, remove every thousands separator, then
-// take the characters from the front while `keep` accepts them.
+// The leading run as its rule says, step by step: trim, remove every thousands separator (0
+// stands for none), then take the characters from the front while `keep` accepts them.
 template <typename Keep> std::u16string LiteralLeadingRun(std::u16string_view s, Keep keep) {
     std::u16string text = Trim(s);
-    std::erase(text, ThousandSeparatorChar());
+    if (ThousandSeparatorChar() != 0) {
+        std::erase(text, ThousandSeparatorChar());
+    }
     std::size_t end = 0;
     while (end < text.size() && keep(text[end])) {
         ++end;
@@ -41,9 +44,11 @@ class LeadingRuns : public LocaleTest {};
 // The runs are taken in place unless a thousands separator stands inside them; both ways must
 // give what the rule gives, and so must the parses that read the runs.
 TEST_P(LeadingRuns, MatchTheRuleOnRandomTexts) {
-    // Both usual separators, blanks, digits, signs, hexadecimal letters, an exponent letter,
-    // another letter.
-    constexpr std::u16string_view kAlphabet = u"..,, \t0123456789$+-aFex";
+    // Both usual separators, blanks (NUL among them), digits, signs, hexadecimal letters, an
+    // exponent letter, another letter.
+    using namespace std::literals;
+    constexpr std::u16string_view kAlphabet = u"..,, \t\0"
+                                              u"0123456789$+-aFex"sv;
     std::mt19937 random(31337);
     for (int round = 0; round < 20000; ++round) {
         const std::u16string text = RandomText(random, kAlphabet, 12);
@@ -70,7 +75,9 @@ RZE_INSTANTIATE_FOR_BOTH_LOCALES(LeadingRuns);
 // Separators that are themselves characters of a run: they are removed before the run is taken.
 INSTANTIATE_TEST_SUITE_P(OddSeparators, LeadingRuns,
                          ::testing::Values(NumberSeparators{u'.', u'a'},
-                                           NumberSeparators{u',', u'5'}),
+                                           NumberSeparators{u',', u'5'},
+                                           // A locale without a thousands separator.
+                                           NumberSeparators{u',', 0}),
                          [](const auto& info) { return "Odd" + std::to_string(info.index); });
 
 } // namespace
