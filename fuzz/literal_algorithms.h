@@ -80,7 +80,9 @@ LiteralReplaceAll(std::u16string s, std::u16string_view old_text, std::u16string
 // the front while they are "+", "-", a digit or the decimal separator.
 inline std::u16string LiteralNumericPrefix(std::u16string_view s) {
     std::u16string text = Trim(s);
-    std::erase(text, ThousandSeparatorChar());
+    if (ThousandSeparatorChar() != 0) { // 0: the locale has none
+        std::erase(text, ThousandSeparatorChar());
+    }
     std::u16string prefix;
     for (const char16_t c : text) {
         if (c != u'+' && c != u'-' && !(c >= u'0' && c <= u'9') && c != DecimalSeparatorChar()) {
