@@ -5,10 +5,10 @@
 // token and replacement rules.
 //
 // Input: a byte choosing the separators, then the text (bytes as TextFromBytes says).
+#include "base/errors.h"
+#include "base/number_separators.h"
 #include "channel_plan/channel_table.h"
-#include "channel_plan/errors.h"
 #include "channel_plan/memory_cell_store.h"
-#include "channel_plan/number_separators.h"
 #include "channel_plan/text_routines.h"
 #include "exchange/clipboard_import.h"
 #include "fuzz_support.h"

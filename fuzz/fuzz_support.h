@@ -1,7 +1,7 @@
 #pragma once
 
-#include "channel_plan/number_separators.h"
-#include "channel_plan/unicode.h"
+#include "base/number_separators.h"
+#include "base/unicode.h"
 #include "platform/file_ops.h"
 
 #include <cstddef>

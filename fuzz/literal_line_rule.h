@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/errors.h"
 #include "channel_plan/channel_table.h"
-#include "channel_plan/errors.h"
 #include "channel_plan/text_routines.h"
 #include "exchange/frequency_line.h"
 #include "literal_algorithms.h"

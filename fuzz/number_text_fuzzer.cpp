@@ -7,8 +7,8 @@
 //
 // Input: a byte choosing the separators, eight bytes making a value from 100 to 1000, then the
 // text (bytes as fuzz_support.h's TextFromBytes says).
-#include "channel_plan/errors.h"
-#include "channel_plan/number_separators.h"
+#include "base/errors.h"
+#include "base/number_separators.h"
 #include "channel_plan/text_routines.h"
 #include "fuzz_support.h"
 #include "literal_algorithms.h"

@@ -7,12 +7,12 @@
 //
 // Input: a flags byte, a byte picking an existing section and key, the lengths of the
 // section, key and value, their bytes, then the file's content.
+#include "base/unicode.h"
 #include "channel_plan/text_routines.h"
-#include "channel_plan/unicode.h"
 #include "fuzz_support.h"
 #include "literal_profile_rules.h"
-#include "platform/profile_file.h"
-#include "platform/profile_text.h"
+#include "profile/profile_file.h"
+#include "profile/profile_text.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -7,10 +7,10 @@
 // the file comes to what the line rule gives step by step with the literal token cut.
 //
 // Input: a byte choosing the separators, then the file's bytes.
+#include "base/errors.h"
+#include "base/number_separators.h"
 #include "channel_plan/channel_table.h"
-#include "channel_plan/errors.h"
 #include "channel_plan/memory_cell_store.h"
-#include "channel_plan/number_separators.h"
 #include "channel_plan/text_routines.h"
 #include "exchange/frequency_file.h"
 #include "exchange/frequency_line.h"

@@ -11,16 +11,35 @@ packages=(
     clang libclang-rt-14-dev
     xvfb xauth
     dpkg-dev desktop-file-utils appstream
+    locales
 )
+
+# The number formats the tests of the command-line tool run in; it reads them through the
+# C library, which knows only the locales generated on this machine.
+locales=(de_DE.UTF-8 fr_FR.UTF-8)
 
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
 
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
 export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get update
-"${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+    "${as_root[@]}" apt-get update
+    "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+generate=()
+for l in "${locales[@]}"; do
+    # locale -a spells the codeset in lower case without the dash.
+    locale -a | grep -qx "${l%.UTF-8}.utf8" || generate+=("$l")
+done
+if [ ${#generate[@]} -gt 0 ]; then
+    for l in "${generate[@]}"; do
+        "${as_root[@]}" sed -i "s/^# *\(${l} UTF-8\)/\1/" /etc/locale.gen
+        grep -qx "${l} UTF-8" /etc/locale.gen || echo "${l} UTF-8" | "${as_root[@]}" tee -a /etc/locale.gen >/dev/null
+    done
+    "${as_root[@]}" locale-gen
+fi

@@ -2,8 +2,8 @@
 // text_routines.h that read floating values.
 #include "decimal_parse.h"
 
-#include "errors.h"
-#include "number_separators.h"
+#include "base/errors.h"
+#include "base/number_separators.h"
 #include "text_routines.h"
 #include "text_views.h"
 

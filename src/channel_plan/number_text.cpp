@@ -1,8 +1,8 @@
 // The integer and leading-run routines of text_routines.h, and the fixed-point text.
+#include "base/errors.h"
+#include "base/number_separators.h"
 #include "decimal_parse.h"
-#include "errors.h"
 #include "exact_decimal.h"
-#include "number_separators.h"
 #include "text_routines.h"
 #include "text_views.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/text_basics.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -9,19 +11,6 @@
 // Text and number routines shared by the table, the frequency list file and the import.
 // Positions count from 1; a blank is any character of code 32 or less.
 namespace rze {
-
-inline bool IsBlank(char16_t c) {
-    return c <= u' ';
-}
-
-// S without blanks at both ends.
-std::u16string Trim(std::u16string_view s);
-
-// The i-th character of S (i >= 1), or a space past its end (and, defensively, for i < 1).
-char16_t CharAtOrSpace(std::u16string_view s, int i);
-
-// CharAtOrSpace(S, 1).
-char16_t FirstChar(std::u16string_view s);
 
 namespace range_detail {
 // The bounds of FloatInRange and IntInRange in order; on equal values either is returned.
@@ -47,12 +36,6 @@ inline bool FloatInRange(long double x, long double a, long double b) {
 inline bool IntInRange(std::int64_t x, std::int64_t a, std::int64_t b) {
     return range_detail::MinInt(a, b) <= x && x <= range_detail::MaxInt(a, b);
 }
-
-// S with "0" put in front until it is n characters long.
-std::u16string PadZerosLeft(std::u16string s, int n);
-
-// The decimal text of v padded with zeros in front (sign included) to n characters.
-std::u16string IntToZeroPadded(std::int64_t v, int n);
 
 // The default delimiter set of ExtractToken: space, ";", "," and tab.
 inline constexpr std::u16string_view kDefaultTokenDelimiters = u" ;,\t";

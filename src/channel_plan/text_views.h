@@ -12,19 +12,6 @@
 // that does not stand in the given one; it stays valid while both of those do.
 namespace rze {
 
-// S without blanks at both ends.
-inline std::u16string_view TrimView(std::u16string_view s) {
-    std::size_t begin = 0;
-    std::size_t end = s.size();
-    while (begin < end && IsBlank(s[begin])) {
-        ++begin;
-    }
-    while (end > begin && IsBlank(s[end - 1])) {
-        --end;
-    }
-    return s.substr(begin, end - begin);
-}
-
 namespace token_cut {
 
 // One cut by the rules of ExtractToken from the front of a trimmed, non-empty text.

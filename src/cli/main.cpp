@@ -1,6 +1,6 @@
 // rze: checks, shows, converts and imports frequency list files from the command line.
-#include "channel_plan/number_separators.h"
-#include "platform/qt/regional_settings.h"
+#include "base/number_separators.h"
+#include "platform/c_locale_separators.h"
 #include "rze_cli.h"
 
 #include <iostream>
@@ -8,7 +8,7 @@
 #include <vector>
 
 int main(int argc, char* argv[]) {
-    rze::SetNumberSeparators(rze::SystemNumberSeparators());
+    rze::SetNumberSeparators(rze::CLocaleNumberSeparators());
     const std::vector<std::string> args(argv + 1, argv + argc);
     return rze::RunRze(args, std::cin, std::cout, std::cerr);
 }

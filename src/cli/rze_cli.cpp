@@ -1,10 +1,10 @@
 #include "rze_cli.h"
 
+#include "base/errors.h"
+#include "base/unicode.h"
 #include "channel_plan/channel_table.h"
-#include "channel_plan/errors.h"
 #include "channel_plan/memory_cell_store.h"
 #include "channel_plan/text_routines.h"
-#include "channel_plan/unicode.h"
 #include "exchange/clipboard_import.h"
 #include "exchange/frequency_file.h"
 #include "exchange/frequency_line.h"

@@ -1,7 +1,7 @@
 #include "clipboard_import.h"
 
+#include "base/number_separators.h"
 #include "channel_plan/channel_table.h"
-#include "channel_plan/number_separators.h"
 #include "channel_plan/text_routines.h"
 
 #include <string>

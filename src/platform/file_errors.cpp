@@ -1,6 +1,6 @@
 #include "file_errors.h"
 
-#include "channel_plan/errors.h"
+#include "base/errors.h"
 
 #include <cerrno>
 #include <optional>

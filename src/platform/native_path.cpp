@@ -1,6 +1,6 @@
 #include "native_path.h"
 
-#include "channel_plan/unicode.h"
+#include "base/unicode.h"
 #include "file_errors.h"
 
 #include <cerrno>

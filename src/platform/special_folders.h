@@ -5,9 +5,11 @@
 
 namespace rze {
 
-// The shell's special folders, chosen by CSIDL number.
-inline constexpr int kCsidlPersonal = 5;      // the user's documents folder
-inline constexpr int kCsidlLocalAppData = 28; // per-user local application data
+// The special folders the program uses.
+enum class SpecialFolder {
+    kDocuments,    // the user's documents folder
+    kLocalAppData, // per-user local (non-roaming) application data
+};
 
 // Looks up a special folder without ever creating it.
 class SpecialFolders {
@@ -15,7 +17,7 @@ public:
     virtual ~SpecialFolders() = default;
 
     // The folder's path (possibly empty), or nothing when the lookup fails.
-    virtual std::optional<std::u16string> Find(int csidl) const = 0;
+    virtual std::optional<std::u16string> Find(SpecialFolder folder) const = 0;
 };
 
 } // namespace rze

@@ -1,6 +1,6 @@
 #include "platform/std_file_system.h"
 
-#include "channel_plan/unicode.h"
+#include "base/unicode.h"
 
 #include <filesystem>
 #include <system_error>

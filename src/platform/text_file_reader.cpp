@@ -1,4 +1,4 @@
-#include "code_page_1252.h"
+#include "base/code_page_1252.h"
 #include "file_errors.h"
 #include "file_ops.h"
 #include "native_path.h"

@@ -1,5 +1,5 @@
 #include "atomic_replacement.h"
-#include "code_page_1252.h"
+#include "base/code_page_1252.h"
 #include "file_errors.h"
 #include "native_path.h"
 #include "text_file.h"

@@ -1,6 +1,6 @@
 #include "clipboard_source.h"
 
-#include "channel_plan/errors.h"
+#include "base/errors.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #include "error_report.h"
 
-#include "channel_plan/errors.h"
-#include "channel_plan/unicode.h"
+#include "base/errors.h"
+#include "base/unicode.h"
 #include "program_title.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "support/folder_creation.h"
 
-#include "channel_plan/errors.h"
+#include "base/errors.h"
 #include "support/path_routines.h"
 
 namespace rze {

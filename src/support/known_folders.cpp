@@ -4,9 +4,9 @@
 
 namespace rze {
 
-std::u16string SpecialFolderPath(const SpecialFolders& folders, int csidl) {
+std::u16string SpecialFolderPath(const SpecialFolders& folders, SpecialFolder which) {
     try {
-        const std::optional<std::u16string> folder = folders.Find(csidl);
+        const std::optional<std::u16string> folder = folders.Find(which);
         if (!folder) {
             return {};
         }
@@ -19,11 +19,11 @@ std::u16string SpecialFolderPath(const SpecialFolders& folders, int csidl) {
 }
 
 std::u16string LocalAppDataFolder(const SpecialFolders& folders) {
-    return SpecialFolderPath(folders, kCsidlLocalAppData);
+    return SpecialFolderPath(folders, SpecialFolder::kLocalAppData);
 }
 
 std::u16string DocumentsFolder(const SpecialFolders& folders) {
-    return SpecialFolderPath(folders, kCsidlPersonal);
+    return SpecialFolderPath(folders, SpecialFolder::kDocuments);
 }
 
 } // namespace rze

@@ -7,9 +7,9 @@
 // The shell's special folders, each with a trailing separator, or empty when not found.
 namespace rze {
 
-// The folder of the CSIDL number, never created by the lookup. Any failure, an error raised
+// The special folder, never created by the lookup. Any failure, an error raised
 // by the lookup included, gives empty text and is not reported.
-std::u16string SpecialFolderPath(const SpecialFolders& folders, int csidl);
+std::u16string SpecialFolderPath(const SpecialFolders& folders, SpecialFolder folder);
 
 // The per-user local (non-roaming) application-data folder.
 std::u16string LocalAppDataFolder(const SpecialFolders& folders);

@@ -1,6 +1,6 @@
 #include "support/path_routines.h"
 
-#include "channel_plan/text_routines.h"
+#include "base/text_basics.h"
 
 namespace rze {
 namespace {

@@ -1,6 +1,6 @@
 #include "support/version_info.h"
 
-#include "channel_plan/text_routines.h"
+#include "base/text_basics.h"
 #include "platform/version_block.h"
 
 #include <cstddef>

@@ -1,8 +1,8 @@
+#include "base/unicode.h"
 #include "channel_plan/channel_table.h"
 #include "channel_plan/locale_fixture.h"
 #include "channel_plan/memory_cell_store.h"
 #include "channel_plan/text_routines.h"
-#include "channel_plan/unicode.h"
 
 #include <gtest/gtest.h>
 #include <map>

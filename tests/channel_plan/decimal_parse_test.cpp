@@ -1,7 +1,7 @@
+#include "base/errors.h"
+#include "base/unicode.h"
 #include "channel_plan/decimal_parse.h"
-#include "channel_plan/errors.h"
 #include "channel_plan/text_routines.h"
-#include "channel_plan/unicode.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,8 +1,8 @@
-#include "channel_plan/errors.h"
+#include "base/errors.h"
+#include "base/unicode.h"
 #include "channel_plan/locale_fixture.h"
 #include "channel_plan/random_text.h"
 #include "channel_plan/text_routines.h"
-#include "channel_plan/unicode.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // Runs the real rze program on fixture files and compares its output and exit status.
-#include "support/temp_folder.h"
+#include "common/temp_folder.h"
 
 #include <cstdlib>
 #include <filesystem>

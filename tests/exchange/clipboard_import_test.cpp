@@ -1,8 +1,8 @@
+#include "base/errors.h"
+#include "base/number_separators.h"
 #include "channel_plan/channel_table.h"
-#include "channel_plan/errors.h"
 #include "channel_plan/locale_fixture.h"
 #include "channel_plan/memory_cell_store.h"
-#include "channel_plan/number_separators.h"
 #include "exchange/clipboard_import.h"
 
 #include <gtest/gtest.h>

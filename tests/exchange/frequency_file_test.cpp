@@ -1,13 +1,13 @@
+#include "base/errors.h"
+#include "base/number_separators.h"
+#include "base/unicode.h"
 #include "channel_plan/channel_table.h"
-#include "channel_plan/errors.h"
 #include "channel_plan/memory_cell_store.h"
-#include "channel_plan/number_separators.h"
 #include "channel_plan/text_routines.h"
-#include "channel_plan/unicode.h"
+#include "common/failing_file_ops.h"
+#include "common/temp_folder.h"
 #include "exchange/frequency_file.h"
 #include "exchange/frequency_line.h"
-#include "support/failing_file_ops.h"
-#include "support/temp_folder.h"
 
 #include <cerrno>
 #include <filesystem>

@@ -1,9 +1,9 @@
 #include "channel_plan/channel_table.h"
 #include "channel_plan/memory_cell_store.h"
+#include "common/temp_folder.h"
 #include "exchange/frequency_file.h"
 #include "exchange/status_sink.h"
 #include "platform/text_file.h"
-#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <memory>

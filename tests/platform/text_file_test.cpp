@@ -1,7 +1,7 @@
-#include "channel_plan/errors.h"
+#include "base/errors.h"
+#include "common/failing_file_ops.h"
+#include "common/temp_folder.h"
 #include "platform/text_file.h"
-#include "support/failing_file_ops.h"
-#include "support/temp_folder.h"
 
 #include <cerrno>
 #include <filesystem>

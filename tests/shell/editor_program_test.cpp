@@ -1,10 +1,10 @@
 // The editor's whole run through its program entry: the one-line refusal without a display, and
 // a real start (warning first, then the main window) and close that writes the settings file,
 // with the desktop folders in a temporary home.
+#include "common/temp_folder.h"
 #include "shell/editor_program.h"
 #include "shell/main_window.h"
 #include "shell/warning_dialog.h"
-#include "support/temp_folder.h"
 
 #include <QApplication>
 #include <QByteArray>

@@ -1,6 +1,6 @@
 // The general error report, the program title it shows, and Qt's real file dialog as the
 // window's dialogs set it up.
-#include "channel_plan/errors.h"
+#include "base/errors.h"
 #include "fake_services.h"
 #include "modal_answer.h"
 #include "shell/error_report.h"

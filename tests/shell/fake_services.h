@@ -1,6 +1,6 @@
 #pragma once
 
-#include "channel_plan/errors.h"
+#include "base/errors.h"
 #include "shell/clipboard_source.h"
 #include "shell/error_report.h"
 #include "shell/file_dialogs.h"

@@ -4,9 +4,9 @@
 // the files it had not finished keep their previous bytes, and no temporary file stays behind.
 #include "channel_plan/channel_table.h"
 #include "channel_plan/text_routines.h"
+#include "common/failing_file_ops.h"
 #include "shell/log_memo.h"
 #include "startup_fixture.h"
-#include "support/failing_file_ops.h"
 
 #include <QAction>
 #include <QPlainTextEdit>

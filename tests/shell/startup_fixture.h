@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/temp_folder.h"
 #include "fake_services.h"
 #include "platform/qt/qt_screen_info.h"
 #include "platform/qt/qt_volume_query.h"
@@ -7,7 +8,6 @@
 #include "platform/std_file_system.h"
 #include "shell/main_window.h"
 #include "shell/startup_services.h"
-#include "support/temp_folder.h"
 
 #include <QString>
 #include <QTest>
@@ -29,11 +29,11 @@ public:
     std::optional<std::u16string> local_app_data;
     std::optional<std::u16string> documents;
 
-    std::optional<std::u16string> Find(int csidl) const override {
-        if (csidl == kCsidlLocalAppData) {
+    std::optional<std::u16string> Find(SpecialFolder folder) const override {
+        if (folder == SpecialFolder::kLocalAppData) {
             return local_app_data;
         }
-        if (csidl == kCsidlPersonal) {
+        if (folder == SpecialFolder::kDocuments) {
             return documents;
         }
         return std::nullopt;

@@ -1,7 +1,7 @@
+#include "common/temp_tree.h"
 #include "fake_drives.h"
 #include "platform/std_file_system.h"
 #include "support/drive_routines.h"
-#include "temp_tree.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "channel_plan/errors.h"
+#include "base/errors.h"
+#include "common/temp_tree.h"
 #include "fake_drives.h"
 #include "platform/std_file_system.h"
 #include "support/folder_creation.h"
-#include "temp_tree.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -14,15 +14,15 @@ public:
     explicit FakeSpecialFolders(std::optional<std::u16string> answer, bool raises = false)
         : answer_(std::move(answer)), raises_(raises) {}
 
-    std::optional<std::u16string> Find(int csidl) const override {
-        asked = csidl;
+    std::optional<std::u16string> Find(SpecialFolder folder) const override {
+        asked = folder;
         if (raises_) {
             throw std::runtime_error("shell unavailable");
         }
         return answer_;
     }
 
-    mutable int asked = -1;
+    mutable std::optional<SpecialFolder> asked;
 
 private:
     std::optional<std::u16string> answer_;
@@ -44,16 +44,16 @@ TEST(KnownFoldersTest, AnswerGetsATrailingSeparatorOrBecomesEmpty) {
         {"LookupRaises", FakeSpecialFolders(u"/x", true), u""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(SpecialFolderPath(c.folders, kCsidlPersonal), c.expected) << c.name;
+        EXPECT_EQ(SpecialFolderPath(c.folders, SpecialFolder::kDocuments), c.expected) << c.name;
     }
 }
 
-TEST(KnownFoldersTest, EachFolderAsksForItsOwnNumber) {
+TEST(KnownFoldersTest, EachFolderAsksForItself) {
     const FakeSpecialFolders folders(u"/f");
     LocalAppDataFolder(folders);
-    EXPECT_EQ(folders.asked, 28);
+    EXPECT_EQ(folders.asked, SpecialFolder::kLocalAppData);
     DocumentsFolder(folders);
-    EXPECT_EQ(folders.asked, 5);
+    EXPECT_EQ(folders.asked, SpecialFolder::kDocuments);
 }
 
 } // namespace

@@ -5,21 +5,19 @@
 
 namespace rze {
 
-std::optional<std::u16string> QtSpecialFolders::Find(int csidl) const {
+std::optional<std::u16string> QtSpecialFolders::Find(SpecialFolder folder) const {
     QStandardPaths::StandardLocation location{};
-    switch (csidl) {
-    case kCsidlLocalAppData:
+    switch (folder) {
+    case SpecialFolder::kLocalAppData:
         location = QStandardPaths::GenericConfigLocation;
         break;
-    case kCsidlPersonal:
+    case SpecialFolder::kDocuments:
         location = QStandardPaths::DocumentsLocation;
         break;
-    default:
-        return std::nullopt;
     }
     // writableLocation only names the folder; it does not create it.
-    const QString folder = QStandardPaths::writableLocation(location);
-    return QDir::toNativeSeparators(folder).toStdU16String();
+    const QString path = QStandardPaths::writableLocation(location);
+    return QDir::toNativeSeparators(path).toStdU16String();
 }
 
 } // namespace rze

@@ -6,10 +6,10 @@ namespace rze {
 
 // Special folders from QStandardPaths: local application data is the generic configuration
 // folder ($XDG_CONFIG_HOME or ~/.config; %LOCALAPPDATA% on Windows), documents the documents
-// folder. Other CSIDL numbers are not found. Nothing is created.
+// folder. Nothing is created.
 class QtSpecialFolders final : public SpecialFolders {
 public:
-    std::optional<std::u16string> Find(int csidl) const override;
+    std::optional<std::u16string> Find(SpecialFolder folder) const override;
 };
 
 } // namespace rze

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "channel_plan/number_separators.h"
+#include "base/number_separators.h"
 
 namespace rze {
 

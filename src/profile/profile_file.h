@@ -1,6 +1,6 @@
 #pragma once
 
-#include "file_ops.h"
+#include "platform/file_ops.h"
 
 #include <cstdint>
 #include <string>

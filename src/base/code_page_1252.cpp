@@ -1,6 +1,6 @@
 #include "code_page_1252.h"
 
-#include "channel_plan/unicode.h"
+#include "base/unicode.h"
 
 #include <cstddef>
 

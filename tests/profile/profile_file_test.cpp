@@ -1,7 +1,7 @@
-#include "platform/profile_file.h"
-#include "platform/profile_integer.h"
-#include "support/failing_file_ops.h"
-#include "support/temp_folder.h"
+#include "common/failing_file_ops.h"
+#include "common/temp_folder.h"
+#include "profile/profile_file.h"
+#include "profile/profile_integer.h"
 
 #include <climits>
 #include <filesystem>

@@ -1,7 +1,7 @@
 #include "profile_text.h"
 
-#include "channel_plan/text_routines.h"
-#include "channel_plan/unicode.h"
+#include "base/text_basics.h"
+#include "base/unicode.h"
 
 #include <vector>
 

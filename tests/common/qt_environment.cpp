@@ -1,6 +1,6 @@
 // One QApplication for the whole test program, on the offscreen platform unless the caller
 // chose another, with the number format the tests expect.
-#include "channel_plan/number_separators.h"
+#include "base/number_separators.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "settings_store.h"
 
-#include "channel_plan/errors.h"
-#include "channel_plan/text_routines.h"
-#include "profile_file.h"
+#include "base/errors.h"
+#include "base/text_basics.h"
+#include "profile/profile_file.h"
 
 namespace rze {
 

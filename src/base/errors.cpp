@@ -1,6 +1,6 @@
 #include "errors.h"
 
-#include "text_routines.h"
+#include "text_basics.h"
 #include "unicode.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+#include "common/temp_tree.h"
 #include "platform/qt/qt_screen_info.h"
 #include "platform/qt/qt_special_folders.h"
 #include "platform/qt/qt_volume_query.h"
@@ -5,7 +6,6 @@
 #include "support/drive_routines.h"
 #include "support/folder_creation.h"
 #include "support/known_folders.h"
-#include "temp_tree.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -76,10 +76,6 @@ TEST_F(SpecialFoldersTest, DocumentsFolderFollowsTheUserDirsFile) {
     std::ofstream(tree.root() / "home/.config/user-dirs.dirs")
         << "XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n";
     EXPECT_EQ(DocumentsFolder(folders), tree.Path("home/Papers") + u"/");
-}
-
-TEST_F(SpecialFoldersTest, OtherFoldersAreNotFound) {
-    EXPECT_EQ(SpecialFolderPath(folders, 26), u"");
 }
 
 TEST(QtVolumeQueryTest, VolumeOfTheNearestExistingFolderIsReady) {

@@ -1,9 +1,9 @@
 #include "profile_file.h"
 
-#include "atomic_replacement.h"
-#include "channel_plan/errors.h"
-#include "file_ops.h"
-#include "native_path.h"
+#include "base/errors.h"
+#include "platform/atomic_replacement.h"
+#include "platform/file_ops.h"
+#include "platform/native_path.h"
 #include "profile_integer.h"
 #include "profile_text.h"
 

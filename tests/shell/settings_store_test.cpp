@@ -1,7 +1,7 @@
-#include "channel_plan/errors.h"
-#include "platform/settings_store.h"
-#include "support/failing_file_ops.h"
-#include "support/temp_folder.h"
+#include "base/errors.h"
+#include "common/failing_file_ops.h"
+#include "common/temp_folder.h"
+#include "shell/settings_store.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The small text rules every layer shares. Positions count from 1; a blank is any character of
+// code 32 or less.
+namespace rze {
+
+inline bool IsBlank(char16_t c) {
+    return c <= u' ';
+}
+
+// S without blanks at both ends, as a view into S.
+std::u16string_view TrimView(std::u16string_view s);
+
+// S without blanks at both ends.
+std::u16string Trim(std::u16string_view s);
+
+// The i-th character of S (i >= 1), or a space past its end (and, defensively, for i < 1).
+char16_t CharAtOrSpace(std::u16string_view s, int i);
+
+// CharAtOrSpace(S, 1).
+char16_t FirstChar(std::u16string_view s);
+
+// S with "0" put in front until it is n characters long.
+std::u16string PadZerosLeft(std::u16string s, int n);
+
+// The decimal text of v padded with zeros in front (sign included) to n characters.
+std::u16string IntToZeroPadded(std::int64_t v, int n);
+
+} // namespace rze
