@@ -89,12 +89,23 @@ void ChannelGridView::SetPassThroughKeys(const QList<QKeySequence>& keys) {
 }
 
 QLineEdit* ChannelGridView::OpenEditor() const {
-    // A closed editor lingers until Qt deletes it.
-    return state() == QAbstractItemView::EditingState ? delegate_->OpenEditor() : nullptr;
+    const int row = OpenEditorRow();
+    return row != 0 ? qobject_cast<QLineEdit*>(indexWidget(model_.index(row, kFrequencyColumn)))
+                    : nullptr;
 }
 
+// The view knows its open editors by their cells; one closed lingers until Qt deletes it, but
+// is no longer the cell's.
 int ChannelGridView::OpenEditorRow() const {
-    return OpenEditor() != nullptr ? delegate_->OpenEditorIndex().row() : 0;
+    if (state() != QAbstractItemView::EditingState) {
+        return 0;
+    }
+    for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
+        if (indexWidget(model_.index(row, kFrequencyColumn)) != nullptr) {
+            return row;
+        }
+    }
+    return 0;
 }
 
 void ChannelGridView::OpenEditorInCurrentCell() {

@@ -48,16 +48,17 @@ int RunEditor(int argc, char* argv[], const EditorHooks& hooks) {
     QGuiApplication::setDesktopFileName(QStringLiteral("com.vessik.RiriZazozErozide"));
     SetNumberSeparators(SystemNumberSeparators());
 
+    // Everything the main window refers to is made before it, so that it outlives the window.
     QtFileDialogs file_dialogs;
     MessageBoxErrorReporter errors;
     QtClipboardSource clipboard;
-    TfRiri_UHF_Radio fRiri_UHF_Radio({file_dialogs, errors, clipboard});
+    TfWarning fWarning;
+    DesktopStartupServices desktop(fWarning);
+    const StartupServices startup = desktop.Services();
+    TfRiri_UHF_Radio fRiri_UHF_Radio({file_dialogs, errors, clipboard, &SystemFileOps(), &startup});
     // The warning and the message boxes take the main window's icon, decoded once.
     QApplication::setWindowIcon(fRiri_UHF_Radio.windowIcon());
     file_dialogs.SetParent(&fRiri_UHF_Radio);
-    TfWarning fWarning;
-    DesktopStartupServices desktop(fWarning);
-    fRiri_UHF_Radio.UseStartupServices(desktop.Services());
 
     // Showing runs the start-up sequence, which ends with the warning; the window appears once
     // the warning has been closed. The loop returns when the window has closed.

@@ -2,9 +2,9 @@
 
 #include "base/errors.h"
 #include "base/unicode.h"
-#include "program_title.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <exception>
 
@@ -18,6 +18,18 @@ QString ShownText(const std::u16string& message) {
 
 } // namespace
 
+QString ProgramTitle(const QString& program_file_path) {
+    QString name = QFileInfo(program_file_path).fileName();
+    const qsizetype full_stop = name.indexOf(u'.');
+    if (full_stop >= 0) {
+        name.truncate(full_stop);
+    }
+    if (name.isEmpty()) {
+        return name;
+    }
+    return name.left(1) + name.mid(1).toLower();
+}
+
 std::unique_ptr<QMessageBox> MakeErrorBox(const QString& title, const QString& text,
                                           QWidget* parent) {
     auto box =
@@ -27,7 +39,8 @@ std::unique_ptr<QMessageBox> MakeErrorBox(const QString& title, const QString& t
 }
 
 MessageBoxErrorReporter::MessageBoxErrorReporter(QString title)
-    : title_(title.isEmpty() ? RunningProgramTitle() : std::move(title)) {}
+    : title_(title.isEmpty() ? ProgramTitle(QApplication::applicationFilePath())
+                             : std::move(title)) {}
 
 void MessageBoxErrorReporter::ShowError(const QString& text) {
     MakeErrorBox(title_, text, QApplication::activeWindow())->exec();

@@ -20,6 +20,11 @@ public:
     virtual void ShowError(const QString& text) = 0;
 };
 
+// The title of the error box, made from the program file's name: the name without its folder,
+// cut at its first full stop, every character after the first in lower case.
+// "RiriZazozErozide.exe" gives "Ririzazozerozide".
+QString ProgramTitle(const QString& program_file_path);
+
 // The error box: error icon, one OK button, the program's title.
 std::unique_ptr<QMessageBox> MakeErrorBox(const QString& title, const QString& text,
                                           QWidget* parent);

@@ -5,31 +5,27 @@
 
 namespace rze {
 
-FrequencyCellDelegate::FrequencyCellDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+FrequencyCellDelegate::FrequencyCellDelegate(QObject* parent)
+    : QStyledItemDelegate(parent), pass_through_(new MenuKeyPassThrough(this)) {}
 
 void FrequencyCellDelegate::SetPassThroughKeys(QList<QKeySequence> keys) {
-    pass_through_.SetKeys(std::move(keys));
-}
-
-QLineEdit* FrequencyCellDelegate::OpenEditor() const {
-    return open_editor_.data();
-}
-
-QModelIndex FrequencyCellDelegate::OpenEditorIndex() const {
-    return open_editor_ ? QModelIndex(open_editor_index_) : QModelIndex();
+    pass_through_->SetKeys(std::move(keys));
 }
 
 QWidget* FrequencyCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
-                                             const QModelIndex& index) const {
+                                             const QModelIndex&) const {
     auto* editor = new QLineEdit(parent);
     editor->setFrame(false);
-    editor->installEventFilter(&pass_through_);
+    editor->installEventFilter(pass_through_);
     // Typing changes the cell itself, not a copy that waits for Return.
-    connect(editor, &QLineEdit::textEdited, this,
-            [this, editor] { emit const_cast<FrequencyCellDelegate*>(this)->commitData(editor); });
-    open_editor_ = editor;
-    open_editor_index_ = index;
+    connect(editor, &QLineEdit::textEdited, this, &FrequencyCellDelegate::CommitEdit);
     return editor;
+}
+
+void FrequencyCellDelegate::CommitEdit() {
+    if (auto* editor = qobject_cast<QWidget*>(sender())) {
+        emit commitData(editor);
+    }
 }
 
 void FrequencyCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {

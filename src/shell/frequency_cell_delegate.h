@@ -4,8 +4,6 @@
 
 #include <QKeySequence>
 #include <QList>
-#include <QPersistentModelIndex>
-#include <QPointer>
 #include <QStyledItemDelegate>
 
 class QLineEdit;
@@ -26,11 +24,6 @@ public:
     // (Ctrl+Ins copies, Ctrl+Del deletes a word).
     void SetPassThroughKeys(QList<QKeySequence> keys);
 
-    // The editor now open, or null.
-    QLineEdit* OpenEditor() const;
-    // The cell it edits; invalid when none is open.
-    QModelIndex OpenEditorIndex() const;
-
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
@@ -41,11 +34,11 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
-    // Mutable: every editor created gets it installed.
-    mutable MenuKeyPassThrough pass_through_;
-    // Mutable: createEditor is const in Qt's interface but the delegate tracks its editor.
-    mutable QPointer<QLineEdit> open_editor_;
-    mutable QPersistentModelIndex open_editor_index_;
+    // Hands the edited text of the editor that sent the edit to the model.
+    void CommitEdit();
+
+    // Installed on every editor; shared, so it lives as the delegate's child.
+    MenuKeyPassThrough* pass_through_;
 };
 
 } // namespace rze

@@ -34,13 +34,17 @@ class TfRiri_UHF_Radio : public QMainWindow, private StatusSink {
     Q_OBJECT
 
 public:
-    // The window's contact with the desktop, replaceable in tests.
+    // The window's contact with the desktop, replaceable in tests. Everything named here must
+    // outlive the window.
     struct Services {
         FileDialogs& file_dialogs;
         ErrorReporter& errors;
         ClipboardSource& clipboard;
         // The file calls behind Save and the settings written at close.
         const FileOps* file_ops = &SystemFileOps();
+        // What start-up and close need from the desktop. A window without them (tests of
+        // single parts) runs no start-up sequence and writes no settings.
+        const StartupServices* startup = nullptr;
     };
 
     // Minimum outer size of the window, frame included.
@@ -100,10 +104,6 @@ public:
     // window carries on. Returns true when the command ran to its end.
     bool RunCommand(const std::function<void()>& command);
 
-    // Gives the window what start-up and close need from the desktop. A window without them
-    // (tests of single parts) runs no start-up sequence and writes no settings.
-    void UseStartupServices(const StartupServices& services);
-
     // Sets the title and the table's rows; the constructor runs it after the layout.
     void FormCreate();
     // The start-up sequence: settings, table, fitting onto the screen, then the warning shown
@@ -147,7 +147,6 @@ private:
     int open_filter_index_ = 0;
     int save_filter_index_ = 0;
     bool log_handler_installed_ = false;
-    std::unique_ptr<StartupServices> startup_;
     // Set once FormShow has run; only then does closing write the settings.
     bool started_ = false;
     PendingOuterSize pending_outer_size_;

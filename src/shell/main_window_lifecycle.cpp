@@ -41,10 +41,6 @@ QRect OuterFrame(const QWidget& window) {
 
 } // namespace
 
-void TfRiri_UHF_Radio::UseStartupServices(const StartupServices& services) {
-    startup_ = std::make_unique<StartupServices>(services);
-}
-
 void TfRiri_UHF_Radio::FormCreate() {
     setWindowTitle(QStringLiteral("Riri Zazoz Erozide (") +
                    QString::fromStdU16String(VersionCaption()) + QStringLiteral(")"));
@@ -53,7 +49,7 @@ void TfRiri_UHF_Radio::FormCreate() {
 }
 
 void TfRiri_UHF_Radio::FormShow() {
-    const StartupServices& services = *startup_;
+    const StartupServices& services = *services_.startup;
     Stat(u"Initializing...");
     InstallLogHandler();
     ChProgINIFilename = SettingsFilePath(LocalAppDataFolder(services.folders));
@@ -101,7 +97,7 @@ void TfRiri_UHF_Radio::setVisible(bool visible) {
     // Start-up runs before Qt creates the native window. The window is then not on the screen
     // while the warning is shown, and Qt takes the position set as the frame's, which is how
     // the settings keep it; the frame's size is known only later (PendingOuterSize).
-    if (visible && startup_ && !started_) {
+    if (visible && services_.startup != nullptr && !started_) {
         started_ = true;
         RunCommand([this] { FormShow(); });
         pending_outer_size_.Remember(*this);

@@ -5,7 +5,6 @@
 #include "modal_answer.h"
 #include "shell/error_report.h"
 #include "shell/file_dialogs.h"
-#include "shell/program_title.h"
 
 #include <QApplication>
 #include <QComboBox>

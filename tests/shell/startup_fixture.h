@@ -80,14 +80,10 @@ public:
     TfRiri_UHF_Radio& Start(const std::function<void(TfRiri_UHF_Radio&)>& before_show = {}) {
         window_.reset();
         window_ = std::make_unique<TfRiri_UHF_Radio>(
-            TfRiri_UHF_Radio::Services{dialogs_, errors_, clipboard_, file_ops_});
+            TfRiri_UHF_Radio::Services{dialogs_, errors_, clipboard_, file_ops_, &startup_});
         if (before_show) {
             before_show(*window_);
         }
-        window_->UseStartupServices(
-            StartupServices{folders_, DriveServices{files_, volumes_}, screens_, [this] {
-                                show_warning_();
-                            }});
         window_->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
         return *window_;
@@ -139,6 +135,9 @@ public:
     QtScreenInfo screens_;
     std::function<void()> show_warning_;
     WarningRecord warning_;
+    const StartupServices startup_{folders_, DriveServices{files_, volumes_}, screens_, [this] {
+                                       show_warning_();
+                                   }};
 
     FakeFileDialogs dialogs_;
     RecordingErrorReporter errors_;
