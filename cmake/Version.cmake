@@ -1,5 +1,5 @@
-# The program's version strings. They fill the version block built into the program and, on
-# Windows, its version resource.
+# The program's version strings. They fill the table built into the program
+# (src/support/version_table.cpp.in) and, on Windows, its version resource (version.rc.in).
 set(RZE_COMPANY_NAME "Vessik")
 set(RZE_FILE_DESCRIPTION "Riri_ZazozErozide")
 set(RZE_FILE_VERSION "2023.5.16.1002")

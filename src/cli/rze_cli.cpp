@@ -8,7 +8,6 @@
 #include "exchange/clipboard_import.h"
 #include "exchange/frequency_file.h"
 #include "exchange/frequency_line.h"
-#include "support/program_version.h"
 #include "support/version_info.h"
 
 #include <iostream>

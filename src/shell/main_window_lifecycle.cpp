@@ -9,7 +9,7 @@
 #include "startup_services.h"
 #include "support/folder_creation.h"
 #include "support/known_folders.h"
-#include "support/program_version.h"
+#include "support/version_info.h"
 #include "support/window_fitting.h"
 
 #include <QCloseEvent>

@@ -1,12 +1,12 @@
 #include "support/version_info.h"
 
 #include "base/text_basics.h"
-#include "platform/version_block.h"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <stdexcept>
-#include <string>
-#include <vector>
 
 namespace rze {
 namespace {
@@ -17,6 +17,24 @@ constexpr std::array<std::u16string_view, kVersionItemCount> kItemNames = {
     u"ProductName",  u"ProductVersion", u"Comments",
 };
 
+// The loaded items and the caption, kept for the rest of the run.
+std::array<std::u16string, kVersionItemCount> values;
+bool loaded = false;
+std::u16string caption;
+
+std::size_t TableSize(VersionTable table) {
+    std::size_t units = 0;
+    for (const VersionString& entry : table) {
+        units += entry.name.size() + 1 + entry.value.size() + 1;
+    }
+    return 2 * units;
+}
+
+std::u16string_view ValueOf(VersionTable table, std::u16string_view name) {
+    const auto entry = std::ranges::find(table, name, &VersionString::name);
+    return entry != table.end() ? entry->value : std::u16string_view();
+}
+
 } // namespace
 
 std::u16string_view VersionItemName(int item) {
@@ -26,30 +44,24 @@ std::u16string_view VersionItemName(int item) {
     return kItemNames[static_cast<std::size_t>(item)];
 }
 
-void VersionInfo::Load() {
-    values_.fill(std::u16string());
-    const std::uint32_t size = source_.BlockSize();
-    if (size != 0) {
-        // A block that cannot be read stays zero-filled, so no query below finds anything.
-        std::vector<std::byte> block(size);
-        values_[kInfoSize] = IntToZeroPadded(size, 0);
-        source_.ReadBlock(block);
+void LoadVersionInfo(VersionTable table) {
+    values.fill(std::u16string());
+    caption.clear();
+    if (!table.empty()) {
+        values[kInfoSize] = IntToZeroPadded(static_cast<std::int64_t>(TableSize(table)), 0);
         for (int item = kCompanyName; item < kVersionItemCount; ++item) {
-            std::u16string sub_block(kVersionStringTable);
-            sub_block += VersionItemName(item);
-            values_[static_cast<std::size_t>(item)] =
-                QueryVersionValue(block, sub_block).value_or(std::u16string());
+            values[static_cast<std::size_t>(item)] = ValueOf(table, VersionItemName(item));
         }
     }
-    loaded_ = true;
+    loaded = true;
 }
 
-std::u16string VersionInfo::Item(int item, bool with_label) {
+std::u16string VersionInfoItem(int item, bool with_label) {
     const std::u16string_view name = VersionItemName(item);
-    if (!loaded_) {
-        Load();
+    if (!loaded) {
+        LoadVersionInfo(ProgramVersionTable());
     }
-    const std::u16string& value = values_[static_cast<std::size_t>(item)];
+    const std::u16string& value = values[static_cast<std::size_t>(item)];
     if (!with_label) {
         return value;
     }
@@ -59,11 +71,11 @@ std::u16string VersionInfo::Item(int item, bool with_label) {
     return labelled;
 }
 
-const std::u16string& VersionInfo::Caption() {
-    if (caption_.empty()) {
-        caption_ = u"Ver: " + Item(kFileVersion, false);
+std::u16string VersionCaption() {
+    if (caption.empty()) {
+        caption = u"Ver: " + VersionInfoItem(kFileVersion, false);
     }
-    return caption_;
+    return caption;
 }
 
 } // namespace rze

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "platform/version_block_source.h"
-
-#include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
+// The running program's version strings, loaded at most once per run, and the version caption
+// of the main window's title.
 namespace rze {
 
-// The items of the version table, by number.
+// The items, by number.
 enum VersionItem : int {
-    kInfoSize = 0, // decimal size of the version block
+    kInfoSize = 0, // size of the version strings, see LoadVersionInfo
     kCompanyName,
     kFileDescription,
     kFileVersion,
@@ -24,36 +24,32 @@ enum VersionItem : int {
 };
 inline constexpr int kVersionItemCount = 11;
 
-// The string table that every string item is looked up in: US English, code page 1252.
-inline constexpr std::u16string_view kVersionStringTable = u"StringFileInfo\\040904E4\\";
+// One entry of a version table: an item's name ("FileVersion") and its value.
+struct VersionString {
+    std::u16string_view name;
+    std::u16string_view value;
+};
+using VersionTable = std::span<const VersionString>;
 
-// The item's name ("InfoSize", "CompanyName", ...), which is also its key and its label.
-// Raises std::out_of_range for a number outside 0 to 10.
+// The program's own version strings, generated from cmake/Version.cmake.
+VersionTable ProgramVersionTable();
+
+// The item's name ("InfoSize", "CompanyName", ...), which is also its key in a table and its
+// label. Raises std::out_of_range for a number outside 0 to 10.
 std::u16string_view VersionItemName(int item);
 
-// The version strings of a program, read from its version block at most once.
-class VersionInfo {
-public:
-    explicit VersionInfo(const VersionBlockSource& source) : source_(source) {}
+// Fills the items from the table. Every string item takes the value of the first entry of its
+// exact name, empty when there is none; item 0 is the size in bytes of the table's names and
+// values in UTF-16 with a NUL after each. An empty table means no version information: every
+// item is empty. A caption built from an earlier table is forgotten.
+void LoadVersionInfo(VersionTable table);
 
-    // Reads the block and fills the table. Without a block every item is empty; a block that
-    // cannot be read or lacks an entry leaves those string items empty.
-    void Load();
+// The item's value, after "Name: " when with_label is set (also for an empty value). The first
+// call loads ProgramVersionTable() unless a table is loaded already. Raises std::out_of_range
+// for a number outside 0 to 10.
+std::u16string VersionInfoItem(int item, bool with_label);
 
-    bool loaded() const { return loaded_; }
-
-    // The item's value, after "Name: " when with_label is set (also for an empty value).
-    // Loads first when needed. Raises std::out_of_range for a number outside 0 to 10.
-    std::u16string Item(int item, bool with_label);
-
-    // "Ver: " and the file version, built on the first call and then kept.
-    const std::u16string& Caption();
-
-private:
-    const VersionBlockSource& source_;
-    std::array<std::u16string, kVersionItemCount> values_;
-    bool loaded_ = false;
-    std::u16string caption_;
-};
+// "Ver: " and the file version, e.g. "Ver: 2023.5.16.1002"; built on the first call, then kept.
+std::u16string VersionCaption();
 
 } // namespace rze

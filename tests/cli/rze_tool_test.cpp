@@ -197,6 +197,7 @@ TEST_F(RzeToolTest, HelpAndVersion) {
     const RunResult version = Run({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_NE(version.out.find("2023.5.16.1002"), std::string::npos) << version.out;
+    EXPECT_EQ(version.out, "rze (Riri_ZazozErozide) 2023.5.16.1002\nProductVersion: 1.0.0.0\n");
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The main window's parts, their sizes and places, its title and its minimum size.
 #include "shell/channel_grid_model.h"
-#include "support/program_version.h"
+#include "support/version_info.h"
 #include "window_fixture.h"
 
 #include <QFontMetrics>
@@ -34,6 +34,7 @@ TEST_F(WindowLayoutTest, TitleCarriesTheVersionCaption) {
     EXPECT_EQ(window_.windowTitle(), QStringLiteral("Riri Zazoz Erozide (") +
                                          QString::fromStdU16String(VersionCaption()) + ")");
     EXPECT_TRUE(window_.windowTitle().startsWith("Riri Zazoz Erozide (Ver: "));
+    EXPECT_EQ(window_.windowTitle(), "Riri Zazoz Erozide (Ver: 2023.5.16.1002)");
 }
 
 TEST_F(WindowLayoutTest, PagesFrequencyAndLogWithTheTableShown) {
