@@ -17,6 +17,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # The programs carry the compiler's runtime, so that Wine needs no DLL search for it.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
-# Tests and test discovery run the programs through Wine.
+# Tests and test discovery run the programs through Wine, which shows the build machine's root
+# as drive Z:: paths of source and build files given to the programs start with it.
 find_program(RZE_WINE NAMES wine64 wine REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${RZE_WINE})
+set(RZE_EMULATOR_PATH_PREFIX "Z:")
