@@ -1,8 +1,11 @@
 #include "platform/windows/windows_special_folders.h"
 
+// The shell's headers build on windows.h.
+// clang-format off
+#include <windows.h>
 #include <knownfolders.h>
 #include <shlobj.h>
-#include <windows.h>
+// clang-format on
 
 namespace rze {
 
