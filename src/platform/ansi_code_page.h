@@ -18,7 +18,8 @@ namespace rze {
 std::size_t AppendFromAnsiCodePage(std::u16string& out, std::string_view bytes, bool complete);
 
 // Appends the text in the ANSI code page to `out`. A character the code page lacks becomes "?",
-// never a look-alike: a surrogate pair counts as one character, and a lone surrogate is one.
+// never a look-alike: a surrogate pair counts as one character, and a lone surrogate is one
+// (where the ANSI code page is UTF-8, a lone surrogate is written as U+FFFD).
 void AppendToAnsiCodePage(std::string& out, std::u16string_view text);
 
 } // namespace rze

@@ -15,7 +15,8 @@ public:
     Utf8Console& operator=(const Utf8Console&) = delete;
 
 private:
-    unsigned saved_output_code_page_ = 0; // 0: no console, or nothing changed
+    // Windows only; 0: no console, or nothing changed.
+    [[maybe_unused]] unsigned saved_output_code_page_ = 0;
 };
 
 } // namespace rze

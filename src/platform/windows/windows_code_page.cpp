@@ -64,7 +64,7 @@ void Decode(unsigned code_page, std::u16string& out, std::string_view bytes) {
     out.append(wide.begin(), wide.end());
 }
 
-// Encodes text that holds no surrogate pair (lone halves may occur).
+// Encodes text that holds no surrogate pair the code page lacks (lone halves may occur).
 void Encode(unsigned code_page, std::string& out, std::u16string_view text) {
     if (text.empty()) {
         return;
