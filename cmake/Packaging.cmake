@@ -1,5 +1,6 @@
 # What `cmake --install` puts on a Linux desktop, and the .deb that CPack builds from the same
-# rules. Included after src/ so that the program targets exist.
+# rules; on Windows the programs with what they need to run, and a ZIP of them. Included after
+# src/ so that the program targets exist.
 include(GNUInstallDirs)
 
 # The application id names the desktop entry, the icon and the AppStream metadata alike: a
@@ -7,11 +8,41 @@ include(GNUInstallDirs)
 set(RZE_APP_ID "com.vessik.RiriZazozErozide")
 
 # The programs this build makes: the editor (not without Qt, RZE_BUILD_GUI off) and the tool.
+# On Windows they stand at the top of the installed folder, as an unpacked ZIP shows them.
+if(WIN32)
+    set(RZE_PROGRAM_DESTINATION .)
+else()
+    set(RZE_PROGRAM_DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
 foreach(rze_program IN ITEMS RiriZazozErozide rze)
     if(TARGET ${rze_program})
-        install(TARGETS ${rze_program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+        install(TARGETS ${rze_program} RUNTIME DESTINATION ${RZE_PROGRAM_DESTINATION})
     endif()
 endforeach()
+
+# On Windows the Qt libraries and plugins the editor needs go next to it once it is installed, so
+# that the installed folder (and the ZIP made of it) runs on a machine without Qt. windeployqt
+# comes with Qt, next to qmake.
+if(TARGET RiriZazozErozide AND WIN32)
+    if(TARGET Qt6::qmake)
+        get_target_property(rze_qmake Qt6::qmake IMPORTED_LOCATION)
+        get_filename_component(rze_qt_bin "${rze_qmake}" DIRECTORY)
+    endif()
+    find_program(RZE_WINDEPLOYQT windeployqt HINTS ${rze_qt_bin})
+    if(RZE_WINDEPLOYQT)
+        install(CODE "
+            set(rze_editor
+                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${RZE_PROGRAM_DESTINATION}/$<TARGET_FILE_NAME:RiriZazozErozide>\")
+            message(STATUS \"Deploying Qt next to \${rze_editor}\")
+            execute_process(
+                COMMAND \"${RZE_WINDEPLOYQT}\" --no-translations \"\${rze_editor}\"
+                COMMAND_ERROR_IS_FATAL ANY)
+        ")
+    else()
+        message(WARNING "windeployqt was not found next to Qt's qmake: the installed editor will "
+                        "need Qt's libraries on the PATH")
+    endif()
+endif()
 
 # The files that put the editor into a Linux desktop's menus.
 
@@ -53,13 +84,22 @@ if(TARGET RiriZazozErozide AND UNIX AND NOT APPLE)
             RENAME ${RZE_APP_ID}.png)
 endif()
 
-# The .deb: everything above, under /usr. The runtime libraries are looked up with dpkg-shlibdeps,
-# which also brings the X11 platform plugin (it ships with Qt's GUI library); Qt loads the
-# Wayland one at run time from a package of its own, so that package is named by hand.
+# The package: a ZIP of the installed folder on Windows, a .deb elsewhere.
 set(CPACK_PACKAGE_NAME "riri-zazoz-erozide")
 set(CPACK_PACKAGE_VENDOR "${RZE_COMPANY_NAME}")
 set(CPACK_PACKAGE_VERSION "${RZE_FILE_VERSION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_STRIP_FILES ON)
+if(WIN32)
+    set(CPACK_GENERATOR "ZIP")
+    set(CPACK_PACKAGE_FILE_NAME "RiriZazozErozide-${RZE_FILE_VERSION}-win64")
+    include(CPack)
+    return()
+endif()
+
+# The .deb: everything above, under /usr. The runtime libraries are looked up with dpkg-shlibdeps,
+# which also brings the X11 platform plugin (it ships with Qt's GUI library); Qt loads the
+# Wayland one at run time from a package of its own, so that package is named by hand.
 # Debian shows the long description line by line: keep its lines short.
 set(CPACK_PACKAGE_DESCRIPTION "\
 Riri Zazoz Erozide edits the channel plan of the UHF data radio built into
@@ -68,7 +108,6 @@ It opens and saves frequency list files, loads the USA Standard preset and
 imports numbers copied from a spreadsheet. The command-line tool rze runs
 the same commands on files without a window.")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
-set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR "DEB")
 
 set(RZE_PACKAGE_MAINTAINER "Vessik <packages@vessik.invalid>"

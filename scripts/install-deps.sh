@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, testing, packaging and running the editor need.
+# Installs the Debian packages that building, testing, packaging and running the editor need,
+# and those of the Windows build (MinGW-w64 cross compiler, Wine to run its tests).
 # Usage: scripts/install-deps.sh   (as root, or as a user allowed to use sudo)
 set -euo pipefail
 
@@ -12,6 +13,7 @@ packages=(
     xvfb xauth
     dpkg-dev desktop-file-utils appstream
     locales
+    g++-mingw-w64-x86-64-posix wine64 wine
 )
 
 # The number formats the tests of the command-line tool run in; it reads them through the

@@ -3,11 +3,13 @@
 #include "base/errors.h"
 #include "base/text_basics.h"
 #include "profile/profile_file.h"
+#include "support/path_routines.h"
 
 namespace rze {
 
 std::u16string SettingsFilePath(std::u16string_view local_app_data_folder) {
-    return std::u16string(local_app_data_folder) + u"Vessik/RiriZazozErozide/Settings.ini";
+    return std::u16string(local_app_data_folder) +
+           NativeSeparators(u"Vessik/RiriZazozErozide/Settings.ini");
 }
 
 std::u16string DefaultSettingsFN(std::u16string_view documents_folder) {

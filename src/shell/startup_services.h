@@ -1,10 +1,16 @@
 #pragma once
 
 #include "platform/qt/qt_screen_info.h"
-#include "platform/qt/qt_special_folders.h"
-#include "platform/qt/qt_volume_query.h"
 #include "platform/std_file_system.h"
 #include "support/drive_routines.h"
+
+#ifdef _WIN32
+#include "platform/windows/windows_special_folders.h"
+#include "platform/windows/windows_volume_query.h"
+#else
+#include "platform/qt/qt_special_folders.h"
+#include "platform/qt/qt_volume_query.h"
+#endif
 
 #include <functional>
 
@@ -33,9 +39,15 @@ public:
     StartupServices Services();
 
 private:
+    // Windows has its own known folders and volume calls; elsewhere Qt finds their counterparts.
+#ifdef _WIN32
+    WindowsSpecialFolders folders_;
+    WindowsVolumeQuery volumes_;
+#else
     QtSpecialFolders folders_;
-    StdFileSystem files_;
     QtVolumeQuery volumes_;
+#endif
+    StdFileSystem files_;
     QtScreenInfo screens_;
     TfWarning& warning_;
 };

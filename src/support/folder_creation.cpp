@@ -12,7 +12,7 @@ bool CreateFolderPath(FileSystem& files, const std::u16string& folder) {
     std::u16string path = folder;
     // The POSIX root keeps its separator: without it nothing would be left to name it.
     const bool is_root = !kNativePathSyntax.has_drives && path.size() == 1;
-    if (path.back() == kNativePathSyntax.separator && !is_root) {
+    if (kNativePathSyntax.IsSeparator(path.back()) && !is_root) {
         path.pop_back();
     }
     if (DirectoryExistsStrict(files, path)) {

@@ -19,7 +19,7 @@ std::size_t FolderPartLength(std::u16string_view path, const PathSyntax& syntax)
 
 std::u16string WithTrailingBackslash(std::u16string_view path, const PathSyntax& syntax) {
     std::u16string result(path);
-    if (!result.empty() && result.back() != syntax.separator) {
+    if (!result.empty() && !syntax.IsSeparator(result.back())) {
         result.push_back(syntax.separator);
     }
     return result;
@@ -37,16 +37,17 @@ std::u16string ExtractFileDrive(std::u16string_view full_path, const PathSyntax&
     if (!syntax.has_drives) {
         return {};
     }
-    const char16_t separator = syntax.separator;
     if (full_path.size() >= 2 && full_path[1] == u':' && IsAsciiLetter(full_path[0])) {
         return std::u16string(full_path.substr(0, 2));
     }
-    if (full_path.size() >= 2 && full_path[0] == separator && full_path[1] == separator) {
+    if (full_path.size() >= 2 && syntax.IsSeparator(full_path[0]) &&
+        syntax.IsSeparator(full_path[1])) {
         // "\\server\share": up to the separator that follows the share name.
-        const std::size_t after_server = full_path.find(separator, 2);
-        const std::size_t after_share = after_server == std::u16string_view::npos
-                                            ? std::u16string_view::npos
-                                            : full_path.find(separator, after_server + 1);
+        const std::size_t after_server = full_path.find_first_of(syntax.separators, 2);
+        const std::size_t after_share =
+            after_server == std::u16string_view::npos
+                ? std::u16string_view::npos
+                : full_path.find_first_of(syntax.separators, after_server + 1);
         return std::u16string(full_path.substr(0, after_share));
     }
     return {};
@@ -58,10 +59,20 @@ std::u16string VolumeRootOf(std::u16string_view full_path, const PathSyntax& syn
     }
     const std::u16string drive = ExtractFileDrive(full_path, syntax);
     const char16_t first = FirstChar(drive);
-    if (first == syntax.separator) {
+    if (syntax.IsSeparator(first)) {
         return WithTrailingBackslash(drive, syntax);
     }
     return std::u16string{first, u':', syntax.separator};
+}
+
+std::u16string NativeSeparators(std::u16string_view relative_path, const PathSyntax& syntax) {
+    std::u16string result(relative_path);
+    for (char16_t& c : result) {
+        if (c == u'/') {
+            c = syntax.separator;
+        }
+    }
+    return result;
 }
 
 } // namespace rze

@@ -2,6 +2,12 @@
 
 #include "base/text_basics.h"
 
+#ifdef _WIN32
+#include "platform/windows/own_version_resource.h"
+
+#include <vector>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -44,11 +50,11 @@ std::u16string_view VersionItemName(int item) {
     return kItemNames[static_cast<std::size_t>(item)];
 }
 
-void LoadVersionInfo(VersionTable table) {
+void LoadVersionInfo(VersionTable table, std::size_t info_size) {
     values.fill(std::u16string());
     caption.clear();
-    if (!table.empty()) {
-        values[kInfoSize] = IntToZeroPadded(static_cast<std::int64_t>(TableSize(table)), 0);
+    if (info_size != 0) {
+        values[kInfoSize] = IntToZeroPadded(static_cast<std::int64_t>(info_size), 0);
         for (int item = kCompanyName; item < kVersionItemCount; ++item) {
             values[static_cast<std::size_t>(item)] = ValueOf(table, VersionItemName(item));
         }
@@ -56,10 +62,33 @@ void LoadVersionInfo(VersionTable table) {
     loaded = true;
 }
 
+void LoadVersionInfo(VersionTable table) {
+    LoadVersionInfo(table, table.empty() ? 0 : TableSize(table));
+}
+
+#ifdef _WIN32
+void LoadProgramVersionInfo() {
+    std::array<std::u16string_view, kVersionItemCount - 1> names;
+    for (int item = kCompanyName; item < kVersionItemCount; ++item) {
+        names[static_cast<std::size_t>(item - 1)] = VersionItemName(item);
+    }
+    const OwnVersionResource resource = ReadOwnVersionResource(names);
+    std::vector<VersionString> table;
+    for (const auto& [name, value] : resource.strings) {
+        table.push_back({name, value});
+    }
+    LoadVersionInfo(table, resource.size);
+}
+#else
+void LoadProgramVersionInfo() {
+    LoadVersionInfo(ProgramVersionTable());
+}
+#endif
+
 std::u16string VersionInfoItem(int item, bool with_label) {
     const std::u16string_view name = VersionItemName(item);
     if (!loaded) {
-        LoadVersionInfo(ProgramVersionTable());
+        LoadProgramVersionInfo();
     }
     const std::u16string& value = values[static_cast<std::size_t>(item)];
     if (!with_label) {

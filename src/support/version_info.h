@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -39,13 +40,21 @@ VersionTable ProgramVersionTable();
 std::u16string_view VersionItemName(int item);
 
 // Fills the items from the table. Every string item takes the value of the first entry of its
-// exact name, empty when there is none; item 0 is the size in bytes of the table's names and
-// values in UTF-16 with a NUL after each. An empty table means no version information: every
-// item is empty. A caption built from an earlier table is forgotten.
+// exact name, empty when there is none; item 0 is info_size in decimal. An info_size of 0 means
+// no version information: every item is empty. A caption built from an earlier table is
+// forgotten.
+void LoadVersionInfo(VersionTable table, std::size_t info_size);
+
+// LoadVersionInfo with the table's own size as item 0: the bytes of its names and values in
+// UTF-16 with a NUL after each. An empty table means no version information.
 void LoadVersionInfo(VersionTable table);
 
+// Loads the running program's own version strings: on Windows from the version resource of its
+// file (item 0 the size of the resource's version block), elsewhere from ProgramVersionTable().
+void LoadProgramVersionInfo();
+
 // The item's value, after "Name: " when with_label is set (also for an empty value). The first
-// call loads ProgramVersionTable() unless a table is loaded already. Raises std::out_of_range
+// call runs LoadProgramVersionInfo() unless a table is loaded already. Raises std::out_of_range
 // for a number outside 0 to 10.
 std::u16string VersionInfoItem(int item, bool with_label);
 

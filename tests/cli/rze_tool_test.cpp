@@ -1,12 +1,18 @@
 // Runs the real rze program on fixture files and compares its output and exit status.
+#include "base/unicode.h"
 #include "common/temp_folder.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/wait.h>
+#endif
 
 namespace {
 
@@ -19,6 +25,102 @@ const fs::path kData = fs::path(RZE_TEST_DATA_DIR) / "cli";
 // The USA Standard preset as the editor saves it, shared with the file tests.
 const std::string kReferencePreset = (fs::path(RZE_TEST_DATA_DIR) / "usa_standard.cfg").string();
 
+// A path as rze takes it and writes it, in UTF-8, and back.
+std::string Utf8(const fs::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+fs::path PathOf(const std::string& utf8) {
+    return fs::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+#ifdef _WIN32
+// On Windows rze takes its number format from the user's regional settings, which a test cannot
+// choose for one program: only the tests in the "C" locale run there, in whatever format the
+// user has (under Wine, the one of the environment's locale).
+constexpr bool kLocalesCanBeChosen = false;
+
+// One argument of a command line as the C runtime splits it again.
+std::wstring QuoteArgument(const std::wstring& arg) {
+    if (!arg.empty() && arg.find_first_of(L" \t\n\v\"") == std::wstring::npos) {
+        return arg;
+    }
+    std::wstring quoted = L"\"";
+    std::size_t backslashes = 0;
+    for (const wchar_t c : arg) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        // Backslashes double only before a quote, which gets one of its own.
+        quoted.append(c == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
+        backslashes = 0;
+        quoted += c;
+    }
+    quoted.append(2 * backslashes, L'\\');
+    return quoted + L"\"";
+}
+
+std::wstring Wide(const std::string& utf8) {
+    const std::u16string text = rze::FromUtf8(utf8);
+    return std::wstring(text.begin(), text.end());
+}
+
+// A handle the started program inherits as a standard stream; closed with this object.
+class InheritedFile {
+public:
+    InheritedFile(const fs::path& path, bool write) {
+        SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+        handle_ = ::CreateFileW(
+            path.c_str(), write ? GENERIC_WRITE : GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+            &inherit, write ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    }
+    ~InheritedFile() {
+        if (handle_ != INVALID_HANDLE_VALUE) {
+            ::CloseHandle(handle_);
+        }
+    }
+    InheritedFile(const InheritedFile&) = delete;
+    InheritedFile& operator=(const InheritedFile&) = delete;
+    HANDLE get() const { return handle_; }
+
+private:
+    HANDLE handle_ = INVALID_HANDLE_VALUE;
+};
+
+// Runs the program with the arguments and standard streams from and to the files; its exit
+// status, or -1 when it could not be run.
+int RunProgram(const std::vector<std::string>& args, const fs::path& in, const fs::path& out,
+               const fs::path& err) {
+    std::wstring command = QuoteArgument(Wide(RZE_BINARY));
+    for (const auto& arg : args) {
+        command += L' ';
+        command += QuoteArgument(Wide(arg));
+    }
+    const InheritedFile input(in, false);
+    const InheritedFile output(out, true);
+    const InheritedFile errors(err, true);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = input.get();
+    startup.hStdOutput = output.get();
+    startup.hStdError = errors.get();
+    PROCESS_INFORMATION process{};
+    if (!::CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                          &startup, &process)) {
+        return -1;
+    }
+    ::WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD status = 0;
+    const bool known = ::GetExitCodeProcess(process.hProcess, &status);
+    ::CloseHandle(process.hThread);
+    ::CloseHandle(process.hProcess);
+    return known ? static_cast<int>(status) : -1;
+}
+#else
+constexpr bool kLocalesCanBeChosen = true;
+
 std::string ShellQuote(const std::string& text) {
     std::string quoted = "'";
     for (const char c : text) {
@@ -26,6 +128,30 @@ std::string ShellQuote(const std::string& text) {
     }
     return quoted + "'";
 }
+
+// Runs the program with the arguments, standard streams from and to the files and the locale;
+// its exit status, or -1 when it did not exit normally.
+int RunProgram(const std::vector<std::string>& args, const fs::path& in, const fs::path& out,
+               const fs::path& err, const std::string& locale) {
+    std::string command = "LC_ALL=" + locale + " LANG=" + locale + " " + RZE_BINARY;
+    // Appended piece by piece: GCC 12 misreads a literal + a temporary string as overlapping
+    // when optimising.
+    for (const auto& arg : args) {
+        command += ' ';
+        command += ShellQuote(arg);
+    }
+    command += " <";
+    command += ShellQuote(in);
+    command += " >";
+    command += ShellQuote(out);
+    command += " 2>";
+    command += ShellQuote(err);
+    const int raw = std::system(command.c_str());
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+#endif
+
+const char* const kNoLocales = "the number format is the user's regional settings on Windows";
 
 struct RunResult {
     int status = -1;
@@ -35,32 +161,30 @@ struct RunResult {
 
 class RzeToolTest : public ::testing::Test {
 protected:
-    // Runs rze with the arguments, standard input from the text, in the given locale.
+    // Runs rze with the arguments, standard input from the text, in the given locale (on Windows
+    // only "C": the user's own format).
     RunResult Run(const std::vector<std::string>& args, const std::string& input = "",
                   const std::string& locale = "C") {
         const fs::path in = dir_ / "stdin";
         const fs::path out = dir_ / "stdout";
         const fs::path err = dir_ / "stderr";
         WriteBytes(in, input);
-        std::string command = "LC_ALL=" + locale + " LANG=" + locale + " " + RZE_BINARY;
-        // Appended piece by piece: GCC 12 misreads a literal + a temporary string as overlapping
-        // when optimising.
-        for (const auto& arg : args) {
-            command += ' ';
-            command += ShellQuote(arg);
-        }
-        command += " <";
-        command += ShellQuote(in);
-        command += " >";
-        command += ShellQuote(out);
-        command += " 2>";
-        command += ShellQuote(err);
-        const int raw = std::system(command.c_str());
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadBytes(out), ReadBytes(err)};
+#ifdef _WIN32
+        EXPECT_EQ(locale, "C") << kNoLocales;
+        const int status = RunProgram(args, in, out, err);
+#else
+        const int status = RunProgram(args, in, out, err, locale);
+#endif
+        return {status, ReadBytes(out), ReadBytes(err)};
     }
 
-    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-    static std::string Data(const std::string& name) { return (kData / name).string(); }
+    // A file in the test's folder, in UTF-8.
+    std::string Path(const std::string& name) const {
+        return Utf8(dir_.path() / PathOf(name));
+    }
+    static std::string Data(const std::string& name) {
+        return (kData / name).string();
+    }
 
     TempFolder dir_;
 };
@@ -93,11 +217,42 @@ TEST_F(RzeToolTest, ShowOpensAndPacks) {
 }
 
 TEST_F(RzeToolTest, ShowWritesTableTextsInTheLocaleForm) {
+    if (!kLocalesCanBeChosen) {
+        GTEST_SKIP() << kNoLocales;
+    }
     const RunResult result = Run({"show", Data("third_line_error.cfg")}, "", "de_DE.UTF-8");
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err, "rze: 'x' is not a valid floating point value.\n");
     // The rows of the first two lines stay and the table is not packed.
     EXPECT_EQ(result.out, Table({"461,0250", "462,5000"}));
+}
+
+// The second save replaces the first, as the first replaced what was there.
+TEST_F(RzeToolTest, SavingOverAFileReplacesIt) {
+    WriteBytes(Path("plan.cfg"), "previous plan\r\n");
+    for (int save = 1; save <= 2; ++save) {
+        const RunResult result = Run({"save", "--preset", Path("plan.cfg")});
+        EXPECT_EQ(result.status, 0) << save << ": " << result.err;
+        EXPECT_EQ(ReadBytes(Path("plan.cfg")), ReadBytes(kReferencePreset)) << save;
+    }
+    EXPECT_EQ(dir_.Entries(), (std::vector<std::string>{"plan.cfg", "stderr", "stdin", "stdout"}));
+}
+
+// Names beyond ASCII reach the file layer unchanged, and come back unchanged in messages.
+TEST_F(RzeToolTest, PathsWithAnyCharacters) {
+    const std::string plan = Path("Pl\u00E4ne \u0416\u65E5 \U0001F4E1.cfg");
+    const RunResult saved = Run({"save", "--preset", plan});
+    EXPECT_EQ(saved.status, 0) << saved.err;
+    EXPECT_EQ(ReadBytes(PathOf(plan)), ReadBytes(kReferencePreset));
+
+    const RunResult shown = Run({"show", plan});
+    EXPECT_EQ(shown.status, 0) << shown.err;
+    EXPECT_EQ(shown.out, Table(kPresetAfterOpen));
+
+    const std::string missing = Path("\u00E9t\u00E9.cfg");
+    const RunResult checked = Run({"check", missing});
+    EXPECT_EQ(checked.out, missing + ": error: File not found.\n" + missing +
+                               ": 0 rows set, read ended by an error\n");
 }
 
 TEST_F(RzeToolTest, NineteenRowsRoundTrip) {
@@ -107,7 +262,10 @@ TEST_F(RzeToolTest, NineteenRowsRoundTrip) {
 }
 
 TEST_F(RzeToolTest, FilesRoundTripInEveryLocale) {
-    for (const char* locale : {"C", "de_DE.UTF-8", "fr_FR.UTF-8"}) {
+    const std::vector<std::string> locales =
+        kLocalesCanBeChosen ? std::vector<std::string>{"C", "de_DE.UTF-8", "fr_FR.UTF-8"}
+                            : std::vector<std::string>{"C"};
+    for (const std::string& locale : locales) {
         const RunResult result =
             Run({"save", Data("nineteen_rows.cfg"), Path("copy.cfg")}, "", locale);
         EXPECT_EQ(result.status, 0) << locale << ": " << result.err;
@@ -137,6 +295,9 @@ TEST_F(RzeToolTest, ImportAcceptsEverySeparator) {
 }
 
 TEST_F(RzeToolTest, ImportWithDecimalCommaKeepsNumbersWhole) {
+    if (!kLocalesCanBeChosen) {
+        GTEST_SKIP() << kNoLocales;
+    }
     const RunResult result =
         Run({"import", Path("out.cfg")}, "461,025\r\n462,5\r\n463\r\n", "de_DE.UTF-8");
     EXPECT_EQ(result.status, 0) << result.err;

@@ -6,18 +6,27 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
-#include <unistd.h>
 
 namespace rze::testing {
+
+// Whether tests can make symbolic links: on Windows only a user with a privilege that tests
+// cannot count on may.
+#ifdef _WIN32
+inline constexpr bool kSymbolicLinks = false;
+#else
+inline constexpr bool kSymbolicLinks = true;
+#endif
 
 // A fresh temporary folder (see TempFolder) in which a test builds files, folders and links.
 class TempTree {
 public:
     const std::filesystem::path& root() const { return folder_.path(); }
 
-    // The UTF-16 text of root / relative.
+    // The UTF-16 text of root / relative, with the platform's separators ("/" in relative is
+    // "\" on Windows).
     std::u16string Path(const std::string& relative = "") const {
-        return relative.empty() ? root().u16string() : (root() / relative).u16string();
+        return relative.empty() ? root().u16string()
+                                : (root() / relative).make_preferred().u16string();
     }
 
     void MakeFile(const std::string& relative) const {
@@ -29,6 +38,7 @@ public:
         std::filesystem::create_directories(root() / relative);
     }
 
+    // Symbolic links are made by tests that skip on Windows (see kSymbolicLinks).
     void MakeLink(const std::string& relative, const std::string& target) const {
         std::filesystem::create_symlink(root() / target, root() / relative);
     }

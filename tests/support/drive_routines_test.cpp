@@ -7,13 +7,14 @@ namespace rze {
 namespace {
 
 using testing::FakeFileSystem;
+using testing::FakePath;
 using testing::FakeVolumes;
 
 class DriveRoutinesTest : public ::testing::Test {
 protected:
     DriveRoutinesTest() {
-        files.folders.insert(u"/media/usb");
-        files.files.insert(u"/media/usb/plan.cfg");
+        files.folders.insert(FakePath(u"/media/usb"));
+        files.files.insert(FakePath(u"/media/usb/plan.cfg"));
     }
 
     FakeFileSystem files;
@@ -23,9 +24,9 @@ protected:
 
 TEST_F(DriveRoutinesTest, DriveNotReadyMakesEveryTestFalseWithoutLookingAtTheEntry) {
     volumes.ready = false;
-    EXPECT_FALSE(DriveIsReady(drives, u"/media/usb/plan.cfg"));
-    EXPECT_FALSE(FileExistsOnReadyDrive(drives, u"/media/usb/plan.cfg"));
-    EXPECT_FALSE(DirectoryExistsOnReadyDrive(drives, u"/media/usb"));
+    EXPECT_FALSE(DriveIsReady(drives, FakePath(u"/media/usb/plan.cfg")));
+    EXPECT_FALSE(FileExistsOnReadyDrive(drives, FakePath(u"/media/usb/plan.cfg")));
+    EXPECT_FALSE(DirectoryExistsOnReadyDrive(drives, FakePath(u"/media/usb")));
     EXPECT_FALSE(FileExistsOnReadyDrive(drives, u"plan.cfg"));
     EXPECT_EQ(files.looks, 0);
 }
@@ -33,33 +34,37 @@ TEST_F(DriveRoutinesTest, DriveNotReadyMakesEveryTestFalseWithoutLookingAtTheEnt
 TEST_F(DriveRoutinesTest, VolumeLabelIsClearedWhenTheVolumeCannotBeRead) {
     std::u16string label = u"stale";
     volumes.ready = false;
-    EXPECT_FALSE(VolumeLabelOf(drives, u"/media/usb", label));
+    EXPECT_FALSE(VolumeLabelOf(drives, FakePath(u"/media/usb"), label));
     EXPECT_EQ(label, u"");
 
     volumes.ready = true;
     volumes.label = u"USB STICK";
-    EXPECT_TRUE(VolumeLabelOf(drives, u"/media/usb", label));
+    EXPECT_TRUE(VolumeLabelOf(drives, FakePath(u"/media/usb"), label));
     EXPECT_EQ(label, u"USB STICK");
 }
 
 TEST_F(DriveRoutinesTest, MissingEntryOnReadyDriveLeavesTheDriveReady) {
-    EXPECT_TRUE(DriveIsReady(drives, u"/media/usb/none/deeper/x.cfg"));
-    EXPECT_FALSE(FileExistsOnReadyDrive(drives, u"/media/usb/none/deeper/x.cfg"));
-    EXPECT_FALSE(DirectoryExistsOnReadyDrive(drives, u"/media/usb/none"));
+    EXPECT_TRUE(DriveIsReady(drives, FakePath(u"/media/usb/none/deeper/x.cfg")));
+    EXPECT_FALSE(FileExistsOnReadyDrive(drives, FakePath(u"/media/usb/none/deeper/x.cfg")));
+    EXPECT_FALSE(DirectoryExistsOnReadyDrive(drives, FakePath(u"/media/usb/none")));
 }
 
 TEST_F(DriveRoutinesTest, FileAndFolderAreToldApart) {
-    EXPECT_TRUE(FileExistsOnReadyDrive(drives, u"/media/usb/plan.cfg"));
-    EXPECT_FALSE(DirectoryExistsOnReadyDrive(drives, u"/media/usb/plan.cfg"));
-    EXPECT_TRUE(DirectoryExistsOnReadyDrive(drives, u"/media/usb"));
-    EXPECT_FALSE(FileExistsOnReadyDrive(drives, u"/media/usb"));
+    EXPECT_TRUE(FileExistsOnReadyDrive(drives, FakePath(u"/media/usb/plan.cfg")));
+    EXPECT_FALSE(DirectoryExistsOnReadyDrive(drives, FakePath(u"/media/usb/plan.cfg")));
+    EXPECT_TRUE(DirectoryExistsOnReadyDrive(drives, FakePath(u"/media/usb")));
+    EXPECT_FALSE(FileExistsOnReadyDrive(drives, FakePath(u"/media/usb")));
 }
 
 TEST_F(DriveRoutinesTest, RelativePathIsTestedOnTheCurrentFoldersVolume) {
-    files.current_folder = u"/media/usb";
+    files.current_folder = FakePath(u"/media/usb");
     EXPECT_TRUE(FileExistsOnReadyDrive(drives, u"plan.cfg"));
     ASSERT_FALSE(volumes.roots.empty());
+#ifdef _WIN32
+    EXPECT_EQ(volumes.roots.back(), u"D:\\"); // the root of the current folder's drive
+#else
     EXPECT_EQ(volumes.roots.back(), u"/media/usb/plan.cfg");
+#endif
 }
 
 } // namespace

@@ -13,6 +13,7 @@ namespace {
 
 using testing::CurrentFolderGuard;
 using testing::FakeVolumes;
+using testing::kSymbolicLinks;
 using testing::TempTree;
 
 // Each kind of entry against the three existence tests, on real folders of a ready drive.
@@ -20,6 +21,7 @@ struct EntryCase {
     const char* name;
     bool is_file;
     bool is_folder;
+    bool is_link = false;
 };
 
 void PrintTo(const EntryCase& c, std::ostream* out) {
@@ -31,9 +33,17 @@ protected:
     ExistenceTest() {
         tree.MakeFile("file");
         tree.MakeFolder("folder");
-        tree.MakeLink("link_to_file", "file");
-        tree.MakeLink("link_to_folder", "folder");
-        tree.MakeLink("link_to_nothing", "nothing");
+        if (kSymbolicLinks) {
+            tree.MakeLink("link_to_file", "file");
+            tree.MakeLink("link_to_folder", "folder");
+            tree.MakeLink("link_to_nothing", "nothing");
+        }
+    }
+
+    void SetUp() override {
+        if (GetParam().is_link && !kSymbolicLinks) {
+            GTEST_SKIP() << "making a symbolic link on Windows needs a privilege tests lack";
+        }
     }
 
     TempTree tree;
@@ -56,17 +66,21 @@ TEST_P(ExistenceTest, RelativePathIsTakenAgainstTheCurrentFolder) {
     const std::u16string relative = u"./" + std::u16string(c.name, c.name + std::strlen(c.name));
     EXPECT_EQ(FileExistsOnReadyDrive(drives, relative), c.is_file);
     EXPECT_EQ(DirectoryExistsOnReadyDrive(drives, relative), c.is_folder);
-    // The volume is asked about the full path.
+    // The volume is asked about the full path: on Windows the root of its drive ("C:\").
     ASSERT_FALSE(volumes.roots.empty());
+#ifdef _WIN32
+    EXPECT_EQ(volumes.roots.back(), tree.Path().substr(0, 2) + u"\\");
+#else
     EXPECT_EQ(volumes.roots.back(), tree.Path(c.name));
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, ExistenceTest,
                          ::testing::Values(EntryCase{"file", true, false},
                                            EntryCase{"folder", false, true},
-                                           EntryCase{"link_to_file", true, false},
-                                           EntryCase{"link_to_folder", false, true},
-                                           EntryCase{"link_to_nothing", false, false},
+                                           EntryCase{"link_to_file", true, false, true},
+                                           EntryCase{"link_to_folder", false, true, true},
+                                           EntryCase{"link_to_nothing", false, false, true},
                                            EntryCase{"nothing", false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -75,7 +89,13 @@ TEST(StdFileSystemTest, FullPathIsAbsoluteAndLexicallyNormal) {
     CurrentFolderGuard in(tree.root());
     StdFileSystem files;
     EXPECT_EQ(files.FullPath(u"a/./b/../c.cfg"), tree.Path("a/c.cfg"));
+#ifdef _WIN32
+    // Either separator goes in, the system's own comes out.
+    EXPECT_EQ(files.FullPath(u"C:/x/y/../z"), u"C:\\x\\z");
+    EXPECT_EQ(files.FullPath(u"C:\\x\\y\\..\\z"), u"C:\\x\\z");
+#else
     EXPECT_EQ(files.FullPath(u"/x/y/../z"), u"/x/z");
+#endif
     EXPECT_EQ(files.FullPath(u""), u"");
     EXPECT_EQ(files.FullPath(std::u16string(u"a\0b", 3)), u"");
 }

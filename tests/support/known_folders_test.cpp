@@ -1,4 +1,5 @@
 #include "support/known_folders.h"
+#include "support/path_syntax.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -30,16 +31,18 @@ private:
 };
 
 TEST(KnownFoldersTest, AnswerGetsATrailingSeparatorOrBecomesEmpty) {
+    // The platform's own separator is appended; on Windows the "/" counts as one already.
+    const std::u16string separator(1, kNativePathSyntax.separator);
     struct Case {
         const char* name;
         FakeSpecialFolders folders;
         std::u16string expected;
     };
     const Case cases[] = {
-        {"Found", FakeSpecialFolders(u"/home/u/.config"), u"/home/u/.config/"},
+        {"Found", FakeSpecialFolders(u"/home/u/.config"), u"/home/u/.config" + separator},
         {"FoundWithSeparator", FakeSpecialFolders(u"/home/u/.config/"), u"/home/u/.config/"},
         {"EmptyAnswer", FakeSpecialFolders(u""), u""},
-        {"CutAtNul", FakeSpecialFolders(std::u16string(u"/data\0junk", 10)), u"/data/"},
+        {"CutAtNul", FakeSpecialFolders(std::u16string(u"/data\0junk", 10)), u"/data" + separator},
         {"NotFound", FakeSpecialFolders(std::nullopt), u""},
         {"LookupRaises", FakeSpecialFolders(u"/x", true), u""},
     };

@@ -20,7 +20,7 @@ void PrintTo(const SyntaxCase& c, std::ostream* out) {
 
 class TrailingSeparatorTest : public ::testing::TestWithParam<SyntaxCase> {};
 
-TEST_P(TrailingSeparatorTest, AppendsOnlyTheSeparatorItself) {
+TEST_P(TrailingSeparatorTest, AppendsTheSeparatorUnlessOneEndsThePath) {
     const SyntaxCase& c = GetParam();
     EXPECT_EQ(WithTrailingBackslash(c.path, *c.syntax), c.expected);
 }
@@ -30,7 +30,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SyntaxCase{"WindowsEmpty", &kWindowsPathSyntax, u"", u""},
         SyntaxCase{"WindowsEndsInBackslash", &kWindowsPathSyntax, u"C:\\Data\\", u"C:\\Data\\"},
-        SyntaxCase{"WindowsEndsInSlash", &kWindowsPathSyntax, u"C:\\Data/", u"C:\\Data/\\"},
+        // Windows takes "/" as a separator too, and writes "\".
+        SyntaxCase{"WindowsEndsInSlash", &kWindowsPathSyntax, u"C:\\Data/", u"C:\\Data/"},
+        SyntaxCase{"WindowsSlashesOnly", &kWindowsPathSyntax, u"C:/Data", u"C:/Data\\"},
         SyntaxCase{"WindowsPlain", &kWindowsPathSyntax, u"C:\\Data", u"C:\\Data\\"},
         SyntaxCase{"WindowsBeyond255", &kWindowsPathSyntax, u"C:\\\u0416", u"C:\\\u0416\\"},
         // 0x5C5C would be a backslash if only the low byte were looked at.
@@ -70,9 +72,14 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"WindowsFull", &kWindowsPathSyntax, u"C:\\a\\b.cfg", u"C:\\a\\", u"b.cfg"},
         SplitCase{"WindowsDriveRelative", &kWindowsPathSyntax, u"C:b.cfg", u"C:", u"b.cfg"},
         SplitCase{"WindowsBareName", &kWindowsPathSyntax, u"b.cfg", u"", u"b.cfg"},
-        SplitCase{"WindowsSlashIsNoDelimiter", &kWindowsPathSyntax, u"a/b.cfg", u"", u"a/b.cfg"},
+        SplitCase{"WindowsSlash", &kWindowsPathSyntax, u"a/b.cfg", u"a/", u"b.cfg"},
+        SplitCase{"WindowsMixed", &kWindowsPathSyntax, u"C:/a\\b/c.cfg", u"C:/a\\b/", u"c.cfg"},
+        SplitCase{"WindowsSlashAfterBackslash", &kWindowsPathSyntax, u"C:\\a/b.cfg", u"C:\\a/",
+                  u"b.cfg"},
         SplitCase{"WindowsFolder", &kWindowsPathSyntax, u"C:\\a\\", u"C:\\a\\", u""},
         SplitCase{"WindowsShare", &kWindowsPathSyntax, u"\\\\srv\\sh\\f", u"\\\\srv\\sh\\", u"f"},
+        SplitCase{"WindowsShareWithSlashes", &kWindowsPathSyntax, u"//srv/sh/f", u"//srv/sh/",
+                  u"f"},
         SplitCase{"PosixFull", &kPosixPathSyntax, u"/a/b.cfg", u"/a/", u"b.cfg"},
         SplitCase{"PosixColonIsNoDelimiter", &kPosixPathSyntax, u"x:y", u"", u"x:y"},
         SplitCase{"PosixBackslashIsNoDelimiter", &kPosixPathSyntax, u"a\\b", u"", u"a\\b"},
@@ -113,12 +120,30 @@ INSTANTIATE_TEST_SUITE_P(
                   u"\\\\srv\\share\\"},
         DriveCase{"ServerWithSeparator", &kWindowsPathSyntax, u"\\\\srv\\", u"\\\\srv\\",
                   u"\\\\srv\\"},
+        // "/" separates as "\" does; a share root is completed with "\".
+        DriveCase{"LetterWithSlash", &kWindowsPathSyntax, u"C:/Users/f.cfg", u"C:", u"C:\\"},
+        DriveCase{"ShareWithSlashes", &kWindowsPathSyntax, u"//srv/share/dir/f.cfg", u"//srv/share",
+                  u"//srv/share\\"},
+        DriveCase{"ShareMixed", &kWindowsPathSyntax, u"\\\\srv/share\\dir", u"\\\\srv/share",
+                  u"\\\\srv/share\\"},
+        DriveCase{"ShareSlashAfterShare", &kWindowsPathSyntax, u"\\\\srv\\share/dir",
+                  u"\\\\srv\\share", u"\\\\srv\\share\\"},
+        DriveCase{"ServerWithSlash", &kWindowsPathSyntax, u"//srv/", u"//srv/", u"//srv/"},
+        DriveCase{"SlashRooted", &kWindowsPathSyntax, u"/dir/f.cfg", u"", u" :\\"},
         // No drive part: a space, a colon and a backslash, which names no volume.
         DriveCase{"NoDrive", &kWindowsPathSyntax, u"\\dir\\f.cfg", u"", u" :\\"},
         DriveCase{"Empty", &kWindowsPathSyntax, u"", u"", u" :\\"},
         DriveCase{"PosixPath", &kPosixPathSyntax, u"/media/usb/f.cfg", u"", u"/media/usb/f.cfg"},
         DriveCase{"PosixLooksLikeDrive", &kPosixPathSyntax, u"C:/f", u"", u"C:/f"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NativeSeparatorsTest, SlashesBecomeThePlatformsSeparator) {
+    EXPECT_EQ(NativeSeparators(u"Vessik/RiriZazozErozide/Settings.ini", kWindowsPathSyntax),
+              u"Vessik\\RiriZazozErozide\\Settings.ini");
+    EXPECT_EQ(NativeSeparators(u"Vessik/RiriZazozErozide/Settings.ini", kPosixPathSyntax),
+              u"Vessik/RiriZazozErozide/Settings.ini");
+    EXPECT_EQ(NativeSeparators(u"", kWindowsPathSyntax), u"");
+}
 
 } // namespace
 } // namespace rze

@@ -1,3 +1,4 @@
+#include "base/unicode.h"
 #include "support/version_info.h"
 
 #include <cstddef>
@@ -66,6 +67,23 @@ TEST(VersionInfoTest, EmptyTableMeansNoVersionInformation) {
     EXPECT_EQ(VersionCaption(), u"Ver: ");
 }
 
+// A version block of a given size: the size is item 0 whatever the strings; a block that could
+// not be read has a size but no strings; a size of 0 is no version information at all.
+TEST(VersionInfoTest, SizeIsGivenWithTheStrings) {
+    LoadVersionInfo(kProgramStrings, 1024);
+    EXPECT_EQ(VersionInfoItem(kInfoSize, false), u"1024");
+    EXPECT_EQ(VersionInfoItem(kFileVersion, false), u"2023.5.16.1002");
+
+    LoadVersionInfo({}, 900);
+    EXPECT_EQ(VersionInfoItem(kInfoSize, false), u"900");
+    EXPECT_EQ(VersionCaption(), u"Ver: ");
+
+    LoadVersionInfo(kProgramStrings, 0);
+    for (int item = 0; item < kVersionItemCount; ++item) {
+        EXPECT_EQ(VersionInfoItem(item, false), u"") << item;
+    }
+}
+
 TEST(VersionInfoTest, EntriesAreFoundUnderTheirExactNameOnly) {
     constexpr VersionString strings[] = {
         {u"fileversion", u"9.9"},
@@ -89,6 +107,29 @@ TEST(ProgramVersionTest, CaptionShowsTheFileVersion) {
     EXPECT_EQ(VersionCaption(), u"Ver: 2023.5.16.1002");
     EXPECT_EQ(u"Riri Zazoz Erozide (" + VersionCaption() + u")",
               u"Riri Zazoz Erozide (Ver: 2023.5.16.1002)");
+}
+
+// On Windows from the version resource of the test program's file (which carries the program's
+// resource), elsewhere from the generated table.
+TEST(ProgramVersionTest, ProgramsOwnStringsAreLoaded) {
+    LoadVersionInfo({});
+    LoadProgramVersionInfo();
+    for (const VersionString& expected : kProgramStrings) {
+        int item = 0;
+        while (VersionItemName(item) != expected.name) {
+            ++item;
+        }
+        EXPECT_EQ(VersionInfoItem(item, false), expected.value) << item;
+    }
+    EXPECT_EQ(VersionInfoItem(kComments, true), u"Comments: ");
+    EXPECT_EQ(VersionCaption(), u"Ver: 2023.5.16.1002");
+#ifdef _WIN32
+    // The size of the resource's whole version block, which holds more than the strings.
+    const std::u16string size = VersionInfoItem(kInfoSize, false);
+    EXPECT_GT(std::stoi(std::string(size.begin(), size.end())), 266) << ToUtf8(size);
+#else
+    EXPECT_EQ(VersionInfoItem(kInfoSize, false), u"266");
+#endif
 }
 
 TEST(ProgramVersionTest, GeneratedTableHoldsTheProgramsStrings) {
