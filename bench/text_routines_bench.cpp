@@ -1,10 +1,13 @@
 // The text routines must cost time in proportion to the text: the time per byte for a text ten
 // times longer should stay about the same.
+#include "channel_plan/memory_cell_store.h"
 #include "channel_plan/text_routines.h"
+#include "exchange/clipboard_import.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -77,5 +80,90 @@ void BM_TokenLoopFrequencies(benchmark::State& state) {
     SetBytes(state, text.size());
 }
 BENCHMARK(BM_TokenLoopFrequencies)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// A text of `characters` characters made by repeating `piece`.
+std::u16string Repeated(std::u16string_view piece, std::int64_t characters) {
+    std::u16string text;
+    text.reserve(static_cast<std::size_t>(characters) + piece.size());
+    while (text.size() < static_cast<std::size_t>(characters)) {
+        text += piece;
+    }
+    return text;
+}
+
+// One cut with the default delimiters from a text where only the comma, tried third, occurs,
+// at the very end: the space and the semicolon are searched through the whole text.
+void BM_ExtractTokenOneCut(benchmark::State& state) {
+    const std::u16string text = Repeated(u"461.0250", state.range(0)) + u",A";
+    for (auto _ : state) {
+        std::u16string source = text;
+        benchmark::DoNotOptimize(rze::ExtractToken(source, {}));
+        benchmark::DoNotOptimize(source);
+    }
+    SetBytes(state, text.size());
+}
+BENCHMARK(BM_ExtractTokenOneCut)->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
+
+// A long run of digits with a thousands separator every three digits.
+void BM_DigitRunText(benchmark::State& state) {
+    const std::u16string text = u" " + Repeated(u"123,", state.range(0)) + u"xyz";
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(rze::DigitRunText(text));
+    }
+    SetBytes(state, text.size());
+}
+BENCHMARK(BM_DigitRunText)->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
+
+void BM_NumericPrefix(benchmark::State& state) {
+    const std::u16string text = u" 461." + Repeated(u"025,", state.range(0)) + u" MHz";
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(rze::NumericPrefix(text));
+    }
+    SetBytes(state, text.size());
+}
+BENCHMARK(BM_NumericPrefix)->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
+
+// A run too long for 32 bits: read whole, then refused.
+void BM_StrToIntOrZero(benchmark::State& state) {
+    const std::u16string text = Repeated(u"123,", state.range(0));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(rze::StrToIntOrZero(text));
+    }
+    SetBytes(state, text.size());
+}
+BENCHMARK(BM_StrToIntOrZero)->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
+
+// A number with very many digits (and thousands separators) that lies within range.
+void BM_LocaleStrToFloat(benchmark::State& state) {
+    const std::u16string text = u"461." + Repeated(u"025,", state.range(0));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(rze::LocaleStrToFloat(text));
+    }
+    SetBytes(state, text.size());
+}
+BENCHMARK(BM_LocaleStrToFloat)->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
+
+void BM_StrToFloatOr(benchmark::State& state) {
+    const std::u16string text = u" 461." + Repeated(u"025,", state.range(0)) + u" MHz";
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(rze::StrToFloatOr(text, 0));
+    }
+    SetBytes(state, text.size());
+}
+BENCHMARK(BM_StrToFloatOr)->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
+
+// The whole clipboard import on a spreadsheet-like text: every separator kind, values in and
+// out of range, far more than 27 of them.
+void BM_ImportText(benchmark::State& state) {
+    const std::u16string text =
+        Repeated(u"461.025,\t462.5;\r\n 463  50\t\t464.1,,465\r\n", state.range(0));
+    for (auto _ : state) {
+        rze::MemoryCellStore store;
+        rze::ImportText(store, text);
+        benchmark::DoNotOptimize(store);
+    }
+    SetBytes(state, text.size());
+}
+BENCHMARK(BM_ImportText)->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
 
 } // namespace
