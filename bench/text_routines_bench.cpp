@@ -44,26 +44,26 @@ void BM_ReplaceAllTextMixed(benchmark::State& state) {
 }
 BENCHMARK(BM_ReplaceAllTextMixed)->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
 
-// range(0) one-character tokens separated by commas, cut with the default delimiters: the
-// space, tried first, occurs nowhere, which costs a plain search a scan of the whole rest.
-void BM_TokenLoopCommas(benchmark::State& state) {
+// The file reader's cut of a line: the frequency field with the delimiters space, comma and tab,
+// where only the comma occurs; each cut is a search through the rest of the line, so a whole
+// text is cut one field at a time here, as lines are.
+void BM_TokenLoopLines(benchmark::State& state) {
     std::u16string text;
     for (std::int64_t i = 0; i < state.range(0); ++i) {
-        text += static_cast<char16_t>(u'0' + i % 10);
-        text += u',';
+        text += u"461.0250,A";
     }
     for (auto _ : state) {
-        rze::TokenCursor cursor(text, {});
         std::size_t tokens = 0;
-        while (!cursor.Empty()) {
-            benchmark::DoNotOptimize(cursor.Next());
+        for (std::size_t at = 0; at < text.size(); at += 10) {
+            std::u16string_view line = std::u16string_view(text).substr(at, 10);
+            benchmark::DoNotOptimize(rze::ExtractToken(line, u" ,\t"));
             ++tokens;
         }
         benchmark::DoNotOptimize(tokens);
     }
     SetBytes(state, text.size());
 }
-BENCHMARK(BM_TokenLoopCommas)->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TokenLoopLines)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 // Frequency texts separated by single spaces, as the clipboard import cuts them.
 void BM_TokenLoopFrequencies(benchmark::State& state) {
@@ -72,9 +72,9 @@ void BM_TokenLoopFrequencies(benchmark::State& state) {
         text += u"461.0250 ";
     }
     for (auto _ : state) {
-        rze::TokenCursor cursor(text, u" ");
-        while (!cursor.Empty()) {
-            benchmark::DoNotOptimize(cursor.Next());
+        std::u16string_view rest = text;
+        while (!rest.empty()) {
+            benchmark::DoNotOptimize(rze::ExtractToken(rest, u" "));
         }
     }
     SetBytes(state, text.size());
@@ -96,7 +96,7 @@ std::u16string Repeated(std::u16string_view piece, std::int64_t characters) {
 void BM_ExtractTokenOneCut(benchmark::State& state) {
     const std::u16string text = Repeated(u"461.0250", state.range(0)) + u",A";
     for (auto _ : state) {
-        std::u16string source = text;
+        std::u16string_view source = text;
         benchmark::DoNotOptimize(rze::ExtractToken(source, {}));
         benchmark::DoNotOptimize(source);
     }

@@ -130,7 +130,7 @@ void CheckText(const std::u16string& text) {
                                                       Show(NumericPrefix(text)) + " expected " +
                                                       Show(prefix));
 
-    // The fast StrToFloatOr against its rule: LocaleStrToFloat of the numeric prefix, cut here
+    // StrToFloatOr against its rule: LocaleStrToFloat of the numeric prefix, cut here
     // step by step, with the default when that raises. A NaN default shows that the default was
     // taken.
     const long double got = StrToFloatOr(text, std::numeric_limits<long double>::quiet_NaN());

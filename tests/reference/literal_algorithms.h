@@ -9,7 +9,7 @@
 #include <string_view>
 
 // The token, replacement and number prefix rules written as plainly as possible, with no care
-// for speed: the fast routines of text_routines.h are checked against them by the tests and the
+// for speed: the routines of text_routines.h are checked against them by the tests and the
 // fuzz targets.
 namespace rze {
 
