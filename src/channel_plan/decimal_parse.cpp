@@ -89,19 +89,16 @@ std::optional<long double> Convert(const DecimalNumber& number) {
     if (order < -5000) {
         return negative ? -0.0L : 0.0L;
     }
-    const std::string exponent = std::to_string(number.power);
-    std::string text;
-    text.reserve(1 + integer.size() + fraction.size() + 1 + exponent.size());
-    if (negative) {
-        text += '-';
-    }
-    for (const std::u16string_view digits : {integer, fraction}) {
-        for (const char16_t digit : digits) {
-            text += static_cast<char>(digit);
-        }
-    }
+    // The digits are ASCII, so each code unit narrows to its own character.
+    const auto narrow = [](char16_t digit) {
+        return static_cast<char>(digit);
+    };
+    std::string text((negative ? 1 : 0) + integer.size() + fraction.size(), '-');
+    auto digits = text.begin() + (negative ? 1 : 0);
+    digits = std::transform(integer.begin(), integer.end(), digits, narrow);
+    std::transform(fraction.begin(), fraction.end(), digits, narrow);
     text += 'e';
-    text += exponent;
+    text += std::to_string(number.power);
     errno = 0;
     const long double value = std::strtold(text.c_str(), nullptr);
     if (errno == ERANGE && std::isinf(value)) {

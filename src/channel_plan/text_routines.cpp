@@ -108,10 +108,12 @@ std::u16string ExtractToken(std::u16string_view& s, std::u16string_view delimite
         return token;
     }
     for (const char16_t delimiter : delimiters) {
-        const std::size_t at = s.find(delimiter);
-        if (at != std::u16string_view::npos) {
-            std::u16string token(s.substr(0, at));
-            s.remove_prefix(at + 1);
+        // std::find rather than the view's own search: it is unrolled, and every line of a file
+        // is cut this way.
+        const auto at = std::find(s.begin(), s.end(), delimiter);
+        if (at != s.end()) {
+            std::u16string token(s.begin(), at);
+            s.remove_prefix(static_cast<std::size_t>(at - s.begin()) + 1);
             return token;
         }
     }
