@@ -3,13 +3,17 @@
 #include "base/number_separators.h"
 #include "channel_plan/text_routines.h"
 
+#include <cctype>
+#include <charconv>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
-// The token, replacement and number prefix rules written as plainly as possible, with no care
-// for speed: the routines of text_routines.h are checked against them by the tests and the
+// The token, replacement, leading-run and integer rules written as plainly as possible, with no
+// care for speed: the routines of text_routines.h are checked against them by the tests and the
 // fuzz targets.
 namespace rze {
 
@@ -76,21 +80,69 @@ LiteralReplaceAll(std::u16string s, std::u16string_view old_text, std::u16string
     return s;
 }
 
-// NumericPrefix step by step: trim, erase every thousands separator, then keep characters from
-// the front while they are "+", "-", a digit or the decimal separator.
-inline std::u16string LiteralNumericPrefix(std::u16string_view s) {
+// A leading run step by step: trim, erase every thousands separator (0 stands for none), then
+// keep characters from the front while `keep` accepts them.
+template <typename Keep> std::u16string LiteralLeadingRun(std::u16string_view s, Keep keep) {
     std::u16string text = Trim(s);
-    if (ThousandSeparatorChar() != 0) { // 0: the locale has none
+    if (ThousandSeparatorChar() != 0) {
         std::erase(text, ThousandSeparatorChar());
     }
-    std::u16string prefix;
-    for (const char16_t c : text) {
-        if (c != u'+' && c != u'-' && !(c >= u'0' && c <= u'9') && c != DecimalSeparatorChar()) {
-            break;
-        }
-        prefix += c;
+    std::size_t end = 0;
+    while (end < text.size() && keep(text[end])) {
+        ++end;
     }
-    return prefix;
+    return text.substr(0, end);
+}
+
+// DigitRunText: the run of "$", "+", "-", digits and the letters "A" to "F" and "a" to "f".
+inline std::u16string LiteralDigitRunText(std::u16string_view s) {
+    return LiteralLeadingRun(s, [](char16_t c) {
+        return std::u16string_view(u"$+-0123456789ABCDEFabcdef").find(c) !=
+               std::u16string_view::npos;
+    });
+}
+
+// NumericPrefix: the run of "+", "-", digits and the decimal separator.
+inline std::u16string LiteralNumericPrefix(std::u16string_view s) {
+    return LiteralLeadingRun(s, [](char16_t c) {
+        return std::u16string_view(u"+-0123456789").find(c) != std::u16string_view::npos ||
+               c == DecimalSeparatorChar();
+    });
+}
+
+// StrToIntOrZero: the digit run parsed whole as an optional sign and decimal digits or "$" and
+// hexadecimal digits, within the signed 32-bit range; 0 on any failure.
+inline std::int32_t LiteralStrToIntOrZero(std::u16string_view s) {
+    const std::u16string run16 = LiteralDigitRunText(s);
+    const std::string run(run16.begin(), run16.end()); // the run is ASCII
+    std::string_view digits = run;
+    bool negative = false;
+    if (!digits.empty() && (digits[0] == '+' || digits[0] == '-')) {
+        negative = digits[0] == '-';
+        digits.remove_prefix(1);
+    }
+    int base = 10;
+    if (!digits.empty() && digits[0] == '$') {
+        base = 16;
+        digits.remove_prefix(1);
+    }
+    // from_chars would take a sign of its own; only digits may follow here.
+    if (digits.empty() || !std::isxdigit(static_cast<unsigned char>(digits[0]))) {
+        return 0;
+    }
+    std::uint64_t magnitude = 0;
+    const auto [end, error] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), magnitude, base);
+    if (error != std::errc() || end != digits.data() + digits.size()) {
+        return 0;
+    }
+    const std::int64_t limit = std::int64_t{1} << 31;
+    if (magnitude > static_cast<std::uint64_t>(limit)) {
+        return 0;
+    }
+    const std::int64_t value =
+        negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+    return value >= limit ? 0 : static_cast<std::int32_t>(value);
 }
 
 } // namespace rze
