@@ -1,6 +1,6 @@
 // ReadFreq on a large frequency list file against merely reading the file's lines, for lines as
 // the program writes them ("M4:461.0250,A") and for lines written by hand with blanks
-// (" M4: 461.0250 A"), which the reader takes through its general steps.
+// (" M4: 461.0250 A").
 
 #include "channel_plan/memory_cell_store.h"
 #include "exchange/frequency_file.h"

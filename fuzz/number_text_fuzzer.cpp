@@ -14,8 +14,6 @@
 #include "literal_algorithms.h"
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -35,53 +33,6 @@ constexpr long double kRoundTripLimit = 1e4931L;
 std::u16string WithoutChar(std::u16string text, char16_t c) {
     std::erase(text, c);
     return text;
-}
-
-bool IsIntegerLiteralChar(char16_t c) {
-    return c == u'$' || c == u'+' || c == u'-' || (c >= u'0' && c <= u'9') ||
-           (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
-}
-
-// StrToIntOrZero as its rule reads: the leading run of integer literal characters of the
-// trimmed text without thousands separators, parsed whole as an optional sign and decimal
-// digits or "$" and hexadecimal digits, within the signed 32-bit range; 0 on any failure.
-std::int32_t LiteralStrToIntOrZero(std::u16string_view s) {
-    const std::u16string text = WithoutChar(Trim(s), ThousandSeparatorChar());
-    std::string run;
-    for (const char16_t c : text) {
-        if (!IsIntegerLiteralChar(c)) {
-            break;
-        }
-        run += static_cast<char>(c);
-    }
-    std::string_view digits = run;
-    bool negative = false;
-    if (!digits.empty() && (digits[0] == '+' || digits[0] == '-')) {
-        negative = digits[0] == '-';
-        digits.remove_prefix(1);
-    }
-    int base = 10;
-    if (!digits.empty() && digits[0] == '$') {
-        base = 16;
-        digits.remove_prefix(1);
-    }
-    // from_chars would take a sign of its own; only digits may follow here.
-    if (digits.empty() || !std::isxdigit(static_cast<unsigned char>(digits[0]))) {
-        return 0;
-    }
-    std::uint64_t magnitude = 0;
-    const auto [end, error] =
-        std::from_chars(digits.data(), digits.data() + digits.size(), magnitude, base);
-    if (error != std::errc() || end != digits.data() + digits.size()) {
-        return 0;
-    }
-    const std::int64_t limit = std::int64_t{1} << 31;
-    if (magnitude > static_cast<std::uint64_t>(limit)) {
-        return 0;
-    }
-    const std::int64_t value =
-        negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
-    return value >= limit ? 0 : static_cast<std::int32_t>(value);
 }
 
 // LocaleStrToFloat, or nothing when it raises; any other exception escapes and stops the run.
@@ -130,7 +81,7 @@ void CheckText(const std::u16string& text) {
                                                       Show(NumericPrefix(text)) + " expected " +
                                                       Show(prefix));
 
-    // The fast StrToFloatOr against its rule: LocaleStrToFloat of the numeric prefix, cut here
+    // StrToFloatOr against its rule: LocaleStrToFloat of the numeric prefix, cut here
     // step by step, with the default when that raises. A NaN default shows that the default was
     // taken.
     const long double got = StrToFloatOr(text, std::numeric_limits<long double>::quiet_NaN());

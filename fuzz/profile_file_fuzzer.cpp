@@ -7,8 +7,8 @@
 //
 // Input: a flags byte, a byte picking an existing section and key, the lengths of the
 // section, key and value, their bytes, then the file's content.
+#include "base/text_basics.h"
 #include "base/unicode.h"
-#include "channel_plan/text_routines.h"
 #include "fuzz_support.h"
 #include "literal_profile_rules.h"
 #include "profile/profile_file.h"

@@ -1,5 +1,5 @@
-// ExtractToken, TokenCursor and ReplaceAllText on arbitrary text agree with the plain forms of
-// their rules (literal_algorithms.h).
+// ExtractToken and ReplaceAllText on arbitrary text agree with the plain forms of their rules
+// (literal_algorithms.h).
 //
 // Input: a mode byte, then for tokens a count byte and that many delimiter bytes (none selects
 // the default set), for replacement two length bytes, the old and the new text; the rest is
@@ -18,7 +18,7 @@ namespace rze::fuzz {
 namespace {
 
 // Texts up to this length are also cut and replaced by the plain forms, which take quadratic
-// time; longer ones only by the fast forms, whose time must stay linear.
+// time; longer ones only by the routines themselves.
 constexpr std::size_t kLiteralLimit = 2048;
 
 // Caps of the plain replacement: some rules make the text grow very fast.
@@ -31,38 +31,30 @@ std::string Case(const std::u16string& text, const std::u16string& a, const std:
 
 void CheckTokens(const std::u16string& text, const std::u16string& delimiters) {
     const std::string where = Case(text, delimiters, u"");
+    std::u16string_view rest = text;
+    std::u16string literal = text;
     if (text.size() <= kLiteralLimit) {
-        // The whole loop: plain rules, the in-place form and the cursor step by step.
-        std::u16string literal = text;
-        std::u16string in_place = text;
-        TokenCursor cursor(text, delimiters);
-        RZE_FUZZ_CHECK(cursor.Rest() == text, where);
+        // The whole loop, against the plain rule step by step.
         while (!literal.empty()) {
-            RZE_FUZZ_CHECK(!cursor.Empty(), where);
+            RZE_FUZZ_CHECK(!rest.empty(), where);
             const std::u16string expected = LiteralExtractToken(literal, delimiters);
-            const std::u16string token = ExtractToken(in_place, delimiters);
+            const std::u16string token = ExtractToken(rest, delimiters);
             RZE_FUZZ_CHECK(token == expected,
                            where + " token " + Show(token) + " expected " + Show(expected));
-            RZE_FUZZ_CHECK(in_place == literal, where + " rest " + Show(in_place));
-            const std::u16string cut = cursor.Next();
-            RZE_FUZZ_CHECK(cut == expected, where + " cursor token " + Show(cut));
-            RZE_FUZZ_CHECK(cursor.Rest() == literal, where + " cursor rest");
+            RZE_FUZZ_CHECK(rest == literal, where + " rest " + Show(rest));
         }
-        RZE_FUZZ_CHECK(cursor.Empty(), where);
-        RZE_FUZZ_CHECK(cursor.Next().empty(), where);
+        RZE_FUZZ_CHECK(rest.empty(), where);
+        RZE_FUZZ_CHECK(ExtractToken(rest, delimiters).empty(), where);
         return;
     }
-    // A long text: the first cut by both forms, then the cursor alone to the end, always moving.
-    std::u16string literal = text;
-    std::u16string in_place = text;
-    RZE_FUZZ_CHECK(ExtractToken(in_place, delimiters) == LiteralExtractToken(literal, delimiters),
+    // A long text: the first cut against the plain rule, then on alone to the end, always moving.
+    RZE_FUZZ_CHECK(ExtractToken(rest, delimiters) == LiteralExtractToken(literal, delimiters),
                    where);
-    RZE_FUZZ_CHECK(in_place == literal, where);
-    TokenCursor cursor(text, delimiters);
-    while (!cursor.Empty()) {
-        const std::size_t before = cursor.Rest().size();
-        const std::u16string token = cursor.Next();
-        RZE_FUZZ_CHECK(cursor.Rest().size() < before, where);
+    RZE_FUZZ_CHECK(rest == literal, where);
+    while (!rest.empty()) {
+        const std::size_t before = rest.size();
+        const std::u16string token = ExtractToken(rest, delimiters);
+        RZE_FUZZ_CHECK(rest.size() < before, where);
         RZE_FUZZ_CHECK(token.size() <= before, where);
     }
 }

@@ -4,18 +4,6 @@
 
 namespace rze {
 
-std::u16string_view TrimView(std::u16string_view s) {
-    std::size_t begin = 0;
-    std::size_t end = s.size();
-    while (begin < end && IsBlank(s[begin])) {
-        ++begin;
-    }
-    while (end > begin && IsBlank(s[end - 1])) {
-        --end;
-    }
-    return s.substr(begin, end - begin);
-}
-
 std::u16string Trim(std::u16string_view s) {
     return std::u16string(TrimView(s));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -12,8 +13,19 @@ inline bool IsBlank(char16_t c) {
     return c <= u' ';
 }
 
-// S without blanks at both ends, as a view into S.
-std::u16string_view TrimView(std::u16string_view s);
+// S without blanks at both ends, as a view into S. Inline, as every token cut and leading run
+// begins with it.
+inline std::u16string_view TrimView(std::u16string_view s) {
+    std::size_t begin = 0;
+    std::size_t end = s.size();
+    while (begin < end && IsBlank(s[begin])) {
+        ++begin;
+    }
+    while (end > begin && IsBlank(s[end - 1])) {
+        --end;
+    }
+    return s.substr(begin, end - begin);
+}
 
 // S without blanks at both ends.
 std::u16string Trim(std::u16string_view s);

@@ -105,10 +105,10 @@ void Pack(CellStore& store) {
 // whatever the decimal separator.
 void USAStandard(CellStore& store) {
     ClearAll(store);
-    TokenCursor entries(kUSAStandardList, kPresetDelimiters);
+    std::u16string_view entries = kUSAStandardList;
     int row = kFirstChannelRow;
-    while (!entries.Empty()) {
-        const long double value = StrToFloatWith(entries.Next(), u'.', 0);
+    while (!entries.empty()) {
+        const long double value = StrToFloatWith(ExtractToken(entries, kPresetDelimiters), u'.', 0);
         SetRowText(store, row, FormatFixed(value, 4));
         ++row;
     }

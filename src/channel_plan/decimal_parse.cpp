@@ -5,15 +5,12 @@
 #include "base/errors.h"
 #include "base/number_separators.h"
 #include "text_routines.h"
-#include "text_views.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <limits>
 #include <string>
 
 namespace rze {
@@ -21,46 +18,13 @@ namespace rze {
 namespace {
 
 // A number that ParseDecimal has checked: its sign, the digits before and after the decimal
-// separator as they stand in the text, the power of ten of the last digit, and the digits as
-// an integer, which is right while there are at most 19 of them.
+// separator as they stand in the text, and the power of ten of the last digit.
 struct DecimalNumber {
     bool negative = false;
     std::u16string_view integer;
     std::u16string_view fraction;
     std::int64_t power = 0;
-    std::uint64_t mantissa = 0;
-    std::size_t digits() const { return integer.size() + fraction.size(); }
 };
-
-// Up to 19 digits make an integer below 2^64, which long double holds exactly (64-bit
-// mantissa); 10^k = 5^k * 2^k is exact in it for k <= 27, as 5^27 < 2^64. Then one division or
-// multiplication gives the correctly rounded value, the same that strtold gives.
-constexpr int kMaxExactPower = 27;
-
-constexpr std::array<long double, kMaxExactPower + 1> PowersOfTen() {
-    std::array<long double, kMaxExactPower + 1> powers{};
-    long double power = 1;
-    for (long double& p : powers) {
-        p = power;
-        power *= 10;
-    }
-    return powers;
-}
-constexpr std::array<long double, kMaxExactPower + 1> kPowersOfTen = PowersOfTen();
-
-// True when ConvertExactly gives the correctly rounded value.
-bool HasExactPath(const DecimalNumber& number) {
-    return kHasExactDecimalConversion && number.digits() <= kMaxExactDecimalDigits &&
-           number.power >= -kMaxExactPower && number.power <= kMaxExactPower;
-}
-
-// The mantissa times 10^power, rounded once; the sign of a zero is kept.
-long double ConvertExactly(const DecimalNumber& number) {
-    const auto m = static_cast<long double>(number.mantissa);
-    const auto k = static_cast<std::size_t>(number.power < 0 ? -number.power : number.power);
-    const long double magnitude = number.power < 0 ? m / kPowersOfTen[k] : m * kPowersOfTen[k];
-    return number.negative ? -magnitude : magnitude;
-}
 
 // An exponent is held at this bound, far beyond any range the digits could make up for.
 constexpr std::int64_t kExponentBound = 1'000'000'000'000'000;
@@ -68,47 +32,37 @@ constexpr std::int64_t kExponentBound = 1'000'000'000'000'000;
 // Reads a text from front to back.
 class Cursor {
 public:
-    explicit Cursor(std::u16string_view text) : at_(text.data()), end_(at_ + text.size()) {}
+    explicit Cursor(std::u16string_view text) : text_(text) {}
 
-    bool AtEnd() const { return at_ == end_; }
+    bool AtEnd() const { return at_ == text_.size(); }
 
     // Steps over the character when it is one of the two.
     bool Skip(char16_t a, char16_t b) {
-        if (at_ != end_ && (*at_ == a || *at_ == b)) {
+        if (at_ != text_.size() && (text_[at_] == a || text_[at_] == b)) {
             ++at_;
             return true;
         }
         return false;
     }
-    bool Next(char16_t c) const { return at_ != end_ && *at_ == c; }
+    bool Next(char16_t c) const { return at_ != text_.size() && text_[at_] == c; }
 
     void SkipSpaces() {
-        while (at_ != end_ && *at_ == u' ') {
-            ++at_;
+        while (Skip(u' ', u' ')) {
         }
     }
 
-    // A run of digits, read into `value` as value * 10 + digit each (wrapping around past 19
-    // digits); returns the run.
-    std::u16string_view Digits(std::uint64_t& value) {
-        const char16_t* const begin = at_;
-        const char16_t* p = at_;
-        std::uint64_t v = value;
-        for (; p != end_; ++p) {
-            const auto digit = static_cast<std::uint64_t>(*p) - u'0';
-            if (digit > 9) {
-                break;
-            }
-            v = v * 10 + digit;
+    // A run of digits.
+    std::u16string_view Digits() {
+        const std::size_t begin = at_;
+        while (at_ != text_.size() && IsDecimalDigit(text_[at_])) {
+            ++at_;
         }
-        at_ = p;
-        value = v;
-        return {begin, static_cast<std::size_t>(p - begin)};
+        return text_.substr(begin, at_ - begin);
     }
 
 private:
-    const char16_t* at_;
-    const char16_t* end_;
+    std::u16string_view text_;
+    std::size_t at_ = 0;
 };
 
 std::u16string_view WithoutLeadingZeros(std::u16string_view digits) {
@@ -117,7 +71,7 @@ std::u16string_view WithoutLeadingZeros(std::u16string_view digits) {
 
 // The number through strtold; nullopt when it is too large for long double. The text handed to
 // strtold has no decimal point, so the C library's locale cannot change its meaning.
-std::optional<long double> ConvertWithLibrary(const DecimalNumber& number) {
+std::optional<long double> Convert(const DecimalNumber& number) {
     const bool negative = number.negative;
     const std::u16string_view integer = WithoutLeadingZeros(number.integer);
     const std::u16string_view fraction =
@@ -135,9 +89,14 @@ std::optional<long double> ConvertWithLibrary(const DecimalNumber& number) {
     if (order < -5000) {
         return negative ? -0.0L : 0.0L;
     }
-    std::string text = negative ? "-" : "";
-    text.append(integer.begin(), integer.end());
-    text.append(fraction.begin(), fraction.end());
+    // The digits are ASCII, so each code unit narrows to its own character.
+    const auto narrow = [](char16_t digit) {
+        return static_cast<char>(digit);
+    };
+    std::string text((negative ? 1 : 0) + integer.size() + fraction.size(), '-');
+    auto digits = text.begin() + (negative ? 1 : 0);
+    digits = std::transform(integer.begin(), integer.end(), digits, narrow);
+    std::transform(fraction.begin(), fraction.end(), digits, narrow);
     text += 'e';
     text += std::to_string(number.power);
     errno = 0;
@@ -148,17 +107,17 @@ std::optional<long double> ConvertWithLibrary(const DecimalNumber& number) {
     return value; // an underflow keeps strtold's denormal or zero
 }
 
-// The body of ParseDecimal, in this file so that the routines below get it inline.
-inline std::optional<long double> Parse(std::u16string_view text, char16_t decimal,
-                                        DecimalConversion conversion) {
+} // namespace
+
+std::optional<long double> ParseDecimal(std::u16string_view text, char16_t decimal) {
     Cursor cursor(text);
     DecimalNumber number;
     cursor.SkipSpaces();
     number.negative = cursor.Next(u'-');
     cursor.Skip(u'-', u'+');
-    number.integer = cursor.Digits(number.mantissa);
+    number.integer = cursor.Digits();
     if (cursor.Skip(decimal, decimal)) {
-        number.fraction = cursor.Digits(number.mantissa);
+        number.fraction = cursor.Digits();
         number.power = -static_cast<std::int64_t>(number.fraction.size());
     }
     if (number.integer.empty() && number.fraction.empty()) {
@@ -167,8 +126,7 @@ inline std::optional<long double> Parse(std::u16string_view text, char16_t decim
     if (cursor.Skip(u'E', u'e')) {
         const bool negative_exponent = cursor.Next(u'-');
         cursor.Skip(u'-', u'+');
-        std::uint64_t wrapped = 0;
-        const std::u16string_view digits = cursor.Digits(wrapped);
+        const std::u16string_view digits = cursor.Digits();
         if (digits.empty()) {
             return std::nullopt;
         }
@@ -182,30 +140,20 @@ inline std::optional<long double> Parse(std::u16string_view text, char16_t decim
     if (!cursor.AtEnd()) {
         return std::nullopt;
     }
-    if (conversion == DecimalConversion::ExactWhenPossible && HasExactPath(number)) {
-        return ConvertExactly(number);
-    }
-    return ConvertWithLibrary(number);
+    return Convert(number);
 }
 
-} // namespace
-
-long double ExactDecimalValue(std::uint64_t digits, std::size_t fraction_digits) {
-    return static_cast<long double>(digits) / kPowersOfTen[fraction_digits];
-}
-
-std::optional<long double> ParseDecimal(std::u16string_view text, char16_t decimal,
-                                        DecimalConversion conversion) {
-    return Parse(text, decimal, conversion);
-}
-
+// Every thousands separator is removed first; 0 stands for none, and then the text is read as
+// it stands.
 long double StrToFloatWith(std::u16string_view s, char16_t decimal, char16_t thousands) {
-    std::u16string storage;
-    const std::u16string_view text = WithoutSeparatorView(s, thousands, storage);
-    const std::optional<long double> value =
-        Parse(text, decimal, DecimalConversion::ExactWhenPossible);
+    std::u16string without_separators;
+    if (thousands != 0) {
+        without_separators = ReplaceAllText(s, {&thousands, 1}, {});
+        s = without_separators;
+    }
+    const std::optional<long double> value = ParseDecimal(s, decimal);
     if (!value) {
-        throw ConversionError(std::u16string(text));
+        throw ConversionError(std::u16string(s));
     }
     return *value;
 }
@@ -217,10 +165,7 @@ long double LocaleStrToFloat(std::u16string_view s) {
 // Same as catching LocaleStrToFloat's error, without the cost of an exception per bad text.
 // The prefix holds no thousands separator any more, so removing them again changes nothing.
 long double StrToFloatOr(std::u16string_view s, long double d) {
-    std::u16string storage;
-    return Parse(NumericPrefixView(s, storage), DecimalSeparatorChar(),
-                 DecimalConversion::ExactWhenPossible)
-        .value_or(d);
+    return ParseDecimal(NumericPrefix(s), DecimalSeparatorChar()).value_or(d);
 }
 
 } // namespace rze

@@ -4,7 +4,6 @@
 #include "decimal_parse.h"
 #include "exact_decimal.h"
 #include "text_routines.h"
-#include "text_views.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,22 +30,19 @@ bool IsIntegerLiteralChar(char16_t c) {
 }
 
 // The leading run of characters that `keep` accepts in trimmed S once every thousands
-// separator is removed from it.
-template <typename Keep>
-std::u16string_view LeadingRunView(std::u16string_view s, Keep keep, std::u16string& storage) {
+// separator is removed from it (0 stands for none): the run passes over the separators, which
+// are then taken out of it.
+template <typename Keep> std::u16string LeadingRun(std::u16string_view s, Keep keep) {
     const char16_t separator = ThousandSeparatorChar();
-    std::u16string_view text = TrimView(s);
-    std::size_t stop = 0;
-    while (stop < text.size() && text[stop] != separator && keep(text[stop])) {
-        ++stop;
+    const std::u16string_view text = TrimView(s);
+    const auto end = std::find_if(text.begin(), text.end(), [&](char16_t c) {
+        return !(separator != 0 && c == separator) && !keep(c);
+    });
+    std::u16string run(text.begin(), end);
+    if (separator != 0) {
+        std::erase(run, separator);
     }
-    if (stop == text.size() || text[stop] != separator) {
-        // The run ends before any separator, so removing the separators leaves it as it is.
-        return text.substr(0, stop);
-    }
-    text = WithoutSeparatorView(text, separator, storage);
-    const auto end = std::find_if_not(text.begin(), text.end(), keep);
-    return text.substr(0, static_cast<std::size_t>(end - text.begin()));
+    return run;
 }
 
 bool IsNumericPrefixChar(char16_t c, char16_t decimal) {
@@ -109,40 +105,18 @@ std::u16string Scientific(bool negative, const ExactDecimal& exact, char16_t dec
 
 } // namespace
 
-std::u16string_view WithoutSeparatorView(std::u16string_view s, char16_t separator,
-                                         std::u16string& storage) {
-    if (separator == 0 || s.find(separator) == std::u16string_view::npos) {
-        return s;
-    }
-    storage = ReplaceAllText(s, std::u16string_view(&separator, 1), {});
-    return storage;
-}
-
-std::u16string_view DigitRunView(std::u16string_view s, std::u16string& storage) {
-    return LeadingRunView(
-        s, [](char16_t c) { return IsIntegerLiteralChar(c); }, storage);
-}
-
-std::u16string_view NumericPrefixView(std::u16string_view s, std::u16string& storage) {
-    const char16_t decimal = DecimalSeparatorChar();
-    return LeadingRunView(
-        s, [decimal](char16_t c) { return IsNumericPrefixChar(c, decimal); }, storage);
-}
-
 std::u16string DigitRunText(std::u16string_view s) {
-    std::u16string storage;
-    return std::u16string(DigitRunView(s, storage));
+    return LeadingRun(s, IsIntegerLiteralChar);
 }
 
 std::u16string NumericPrefix(std::u16string_view s) {
-    std::u16string storage;
-    return std::u16string(NumericPrefixView(s, storage));
+    const char16_t decimal = DecimalSeparatorChar();
+    return LeadingRun(s, [decimal](char16_t c) { return IsNumericPrefixChar(c, decimal); });
 }
 
 // The run holds no thousands separator any more, so removing them again changes nothing.
 std::int32_t StrToIntOrZero(std::u16string_view s) {
-    std::u16string storage;
-    return ParseInt32(DigitRunView(s, storage)).value_or(0);
+    return ParseInt32(DigitRunText(s)).value_or(0);
 }
 
 // The exact value is rounded once, to k = min(n, 18 - integer digits) decimals, so that no

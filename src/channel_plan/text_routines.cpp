@@ -1,15 +1,11 @@
 #include "text_routines.h"
 
-#include "text_views.h"
-
 #include <algorithm>
 #include <vector>
 
 namespace rze {
 
 namespace {
-
-constexpr std::size_t kNotSearched = std::u16string::npos - 1;
 
 // Length of the longest proper prefix of old[0..i] that is also its suffix, for every i.
 std::vector<std::size_t> PrefixFunction(std::u16string_view old_text) {
@@ -34,11 +30,6 @@ std::size_t Advance(std::u16string_view old_text, const std::vector<std::size_t>
         state = failure[state - 1];
     }
     return old_text[state] == c ? state + 1 : state;
-}
-
-std::u16string TokenString(const token_cut::TokenCut& cut) {
-    std::u16string storage;
-    return std::u16string(token_cut::TokenText(cut, storage));
 }
 
 } // namespace
@@ -90,70 +81,44 @@ std::u16string ReplaceAllText(std::u16string_view s, std::u16string_view old_tex
     return result;
 }
 
-TokenCursor::TokenCursor(std::u16string_view text, std::u16string_view delimiters)
-    : text_(text), delimiters_(delimiters.empty() ? kDefaultTokenDelimiters : delimiters),
-      found_(delimiters_.size(), kNotSearched), end_(text.size()) {}
-
-std::u16string TokenCursor::Next() {
-    const std::u16string_view trimmed = TrimView(Rest());
-    begin_ = static_cast<std::size_t>(trimmed.data() - text_.data());
-    end_ = begin_ + trimmed.size();
-    if (begin_ == end_) {
+std::u16string ExtractToken(std::u16string_view& s, std::u16string_view delimiters) {
+    if (delimiters.empty()) {
+        delimiters = kDefaultTokenDelimiters;
+    }
+    s = TrimView(s);
+    if (s.empty()) {
         return {};
     }
-    const auto cut = token_cut::CutTrimmedToken(Rest(), delimiters_.size(), [this](std::size_t k) {
-        const std::size_t at = NextOccurrence(k);
-        return at == std::u16string::npos ? at : at - begin_;
-    });
-    begin_ += cut.consumed;
-    return TokenString(cut);
-}
-
-std::size_t TokenCursor::NextOccurrence(std::size_t k) {
-    std::size_t& found = found_[k];
-    if (found == std::u16string::npos) {
-        return found; // absent from an earlier start to the end, so from here too
+    const char16_t quote = s.front();
+    if (quote == u'"' || quote == u'\'') {
+        // The token runs to the closing quote; it and the one character after it are consumed.
+        const std::size_t close = s.find(quote, 1);
+        if (close == std::u16string_view::npos) {
+            std::u16string token(s.substr(1));
+            s = {};
+            return token;
+        }
+        if (close == 1 && quote == u'\'') {
+            s.remove_prefix(2); // an empty pair of single quotes: only the closing one goes
+            return {};
+        }
+        // The token keeps its quotes, and single quotes become double ones.
+        std::u16string token = u'"' + std::u16string(s.substr(1, close - 1)) + u'"';
+        s.remove_prefix(std::min(close + 2, s.size()));
+        return token;
     }
-    if (found == kNotSearched || found < begin_) {
-        const std::size_t at = Rest().find(delimiters_[k]);
-        found = at == std::u16string_view::npos ? at : begin_ + at;
+    for (const char16_t delimiter : delimiters) {
+        // std::find rather than the view's own search: it is unrolled, and every line of a file
+        // is cut this way.
+        const auto at = std::find(s.begin(), s.end(), delimiter);
+        if (at != s.end()) {
+            std::u16string token(s.begin(), at);
+            s.remove_prefix(static_cast<std::size_t>(at - s.begin()) + 1);
+            return token;
+        }
     }
-    return found < end_ ? found : std::u16string::npos;
-}
-
-token_cut::TokenCut token_cut::CutQuoted(std::u16string_view text) {
-    const char16_t quote = text.front();
-    const std::size_t close = text.find(quote, 1);
-    if (close == std::u16string_view::npos) {
-        return {text.substr(1), false, text.size()};
-    }
-    if (close == 1 && quote == u'\'') {
-        return {{}, false, 2}; // an empty pair of single quotes gives an empty token
-    }
-    return {text.substr(0, close + 1), quote == u'\'', std::min(close + 2, text.size())};
-}
-
-// std::find rather than the view's own search: it is unrolled, and file lines are searched a lot.
-std::size_t token_cut::Find(std::u16string_view text, char16_t c) {
-    const auto at = std::find(text.begin(), text.end(), c);
-    return at == text.end() ? std::u16string_view::npos
-                            : static_cast<std::size_t>(at - text.begin());
-}
-
-std::u16string_view token_cut::Requoted(std::u16string_view span, std::u16string& storage) {
-    storage.assign(1, u'"');
-    storage.append(span.substr(1, span.size() - 2));
-    storage += u'"';
-    return storage;
-}
-
-std::u16string ExtractToken(std::u16string& s, std::u16string_view delimiters) {
-    std::u16string_view rest = s;
-    std::u16string storage;
-    std::u16string token(ExtractTokenView(rest, delimiters, storage));
-    const auto begin = static_cast<std::size_t>(rest.data() - s.data());
-    s.erase(begin + rest.size());
-    s.erase(0, begin);
+    std::u16string token(s);
+    s = {};
     return token;
 }
 

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // Text and number routines shared by the table, the frequency list file and the import.
 // Positions count from 1; a blank is any character of code 32 or less.
@@ -41,48 +40,10 @@ inline bool IntInRange(std::int64_t x, std::int64_t a, std::int64_t b) {
 inline constexpr std::u16string_view kDefaultTokenDelimiters = u" ;,\t";
 
 // Cuts the next token from the front of S and leaves the rest in S; an empty D selects the
-// default delimiters. The delimiter that wins is the earliest one in D found anywhere in S.
-// One call costs time in proportion to the length of S (it rewrites S); to cut a whole text
-// into tokens, use TokenCursor, which gives the same tokens in linear time overall.
-std::u16string ExtractToken(std::u16string& s, std::u16string_view delimiters);
-
-// Cuts a text into tokens one after the other, exactly as repeated ExtractToken calls with the
-// same delimiters would, in time linear in the length of the text (times the number of
-// delimiters): the text is only viewed, never copied or shortened, and each delimiter's next
-// occurrence is remembered between calls (positions only move forward, so the searches for one
-// delimiter together cross the text at most once). The viewed text must outlive the cursor.
-//
-//     TokenCursor cursor(text, u" ,");
-//     while (!cursor.Empty()) { const std::u16string token = cursor.Next(); ... }
-//
-// is the linear form of `while (!s.empty()) { token = ExtractToken(s, u" ,"); ... }`.
-class TokenCursor {
-public:
-    // An empty delimiter set selects kDefaultTokenDelimiters.
-    TokenCursor(std::u16string_view text, std::u16string_view delimiters);
-
-    // What ExtractToken would have left in S: true when S would be empty.
-    bool Empty() const { return begin_ == end_; }
-
-    // The next token, with the rules of ExtractToken.
-    std::u16string Next();
-
-    // The text ExtractToken would have left in S after the same calls.
-    std::u16string_view Rest() const { return text_.substr(begin_, end_ - begin_); }
-
-private:
-    // The first occurrence of the k-th delimiter in Rest(), or npos.
-    std::size_t NextOccurrence(std::size_t k);
-
-    std::u16string_view text_;
-    std::u16string delimiters_;
-    // Per delimiter: the position found by its last search, kNotSearched before the first one,
-    // npos when it occurs nowhere from that search's start to the end of Rest() (whose
-    // end only ever moves back).
-    std::vector<std::size_t> found_;
-    std::size_t begin_ = 0;
-    std::size_t end_;
-};
+// default delimiters. The delimiter that wins is the earliest one in D found anywhere in S. S is
+// a view that is only moved forward, never copied: cutting a whole text with one delimiter
+// costs time in proportion to the text.
+std::u16string ExtractToken(std::u16string_view& s, std::u16string_view delimiters);
 
 // S with every occurrence of old replaced by new, searching again from the start after each
 // replacement; unchanged when old is empty or occurs in new. Done in one pass with the same

@@ -5,6 +5,7 @@
 #include "channel_plan/text_routines.h"
 
 #include <string>
+#include <string_view>
 
 namespace rze {
 
@@ -31,10 +32,10 @@ std::u16string SeparateBySpaces(std::u16string_view text) {
 void ImportText(CellStore& store, std::u16string_view text) {
     ClearAll(store);
     const std::u16string separated = SeparateBySpaces(text);
-    TokenCursor tokens(separated, u" ");
+    std::u16string_view rest = separated;
     int row = kFirstChannelRow;
-    while (!tokens.Empty()) {
-        const std::u16string token = tokens.Next();
+    while (!rest.empty()) {
+        const std::u16string token = ExtractToken(rest, u" ");
         const long double value = LocaleStrToFloat(token);
         if (IntInRange(row, kFirstChannelRow, kLastChannelRow) &&
             FloatInRange(value, kLowestImported, kHighestImported)) {

@@ -3,6 +3,7 @@
 #include "channel_plan/locale_fixture.h"
 #include "channel_plan/random_text.h"
 #include "channel_plan/text_routines.h"
+#include "literal_algorithms.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -16,33 +17,10 @@ namespace {
 using rze::testing::LocaleTest;
 using rze::testing::RandomText;
 
-// The leading run as its rule says, step by step: trim, remove every thousands separator (0
-// stands for none), then take the characters from the front while `keep` accepts them.
-template <typename Keep> std::u16string LiteralLeadingRun(std::u16string_view s, Keep keep) {
-    std::u16string text = Trim(s);
-    if (ThousandSeparatorChar() != 0) {
-        std::erase(text, ThousandSeparatorChar());
-    }
-    std::size_t end = 0;
-    while (end < text.size() && keep(text[end])) {
-        ++end;
-    }
-    return text.substr(0, end);
-}
-
-bool IsIntegerLiteral(char16_t c) {
-    return std::u16string_view(u"$+-0123456789ABCDEFabcdef").find(c) != std::u16string_view::npos;
-}
-
-bool IsNumericPrefix(char16_t c) {
-    return std::u16string_view(u"+-0123456789").find(c) != std::u16string_view::npos ||
-           c == DecimalSeparatorChar();
-}
-
 class LeadingRuns : public LocaleTest {};
 
-// The runs are taken in place unless a thousands separator stands inside them; both ways must
-// give what the rule gives, and so must the parses that read the runs.
+// The runs are what the rule gives step by step, and the parses that read the runs read them as
+// they stand.
 TEST_P(LeadingRuns, MatchTheRuleOnRandomTexts) {
     // Both usual separators, blanks (NUL among them), digits, signs, hexadecimal letters, an
     // exponent letter, another letter.
@@ -53,8 +31,8 @@ TEST_P(LeadingRuns, MatchTheRuleOnRandomTexts) {
     for (int round = 0; round < 20000; ++round) {
         const std::u16string text = RandomText(random, kAlphabet, 12);
         SCOPED_TRACE(::testing::Message() << "[" << ToUtf8(text) << "]");
-        const std::u16string digits = LiteralLeadingRun(text, IsIntegerLiteral);
-        const std::u16string prefix = LiteralLeadingRun(text, IsNumericPrefix);
+        const std::u16string digits = LiteralDigitRunText(text);
+        const std::u16string prefix = LiteralNumericPrefix(text);
         ASSERT_EQ(DigitRunText(text), digits);
         ASSERT_EQ(NumericPrefix(text), prefix);
 

@@ -123,38 +123,31 @@ TEST(ExtractToken, CutsByTheRules) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Utf8(c.source) + " / " + Utf8(c.delimiters));
-        std::u16string source(c.source);
+        std::u16string_view source = c.source;
         EXPECT_EQ(ExtractToken(source, c.delimiters), c.token);
         EXPECT_EQ(source, c.rest);
-
-        TokenCursor cursor(c.source, c.delimiters);
-        EXPECT_EQ(cursor.Next(), c.token);
-        EXPECT_EQ(cursor.Rest(), c.rest);
-        EXPECT_EQ(cursor.Empty(), c.rest.empty());
     }
 }
 
-TEST(TokenCursor, StartsWithTheWholeTextAndCutsItAll) {
-    TokenCursor cursor(u"  461.0250 ,462.1250;;  ", u" ,;\t");
-    EXPECT_FALSE(cursor.Empty());
-    EXPECT_EQ(cursor.Rest(), u"  461.0250 ,462.1250;;  ");
+TEST(ExtractToken, CutsAWholeTextToItsEnd) {
+    std::u16string_view text = u"  461.0250 ,462.1250;;  ";
     std::vector<std::u16string> tokens;
-    while (!cursor.Empty()) {
-        tokens.push_back(cursor.Next());
+    while (!text.empty()) {
+        tokens.push_back(ExtractToken(text, u" ,;\t"));
     }
     const std::vector<std::u16string> expected = {u"461.0250", u"", u"462.1250", u""};
     EXPECT_EQ(tokens, expected);
-    EXPECT_EQ(cursor.Next(), u"");
+    EXPECT_EQ(ExtractToken(text, u" ,;\t"), u"");
 
-    // A text of blanks alone still makes one (empty) token, as the loop over S would.
-    TokenCursor blanks(u" \t ", u"");
-    EXPECT_FALSE(blanks.Empty());
-    EXPECT_EQ(blanks.Next(), u"");
-    EXPECT_TRUE(blanks.Empty());
+    // A text of blanks alone still makes one (empty) token.
+    std::u16string_view blanks = u" \t ";
+    EXPECT_FALSE(blanks.empty());
+    EXPECT_EQ(ExtractToken(blanks, u""), u"");
+    EXPECT_TRUE(blanks.empty());
 }
 
-// Every token and every rest of the fast forms equal the plain rules, over many small texts
-// made of delimiters, quotes and letters, with the default set and with random sets.
+// Every token and every rest equal the plain rules, over many small texts made of delimiters,
+// quotes and letters, with the default set and with random sets.
 TEST(ExtractToken, MatchesThePlainRulesOnRandomTexts) {
     constexpr std::u16string_view kAlphabet = u" ,;\t'\"ab";
     std::mt19937 random(20240611);
@@ -165,17 +158,14 @@ TEST(ExtractToken, MatchesThePlainRulesOnRandomTexts) {
         SCOPED_TRACE("text [" + Utf8(text) + "] delimiters [" + Utf8(delimiters) + "]");
 
         std::u16string literal = text;
-        std::u16string wrapped = text;
-        TokenCursor cursor(text, delimiters);
+        std::u16string_view rest = text;
         while (!literal.empty()) {
-            ASSERT_FALSE(cursor.Empty());
+            ASSERT_FALSE(rest.empty());
             const std::u16string expected = LiteralExtractToken(literal, delimiters);
-            ASSERT_EQ(ExtractToken(wrapped, delimiters), expected);
-            ASSERT_EQ(wrapped, literal);
-            ASSERT_EQ(cursor.Next(), expected);
-            ASSERT_EQ(cursor.Rest(), literal);
+            ASSERT_EQ(ExtractToken(rest, delimiters), expected);
+            ASSERT_EQ(rest, literal);
         }
-        ASSERT_TRUE(cursor.Empty());
+        ASSERT_TRUE(rest.empty());
     }
 }
 

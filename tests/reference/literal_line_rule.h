@@ -13,8 +13,8 @@
 
 // The line rule of the frequency list file reader written step by step with copied texts and
 // the literal token cut: trim, bank letter, channel field up to ":", frequency field up to a
-// space, comma or tab, flag. ClassifyLine reads the line in place, with a shortcut for the
-// common form, and is checked against it by the tests and the fuzz target.
+// space, comma or tab, flag. ClassifyLine reads the line in place and is checked against it by
+// the tests and the fuzz target.
 namespace rze {
 
 inline LineOutcome LiteralClassifyLine(std::u16string_view line) {
