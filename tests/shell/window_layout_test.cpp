@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QStatusBar>
+#include <QWindow>
 
 namespace rze::testing {
 namespace {
@@ -30,10 +31,12 @@ protected:
     }
 };
 
+// The title as the window shows it: without the "*" of unsaved changes.
 TEST_F(WindowLayoutTest, TitleCarriesTheVersionCaption) {
-    EXPECT_EQ(window_.windowTitle(), QStringLiteral("Riri Zazoz Erozide (") +
-                                         QString::fromStdU16String(VersionCaption()) + ")");
-    EXPECT_TRUE(window_.windowTitle().startsWith("Riri Zazoz Erozide (Ver: "));
+    const QString shown = window_.windowHandle()->title();
+    EXPECT_EQ(shown, QStringLiteral("Riri Zazoz Erozide (") +
+                         QString::fromStdU16String(VersionCaption()) + ")");
+    EXPECT_TRUE(shown.startsWith("Riri Zazoz Erozide (Ver: "));
 }
 
 TEST_F(WindowLayoutTest, PagesFrequencyAndLogWithTheTableShown) {
