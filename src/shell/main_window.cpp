@@ -73,8 +73,8 @@ TfRiri_UHF_Radio::TfRiri_UHF_Radio(Services services, QWidget* parent)
     connect(history_, &TableHistory::Changed, this, &TfRiri_UHF_Radio::ShowEditState);
     // Typing changes the cells without a step; the items and the title follow it at once.
     connect(grid_model_, &QAbstractItemModel::dataChanged, this, &TfRiri_UHF_Radio::ShowEditState);
-    connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, history_,
-            &TableHistory::CursorMoved);
+    connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { RunCommand([this] { history_->CursorMoved(); }); });
     connect(grid_, &ChannelGridView::CellEditCancelled, this,
             [this] { RunCommand([this] { history_->RevertCurrentCell(); }); });
 
@@ -119,6 +119,12 @@ TfRiri_UHF_Radio::TfRiri_UHF_Radio(Services services, QWidget* parent)
 }
 
 TfRiri_UHF_Radio::~TfRiri_UHF_Radio() {
+    // The grid and the history are taken down after this body: nothing they signal then may
+    // reach this window.
+    grid_model_->disconnect(this);
+    grid_->selectionModel()->disconnect(this);
+    grid_->disconnect(this);
+    history_->disconnect(this);
     // The hook must not outlive the window it calls.
     if (log_handler_installed_) {
         SetLogHandler({});
