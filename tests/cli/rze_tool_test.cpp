@@ -152,6 +152,14 @@ TEST_F(RzeToolTest, ImportWithDecimalCommaKeepsNumbersWhole) {
     EXPECT_EQ(shown.out, Table({"461.0250", "462.5000", "463.0000"}));
 }
 
+// A comma between two digits is the decimal separator there; every other comma separates.
+TEST_F(RzeToolTest, ImportWithDecimalCommaSeparatesAtOtherCommas) {
+    const RunResult result =
+        Run({"import", Path("out.cfg")}, ",461,025, 462,5, 463;,\n", "de_DE.UTF-8");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(Run({"show", Path("out.cfg")}).out, Table({"461.0250", "462.5000", "463.0000"}));
+}
+
 TEST_F(RzeToolTest, ImportErrorLeavesTheOutputUntouched) {
     const RunResult result = Run({"import", Path("out.cfg")}, "461.025 abc 462");
     EXPECT_EQ(result.status, 1);

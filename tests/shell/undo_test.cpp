@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QWindow>
+#include <string>
 #include <vector>
 
 namespace rze::testing {
@@ -47,7 +48,7 @@ protected:
     }
     bool CanUndo() { return Item("Undo1")->isEnabled(); }
     bool CanRedo() { return Item("Redo1")->isEnabled(); }
-    QString ShownTitle() { return window_.windowHandle()->title(); }
+    std::string ShownTitle() { return window_.windowHandle()->title().toStdString(); }
 };
 
 TEST_F(UndoTest, EachCellsTypingIsOneStepUndoneAndRedoneWithItsRow) {
@@ -204,8 +205,8 @@ TEST_F(UndoTest, EscapeGivesTheCellBackItsTextFromWhenItsEditingBegan) {
 }
 
 TEST_F(UndoTest, TheTitleCarriesAStarWhileTheTableDiffersFromItsFile) {
-    const QString title = ShownTitle();
-    ASSERT_TRUE(title.endsWith(")")) << title.toStdString();
+    const std::string title = ShownTitle();
+    ASSERT_TRUE(title.ends_with(')')) << title;
     EXPECT_FALSE(window_.isWindowModified());
 
     window_.Cells().SetCurrentRow(2);
@@ -213,6 +214,10 @@ TEST_F(UndoTest, TheTitleCarriesAStarWhileTheTableDiffersFromItsFile) {
     EXPECT_EQ(ShownTitle(), title + "*");
     Press(Qt::Key_Backspace); // back to what it was
     EXPECT_EQ(ShownTitle(), title);
+    // Nothing to undo: the key does not reach the line edit's own undo either.
+    EXPECT_FALSE(CanUndo());
+    Undo();
+    EXPECT_EQ(Row(2), u"");
 
     LoadPreset();
     EXPECT_EQ(ShownTitle(), title + "*");
@@ -284,6 +289,17 @@ TEST_F(UndoTest, CtrlCCopiesTheWholeCell) {
     Press(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(clipboard_.text, u"461.1500");
     EXPECT_EQ(Row(4), u"461.1500");
+}
+
+// The editor's context menu gives the table's undo, copy and paste, not the line edit's own.
+TEST_F(UndoTest, TheEditorsContextMenuHoldsTheTablesActions) {
+    QLineEdit& editor = Editor();
+    EXPECT_EQ(editor.contextMenuPolicy(), Qt::ActionsContextMenu);
+    QStringList names;
+    for (const QAction* action : editor.actions()) {
+        names << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
+    }
+    EXPECT_EQ(names, QStringList({"Undo1", "Redo1", "-", "CopyCell", "PasteCells"}));
 }
 
 TEST_F(UndoTest, PasteFromAClipboardThatCannotBeOpenedChangesNothing) {
