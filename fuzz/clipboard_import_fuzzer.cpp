@@ -1,8 +1,8 @@
 // The import of numbers from copied text, on arbitrary text under both separator pairs: it
-// raises nothing but the conversion error, for a token free of separators; afterwards the rows
-// filled are rows 1 to k, each a number from 100 to 1000 written with four decimals, and, for
-// texts of moderate length, the rows and the error are those of the import done with the plain
-// token and replacement rules.
+// raises nothing but the conversion error, for a token free of separators, and then leaves the
+// table as it was; otherwise the rows filled are rows 1 to k, each a number from 100 to 1000
+// written with four decimals. For texts of moderate length, the rows and the error are those
+// of the import done with the plain token and replacement rules.
 //
 // Input: a byte choosing the separators, then the text (bytes as TextFromBytes says).
 #include "base/errors.h"
@@ -27,6 +27,7 @@ namespace {
 constexpr std::size_t kLiteralLimit = 2048;
 
 const std::u16string kErrorTail = u"' is not a valid floating point value";
+const std::u16string kBefore = u"left from before";
 
 // What an import leaves: the texts of rows 1 to 27 and the text of the error, if one was raised.
 struct Outcome {
@@ -34,15 +35,30 @@ struct Outcome {
     std::optional<std::u16string> error;
 };
 
-// The separators that the import turns into spaces before it cuts tokens.
+// The separators that the import turns into spaces before it cuts tokens. Where the comma is
+// the decimal separator, a comma stays only between two digits.
 bool IsReplacedSeparator(char16_t c) {
     return c == u'\t' || c == u'\n' || c == u'\r' || c == u';' ||
            (c == u',' && DecimalSeparatorChar() != u',');
 }
 
+bool IsDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
+
 // The import as its steps read, with the plain replacement and token rules.
 Outcome LiteralImport(std::u16string_view clipboard) {
     std::u16string text(clipboard.substr(0, clipboard.find(u'\0')));
+    if (DecimalSeparatorChar() == u',') {
+        const std::u16string before = text;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const bool between_digits =
+                i > 0 && i + 1 < text.size() && IsDigit(before[i - 1]) && IsDigit(before[i + 1]);
+            if (text[i] == u',' && !between_digits) {
+                text[i] = u' ';
+            }
+        }
+    }
     std::vector<std::u16string_view> separators = {u"\t", u"\n", u"\r", u";"};
     if (DecimalSeparatorChar() != u',') {
         separators.insert(separators.begin(), u",");
@@ -63,6 +79,8 @@ Outcome LiteralImport(std::u16string_view clipboard) {
         try {
             value = LocaleStrToFloat(token);
         } catch (const ConversionError& error) {
+            // Nothing of the text reaches the table.
+            outcome.rows.assign(kLastChannelRow, kBefore);
             outcome.error = error.message();
             return outcome;
         }
@@ -77,7 +95,7 @@ Outcome LiteralImport(std::u16string_view clipboard) {
 Outcome Import(std::u16string_view clipboard) {
     MemoryCellStore store;
     for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
-        SetRowText(store, row, u"left from before");
+        SetRowText(store, row, kBefore);
     }
     Outcome outcome;
     try {
@@ -96,7 +114,7 @@ void CheckImport(const std::u16string& clipboard) {
     const Outcome outcome = Import(clipboard);
 
     bool filled = true;
-    for (std::size_t i = 0; i < outcome.rows.size(); ++i) {
+    for (std::size_t i = 0; i < outcome.rows.size() && !outcome.error; ++i) {
         const std::u16string& text = outcome.rows[i];
         const std::string row = where + " row " + std::to_string(i + 1) + " " + Show(text);
         if (text.empty()) {
@@ -110,6 +128,9 @@ void CheckImport(const std::u16string& clipboard) {
     }
 
     if (outcome.error) {
+        for (const std::u16string& text : outcome.rows) {
+            RZE_FUZZ_CHECK(text == kBefore, where + " a failed import changed the table");
+        }
         const std::u16string& message = *outcome.error;
         const bool framed = message.size() >= kErrorTail.size() + 1 && message.front() == u'\'' &&
                             message.ends_with(kErrorTail);

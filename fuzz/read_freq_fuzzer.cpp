@@ -1,10 +1,10 @@
 // ReadFreq on arbitrary bytes as a frequency list file, under both separator pairs. It raises
 // nothing but the conversion error of a frequency field, and every row it sets (before an
 // error too) holds a valid frequency written with four decimals. After a read without error,
-// the table saved and read back gives the same rows, moved as the bank order of SaveFreq says:
-// with 18 valid rows or fewer, rows 1 to 9 come back as rows 10 to 18 and the other way round.
-// Saved, read and saved once more, it gives the first file again, byte for byte. Every line of
-// the file comes to what the line rule gives step by step with the literal token cut.
+// the table saved and read back gives the same rows in the same places (the read mirrors the
+// bank order of SaveFreq), and saved once more it gives the first file again, byte for byte.
+// Every line of the file comes to what the line rule gives step by step with the literal token
+// cut.
 //
 // Input: a byte choosing the separators, then the file's bytes.
 #include "base/errors.h"
@@ -64,14 +64,6 @@ int CheckRows(const Rows& rows, const std::string& where) {
     return valid;
 }
 
-// The row that SaveFreq's bank order and ReadFreq bring a row to.
-int RowAfterReopen(int row, int valid_rows) {
-    if (valid_rows > 2 * kRowsPerBank || row > 2 * kRowsPerBank) {
-        return row;
-    }
-    return row <= kRowsPerBank ? row + kRowsPerBank : row - kRowsPerBank;
-}
-
 void CheckLines(const std::u16string& path) {
     TextFileReader reader(path);
     std::u16string line;
@@ -128,26 +120,11 @@ void CheckFile(std::string_view bytes) {
     Read(reopened, first, "reading the first save");
     const Rows again = RowsOf(reopened);
     RZE_FUZZ_CHECK(CheckRows(again, "after reopening") == valid, Describe(rows));
-    for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
-        const std::u16string& moved = again[static_cast<std::size_t>(RowAfterReopen(row, valid))];
-        RZE_FUZZ_CHECK(moved == rows[static_cast<std::size_t>(row)],
-                       "row " + std::to_string(row) + " of" + Describe(rows) + " came back as" +
-                           Describe(again));
-    }
+    RZE_FUZZ_CHECK(again == rows, "table" + Describe(rows) + " came back as" + Describe(again));
 
-    // Saving the reopened table and reading it moves every row back where it was.
     const std::u16string second = TempFilePath("second.cfg");
     Save(reopened, second, "second save");
-    MemoryCellStore back;
-    Read(back, second, "reading the second save");
-    RZE_FUZZ_CHECK(RowsOf(back) == rows,
-                   "table" + Describe(rows) + " came back as" + Describe(RowsOf(back)));
-    const std::u16string third = TempFilePath("third.cfg");
-    Save(back, third, "third save");
-    RZE_FUZZ_CHECK(ReadBytes(third) == ReadBytes(first), "table" + Describe(rows));
-    if (valid > 2 * kRowsPerBank) {
-        RZE_FUZZ_CHECK(ReadBytes(second) == ReadBytes(first), "table" + Describe(rows));
-    }
+    RZE_FUZZ_CHECK(ReadBytes(second) == ReadBytes(first), "table" + Describe(rows));
 }
 
 } // namespace

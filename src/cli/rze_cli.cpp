@@ -103,7 +103,8 @@ std::string Describe(const LineOutcome& outcome) {
     return {};
 }
 
-// Writes one line per line of the file as the reader meets it.
+// Writes one line per line of the file as the reader meets it, and a line when the read ends by
+// exchanging the rows of banks L and M.
 class CheckReport final : public ReadObserver {
 public:
     CheckReport(const std::string& file, std::ostream& out) : file_(file), out_(out) {}
@@ -111,6 +112,9 @@ public:
     void LineRead(int number, const LineOutcome& outcome) override {
         lines_ = number;
         out_ << file_ << ':' << number << ": " << Describe(outcome) << '\n';
+    }
+    void LowBanksExchanged() override {
+        out_ << file_ << ": rows 1-9 exchanged with rows 10-18, as 18 rows or fewer are valid\n";
     }
     int lines() const { return lines_; }
 

@@ -16,6 +16,10 @@ namespace {
 // The line of a channel without a valid frequency, "." in every locale.
 constexpr std::u16string_view kPlaceholder = u"461.0000,U";
 
+// Up to this many valid rows, the writer takes bank L from rows 10 to 18 and bank M from rows
+// 1 to 9; with more, L from rows 1 to 9 and M from rows 10 to 18.
+constexpr int kMostRowsWithBanksExchanged = 2 * kRowsPerBank;
+
 // The values the lines of a file have set so far, one per row. The texts go into the table at
 // the end of the read, and also when an error ends it: a row set many times is formatted once,
 // and the table ends as if each line had written its row at once.
@@ -52,6 +56,16 @@ void ReadLines(TextFileReader& reader, PendingRows& rows, ReadObserver* observer
     }
 }
 
+int CountValidRows(const CellStore& store) {
+    int valid_rows = 0;
+    for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
+        if (IsValidFreq(RowFreq(store, row))) {
+            ++valid_rows;
+        }
+    }
+    return valid_rows;
+}
+
 // Step of SaveFreq: the nine lines of one bank from the rows first_row to first_row + 8.
 void WriteBank(const CellStore& store, int first_row, char16_t letter, TextFileWriter& writer) {
     for (int k = 1; k <= kRowsPerBank; ++k) {
@@ -67,6 +81,21 @@ void WriteBank(const CellStore& store, int first_row, char16_t letter, TextFileW
     }
 }
 
+// The last step of a read that reached the end of the file, the mirror of SaveFreq's bank
+// order: exchanges rows 1 to 9 with rows 10 to 18 when at most 18 rows of the table hold a
+// valid frequency. True when it exchanged them.
+bool ExchangeLowBanksIfFew(CellStore& store) {
+    if (CountValidRows(store) > kMostRowsWithBanksExchanged) {
+        return false;
+    }
+    for (int row = kFirstChannelRow; row <= kRowsPerBank; ++row) {
+        std::u16string first = RowText(store, row);
+        SetRowText(store, row, RowText(store, row + kRowsPerBank));
+        SetRowText(store, row + kRowsPerBank, first);
+    }
+    return true;
+}
+
 } // namespace
 
 void ReadFreq(CellStore& store, const std::u16string& path, StatusSink& status,
@@ -77,10 +106,15 @@ void ReadFreq(CellStore& store, const std::u16string& path, StatusSink& status,
     try {
         ReadLines(reader, rows, observer);
     } catch (...) {
+        // The rows stay where the lines put them: a file read in part is not known to come
+        // from the writer.
         rows.WriteTo(store);
         throw;
     }
     rows.WriteTo(store);
+    if (ExchangeLowBanksIfFew(store) && observer != nullptr) {
+        observer->LowBanksExchanged();
+    }
     status.Stat(u"Frequencies read from file " + path);
 }
 
@@ -88,14 +122,9 @@ void SaveFreq(const CellStore& store, const std::u16string& path, StatusSink& st
               const FileOps& ops) {
     status.Stat(u"Save frequencies to " + path);
     TextFileWriter writer(path, ops);
-    int valid_rows = 0;
-    for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
-        if (IsValidFreq(RowFreq(store, row))) {
-            ++valid_rows;
-        }
-    }
-    // Up to 18 channels, the rows 1 to 9 go to bank M and 10 to 18 to bank L.
-    if (valid_rows > 2 * kRowsPerBank) {
+    // Up to 18 channels, the rows 1 to 9 go to bank M and 10 to 18 to bank L; the reader
+    // exchanges them back (ExchangeLowBanksIfFew).
+    if (CountValidRows(store) > kMostRowsWithBanksExchanged) {
         WriteBank(store, 1, u'L', writer);
         WriteBank(store, 10, u'M', writer);
     } else {

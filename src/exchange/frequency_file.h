@@ -19,10 +19,15 @@ public:
     virtual ~ReadObserver() = default;
     // `number` counts the lines of the file from 1.
     virtual void LineRead(int number, const LineOutcome& outcome) = 0;
+    // The read reached the end of the file and exchanged rows 1 to 9 with rows 10 to 18.
+    virtual void LowBanksExchanged() {}
 };
 
-// Sets channel rows from the lines of the file. Raises InOutError or ConversionError; rows set
-// by earlier lines keep their text.
+// Sets channel rows from the lines of the file. When the read reaches the end of the file and
+// the table then holds 18 valid rows or fewer, rows 1 to 9 and rows 10 to 18 are exchanged:
+// the mirror of SaveFreq's bank order, so that a file read and saved again keeps its bytes.
+// Raises InOutError or ConversionError; rows set by earlier lines keep their text, where the
+// lines put them.
 void ReadFreq(CellStore& store, const std::u16string& path, StatusSink& status,
               ReadObserver* observer = nullptr);
 

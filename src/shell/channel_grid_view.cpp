@@ -31,6 +31,8 @@ ChannelGridView::ChannelGridView(ChannelGridModel& model, QWidget* parent)
     : QTableView(parent), model_(model), delegate_(new FrequencyCellDelegate(this)) {
     setModel(&model_);
     setItemDelegate(delegate_);
+    connect(delegate_, &FrequencyCellDelegate::EditCancelled, this,
+            &ChannelGridView::CellEditCancelled);
 
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -86,6 +88,10 @@ void ChannelGridView::SetCurrentRow(int row) {
 
 void ChannelGridView::SetPassThroughKeys(const QList<QKeySequence>& keys) {
     delegate_->SetPassThroughKeys(keys);
+}
+
+void ChannelGridView::SetEditorActions(const QList<QAction*>& actions) {
+    delegate_->SetEditorActions(actions);
 }
 
 QLineEdit* ChannelGridView::OpenEditor() const {

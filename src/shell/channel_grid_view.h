@@ -3,6 +3,7 @@
 #include <QTableView>
 
 class QAbstractButton;
+class QAction;
 class QLineEdit;
 
 // The channel table on screen: row 0 and column 0 of the model as fixed headers that do not
@@ -31,12 +32,17 @@ public:
     // Moves the cursor to the row and scrolls it into view.
     void SetCurrentRow(int row);
 
-    // See FrequencyCellDelegate::SetPassThroughKeys.
+    // See FrequencyCellDelegate::SetPassThroughKeys and SetEditorActions.
     void SetPassThroughKeys(const QList<QKeySequence>& keys);
+    void SetEditorActions(const QList<QAction*>& actions);
 
     // The open cell editor and its row; null and 0 when none is open.
     QLineEdit* OpenEditor() const;
     int OpenEditorRow() const;
+
+signals:
+    // Escape was pressed in the cell editor.
+    void CellEditCancelled();
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

@@ -15,4 +15,12 @@ std::u16string QtClipboardSource::Text() {
     return clipboard->text().toStdU16String();
 }
 
+void QtClipboardSource::SetText(const std::u16string& text) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard == nullptr) {
+        throw Error(u"Cannot open clipboard: no clipboard is available");
+    }
+    clipboard->setText(QString::fromStdU16String(text));
+}
+
 } // namespace rze

@@ -2,7 +2,8 @@
 
 #include <string>
 
-// Where the Import from clipboard command gets its text; tests put their own text here.
+// Where Import from clipboard and the table's paste get their text and the table's copy puts
+// it; tests put their own text here.
 namespace rze {
 
 class ClipboardSource {
@@ -11,12 +12,15 @@ public:
     // The clipboard's text, empty when it holds none. Raises Error "Cannot open clipboard: %s"
     // when the clipboard cannot be reached.
     virtual std::u16string Text() = 0;
+    // Puts `text` on the clipboard.
+    virtual void SetText(const std::u16string& text) = 0;
 };
 
 // The system clipboard through Qt.
 class QtClipboardSource final : public ClipboardSource {
 public:
     std::u16string Text() override;
+    void SetText(const std::u16string& text) override;
 };
 
 } // namespace rze

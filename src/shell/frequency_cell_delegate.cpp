@@ -1,5 +1,6 @@
 #include "frequency_cell_delegate.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -12,11 +13,18 @@ void FrequencyCellDelegate::SetPassThroughKeys(QList<QKeySequence> keys) {
     pass_through_->SetKeys(std::move(keys));
 }
 
+void FrequencyCellDelegate::SetEditorActions(QList<QAction*> actions) {
+    editor_actions_ = std::move(actions);
+}
+
 QWidget* FrequencyCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                              const QModelIndex&) const {
     auto* editor = new QLineEdit(parent);
     editor->setFrame(false);
     editor->installEventFilter(pass_through_);
+    // The table's undo, copy and paste in place of the line edit's own.
+    editor->setContextMenuPolicy(Qt::ActionsContextMenu);
+    editor->addActions(editor_actions_);
     // Typing changes the cell itself, not a copy that waits for Return.
     connect(editor, &QLineEdit::textEdited, this, &FrequencyCellDelegate::CommitEdit);
     return editor;
@@ -49,14 +57,22 @@ void FrequencyCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* mo
 
 bool FrequencyCellDelegate::eventFilter(QObject* object, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
-        switch (static_cast<QKeyEvent*>(event)->key()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        switch (key->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-        case Qt::Key_Escape:
             // The text already stands in the cell; the editor stays open.
+            return true;
+        case Qt::Key_Escape:
+            emit EditCancelled();
             return true;
         default:
             break;
+        }
+        // An undo key that the table's undo did not take (nothing to undo) must not reach the
+        // line edit's own undo.
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) {
+            return true;
         }
     }
     return QStyledItemDelegate::eventFilter(object, event);

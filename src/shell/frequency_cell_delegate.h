@@ -6,12 +6,14 @@
 #include <QList>
 #include <QStyledItemDelegate>
 
+class QAction;
 class QLineEdit;
 
 // The cell editor of the channel table. What the user types belongs to the cell at once: every
 // edit is written to the model, so a command run while the editor is open sees the text, and
 // a command that writes the cell shows its text in the editor at once. Return and Escape do
-// not close the editor, and the menu's shortcuts pass by it.
+// not close the editor (Escape asks for the cell's text to be taken back), and the menu's
+// shortcuts pass by it. The table's undo is the only one: the editor keeps none of its own.
 namespace rze {
 
 class FrequencyCellDelegate final : public QStyledItemDelegate {
@@ -23,12 +25,18 @@ public:
     // Keys the editor must leave to the window's menu even where a line edit uses them itself
     // (Ctrl+Ins copies, Ctrl+Del deletes a word).
     void SetPassThroughKeys(QList<QKeySequence> keys);
+    // The actions of every editor's context menu.
+    void SetEditorActions(QList<QAction*> actions);
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override;
+
+signals:
+    // Escape was pressed in an editor.
+    void EditCancelled();
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
@@ -39,6 +47,7 @@ private:
 
     // Installed on every editor; shared, so it lives as the delegate's child.
     MenuKeyPassThrough* pass_through_;
+    QList<QAction*> editor_actions_;
 };
 
 } // namespace rze

@@ -11,16 +11,21 @@
 #include "generic_logger.h"
 #include "log_memo.h"
 #include "menu_key_pass_through.h"
+#include "pasted_cells.h"
 #include "platform/qt/widget_window.h"
 #include "shell_resources.h"
 #include "startup_services.h"
 #include "support/path_routines.h"
+#include "table_history.h"
 #include "ui_fonts.h"
+#include "unsaved_changes_question.h"
 
 #include <QAction>
 #include <QEvent>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
@@ -48,6 +53,10 @@ QString ToQString(const std::u16string& text) {
     return QString::fromStdU16String(text);
 }
 
+std::u16string Count(std::size_t n, std::u16string_view one, std::u16string_view many) {
+    return QString::number(n).toStdU16String() + u" " + std::u16string(n == 1 ? one : many);
+}
+
 } // namespace
 
 TfRiri_UHF_Radio::TfRiri_UHF_Radio(Services services, QWidget* parent)
@@ -56,6 +65,18 @@ TfRiri_UHF_Radio::TfRiri_UHF_Radio(Services services, QWidget* parent)
     InitShellResources();
     setObjectName(QStringLiteral("fRiri_UHF_Radio"));
     setWindowIcon(ProgramIcon());
+    if (services_.unsaved_changes == nullptr) {
+        own_question_ = std::make_unique<MessageBoxUnsavedChangesQuestion>(this);
+        services_.unsaved_changes = own_question_.get();
+    }
+    history_ = new TableHistory(cells_, SettingsFN, this);
+    connect(history_, &TableHistory::Changed, this, &TfRiri_UHF_Radio::ShowEditState);
+    // Typing changes the cells without a step; the items and the title follow it at once.
+    connect(grid_model_, &QAbstractItemModel::dataChanged, this, &TfRiri_UHF_Radio::ShowEditState);
+    connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { RunCommand([this] { history_->CursorMoved(); }); });
+    connect(grid_, &ChannelGridView::CellEditCancelled, this,
+            [this] { RunCommand([this] { history_->RevertCurrentCell(); }); });
 
     auto* client = new QWidget(this);
     // The pages, the table and the strip use the window font; the menus, the log and the
@@ -94,9 +115,16 @@ TfRiri_UHF_Radio::TfRiri_UHF_Radio(Services services, QWidget* parent)
     ApplyMinimumSize();
     move(0, 0);
     FormCreate();
+    ShowEditState();
 }
 
 TfRiri_UHF_Radio::~TfRiri_UHF_Radio() {
+    // The grid and the history are taken down after this body: nothing they signal then may
+    // reach this window.
+    grid_model_->disconnect(this);
+    grid_->selectionModel()->disconnect(this);
+    grid_->disconnect(this);
+    history_->disconnect(this);
     // The hook must not outlive the window it calls.
     if (log_handler_installed_) {
         SetLogHandler({});
@@ -179,18 +207,53 @@ void TfRiri_UHF_Radio::BuildMenus() {
                 QKeySequence(Qt::CTRL | Qt::Key_Delete), &TfRiri_UHF_Radio::DeleteLine1Click);
     AddMenuItem(*edit, "USAStandard1", QStringLiteral("&USA Standard"),
                 QKeySequence(Qt::ALT | Qt::Key_U), &TfRiri_UHF_Radio::USAStandard1Click);
+    edit->addSeparator();
+    undo_ = AddMenuItem(*edit, "Undo1", QStringLiteral("U&ndo"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+                        &TfRiri_UHF_Radio::Undo1Click);
+    redo_ = AddMenuItem(*edit, "Redo1", QStringLiteral("&Redo"), QKeySequence(Qt::CTRL | Qt::Key_Y),
+                        &TfRiri_UHF_Radio::Redo1Click);
+    redo_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
 
     // The cell editor and the log box would keep some of these keys for themselves.
     QList<QKeySequence> shortcuts;
     for (const QMenu* menu : {static_cast<const QMenu*>(file), static_cast<const QMenu*>(edit)}) {
         for (const QAction* item : menu->actions()) {
-            shortcuts << item->shortcut();
+            shortcuts << item->shortcuts();
         }
     }
-    grid_->SetPassThroughKeys(shortcuts);
     auto* log_keys = new MenuKeyPassThrough(this);
     log_keys->SetKeys(shortcuts);
     log_memo_->installEventFilter(log_keys);
+    BuildTableActions(shortcuts);
+}
+
+void TfRiri_UHF_Radio::BuildTableActions(const QList<QKeySequence>& menu_keys) {
+    // Keys of the table alone, also while a cell is being edited; in the log box they keep
+    // their usual meaning.
+    auto add_table_action = [this](const char* name, const QString& caption,
+                                   const QList<QKeySequence>& keys, Command command) {
+        auto* action = new QAction(caption, grid_);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(action, &QAction::triggered, this,
+                [this, command] { RunCommand([this, command] { (this->*command)(); }); });
+        grid_->addAction(action);
+        return action;
+    };
+    QAction* copy =
+        add_table_action("CopyCell", QStringLiteral("&Copy"), {QKeySequence(Qt::CTRL | Qt::Key_C)},
+                         &TfRiri_UHF_Radio::CopyCurrentCell);
+    QAction* paste = add_table_action(
+        "PasteCells", QStringLiteral("&Paste"),
+        {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
+        &TfRiri_UHF_Radio::PasteIntoTable);
+    grid_->SetPassThroughKeys(menu_keys + copy->shortcuts() + paste->shortcuts());
+
+    auto* separator = new QAction(grid_);
+    separator->setSeparator(true);
+    grid_->SetEditorActions({undo_, redo_, separator, copy, paste});
 }
 
 void TfRiri_UHF_Radio::Stat(const std::u16string& S) {
@@ -218,8 +281,8 @@ void TfRiri_UHF_Radio::ReadFreq(const std::u16string& filename) {
     rze::ReadFreq(cells_, filename, *this);
 }
 
-bool TfRiri_UHF_Radio::AskFrequencyFile(FileDialogKind kind, const QString& title,
-                                        int& filter_index) {
+std::optional<std::u16string>
+TfRiri_UHF_Radio::AskFrequencyFile(FileDialogKind kind, const QString& title, int& filter_index) {
     FileDialogSetup setup;
     setup.kind = kind;
     setup.title = title;
@@ -230,24 +293,83 @@ bool TfRiri_UHF_Radio::AskFrequencyFile(FileDialogKind kind, const QString& titl
     setup.file_name = ToQString(ExtractFileName(SettingsFN));
     const std::optional<FileDialogAnswer> answer = services_.file_dialogs.Ask(setup);
     if (!answer) {
-        return false;
+        return std::nullopt;
     }
     filter_index = answer->filter_index;
-    SettingsFN = answer->path.toStdU16String();
-    return true;
+    return answer->path.toStdU16String();
+}
+
+void TfRiri_UHF_Radio::ChangeTable(const QString& name, const std::function<void()>& change) {
+    history_->Change(name, change);
+}
+
+bool TfRiri_UHF_Radio::HasUnsavedChanges() const {
+    return history_->IsModified();
+}
+
+bool TfRiri_UHF_Radio::SettleUnsavedChanges() {
+    history_->FinishTyping();
+    if (!history_->IsModified()) {
+        return true;
+    }
+    switch (services_.unsaved_changes->Ask(SettingsFN)) {
+    case UnsavedChangesAnswer::kSave:
+        SaveWithDialog();
+        // A cancelled save leaves the changes; a failed one has raised.
+        return !history_->IsModified();
+    case UnsavedChangesAnswer::kDiscard:
+        return true;
+    case UnsavedChangesAnswer::kCancel:
+        break;
+    }
+    return false;
 }
 
 void TfRiri_UHF_Radio::Open1Click() {
-    // The table is emptied only once a file has been chosen: cancelling keeps it.
-    if (AskFrequencyFile(FileDialogKind::kOpen, kOpenTitle, open_filter_index_)) {
-        OpenFrequencyList(cells_, SettingsFN, *this);
+    if (!SettleUnsavedChanges()) {
+        return;
     }
+    // The table is emptied only once a file has been chosen: cancelling keeps it.
+    const std::optional<std::u16string> path =
+        AskFrequencyFile(FileDialogKind::kOpen, kOpenTitle, open_filter_index_);
+    if (!path) {
+        return;
+    }
+    // One step with the file name: undoing it gives back the plan and the file it came from.
+    history_->Change(
+        QStringLiteral("Open"),
+        [this, &path] {
+            SettingsFN = *path;
+            // A read ended by an error leaves what the file gave so far, which counts as the
+            // file's content: nothing then asks to save those rows over the file.
+            try {
+                OpenFrequencyList(cells_, SettingsFN, *this);
+            } catch (...) {
+                history_->MarkStored();
+                throw;
+            }
+            history_->MarkStored();
+        },
+        TableHistory::Scope::kTableAndFileName);
 }
 
 void TfRiri_UHF_Radio::Save1Click() {
-    if (AskFrequencyFile(FileDialogKind::kSave, kSaveTitle, save_filter_index_)) {
-        SaveFrequencyList(cells_, SettingsFN, *this, *services_.file_ops);
+    SaveWithDialog();
+}
+
+void TfRiri_UHF_Radio::SaveWithDialog() {
+    history_->FinishTyping();
+    const std::optional<std::u16string> path =
+        AskFrequencyFile(FileDialogKind::kSave, kSaveTitle, save_filter_index_);
+    if (!path) {
+        return;
     }
+    // The step holds what Save's Pack changed.
+    ChangeTable(QStringLiteral("Save"), [this, &path] {
+        SettingsFN = *path;
+        SaveFrequencyList(cells_, SettingsFN, *this, *services_.file_ops);
+        history_->MarkStored();
+    });
 }
 
 void TfRiri_UHF_Radio::Exit1Click() {
@@ -255,38 +377,90 @@ void TfRiri_UHF_Radio::Exit1Click() {
 }
 
 void TfRiri_UHF_Radio::ClearAll1Click() {
-    ClearAll(cells_);
+    ChangeTable(QStringLiteral("Clear All"), [this] { ClearAll(cells_); });
 }
 
 void TfRiri_UHF_Radio::InsertLine1Click() {
-    InsertLine(cells_);
+    ChangeTable(QStringLiteral("Insert Line"), [this] { InsertLine(cells_); });
 }
 
 void TfRiri_UHF_Radio::USAStandard1Click() {
-    USAStandard(cells_);
+    ChangeTable(QStringLiteral("USA Standard"), [this] { USAStandard(cells_); });
 }
 
 void TfRiri_UHF_Radio::MoveUp1Click() {
-    MoveUp(cells_);
+    ChangeTable(QStringLiteral("Move Up"), [this] { MoveUp(cells_); });
 }
 
 void TfRiri_UHF_Radio::MoveDown1Click() {
-    MoveDown(cells_);
+    ChangeTable(QStringLiteral("Move Down"), [this] { MoveDown(cells_); });
 }
 
 void TfRiri_UHF_Radio::DeleteLine1Click() {
-    DeleteLine(cells_);
+    ChangeTable(QStringLiteral("Delete Line"), [this] { DeleteLine(cells_); });
 }
 
 void TfRiri_UHF_Radio::Pack() {
-    rze::Pack(cells_);
+    ChangeTable(QStringLiteral("Pack"), [this] { rze::Pack(cells_); });
 }
 
 void TfRiri_UHF_Radio::Import1Click() {
-    // Emptied first, so a clipboard that cannot be read leaves an empty table.
-    ClearAll(cells_);
+    // A clipboard that cannot be read, or a token that is not a number, leaves the table.
     const std::u16string text = services_.clipboard.Text();
-    ImportText(cells_, text);
+    ChangeTable(QStringLiteral("Import"), [this, &text] { ImportText(cells_, text); });
+}
+
+void TfRiri_UHF_Radio::Undo1Click() {
+    history_->Undo();
+}
+
+void TfRiri_UHF_Radio::Redo1Click() {
+    history_->Redo();
+}
+
+void TfRiri_UHF_Radio::PasteIntoTable() {
+    const int first_row = cells_.CurrentRow();
+    const PastedCells pasted = CutPastedCells(
+        services_.clipboard.Text(), static_cast<std::size_t>(kLastChannelRow - first_row + 1));
+    if (pasted.IsSingleValue()) {
+        if (pasted.values.empty()) {
+            return;
+        }
+        if (QLineEdit* editor = grid_->OpenEditor()) {
+            // As if typed: it replaces the selection and belongs to the cell's typing.
+            editor->insert(ToQString(pasted.values.front()));
+        } else {
+            ChangeTable(QStringLiteral("Paste"), [this, first_row, &pasted] {
+                SetRowText(cells_, first_row, pasted.values.front());
+            });
+        }
+        return;
+    }
+    ChangeTable(QStringLiteral("Paste"), [this, first_row, &pasted] {
+        int row = first_row;
+        for (const std::u16string& value : pasted.values) {
+            SetRowText(cells_, row++, value);
+        }
+    });
+    std::u16string status = u"Pasted " + Count(pasted.values.size(), u"value", u"values") +
+                            u" from row " + QString::number(first_row).toStdU16String();
+    if (pasted.left_out > 0) {
+        status += u"; " + Count(pasted.left_out, u"value", u"values") +
+                  u" left out: the table ends at row 27";
+    }
+    Stat(status);
+}
+
+void TfRiri_UHF_Radio::CopyCurrentCell() {
+    services_.clipboard.SetText(RowText(cells_, cells_.CurrentRow()));
+}
+
+void TfRiri_UHF_Radio::ShowEditState() {
+    setWindowModified(history_->IsModified());
+    if (undo_ != nullptr) {
+        undo_->setEnabled(history_->CanUndo());
+        redo_->setEnabled(history_->CanRedo());
+    }
 }
 
 void TfRiri_UHF_Radio::FormConstrainedResize(int& MinWidth, int& MinHeight, int&, int&) {

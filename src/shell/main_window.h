@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QAction;
@@ -19,7 +20,9 @@ class QTabWidget;
 
 // The main window: the channel table on the page "Frequency", the activity log on the page
 // "Log", the maker's logo in the strip below them and a status line, with the File and Edit
-// menus that run every command. The grid's model is the only copy of the table.
+// menus that run every command. The grid's model is the only copy of the table; every change
+// of it is a step that Undo takes back, and the title shows "*" while the table differs from
+// what the current file holds.
 namespace rze {
 
 class ChannelGridModel;
@@ -29,6 +32,8 @@ class ErrorReporter;
 class FileDialogs;
 enum class FileDialogKind;
 struct StartupServices;
+class TableHistory;
+class UnsavedChangesQuestion;
 
 class TfRiri_UHF_Radio : public QMainWindow, private StatusSink {
     Q_OBJECT
@@ -45,6 +50,8 @@ public:
         // What start-up and close need from the desktop. A window without them (tests of
         // single parts) runs no start-up sequence and writes no settings.
         const StartupServices* startup = nullptr;
+        // Asked before changes would be lost; none: the standard question box.
+        UnsavedChangesQuestion* unsaved_changes = nullptr;
     };
 
     // Minimum outer size of the window, frame included.
@@ -96,6 +103,14 @@ public:
     void DeleteLine1Click();
     void Pack();
     void Import1Click();
+    void Undo1Click();
+    void Redo1Click();
+
+    // Keys of the table: Ctrl+V puts the lines or tab-separated cells of the clipboard's text
+    // into the rows from the current row down, or a single value into the current cell as
+    // typed text; Ctrl+C copies the current cell's text.
+    void PasteIntoTable();
+    void CopyCurrentCell();
 
     // Gives the minimum outer size; the maximums stay as they come.
     void FormConstrainedResize(int& MinWidth, int& MinHeight, int& MaxWidth, int& MaxHeight);
@@ -112,6 +127,9 @@ public:
     // Writes the window's outer frame and SettingsFN to the settings file; raises "Unable to
     // write to " and the path at the first key that cannot be written.
     void FormClose();
+
+    // True while the table differs from what was last opened or saved under SettingsFN.
+    bool HasUnsavedChanges() const;
 
     // Showing the window the first time runs FormShow through RunCommand first.
     void setVisible(bool visible) override;
@@ -132,14 +150,30 @@ private:
                          const QKeySequence& shortcut, Command command);
     // The client minimum that gives the minimum outer size with the frame the window has now.
     void ApplyMinimumSize();
-    // Shows the file dialog for a frequency list at SettingsFN. Once a file is confirmed, sets
-    // SettingsFN to it and keeps the file type chosen for the next time; false on cancel.
-    bool AskFrequencyFile(FileDialogKind kind, const QString& title, int& filter_index);
+    // Shows the file dialog for a frequency list at SettingsFN. Once a file is confirmed, keeps
+    // the file type chosen for the next time and gives the file's path; nothing on cancel.
+    std::optional<std::u16string> AskFrequencyFile(FileDialogKind kind, const QString& title,
+                                                   int& filter_index);
+    // Runs an edit of the table as one undo step.
+    void ChangeTable(const QString& name, const std::function<void()>& change);
+    // Save with its dialog; the table then counts as unchanged when the file was written.
+    void SaveWithDialog();
+    // With unsaved changes, asks whether to save them first. True when the caller may go on:
+    // nothing was changed, the user discarded the changes, or they were saved.
+    bool SettleUnsavedChanges();
+    // The Undo and Redo items and the title's "*" after a change.
+    void ShowEditState();
+    void BuildTableActions(const QList<QKeySequence>& menu_keys);
 
     Services services_;
+    // The question box when the services bring none.
+    std::unique_ptr<UnsavedChangesQuestion> own_question_;
     ChannelGridModel* grid_model_;
     ChannelGridView* grid_;
     GridCellStore cells_;
+    TableHistory* history_ = nullptr;
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
     QTabWidget* page_control_ = nullptr;
     QPlainTextEdit* log_memo_ = nullptr;
     QLabel* status_text_ = nullptr;

@@ -11,6 +11,7 @@
 #include "support/known_folders.h"
 #include "support/version_info.h"
 #include "support/window_fitting.h"
+#include "table_history.h"
 
 #include <QCloseEvent>
 #include <QWidget>
@@ -42,8 +43,9 @@ QRect OuterFrame(const QWidget& window) {
 } // namespace
 
 void TfRiri_UHF_Radio::FormCreate() {
+    // "[*]" shows as "*" while the table has changes that are not saved, and as nothing else.
     setWindowTitle(QStringLiteral("Riri Zazoz Erozide (") +
-                   QString::fromStdU16String(VersionCaption()) + QStringLiteral(")"));
+                   QString::fromStdU16String(VersionCaption()) + QStringLiteral(")[*]"));
     // The table's model has its 28 rows (labels and 27 channels) from its creation.
     static_assert(ChannelGridModel::kRows == kLastChannelRow + 1);
 }
@@ -100,12 +102,21 @@ void TfRiri_UHF_Radio::setVisible(bool visible) {
     if (visible && services_.startup != nullptr && !started_) {
         started_ = true;
         RunCommand([this] { FormShow(); });
+        // The table start-up leaves, also after a read that ended by an error, is where undo
+        // stops and counts as what the current file holds.
+        history_->StartHere();
         pending_outer_size_.Remember(*this);
     }
     QMainWindow::setVisible(visible);
 }
 
 void TfRiri_UHF_Radio::closeEvent(QCloseEvent* event) {
+    // Changes not saved: the user saves them, lets them go, or keeps the window open.
+    bool may_close = false;
+    if (!RunCommand([this, &may_close] { may_close = SettleUnsavedChanges(); }) || !may_close) {
+        event->ignore();
+        return;
+    }
     if (started_ && !RunCommand([this] { FormClose(); })) {
         event->ignore();
         return;

@@ -199,9 +199,10 @@ std::string Table(const std::vector<std::string>& rows) {
     return table;
 }
 
+// The saved preset opens as the preset stood.
 const std::vector<std::string> kPresetAfterOpen = {
-    "464.6000", "464.6250", "464.6500", "464.7000", "464.7250", "464.7500", "461.0250", "461.0750",
-    "461.1000", "461.1500", "462.1250", "462.3750", "462.4000", "464.5000", "464.5500"};
+    "461.0250", "461.0750", "461.1000", "461.1500", "462.1250", "462.3750", "462.4000", "464.5000",
+    "464.5500", "464.6000", "464.6250", "464.6500", "464.7000", "464.7250", "464.7500"};
 
 TEST_F(RzeToolTest, SavedPresetIsTheReferenceFile) {
     const RunResult result = Run({"save", "--preset", Path("preset.cfg")});
@@ -261,6 +262,13 @@ TEST_F(RzeToolTest, NineteenRowsRoundTrip) {
     EXPECT_EQ(ReadBytes(Path("copy.cfg")), ReadBytes(Data("nineteen_rows.cfg")));
 }
 
+// Fifteen rows are written with banks L and M exchanged; saving the file again keeps its bytes.
+TEST_F(RzeToolTest, PresetFileSavedAgainKeepsItsBytes) {
+    const RunResult result = Run({"save", kReferencePreset, Path("copy.cfg")});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(ReadBytes(Path("copy.cfg")), ReadBytes(kReferencePreset));
+}
+
 TEST_F(RzeToolTest, FilesRoundTripInEveryLocale) {
     const std::vector<std::string> locales =
         kLocalesCanBeChosen ? std::vector<std::string>{"C", "de_DE.UTF-8", "fr_FR.UTF-8"}
@@ -305,6 +313,14 @@ TEST_F(RzeToolTest, ImportWithDecimalCommaKeepsNumbersWhole) {
     EXPECT_EQ(shown.out, Table({"461.0250", "462.5000", "463.0000"}));
 }
 
+// A comma between two digits is the decimal separator there; every other comma separates.
+TEST_F(RzeToolTest, ImportWithDecimalCommaSeparatesAtOtherCommas) {
+    const RunResult result =
+        Run({"import", Path("out.cfg")}, ",461,025, 462,5, 463;,\n", "de_DE.UTF-8");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(Run({"show", Path("out.cfg")}).out, Table({"461.0250", "462.5000", "463.0000"}));
+}
+
 TEST_F(RzeToolTest, ImportErrorLeavesTheOutputUntouched) {
     const RunResult result = Run({"import", Path("out.cfg")}, "461.025 abc 462");
     EXPECT_EQ(result.status, 1);
@@ -329,8 +345,17 @@ TEST_F(RzeToolTest, CheckSaysWhatEveryLineDoes) {
 TEST_F(RzeToolTest, CheckExitsZeroWhenEveryFileReads) {
     const RunResult result = Run({"check", kReferencePreset, Data("nineteen_rows.cfg")});
     EXPECT_EQ(result.status, 0);
-    EXPECT_NE(result.out.find(kReferencePreset + ": 15 rows set (1-6, 10-18)\n"), std::string::npos)
+    // The lines set rows 1 to 6 and 10 to 18; the read ends by exchanging banks L and M.
+    EXPECT_NE(result.out.find(kReferencePreset +
+                              ":27: row 27 not set: the channel flag is not \"A\"\n" +
+                              kReferencePreset +
+                              ": rows 1-9 exchanged with rows 10-18, as 18 rows or fewer are "
+                              "valid\n" +
+                              kReferencePreset + ": 15 rows set (1-15)\n"),
+              std::string::npos)
         << result.out;
+    EXPECT_EQ(result.out.find(Data("nineteen_rows.cfg") + ": rows 1-9 exchanged"),
+              std::string::npos);
     EXPECT_NE(result.out.find(Data("nineteen_rows.cfg") + ": 19 rows set (1-19)\n"),
               std::string::npos);
 }

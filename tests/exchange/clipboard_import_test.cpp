@@ -63,14 +63,16 @@ TEST_P(ImportTest, TextAfterNulIsIgnored) {
     ExpectRows({u"461.0000", u"462.0000"});
 }
 
-TEST_P(ImportTest, TokenThatIsNotANumberEndsTheImport) {
+TEST_P(ImportTest, TokenThatIsNotANumberLeavesTheTableAsItWas) {
     try {
         ImportText(store_, u"461 abc 462");
         FAIL() << "no error";
     } catch (const ConversionError& error) {
         EXPECT_EQ(error.message(), u"'abc' is not a valid floating point value");
     }
-    ExpectRows({u"461.0000"});
+    for (int row = 1; row <= kLastChannelRow; ++row) {
+        EXPECT_EQ(RowText(store_, row), u"old") << "row " << row;
+    }
 }
 
 TEST_P(ImportTest, QuotedValueIsNotANumber) {
@@ -112,6 +114,48 @@ TEST_P(ImportTest, CommaAndFullStopFollowTheLocale) {
         ExpectRows({u"462.0000"});
     } else {
         ExpectRows({u"461.0250", u"462.0000"});
+    }
+}
+
+// Where the comma is the decimal separator, only a comma between two digits belongs to a number;
+// elsewhere every comma separates numbers.
+struct CommaCase {
+    std::u16string text;
+    std::vector<std::u16string> point_rows; // "." decimal separator
+    std::vector<std::u16string> comma_rows; // "," decimal separator, written here with "."
+    std::u16string comma_error;             // the token refused there, if any
+};
+
+TEST_P(ImportTest, CommaBetweenDigitsIsTheDecimalSeparatorOnlyWhereItIsOne) {
+    const CommaCase cases[] = {
+        {u"461,025, 462,125",
+         {u"461.0000", u"462.0000", u"125.0000"},
+         {u"461.0250", u"462.1250"},
+         {}},
+        {u",,; ,", {}, {}, {}},
+        {u",461,5;462,", {u"461.0000", u"462.0000"}, {u"461.5000", u"462.0000"}, {}},
+        {u"461, 025\t463 ,5", {u"461.0000", u"463.0000"}, {u"461.0000", u"463.0000"}, {}},
+        {u"1,000 461,,5", {u"461.0000"}, {u"461.0000"}, {}},
+        // No blank after the separating comma: the four digit groups make one token.
+        {u"461,025,462,125", {u"461.0000", u"462.0000", u"125.0000"}, {}, u"461,025,462,125"},
+    };
+    for (const CommaCase& c : cases) {
+        FillOld();
+        const bool comma = Decimal() == u',';
+        if (comma && !c.comma_error.empty()) {
+            try {
+                ImportText(store_, c.text);
+                ADD_FAILURE() << "no error for " << ::testing::PrintToString(c.text);
+            } catch (const ConversionError& error) {
+                EXPECT_EQ(error.message(),
+                          u"'" + c.comma_error + u"' is not a valid floating point value");
+            }
+            EXPECT_EQ(RowText(store_, 1), u"old");
+            continue;
+        }
+        ImportText(store_, c.text);
+        SCOPED_TRACE(::testing::PrintToString(c.text));
+        ExpectRows(comma ? c.comma_rows : c.point_rows);
     }
 }
 

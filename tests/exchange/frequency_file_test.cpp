@@ -2,6 +2,7 @@
 #include "base/number_separators.h"
 #include "base/unicode.h"
 #include "channel_plan/channel_table.h"
+#include "channel_plan/locale_fixture.h"
 #include "channel_plan/memory_cell_store.h"
 #include "channel_plan/text_routines.h"
 #include "common/failing_file_ops.h"
@@ -152,44 +153,19 @@ TEST_F(FrequencyFile, NineteenRowsGoToBanksLMAndH) {
 
 // ---- Reading ----
 
-TEST_F(FrequencyFile, ReadsTheUSAStandardFileAndOpenPacksIt) {
+// The saved preset has 15 valid rows: banks L and M come back exchanged, as the preset stood.
+TEST_F(FrequencyFile, ReadsTheUSAStandardFileBackAsThePresetAndOpenPacksIt) {
+    MemoryCellStore preset;
+    USAStandard(preset);
     const std::u16string path = U16(kReferencePreset);
     ReadFreq(store_, path, status_);
-    EXPECT_EQ(Rows(store_), Expected({{1, u"464.6000"},
-                                      {2, u"464.6250"},
-                                      {3, u"464.6500"},
-                                      {4, u"464.7000"},
-                                      {5, u"464.7250"},
-                                      {6, u"464.7500"},
-                                      {10, u"461.0250"},
-                                      {11, u"461.0750"},
-                                      {12, u"461.1000"},
-                                      {13, u"461.1500"},
-                                      {14, u"462.1250"},
-                                      {15, u"462.3750"},
-                                      {16, u"462.4000"},
-                                      {17, u"464.5000"},
-                                      {18, u"464.5500"}}));
+    EXPECT_EQ(Rows(store_), Rows(preset));
     EXPECT_EQ(status_.texts, (std::vector<std::u16string>{u"Read frequencies from " + path,
                                                           u"Frequencies read from file " + path}));
 
     FillRows(store_, {u"left over"});
     OpenFrequencyList(store_, path, status_);
-    EXPECT_EQ(Rows(store_), Expected({{1, u"464.6000"},
-                                      {2, u"464.6250"},
-                                      {3, u"464.6500"},
-                                      {4, u"464.7000"},
-                                      {5, u"464.7250"},
-                                      {6, u"464.7500"},
-                                      {7, u"461.0250"},
-                                      {8, u"461.0750"},
-                                      {9, u"461.1000"},
-                                      {10, u"461.1500"},
-                                      {11, u"462.1250"},
-                                      {12, u"462.3750"},
-                                      {13, u"462.4000"},
-                                      {14, u"464.5000"},
-                                      {15, u"464.5500"}}));
+    EXPECT_EQ(Rows(store_), Rows(preset));
 }
 
 TEST_F(FrequencyFile, LineEndsCtrlZAndByteOrderMark) {
@@ -237,10 +213,20 @@ void PrintTo(const LineCase& c, std::ostream* out) {
 
 class ReadOneLine : public FrequencyFile, public ::testing::WithParamInterface<LineCase> {};
 
+// The row a line sets, after the read has exchanged rows 1 to 9 with rows 10 to 18, as it does
+// with one valid row.
+int RowAfterTheRead(int row) {
+    if (row <= 9) {
+        return row + 9;
+    }
+    return row <= 18 ? row - 9 : row;
+}
+
 TEST_P(ReadOneLine, SetsTheRowOrNothing) {
     ReadBytesIntoTable(GetParam().line + "\r\n");
-    EXPECT_EQ(Rows(store_),
-              GetParam().row == 0 ? Expected({}) : Expected({{GetParam().row, GetParam().text}}));
+    EXPECT_EQ(Rows(store_), GetParam().row == 0
+                                ? Expected({})
+                                : Expected({{RowAfterTheRead(GetParam().row), GetParam().text}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -285,7 +271,8 @@ TEST_F(FrequencyFile, BadFrequencyFieldsEndTheRead) {
 TEST_F(FrequencyFile, RowsKeepTheirTextUnlessALineSetsThem) {
     FillRows(store_, {u"first", u"second"});
     ReadBytesIntoTable("L1:461.025,A\r\nL1:462.5,A\r\nL2:462.5,U\r\n");
-    EXPECT_EQ(Rows(store_), Expected({{1, u"462.5000"}, {2, u"second"}}));
+    // One valid row: rows 1 to 9 and 10 to 18 exchanged at the end of the read.
+    EXPECT_EQ(Rows(store_), Expected({{10, u"462.5000"}, {11, u"second"}}));
 }
 
 TEST_F(FrequencyFile, AnErrorOnTheThirdLineKeepsTheFirstTwoAndSkipsPack) {
@@ -430,6 +417,147 @@ INSTANTIATE_TEST_SUITE_P(FrequencyFile, FileAcrossLocales,
                                            LocalePair{"PointComma", kPoint, kComma},
                                            LocalePair{"CommaPoint", kComma, kPoint}),
                          [](const auto& info) { return info.param.name; });
+
+// ---- Round trips ----
+
+// The value of row r in the plans below, distinct per row.
+long double PlanValue(int row) {
+    return 400.0L + row * 1.125L;
+}
+
+// A packed plan of `count` valid rows, saved, opened and saved again, gives the same rows and the
+// same bytes. The writer's bank order switches between 18 and 19 valid rows.
+TEST_F(FrequencyFile, SaveOpenSaveKeepsRowsAndBytesOnBothSidesOfEighteenRows) {
+    for (const int count : {0, 1, 9, 10, 17, 18, 19, 26, 27}) {
+        SCOPED_TRACE(count);
+        MemoryCellStore plan;
+        for (int row = 1; row <= count; ++row) {
+            SetRowText(plan, row, FormatFixed(PlanValue(row), 4));
+        }
+        SaveFrequencyList(plan, PathOf("first.cfg"), status_);
+        const std::string first = ReadBytes(folder_ / "first.cfg");
+
+        // Line 1 is L1 and line 10 is M1: up to 18 rows, L1 is row 10 and M1 row 1.
+        const int l1_row = count > 18 ? 1 : 10;
+        const int m1_row = count > 18 ? 10 : 1;
+        auto line = [](char bank, int row, int count) {
+            return bank + std::string("1:") +
+                   (row <= count ? ToUtf8(FormatFixedWith(PlanValue(row), 4, u'.')) + ",A"
+                                 : std::string("461.0000,U")) +
+                   "\r\n";
+        };
+        EXPECT_EQ(first.substr(0, 15), line('L', l1_row, count));
+        EXPECT_EQ(first.substr(9 * 15, 15), line('M', m1_row, count));
+
+        MemoryCellStore reopened;
+        OpenFrequencyList(reopened, PathOf("first.cfg"), status_);
+        EXPECT_EQ(Rows(reopened), Rows(plan));
+        SaveFrequencyList(reopened, PathOf("second.cfg"), status_);
+        EXPECT_EQ(ReadBytes(folder_ / "second.cfg"), first);
+    }
+}
+
+// ---- The exchange at the end of a read ----
+
+// The lines "<bank><k>:<value>,A" for k = 1 to `channels`, the value of row `first_row` + k - 1.
+std::string ActiveLines(char bank, int first_row, int channels) {
+    std::string lines;
+    for (int k = 1; k <= channels; ++k) {
+        lines += bank + std::to_string(k) + ":" +
+                 ToUtf8(FormatFixedWith(PlanValue(first_row + k - 1), 4, u'.')) + ",A\r\n";
+    }
+    return lines;
+}
+
+struct ExchangeCase {
+    const char* name;
+    std::string bytes;
+    // Row read into (before any exchange) -> row that holds its value after the read.
+    std::vector<std::pair<int, int>> rows;
+    bool exchanged;
+    bool error;
+};
+
+class ReadExchange : public testing::LocaleTest {
+protected:
+    TempFolder folder_;
+};
+
+class ExchangeRecorder final : public ReadObserver {
+public:
+    void LineRead(int, const LineOutcome&) override {}
+    void LowBanksExchanged() override { ++exchanges; }
+    int exchanges = 0;
+};
+
+// Pairs (r, r) for the rows first to last: read and left where they are.
+std::vector<std::pair<int, int>> Stay(int first, int last) {
+    std::vector<std::pair<int, int>> rows;
+    for (int row = first; row <= last; ++row) {
+        rows.emplace_back(row, row);
+    }
+    return rows;
+}
+
+// Pairs (r, r + 9) and (r + 9, r) for r from 1 to 9 whose rows were read.
+std::vector<std::pair<int, int>> Exchanged(int l_rows, int m_rows) {
+    std::vector<std::pair<int, int>> rows;
+    for (int row = 1; row <= l_rows; ++row) {
+        rows.emplace_back(row, row + 9);
+    }
+    for (int row = 10; row < 10 + m_rows; ++row) {
+        rows.emplace_back(row, row - 9);
+    }
+    return rows;
+}
+
+template <typename T> std::vector<T> Joined(std::vector<T> a, const std::vector<T>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+TEST_P(ReadExchange, ExchangesRowsOneToNineWithTenToEighteenAfterAWholeReadOfFewRows) {
+    const ExchangeCase cases[] = {
+        {"18 valid rows", ActiveLines('L', 1, 9) + ActiveLines('M', 10, 9), Exchanged(9, 9), true,
+         false},
+        {"19 valid rows",
+         ActiveLines('L', 1, 9) + ActiveLines('M', 10, 9) + ActiveLines('H', 19, 1), Stay(1, 19),
+         false, false},
+        {"rows of bank H count as valid rows",
+         ActiveLines('L', 1, 1) + ActiveLines('M', 10, 9) + ActiveLines('H', 19, 9),
+         Joined(Stay(1, 1), Stay(10, 27)), false, false},
+        {"rows of bank H stay", ActiveLines('L', 1, 2) + ActiveLines('H', 19, 9),
+         Joined(Exchanged(2, 0), Stay(19, 27)), true, false},
+        {"a line above 800 MHz sets no row",
+         ActiveLines('L', 1, 9) + ActiveLines('M', 10, 9) + "H1:900,A\r\n", Exchanged(9, 9), true,
+         false},
+        {"an error keeps the rows where the lines put them",
+         ActiveLines('L', 1, 2) + ActiveLines('M', 10, 1) + "M2:x,A\r\n",
+         Joined(Stay(1, 2), Stay(10, 10)), false, true},
+    };
+    for (const ExchangeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(folder_.path() / "in.cfg", c.bytes);
+        MemoryCellStore store;
+        NullStatusSink status;
+        ExchangeRecorder recorder;
+        bool raised = false;
+        try {
+            ReadFreq(store, U16(folder_.path() / "in.cfg"), status, &recorder);
+        } catch (const ConversionError&) {
+            raised = true;
+        }
+        EXPECT_EQ(raised, c.error);
+        EXPECT_EQ(recorder.exchanges, c.exchanged ? 1 : 0);
+        std::vector<std::u16string> expected(27);
+        for (const auto& [read_into, ends_in] : c.rows) {
+            expected[static_cast<std::size_t>(ends_in - 1)] = FormatFixed(PlanValue(read_into), 4);
+        }
+        EXPECT_EQ(Rows(store), expected);
+    }
+}
+
+RZE_INSTANTIATE_FOR_BOTH_LOCALES(ReadExchange);
 
 } // namespace
 } // namespace rze

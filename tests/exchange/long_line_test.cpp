@@ -49,14 +49,14 @@ TEST_F(LongLine, IsReadWhole) {
 }
 
 // The frequency field ends at the comma and the flag field starts with "A": row 1 is set, and
-// the rest of the flag field does not matter.
+// the rest of the flag field does not matter. With one valid row, the end of the read
+// exchanges rows 1 to 9 with rows 10 to 18.
 TEST_F(LongLine, SetsTheRowOfItsFront) {
     MemoryCellStore store;
     NullStatusSink status;
     ReadFreq(store, Path(), status);
-    EXPECT_EQ(RowText(store, 1), u"461.0250");
-    for (int row = 2; row <= kLastChannelRow; ++row) {
-        EXPECT_EQ(RowText(store, row), u"") << row;
+    for (int row = 1; row <= kLastChannelRow; ++row) {
+        EXPECT_EQ(RowText(store, row), row == 10 ? u"461.0250" : u"") << row;
     }
 }
 

@@ -45,15 +45,21 @@ TEST_F(CellEditorTest, TypedTextIsInTheCellBeforeReturn) {
     EXPECT_EQ(Row(3), u"461.5");
 }
 
-TEST_F(CellEditorTest, ReturnAndEscapeKeepTheEditorOpenAndTheText) {
+TEST_F(CellEditorTest, ReturnKeepsTheEditorOpenAndTheTextAndEscapeTakesTheTypingBack) {
+    SetRows({{3, u"455"}});
     window_.Cells().SetCurrentRow(3);
+    QTest::keyClick(&Editor(), Qt::Key_End);
     QTest::keyClicks(&Editor(), "462");
-    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
         QTest::keyClick(&Editor(), key);
         EXPECT_EQ(EditorRow(), 3) << key;
-        EXPECT_EQ(Editor().text(), "462") << key;
-        EXPECT_EQ(Row(3), u"462") << key;
+        EXPECT_EQ(Editor().text(), "455462") << key;
+        EXPECT_EQ(Row(3), u"455462") << key;
     }
+    QTest::keyClick(&Editor(), Qt::Key_Escape);
+    EXPECT_EQ(EditorRow(), 3);
+    EXPECT_EQ(Editor().text(), "455");
+    EXPECT_EQ(Row(3), u"455");
 }
 
 TEST_F(CellEditorTest, TypingIntoRowFiveAndPressingF2MovesTheTextToRowFour) {

@@ -4,6 +4,7 @@
 #include "shell/clipboard_source.h"
 #include "shell/error_report.h"
 #include "shell/file_dialogs.h"
+#include "shell/unsaved_changes_question.h"
 
 #include <QString>
 #include <QStringList>
@@ -63,8 +64,36 @@ public:
         }
         return text;
     }
+    void SetText(const std::u16string& copied) override {
+        if (fails) {
+            throw Error(u"Cannot open clipboard: Access is denied");
+        }
+        text = copied;
+    }
     std::u16string text;
     bool fails = false;
+};
+
+class FakeUnsavedChangesQuestion final : public UnsavedChangesQuestion {
+public:
+    // The next question gets this answer; nothing queued means the user discards the changes.
+    void Answer(UnsavedChangesAnswer answer) { answers_.push_back(answer); }
+
+    UnsavedChangesAnswer Ask(const std::u16string& file_name) override {
+        asked.push_back(file_name);
+        if (answers_.empty()) {
+            return UnsavedChangesAnswer::kDiscard;
+        }
+        const UnsavedChangesAnswer next = answers_.front();
+        answers_.pop_front();
+        return next;
+    }
+
+    // The file name of each question asked.
+    std::vector<std::u16string> asked;
+
+private:
+    std::deque<UnsavedChangesAnswer> answers_;
 };
 
 } // namespace rze::testing

@@ -292,7 +292,7 @@ TEST_F(FaultInjectionTest, SettingsFolderThatCannotBeMade) {
     EXPECT_TRUE(Entries(documents_.path()).empty());
 }
 
-// Import empties the table before it reads the clipboard; nothing else moves.
+// Import reads the clipboard before it changes the table; nothing moves.
 TEST_F(FaultInjectionTest, ClipboardThatCannotBeOpened) {
     const std::string settings = SettingsText(37, 53, 601, 457, DocumentText("gone.cfg"));
     StoreSettings(settings);
@@ -301,13 +301,17 @@ TEST_F(FaultInjectionTest, ClipboardThatCannotBeOpened) {
     const QString status = window.StatusText();
     const QString log = window.LogMemo().toPlainText();
     ASSERT_EQ(Row(1), u"461.0250");
+    std::vector<std::u16string> rows;
+    for (int row = 1; row <= kLastChannelRow; ++row) {
+        rows.push_back(Row(row));
+    }
 
     clipboard_.fails = true;
     Item("Import1").trigger();
 
     EXPECT_EQ(errors_.shown, QStringList{"Cannot open clipboard: Access is denied."});
     for (int row = 1; row <= kLastChannelRow; ++row) {
-        EXPECT_EQ(Row(row), u"") << "row " << row;
+        EXPECT_EQ(Row(row), rows[static_cast<std::size_t>(row - 1)]) << "row " << row;
         EXPECT_EQ(window.Cells().Cell(0, row), u" CH " + IntToZeroPadded(row, 2)) << "row " << row;
     }
     EXPECT_EQ(window.SettingsFN, settings_fn);
@@ -318,6 +322,7 @@ TEST_F(FaultInjectionTest, ClipboardThatCannotBeOpened) {
     EXPECT_EQ(Entries(SettingsFile().parent_path()), std::vector<std::string>{"Settings.ini"});
     EXPECT_TRUE(Entries(documents_.path()).empty());
     EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(window.HasUnsavedChanges());
 }
 
 } // namespace

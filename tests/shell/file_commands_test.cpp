@@ -76,10 +76,11 @@ TEST_F(FileCommandTest, OpenReadsTheFileAndPacksTheTable) {
     dialogs_.Choose(path);
     Item("Open1")->trigger();
 
-    ExpectRows({{1, u"464.6000"},
-                {6, u"464.7500"},
-                {7, u"461.0250"},
-                {15, u"464.5500"},
+    // Rows 1 to 9 and 10 to 18 come back as Save found them: the preset's order.
+    ExpectRows({{1, u"461.0250"},
+                {9, u"464.5500"},
+                {10, u"464.6000"},
+                {15, u"464.7500"},
                 {16, u""},
                 {20, u""}});
     EXPECT_EQ(window_.SettingsFN, path.toStdU16String());
@@ -225,6 +226,7 @@ void PrintTo(const ImportCase& c, std::ostream* out) {
 
 class ImportTest : public WindowTest, public ::testing::WithParamInterface<ImportCase> {};
 
+// A successful import fills the rows from row 1; a failed one leaves the table as it was.
 TEST_P(ImportTest, FillsTheRowsFromRowOne) {
     const ImportCase& c = GetParam();
     FillRows(1, 27, u"4");
@@ -233,7 +235,10 @@ TEST_P(ImportTest, FillsTheRowsFromRowOne) {
 
     for (int row = 1; row <= kLastChannelRow; ++row) {
         const std::size_t i = static_cast<std::size_t>(row - 1);
-        EXPECT_EQ(Row(row), i < c.rows.size() ? c.rows[i] : u"") << "row " << row;
+        const std::u16string expected = !c.error.isEmpty()
+                                            ? u"4" + QString::number(row).toStdU16String()
+                                            : (i < c.rows.size() ? c.rows[i] : u"");
+        EXPECT_EQ(Row(row), expected) << "row " << row;
     }
     EXPECT_EQ(errors_.shown, c.error.isEmpty() ? QStringList() : QStringList(c.error));
     EXPECT_TRUE(window_.StatusText().isEmpty()) << "the import writes no status";
@@ -270,9 +275,9 @@ const ImportCase kImports[] = {
     {"OutOfRangeTakesNoRow", u"50 461.025 900 1200", {u"461.0250", u"900.0000"}, {}},
     {"RangeEnds", u"100 99.99 1000 1000.01 1e3", {u"100.0000", u"1000.0000", u"1000.0000"}, {}},
     {"EmptyClipboard", u"", {}, {}},
-    {"NotANumberEndsTheImport",
+    {"NotANumberLeavesTheTable",
      u"461.025 abc 462",
-     {u"461.0250"},
+     {},
      "'abc' is not a valid floating point value."},
     {"QuotesStayInTheToken",
      u"\"461.025\"",
@@ -286,14 +291,14 @@ const ImportCase kImports[] = {
 INSTANTIATE_TEST_SUITE_P(ClipboardTexts, ImportTest, ::testing::ValuesIn(kImports),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(WindowTest, AClipboardThatCannotBeOpenedLeavesAnEmptyTable) {
+TEST_F(WindowTest, AClipboardThatCannotBeOpenedLeavesTheTable) {
     FillRows(1, 27, u"4");
     clipboard_.fails = true;
     Item("Import1")->trigger();
 
     EXPECT_EQ(errors_.shown, QStringList("Cannot open clipboard: Access is denied."));
     for (int row = 1; row <= kLastChannelRow; ++row) {
-        EXPECT_EQ(Row(row), u"") << "row " << row;
+        EXPECT_EQ(Row(row), u"4" + QString::number(row).toStdU16String()) << "row " << row;
     }
 }
 

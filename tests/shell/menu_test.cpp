@@ -15,9 +15,10 @@ namespace {
 
 struct MenuItemLayout {
     const char* menu;
-    const char* name;
+    const char* name; // null: a separator
     const char* caption;
-    QKeySequence shortcut;
+    QList<QKeySequence> shortcuts;
+    bool enabled = true; // in a window that has changed nothing
 };
 
 TEST(MenuLayout, ItemsStandInTheirMenusWithTheirCaptionsAndShortcuts) {
@@ -27,17 +28,25 @@ TEST(MenuLayout, ItemsStandInTheirMenusWithTheirCaptionsAndShortcuts) {
     TfRiri_UHF_Radio window({dialogs, errors, clipboard});
 
     const MenuItemLayout expected[] = {
-        {"&File", "Open1", "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O)},
-        {"&File", "Import1", "&Import from clipboard", QKeySequence(Qt::ALT | Qt::Key_I)},
-        {"&File", "Save1", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S)},
-        {"&File", "Exit1", "E&xit", QKeySequence(Qt::ALT | Qt::Key_X)},
-        {"&Edit", "PacK1", "Pac&k", QKeySequence(Qt::Key_F4)},
-        {"&Edit", "MoveUp1", "Move &Up", QKeySequence(Qt::Key_F2)},
-        {"&Edit", "MoveDown1", "Move &Down", QKeySequence(Qt::Key_F3)},
-        {"&Edit", "ClearAll1", "&Clear All", QKeySequence(Qt::ALT | Qt::Key_C)},
-        {"&Edit", "InsertLine1", "&Insert Line", QKeySequence(Qt::CTRL | Qt::Key_Insert)},
-        {"&Edit", "DeleteLine1", "D&elete Line", QKeySequence(Qt::CTRL | Qt::Key_Delete)},
-        {"&Edit", "USAStandard1", "&USA Standard", QKeySequence(Qt::ALT | Qt::Key_U)},
+        {"&File", "Open1", "&Open...", {QKeySequence(Qt::CTRL | Qt::Key_O)}},
+        {"&File", "Import1", "&Import from clipboard", {QKeySequence(Qt::ALT | Qt::Key_I)}},
+        {"&File", "Save1", "&Save", {QKeySequence(Qt::CTRL | Qt::Key_S)}},
+        {"&File", "Exit1", "E&xit", {QKeySequence(Qt::ALT | Qt::Key_X)}},
+        {"&Edit", "PacK1", "Pac&k", {QKeySequence(Qt::Key_F4)}},
+        {"&Edit", "MoveUp1", "Move &Up", {QKeySequence(Qt::Key_F2)}},
+        {"&Edit", "MoveDown1", "Move &Down", {QKeySequence(Qt::Key_F3)}},
+        {"&Edit", "ClearAll1", "&Clear All", {QKeySequence(Qt::ALT | Qt::Key_C)}},
+        {"&Edit", "InsertLine1", "&Insert Line", {QKeySequence(Qt::CTRL | Qt::Key_Insert)}},
+        {"&Edit", "DeleteLine1", "D&elete Line", {QKeySequence(Qt::CTRL | Qt::Key_Delete)}},
+        {"&Edit", "USAStandard1", "&USA Standard", {QKeySequence(Qt::ALT | Qt::Key_U)}},
+        {"&Edit", nullptr, "", {}},
+        // Greyed while there is nothing to undo or redo.
+        {"&Edit", "Undo1", "U&ndo", {QKeySequence(Qt::CTRL | Qt::Key_Z)}, false},
+        {"&Edit",
+         "Redo1",
+         "&Redo",
+         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+         false},
     };
 
     const QList<QAction*> menus = window.menuBar()->actions();
@@ -46,13 +55,16 @@ TEST(MenuLayout, ItemsStandInTheirMenusWithTheirCaptionsAndShortcuts) {
     for (const QAction* menu_action : menus) {
         for (const QAction* item : menu_action->menu()->actions()) {
             ASSERT_LT(i, std::size(expected));
-            EXPECT_EQ(menu_action->text(), expected[i].menu);
-            EXPECT_EQ(item->objectName(), expected[i].name);
-            EXPECT_EQ(item->text(), expected[i].caption);
-            EXPECT_EQ(item->shortcut(), expected[i].shortcut) << expected[i].name;
-            EXPECT_FALSE(item->isSeparator());
-            EXPECT_TRUE(item->isEnabled());
-            EXPECT_FALSE(item->isCheckable());
+            const MenuItemLayout& layout = expected[i];
+            EXPECT_EQ(menu_action->text(), layout.menu);
+            EXPECT_EQ(item->isSeparator(), layout.name == nullptr) << i;
+            if (layout.name != nullptr) {
+                EXPECT_EQ(item->objectName(), layout.name);
+                EXPECT_EQ(item->text(), layout.caption);
+                EXPECT_EQ(item->shortcuts(), layout.shortcuts) << layout.name;
+                EXPECT_EQ(item->isEnabled(), layout.enabled) << layout.name;
+                EXPECT_FALSE(item->isCheckable());
+            }
             ++i;
         }
     }

@@ -79,8 +79,8 @@ public:
     // is on the screen. `before_show` arranges the new window first.
     TfRiri_UHF_Radio& Start(const std::function<void(TfRiri_UHF_Radio&)>& before_show = {}) {
         window_.reset();
-        window_ = std::make_unique<TfRiri_UHF_Radio>(
-            TfRiri_UHF_Radio::Services{dialogs_, errors_, clipboard_, file_ops_, &startup_});
+        window_ = std::make_unique<TfRiri_UHF_Radio>(TfRiri_UHF_Radio::Services{
+            dialogs_, errors_, clipboard_, file_ops_, &startup_, &question_});
         if (before_show) {
             before_show(*window_);
         }
@@ -142,6 +142,7 @@ public:
     FakeFileDialogs dialogs_;
     RecordingErrorReporter errors_;
     FakeClipboard clipboard_;
+    FakeUnsavedChangesQuestion question_;
     // The file calls of the next window started; they must outlive it.
     const FileOps* file_ops_ = &SystemFileOps();
     std::unique_ptr<TfRiri_UHF_Radio> window_;

@@ -144,9 +144,9 @@ TEST_F(StartupSequenceTest, SectionAndKeyNamesMatchInAnyCase) {
     TfRiri_UHF_Radio& window = Start();
     EXPECT_EQ(Frame(), kStoredRect);
     EXPECT_EQ(window.SettingsFN, U16(Document("plan.cfg")));
-    // Read, then packed.
-    EXPECT_EQ(Row(1), u"450.0000");
-    EXPECT_EQ(Row(2), u"451.5000");
+    // Read (two valid rows: rows 1 to 9 and 10 to 18 exchanged), then packed.
+    EXPECT_EQ(Row(1), u"451.5000");
+    EXPECT_EQ(Row(2), u"450.0000");
     EXPECT_EQ(Row(3), u"");
     EXPECT_EQ(window.StatusText(), "Ready...");
     EXPECT_EQ(warning_.shown, 1);

@@ -21,7 +21,9 @@ namespace rze::testing {
 // Its parts are public so that tables of cases can arrange and check the window.
 class WindowTest : public ::testing::Test {
 public:
-    WindowTest() : window_({dialogs_, errors_, clipboard_}) { WriteLabels(window_.Cells()); }
+    WindowTest() : window_({dialogs_, errors_, clipboard_, &SystemFileOps(), nullptr, &question_}) {
+        WriteLabels(window_.Cells());
+    }
 
     // Shows the window as the active window with the table focused, so the cell editor is open.
     void ShowActive() {
@@ -56,6 +58,7 @@ public:
     FakeFileDialogs dialogs_;
     RecordingErrorReporter errors_;
     FakeClipboard clipboard_;
+    FakeUnsavedChangesQuestion question_;
     TfRiri_UHF_Radio window_;
 };
 

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QStatusBar>
+#include <QWindow>
 
 namespace rze::testing {
 namespace {
@@ -30,11 +31,13 @@ protected:
     }
 };
 
+// The title as the window shows it: without the "*" of unsaved changes.
 TEST_F(WindowLayoutTest, TitleCarriesTheVersionCaption) {
-    EXPECT_EQ(window_.windowTitle(), QStringLiteral("Riri Zazoz Erozide (") +
-                                         QString::fromStdU16String(VersionCaption()) + ")");
-    EXPECT_TRUE(window_.windowTitle().startsWith("Riri Zazoz Erozide (Ver: "));
-    EXPECT_EQ(window_.windowTitle(), "Riri Zazoz Erozide (Ver: 2023.5.16.1002)");
+    const QString shown = window_.windowHandle()->title();
+    EXPECT_EQ(shown, QStringLiteral("Riri Zazoz Erozide (") +
+                         QString::fromStdU16String(VersionCaption()) + ")");
+    EXPECT_TRUE(shown.startsWith("Riri Zazoz Erozide (Ver: "));
+    EXPECT_EQ(shown, "Riri Zazoz Erozide (Ver: 2023.5.16.1002)");
 }
 
 TEST_F(WindowLayoutTest, PagesFrequencyAndLogWithTheTableShown) {

@@ -1,0 +1,177 @@
+#include "table_history.h"
+
+#include <QScopedValueRollback>
+#include <QUndoCommand>
+#include <optional>
+#include <utility>
+
+namespace rze {
+
+// One change of the table, done before it is pushed: the first redo, which QUndoStack::push
+// runs, finds the table already as the step left it.
+class TableStep final : public QUndoCommand {
+public:
+    TableStep(TableHistory& history, const QString& name, TableSnapshot before, TableSnapshot after,
+              std::optional<std::u16string> file_name_before,
+              std::optional<std::u16string> file_name_after)
+        : QUndoCommand(name), history_(history), before_(std::move(before)),
+          after_(std::move(after)), file_name_before_(std::move(file_name_before)),
+          file_name_after_(std::move(file_name_after)) {}
+
+    void undo() override { history_.Apply(before_, FileName(file_name_before_)); }
+
+    void redo() override {
+        if (done_) {
+            done_ = false;
+            return;
+        }
+        history_.Apply(after_, FileName(file_name_after_));
+    }
+
+private:
+    static const std::u16string* FileName(const std::optional<std::u16string>& name) {
+        return name ? &*name : nullptr;
+    }
+
+    TableHistory& history_;
+    TableSnapshot before_;
+    TableSnapshot after_;
+    std::optional<std::u16string> file_name_before_;
+    std::optional<std::u16string> file_name_after_;
+    bool done_ = true;
+};
+
+TableHistory::TableHistory(CellStore& cells, std::u16string& file_name, QObject* parent)
+    : QObject(parent), cells_(cells), file_name_(file_name) {
+    stack_.setUndoLimit(kMostSteps);
+    StartHere();
+}
+
+TableHistory::~TableHistory() = default;
+
+void TableHistory::StartHere() {
+    stack_.clear();
+    committed_ = TableSnapshot::Take(cells_);
+    stored_.clear();
+    stored_[file_name_] = committed_.texts;
+    emit Changed();
+}
+
+void TableHistory::MarkStored() {
+    stored_[file_name_] = RowTextsOf(cells_);
+    emit Changed();
+}
+
+bool TableHistory::IsModified() const {
+    const auto stored = stored_.find(file_name_);
+    return stored == stored_.end() || stored->second != RowTextsOf(cells_);
+}
+
+bool TableHistory::TypingPending() const {
+    return !changing_ && RowTextsOf(cells_) != committed_.texts;
+}
+
+bool TableHistory::CanUndo() const {
+    return stack_.canUndo() || TypingPending();
+}
+
+bool TableHistory::CanRedo() const {
+    return stack_.canRedo() && !TypingPending();
+}
+
+// The stack moves its index only after the step has run: Changed follows then.
+void TableHistory::Undo() {
+    FinishTyping();
+    if (stack_.canUndo()) {
+        stack_.undo();
+        emit Changed();
+    }
+}
+
+void TableHistory::Redo() {
+    FinishTyping();
+    if (stack_.canRedo()) {
+        stack_.redo();
+        emit Changed();
+    }
+}
+
+void TableHistory::Change(const QString& name, const std::function<void()>& change, Scope scope) {
+    if (changing_) {
+        // Part of the step that runs already.
+        change();
+        return;
+    }
+    FinishTyping();
+    const TableSnapshot before = TableSnapshot::Take(cells_);
+    const std::u16string file_name_before = file_name_;
+    try {
+        const QScopedValueRollback changing(changing_, true);
+        change();
+    } catch (...) {
+        Record(name, before, file_name_before, scope);
+        throw;
+    }
+    Record(name, before, file_name_before, scope);
+}
+
+void TableHistory::Record(const QString& name, const TableSnapshot& before,
+                          const std::u16string& file_name_before, Scope scope) {
+    TableSnapshot after = TableSnapshot::Take(cells_);
+    const bool with_file_name = scope == Scope::kTableAndFileName;
+    if (after.texts != before.texts || (with_file_name && file_name_ != file_name_before)) {
+        std::optional<std::u16string> file_name_after;
+        std::optional<std::u16string> file_name_was;
+        if (with_file_name) {
+            file_name_was = file_name_before;
+            file_name_after = file_name_;
+        }
+        stack_.push(new TableStep(*this, name, before, after, std::move(file_name_was),
+                                  std::move(file_name_after)));
+    }
+    committed_ = std::move(after);
+    emit Changed();
+}
+
+void TableHistory::FinishTyping() {
+    if (!TypingPending()) {
+        return;
+    }
+    TableSnapshot after{RowTextsOf(cells_), committed_.current_row};
+    stack_.push(new TableStep(*this, QStringLiteral("Typing"), committed_, after, std::nullopt,
+                              std::nullopt));
+    committed_ = std::move(after);
+    emit Changed();
+}
+
+void TableHistory::CursorMoved() {
+    if (changing_) {
+        return;
+    }
+    FinishTyping();
+    committed_.current_row = cells_.CurrentRow();
+}
+
+void TableHistory::RevertCurrentCell() {
+    const int row = cells_.CurrentRow();
+    // The text as the last step left it: the typing since is what Escape takes back.
+    const std::u16string text = committed_.texts[static_cast<std::size_t>(row - kFirstChannelRow)];
+    if (RowText(cells_, row) == text) {
+        return;
+    }
+    Change(QStringLiteral("Escape"), [this, row, &text] { SetRowText(cells_, row, text); });
+}
+
+void TableHistory::Apply(const TableSnapshot& snapshot, const std::u16string* file_name) {
+    {
+        const QScopedValueRollback changing(changing_, true);
+        snapshot.Restore(cells_);
+        if (file_name != nullptr) {
+            file_name_ = *file_name;
+        }
+    }
+    committed_ = snapshot;
+    emit Changed();
+}
+
+} // namespace rze
