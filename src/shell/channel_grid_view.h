@@ -7,8 +7,9 @@ class QLineEdit;
 
 // The channel table on screen: row 0 and column 0 of the model as fixed headers that do not
 // scroll, column 1 of rows 1 to 27 as the cells, 20 pixels per row, 64 and 117 pixels per
-// column. While the table has the keyboard focus the editor stands open in the current cell,
-// so typing goes straight into it.
+// column. Grid lines run between all cells, header cells included, and nothing is drawn past
+// the last row and column. While the table has the keyboard focus the editor stands open in the
+// current cell, so typing goes straight into it.
 namespace rze {
 
 class ChannelGridModel;
@@ -37,6 +38,9 @@ public:
     // The open cell editor and its row; null and 0 when none is open.
     QLineEdit* OpenEditor() const;
     int OpenEditorRow() const;
+
+    // The colour of the lines between the cells; the headers draw theirs in it too.
+    QColor GridLineColour() const;
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

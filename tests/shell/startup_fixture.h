@@ -84,10 +84,9 @@ public:
         if (before_show) {
             before_show(*window_);
         }
-        window_->UseStartupServices(
-            StartupServices{folders_, DriveServices{files_, volumes_}, screens_, [this] {
-                                show_warning_();
-                            }});
+        window_->UseStartupServices(StartupServices{folders_, DriveServices{files_, volumes_},
+                                                    screens_, [this] { show_warning_(); },
+                                                    file_to_open_});
         window_->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
         return *window_;
@@ -139,6 +138,8 @@ public:
     QtScreenInfo screens_;
     std::function<void()> show_warning_;
     WarningRecord warning_;
+    // A file named on the command line; empty for none.
+    std::u16string file_to_open_;
 
     FakeFileDialogs dialogs_;
     RecordingErrorReporter errors_;
