@@ -168,6 +168,19 @@ void ChannelGridView::OpenEditorInCurrentCell() {
     }
 }
 
+void ChannelGridView::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        // The labels are cells of the table and take its font, not the one a desktop theme
+        // gives to headers and buttons.
+        horizontalHeader()->setFont(font());
+        verticalHeader()->setFont(font());
+        if (corner_ != nullptr) {
+            corner_->setFont(font());
+        }
+    }
+}
+
 void ChannelGridView::focusInEvent(QFocusEvent* event) {
     QTableView::focusInEvent(event);
     // Back in the table after another control had the focus: the editor opens again.

@@ -43,6 +43,7 @@ public:
     QColor GridLineColour() const;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* object, QEvent* event) override;
 

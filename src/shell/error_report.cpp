@@ -6,8 +6,11 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QGridLayout>
+#include <QMargins>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSpacerItem>
 #include <algorithm>
 #include <exception>
 
@@ -22,21 +25,32 @@ QString ShownText(const std::u16string& message) {
     return QString::fromStdU16String(WithFullStop(message));
 }
 
-// Qt's message box sets its own size while it is being shown, after its position was chosen
-// for the size it had before; the box is placed again once its size is final.
+// Qt's message box sets its own size from its layout whenever the layout changes, also while
+// and after it is shown, and chooses its position before it has its final size. An empty item
+// as wide as the title bar needs keeps the box that wide, and the box is placed again whenever
+// its size changes while it is shown.
 class ErrorBox final : public QMessageBox {
 public:
     ErrorBox(const QString& title, const QString& text, QWidget* parent)
-        : QMessageBox(QMessageBox::Critical, title, text, QMessageBox::Ok, parent) {}
+        : QMessageBox(QMessageBox::Critical, title, text, QMessageBox::Ok, parent) {
+        if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
+            grid->addItem(new QSpacerItem(ErrorBoxMinimumWidth(title), 0, QSizePolicy::Fixed,
+                                          QSizePolicy::Fixed),
+                          grid->rowCount(), 0, 1, grid->columnCount());
+        }
+    }
 
 protected:
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
-        const int minimum = ErrorBoxMinimumWidth(windowTitle());
-        if (width() < minimum) {
-            setFixedWidth(minimum);
-        }
         CentreOverParent();
+    }
+
+    void resizeEvent(QResizeEvent* event) override {
+        QMessageBox::resizeEvent(event);
+        if (isVisible()) {
+            CentreOverParent();
+        }
     }
 
 private:
@@ -45,7 +59,14 @@ private:
         if (over == nullptr) {
             return;
         }
-        QRect frame = frameGeometry();
+        // The box's frame is known once the window manager has framed it; until then the
+        // frame of the window it stands over, which the same window manager drew, serves.
+        QMargins margins = FrameMargins(*this);
+        const bool framed = !margins.isNull();
+        if (!framed) {
+            margins = FrameMargins(*over);
+        }
+        QRect frame = geometry().marginsAdded(margins);
         frame.moveCenter(over->frameGeometry().center());
         // Wholly on the screen the window is on, as far as it fits.
         if (const QScreen* screen = over->screen()) {
@@ -55,7 +76,15 @@ private:
             frame.moveTop(
                 std::max(area.top(), std::min(frame.top(), area.bottom() - frame.height() + 1)));
         }
-        move(frame.topLeft());
+        // A framed window is moved by its frame; one not yet framed by its client area.
+        move(framed ? frame.topLeft() : frame.topLeft() + QPoint(margins.left(), margins.top()));
+    }
+
+    static QMargins FrameMargins(const QWidget& window) {
+        const QRect frame = window.frameGeometry();
+        const QRect client = window.geometry();
+        return {client.left() - frame.left(), client.top() - frame.top(),
+                frame.right() - client.right(), frame.bottom() - client.bottom()};
     }
 };
 

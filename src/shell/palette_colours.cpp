@@ -18,6 +18,10 @@ const QColor kWarningTextOnDark(255, 150, 140);
 const QColor kLogoBlue(0x1f, 0x4e, 0x8c);
 const QColor kLogoBlueOnDark(0x9c, 0xc2, 0xf0);
 
+// The check mark's green, and a lighter green for dark buttons.
+const QColor kCheckGreen(0x1e, 0x7d, 0x32);
+const QColor kCheckGreenOnDark(0x7e, 0xd6, 0x8f);
+
 double Linear(double channel) {
     return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
 }
@@ -66,16 +70,30 @@ WarningRowColours WarningRowColoursFor(const QPalette& palette) {
     return colours;
 }
 
-QColor LogoNameColour(const QColor& background) {
-    for (const QColor& candidate : {kLogoBlue, kLogoBlueOnDark}) {
-        if (ContrastRatio(candidate, background) >= kReadableContrast) {
+namespace {
+
+// The first candidate with at least `contrast` to `background`; else black or white, whichever
+// stands out more.
+QColor FirstReadable(const QColor& background, std::initializer_list<QColor> candidates,
+                     double contrast) {
+    for (const QColor& candidate : candidates) {
+        if (ContrastRatio(candidate, background) >= contrast) {
             return candidate;
         }
     }
-    // A background between light and dark: whichever of black and white reads better.
     return ContrastRatio(Qt::black, background) >= ContrastRatio(Qt::white, background)
                ? QColor(Qt::black)
                : QColor(Qt::white);
+}
+
+} // namespace
+
+QColor LogoNameColour(const QColor& background) {
+    return FirstReadable(background, {kLogoBlue, kLogoBlueOnDark}, kReadableContrast);
+}
+
+QColor CheckMarkColour(const QColor& background) {
+    return FirstReadable(background, {kCheckGreen, kCheckGreenOnDark}, kVisibleContrast);
 }
 
 } // namespace rze

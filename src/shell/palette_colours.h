@@ -30,4 +30,11 @@ WarningRowColours WarningRowColoursFor(const QPalette& palette);
 // it reads well, a light blue on dark windows.
 QColor LogoNameColour(const QColor& background);
 
+// The least contrast of a picture's lines to their background.
+inline constexpr double kVisibleContrast = 3.0;
+
+// The colour of the check mark on a button of colour `background`: a dark green on light
+// buttons, a light green on dark ones.
+QColor CheckMarkColour(const QColor& background);
+
 } // namespace rze

@@ -6,9 +6,11 @@
 #include <QColor>
 #include <QEvent>
 #include <QFile>
+#include <QIconEngine>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QtGlobal>
+#include <utility>
 
 // Q_INIT_RESOURCE must stand outside any namespace.
 static void InitShellResourcesOnce() {
@@ -19,13 +21,56 @@ namespace rze {
 
 namespace {
 
-// The attributes of the logo's name in its source; the colour is replaced to suit the window.
+// The attributes of the coloured parts in the sources; their colour is replaced to suit the
+// window.
 constexpr char kLogoNameFill[] = R"(id="wordmark" fill="#1f4e8c")";
+constexpr char kCheckMarkStroke[] = R"(id="check" stroke="#1e7d32")";
 
-QByteArray LogoSource() {
-    QFile file(QStringLiteral(":/shell/vessik_logo.svg"));
+QByteArray Resource(const QString& path) {
+    InitShellResources();
+    QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// `source` with the colour of the attributes `attributes` (id="..." colour-property="#...")
+// replaced by `colour`.
+QByteArray Recoloured(QByteArray source, const char* attributes, const QColor& colour) {
+    QByteArray recoloured(attributes);
+    recoloured.truncate(recoloured.lastIndexOf('#'));
+    recoloured += colour.name().toLatin1() + '"';
+    return source.replace(QByteArray(attributes), recoloured);
+}
+
+// An icon drawn from SVG text at the size and scale asked for.
+class SvgIconEngine final : public QIconEngine {
+public:
+    explicit SvgIconEngine(QByteArray svg) : svg_(std::move(svg)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+        QSvgRenderer(svg_).render(painter, rect);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+        // Qt asks with the size in the screen's pixels already.
+        QPixmap picture(size);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        paint(&painter, QRect(QPoint(0, 0), picture.size()), mode, state);
+        painter.end();
+        picture.setDevicePixelRatio(scale);
+        return picture;
+    }
+
+    QIconEngine* clone() const override { return new SvgIconEngine(svg_); }
+
+private:
+    QByteArray svg_;
+};
 
 } // namespace
 
@@ -38,12 +83,8 @@ void InitShellResources() {
 }
 
 QPixmap VessikLogo(const QColor& background, qreal device_pixel_ratio) {
-    InitShellResources();
-    static const QByteArray source = LogoSource();
-    QByteArray svg = source;
-    const QByteArray fill = QByteArrayLiteral("id=\"wordmark\" fill=\"") +
-                            LogoNameColour(background).name().toLatin1() + '"';
-    svg.replace(QByteArray(kLogoNameFill), fill);
+    static const QByteArray source = Resource(QStringLiteral(":/shell/vessik_logo.svg"));
+    const QByteArray svg = Recoloured(source, kLogoNameFill, LogoNameColour(background));
 
     const qreal ratio = device_pixel_ratio > 0 ? device_pixel_ratio : 1.0;
     QPixmap logo(kLogoSize * ratio);
@@ -83,9 +124,10 @@ QIcon ProgramIcon() {
     return QIcon(QStringLiteral(":/shell/program_icon.svg"));
 }
 
-QIcon CheckMarkIcon() {
-    InitShellResources();
-    return QIcon(QStringLiteral(":/shell/check_mark.svg"));
+QIcon CheckMarkIcon(const QColor& background) {
+    static const QByteArray source = Resource(QStringLiteral(":/shell/check_mark.svg"));
+    return QIcon(
+        new SvgIconEngine(Recoloured(source, kCheckMarkStroke, CheckMarkColour(background))));
 }
 
 } // namespace rze

@@ -37,7 +37,7 @@ private:
 // The program's icon for its windows and task bar button.
 QIcon ProgramIcon();
 
-// The check mark on the warning's button.
-QIcon CheckMarkIcon();
+// The check mark on the warning's button, visible on a button of colour `background`.
+QIcon CheckMarkIcon(const QColor& background);
 
 } // namespace rze

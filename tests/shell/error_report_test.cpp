@@ -123,6 +123,13 @@ TEST(ErrorBox, ShortMessageKeepsTheTitleWholeAndTheBoxCentredOverTheWindow) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
         EXPECT_GE(box->width(), ErrorBoxMinimumWidth("Ririzazozerozide"));
         ExpectCentredOver(*box, window);
+        // The box works out its size again at each change of its layout, as it does on a
+        // desktop once the window manager has framed it.
+        QEvent layout_request(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(box.get(), &layout_request);
+        QCoreApplication::processEvents();
+        EXPECT_GE(box->width(), ErrorBoxMinimumWidth("Ririzazozerozide"));
+        ExpectCentredOver(*box, window);
     }
     EXPECT_GT(ErrorBoxMinimumWidth("Ririzazozerozide"),
               QFontMetrics(QApplication::font()).horizontalAdvance("Ririzazozerozide") + 100);

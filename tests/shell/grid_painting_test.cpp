@@ -76,6 +76,12 @@ TEST_P(ColourSchemeTest, WarningRowsStandOutAndStayReadable) {
         << colours.text.name().toStdString() << " on " << colours.background.name().toStdString();
 }
 
+TEST_P(ColourSchemeTest, CheckMarkStandsOutOnTheButton) {
+    const QColor button = GetParam().palette.color(QPalette::Button);
+    EXPECT_GE(ContrastRatio(CheckMarkColour(button), button), kVisibleContrast)
+        << button.name().toStdString();
+}
+
 TEST_P(ColourSchemeTest, LogoNameIsReadableOnTheWindow) {
     const QColor window = GetParam().palette.color(QPalette::Window);
     EXPECT_GE(ContrastRatio(LogoNameColour(window), window), kReadableContrast)
@@ -253,7 +259,20 @@ TEST(ProgramIcon, HasSharpPicturesFromSmallToLarge) {
         EXPECT_EQ(picture.size(), QSize(size, size)) << size;
     }
     EXPECT_EQ(icon.pixmap(QSize(64, 64), 2.0).size(), QSize(128, 128));
-    EXPECT_FALSE(CheckMarkIcon().pixmap(QSize(16, 16), 2.0).isNull());
+    // The check mark, drawn at scale 2 in the green that suits the button.
+    for (const QColor button : {QColor(Qt::white), QColor(0x35, 0x35, 0x35)}) {
+        const QPixmap check = CheckMarkIcon(button).pixmap(QSize(16, 16), 2.0);
+        EXPECT_EQ(check.size(), QSize(32, 32));
+        const QImage picture = check.toImage();
+        int in_colour = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor pixel = picture.pixelColor(x, y);
+                in_colour += pixel.alpha() == 255 && pixel.rgb() == CheckMarkColour(button).rgb();
+            }
+        }
+        EXPECT_GT(in_colour, 20) << button.name().toStdString();
+    }
 }
 
 } // namespace
