@@ -126,8 +126,11 @@ if(UNIX AND NOT APPLE)
         set(rze_icon_source ${PROJECT_SOURCE_DIR}/src/shell/resources/program_icon.svg)
         set(rze_icon_dir ${rze_generated_dir}/icons)
         find_package(Qt6 REQUIRED COMPONENTS Gui Svg)
+        # A tool of the build, run by it: built without the sanitizers of a sanitizer build,
+        # whose leak report at its exit would fail the build.
         add_executable(rze_icon_renderer ${rze_linux_dir}/icon_renderer.cpp)
-        target_link_libraries(rze_icon_renderer PRIVATE Qt6::Gui Qt6::Svg rze_compiler_options)
+        target_compile_options(rze_icon_renderer PRIVATE -Wall -Wextra -Wpedantic)
+        target_link_libraries(rze_icon_renderer PRIVATE Qt6::Gui Qt6::Svg)
         list(JOIN RZE_ICON_SIZES ", " rze_sizes_text)
         set(rze_icons)
         foreach(rze_size IN LISTS RZE_ICON_SIZES)
