@@ -70,7 +70,7 @@ public:
     }
 
     // True when the arguments hold no option the editor does not know.
-    bool Parse(const QStringList& arguments) { return parser_.parse(arguments); }
+    [[nodiscard]] bool Parse(const QStringList& arguments) { return parser_.parse(arguments); }
 
     bool WantsHelp() const { return parser_.isSet(help_); }
     bool WantsVersion() const { return parser_.isSet(version_); }
