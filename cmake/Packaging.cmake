@@ -3,9 +3,16 @@
 # src/ so that the program targets exist.
 include(GNUInstallDirs)
 
-# The application id names the desktop entry, the icon and the AppStream metadata alike: a
-# desktop matches them to each other and to the running window by this one name.
-set(RZE_APP_ID "com.vessik.RiriZazozErozide")
+# The application id names the desktop entry, the icon, the file type package and the AppStream
+# metadata alike: a desktop matches them to each other and to the running window by this one
+# name. AppStream wants it in lower case.
+set(RZE_APP_ID "com.vessik.ririzazozerozide")
+# The file type of frequency list files, as the desktop entry and the metadata name it.
+set(RZE_MIME_TYPE "application/x-vessik-frequency-list")
+set(RZE_DEB_PACKAGE "riri-zazoz-erozide")
+
+set(RZE_PACKAGE_MAINTAINER "Vessik <packages@vessik.invalid>"
+    CACHE STRING "Maintainer field of the .deb: name and e-mail address")
 
 # The programs this build makes: the editor (not without Qt, RZE_BUILD_GUI off) and the tool.
 # On Windows they stand at the top of the installed folder, as an unpacked ZIP shows them.
@@ -14,8 +21,10 @@ if(WIN32)
 else()
     set(RZE_PROGRAM_DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
+set(rze_programs)
 foreach(rze_program IN ITEMS RiriZazozErozide rze)
     if(TARGET ${rze_program})
+        list(APPEND rze_programs ${rze_program})
         install(TARGETS ${rze_program} RUNTIME DESTINATION ${RZE_PROGRAM_DESTINATION})
     endif()
 endforeach()
@@ -44,62 +53,157 @@ if(TARGET RiriZazozErozide AND WIN32)
     endif()
 endif()
 
-# The files that put the editor into a Linux desktop's menus.
 
-if(TARGET RiriZazozErozide AND UNIX AND NOT APPLE)
-    set(rze_linux_dir ${PROJECT_SOURCE_DIR}/packaging/linux)
+if(UNIX AND NOT APPLE)
+    set(rze_packaging_dir ${PROJECT_SOURCE_DIR}/packaging)
+    set(rze_generated_dir ${PROJECT_BINARY_DIR}/packaging)
+    set(rze_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/${RZE_DEB_PACKAGE})
+    find_program(RZE_GZIP gzip REQUIRED)
 
-    # The release date in the metadata is the date that the file version spells: 2023.5.16.x.
+    # The release date that the file version spells: 2023.5.16.x is 2023-05-16.
     string(REGEX MATCH "^([0-9]+)\\.([0-9]+)\\.([0-9]+)" rze_date_match "${RZE_FILE_VERSION}")
     if(NOT rze_date_match)
         message(FATAL_ERROR "File version ${RZE_FILE_VERSION} does not start with a date")
     endif()
-    set(rze_date "${CMAKE_MATCH_1}")
-    foreach(rze_part IN ITEMS "${CMAKE_MATCH_2}" "${CMAKE_MATCH_3}")
-        math(EXPR rze_part "${rze_part}")
+    set(rze_year "${CMAKE_MATCH_1}")
+    math(EXPR rze_month "${CMAKE_MATCH_2}")
+    math(EXPR rze_day "${CMAKE_MATCH_3}")
+    set(RZE_RELEASE_DATE "${rze_year}")
+    foreach(rze_part IN ITEMS ${rze_month} ${rze_day})
         if(rze_part LESS 10)
             set(rze_part "0${rze_part}")
         endif()
-        string(APPEND rze_date "-${rze_part}")
+        string(APPEND RZE_RELEASE_DATE "-${rze_part}")
     endforeach()
-    set(RZE_RELEASE_DATE "${rze_date}")
-    # The programs that the metadata says the package provides: those that this build installs.
-    set(rze_binaries)
-    foreach(rze_program IN ITEMS RiriZazozErozide rze)
-        if(TARGET ${rze_program})
-            list(APPEND rze_binaries "    <binary>${rze_program}</binary>")
-        endif()
-    endforeach()
-    list(JOIN rze_binaries "\n" RZE_PROVIDED_BINARIES)
-    configure_file(${rze_linux_dir}/${RZE_APP_ID}.metainfo.xml.in
-                   ${PROJECT_BINARY_DIR}/packaging/${RZE_APP_ID}.metainfo.xml @ONLY)
+    # The same date as a Debian changelog writes it, "Tue, 16 May 2023 00:00:00 +0000"; the day
+    # of the week by Zeller's rule, with January and February counted in the year before.
+    set(rze_m ${rze_month})
+    set(rze_y ${rze_year})
+    if(rze_m LESS 3)
+        math(EXPR rze_m "${rze_m} + 12")
+        math(EXPR rze_y "${rze_y} - 1")
+    endif()
+    math(EXPR rze_weekday "(${rze_day} + (13 * (${rze_m} + 1)) / 5 + ${rze_y} + ${rze_y} / 4 \
+                           - ${rze_y} / 100 + ${rze_y} / 400) % 7")
+    set(rze_weekdays Sat Sun Mon Tue Wed Thu Fri)
+    list(GET rze_weekdays ${rze_weekday} rze_weekday_name)
+    math(EXPR rze_month_index "${rze_month} - 1")
+    set(rze_months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+    list(GET rze_months ${rze_month_index} rze_month_name)
+    set(rze_day_text "${rze_day}")
+    if(rze_day LESS 10)
+        set(rze_day_text "0${rze_day}")
+    endif()
+    set(RZE_DEB_DATE "${rze_weekday_name}, ${rze_day_text} ${rze_month_name} ${rze_year} 00:00:00 +0000")
 
-    install(FILES ${rze_linux_dir}/${RZE_APP_ID}.desktop
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-    install(FILES ${PROJECT_BINARY_DIR}/packaging/${RZE_APP_ID}.metainfo.xml
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-    # The same picture the window shows, under the application id.
-    install(FILES ${PROJECT_SOURCE_DIR}/src/shell/resources/program_icon.png
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/64x64/apps
-            RENAME ${RZE_APP_ID}.png)
+    # Files compressed for installing, made by the target rze_packaging_files.
+    set(rze_compressed)
+    function(rze_gzip input output)
+        add_custom_command(OUTPUT ${output}
+            COMMAND ${CMAKE_COMMAND} -DGZIP=${RZE_GZIP} -DIN=${input} -DOUT=${output}
+                    -P ${PROJECT_SOURCE_DIR}/cmake/GzipFile.cmake
+            DEPENDS ${input} ${PROJECT_SOURCE_DIR}/cmake/GzipFile.cmake
+            COMMENT "Compressing ${output}"
+            VERBATIM)
+        set(rze_compressed ${rze_compressed} ${output} PARENT_SCOPE)
+    endfunction()
+
+    # A manual page for each program.
+    foreach(rze_program IN LISTS rze_programs)
+        rze_gzip(${rze_packaging_dir}/man/${rze_program}.1 ${rze_generated_dir}/${rze_program}.1.gz)
+        install(FILES ${rze_generated_dir}/${rze_program}.1.gz
+                DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    endforeach()
+
+    # The copyright file and the changelog, where Debian looks for them.
+    set(RZE_DEB_VERSION "${RZE_FILE_VERSION}-1")
+    configure_file(${rze_packaging_dir}/debian/changelog.in
+                   ${rze_generated_dir}/changelog.Debian @ONLY)
+    rze_gzip(${rze_generated_dir}/changelog.Debian ${rze_generated_dir}/changelog.Debian.gz)
+    install(FILES ${rze_packaging_dir}/debian/copyright
+                  ${rze_generated_dir}/changelog.Debian.gz
+            DESTINATION ${rze_doc_dir})
+    # What lintian is told to leave alone, each with its reason.
+    install(FILES ${rze_packaging_dir}/debian/lintian-overrides
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+            RENAME ${RZE_DEB_PACKAGE})
+
+    if(TARGET rze)
+        install(FILES ${rze_packaging_dir}/completion/rze
+                DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+    endif()
+
+    if(TARGET RiriZazozErozide)
+        set(rze_linux_dir ${rze_packaging_dir}/linux)
+        # The programs that the metadata says the package provides: those that this build
+        # installs.
+        set(rze_binaries)
+        foreach(rze_program IN LISTS rze_programs)
+            list(APPEND rze_binaries "    <binary>${rze_program}</binary>")
+        endforeach()
+        list(JOIN rze_binaries "\n" RZE_PROVIDED_BINARIES)
+        configure_file(${rze_linux_dir}/${RZE_APP_ID}.metainfo.xml.in
+                       ${rze_generated_dir}/${RZE_APP_ID}.metainfo.xml @ONLY)
+
+        install(FILES ${rze_linux_dir}/${RZE_APP_ID}.desktop
+                DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+        install(FILES ${rze_generated_dir}/${RZE_APP_ID}.metainfo.xml
+                DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+        install(FILES ${rze_linux_dir}/${RZE_APP_ID}.xml
+                DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
+
+        # The icon the window shows, for the icon theme: its SVG source as the scalable icon,
+        # and pictures drawn from it at the usual sizes for desktops that want those.
+        set(RZE_ICON_SIZES 16 22 24 32 48 64 128 256)
+        set(rze_icon_source ${PROJECT_SOURCE_DIR}/src/shell/resources/program_icon.svg)
+        set(rze_icon_dir ${rze_generated_dir}/icons)
+        find_package(Qt6 REQUIRED COMPONENTS Gui Svg)
+        # A tool of the build, run by it: built without the sanitizers of a sanitizer build,
+        # whose leak report at its exit would fail the build.
+        add_executable(rze_icon_renderer ${rze_linux_dir}/icon_renderer.cpp)
+        target_compile_options(rze_icon_renderer PRIVATE -Wall -Wextra -Wpedantic)
+        target_link_libraries(rze_icon_renderer PRIVATE Qt6::Gui Qt6::Svg)
+        list(JOIN RZE_ICON_SIZES ", " rze_sizes_text)
+        set(rze_icons)
+        foreach(rze_size IN LISTS RZE_ICON_SIZES)
+            list(APPEND rze_icons ${rze_icon_dir}/${rze_size}x${rze_size}/apps/${RZE_APP_ID}.png)
+        endforeach()
+        add_custom_command(OUTPUT ${rze_icons}
+            COMMAND rze_icon_renderer ${rze_icon_source} ${rze_icon_dir} ${RZE_APP_ID}
+                    ${RZE_ICON_SIZES}
+            DEPENDS rze_icon_renderer ${rze_icon_source}
+            COMMENT "Drawing the icon at ${rze_sizes_text} pixels"
+            VERBATIM)
+        list(APPEND rze_compressed ${rze_icons})
+        foreach(rze_size IN LISTS RZE_ICON_SIZES)
+            install(FILES ${rze_icon_dir}/${rze_size}x${rze_size}/apps/${RZE_APP_ID}.png
+                    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${rze_size}x${rze_size}/apps)
+        endforeach()
+        install(FILES ${rze_icon_source}
+                DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+                RENAME ${RZE_APP_ID}.svg)
+    endif()
+
+    add_custom_target(rze_packaging_files ALL DEPENDS ${rze_compressed})
 endif()
 
-# The package: a ZIP of the installed folder on Windows, a .deb elsewhere.
-set(CPACK_PACKAGE_NAME "riri-zazoz-erozide")
+# The .deb: everything above, under /usr. The runtime libraries are looked up with dpkg-shlibdeps,
+# which also brings the X11 platform plugin (it ships with Qt's GUI library); Qt loads the
+# Wayland one at run time from a package of its own, so that package is named by hand.
+# Packaging runs the build first, which in a build with tests builds them all: the preset
+# "package" configures a build of the programs alone (cmake --workflow --preset package).
+set(CPACK_PACKAGE_NAME "${RZE_DEB_PACKAGE}")
 set(CPACK_PACKAGE_VENDOR "${RZE_COMPANY_NAME}")
 set(CPACK_PACKAGE_VERSION "${RZE_FILE_VERSION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_STRIP_FILES ON)
+# On Windows, a ZIP of the installed folder.
 if(WIN32)
     set(CPACK_GENERATOR "ZIP")
     set(CPACK_PACKAGE_FILE_NAME "RiriZazozErozide-${RZE_FILE_VERSION}-win64")
     include(CPack)
     return()
 endif()
-
-# The .deb: everything above, under /usr. The runtime libraries are looked up with dpkg-shlibdeps,
-# which also brings the X11 platform plugin (it ships with Qt's GUI library); Qt loads the
-# Wayland one at run time from a package of its own, so that package is named by hand.
 # Debian shows the long description line by line: keep its lines short.
 set(CPACK_PACKAGE_DESCRIPTION "\
 Riri Zazoz Erozide edits the channel plan of the UHF data radio built into
@@ -110,14 +214,14 @@ the same commands on files without a window.")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_GENERATOR "DEB")
 
-set(RZE_PACKAGE_MAINTAINER "Vessik <packages@vessik.invalid>"
-    CACHE STRING "Maintainer field of the .deb: name and e-mail address")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${RZE_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "science")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Control files with the modes dpkg gives them, which lintian checks.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 if(TARGET RiriZazozErozide)
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-wayland")
 endif()

@@ -6,12 +6,15 @@ set -euo pipefail
 
 packages=(
     build-essential cmake pkg-config git
-    qt6-base-dev qt6-base-dev-tools libgl-dev qt6-wayland
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev qt6-wayland
     fonts-dejavu-core
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     clang libclang-rt-14-dev
     xvfb xauth
-    dpkg-dev desktop-file-utils appstream
+    # Packaging, and the checks of what is installed: desktop entry, metadata, file type
+    # (xdg-mime asks File::MimeInfo or GIO), the package itself.
+    dpkg-dev desktop-file-utils appstream lintian
+    shared-mime-info xdg-utils libfile-mimeinfo-perl libglib2.0-bin
     locales
     g++-mingw-w64-x86-64-posix wine64 wine
 )

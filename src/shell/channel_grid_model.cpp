@@ -3,18 +3,7 @@
 #include "channel_plan/channel_table.h"
 #include "row_warning.h"
 
-#include <QBrush>
-#include <QColor>
-
 namespace rze {
-
-namespace {
-
-// Text and background of a row that Pack and Save would drop although it holds text.
-const QColor kWarningText(0x9c, 0x00, 0x06);
-const QColor kWarningBackground(0xff, 0xe4, 0xc4);
-
-} // namespace
 
 ChannelGridModel::ChannelGridModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -64,8 +53,7 @@ QVariant ChannelGridModel::data(const QModelIndex& index, int role) const {
     case Qt::EditRole:
         return QString::fromStdU16String(text);
     case Qt::ToolTipRole:
-    case Qt::ForegroundRole:
-    case Qt::BackgroundRole: {
+    case kRowWarningRole: {
         if (!IsFrequencyCell(index.column(), index.row())) {
             return {};
         }
@@ -76,7 +64,7 @@ QVariant ChannelGridModel::data(const QModelIndex& index, int role) const {
         if (role == Qt::ToolTipRole) {
             return RowWarningText(warning);
         }
-        return QBrush(role == Qt::ForegroundRole ? kWarningText : kWarningBackground);
+        return static_cast<int>(warning);
     }
     default:
         return {};

@@ -15,6 +15,9 @@ class ChannelGridModel final : public QAbstractTableModel {
 public:
     static constexpr int kRows = 28;
     static constexpr int kColumns = 2;
+    // The RowWarning of a channel cell that holds text but no valid frequency, as an int;
+    // nothing for other cells. The view gives such cells the warning colours of its palette.
+    static constexpr int kRowWarningRole = Qt::UserRole;
 
     explicit ChannelGridModel(QObject* parent = nullptr);
 

@@ -8,8 +8,11 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyleOptionHeader>
+#include <QStyleOptionViewItem>
+#include <algorithm>
 
 namespace rze {
 
@@ -25,10 +28,61 @@ void FixSections(QHeaderView& header, int size) {
     header.setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
+// The grid lines of the cells, drawn on a header cell or the corner: along its right and
+// bottom edges, as each cell has them.
+void DrawCellLines(QPainter& painter, const QRect& rect, const QColor& colour) {
+    painter.save();
+    painter.setPen(colour);
+    painter.drawLine(rect.topRight(), rect.bottomRight());
+    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+    painter.restore();
+}
+
+// A header of the table: its sections with the grid lines of the cells, and past the last
+// section the table's own empty background instead of an empty header.
+class GridHeader final : public QHeaderView {
+public:
+    GridHeader(Qt::Orientation orientation, const ChannelGridView& table)
+        : QHeaderView(orientation), table_(table) {
+        viewport()->setBackgroundRole(QPalette::Base);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        // Qt draws an empty header section over the rest of the header's length past the
+        // last section; a paint event that ends at the last section leaves that out.
+        const int end = length() - offset();
+        QRect sections = event->rect();
+        if (orientation() == Qt::Horizontal) {
+            sections.setRight(std::min(sections.right(), end - 1));
+        } else {
+            sections.setBottom(std::min(sections.bottom(), end - 1));
+        }
+        if (sections.isEmpty()) {
+            return;
+        }
+        QPaintEvent restricted(sections);
+        QHeaderView::paintEvent(&restricted);
+    }
+
+    void paintSection(QPainter* painter, const QRect& rect, int logical_index) const override {
+        // The style leaves the painter clipped to nothing when it was not clipped before.
+        painter->save();
+        QHeaderView::paintSection(painter, rect, logical_index);
+        painter->restore();
+        DrawCellLines(*painter, rect, table_.GridLineColour());
+    }
+
+private:
+    const ChannelGridView& table_;
+};
+
 } // namespace
 
 ChannelGridView::ChannelGridView(ChannelGridModel& model, QWidget* parent)
     : QTableView(parent), model_(model), delegate_(new FrequencyCellDelegate(this)) {
+    setHorizontalHeader(new GridHeader(Qt::Horizontal, *this));
+    setVerticalHeader(new GridHeader(Qt::Vertical, *this));
     setModel(&model_);
     setItemDelegate(delegate_);
     connect(delegate_, &FrequencyCellDelegate::EditCancelled, this,
@@ -114,12 +168,33 @@ int ChannelGridView::OpenEditorRow() const {
     return 0;
 }
 
+QColor ChannelGridView::GridLineColour() const {
+    // As Qt's table finds the colour of its own grid lines.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    return QColor::fromRgba(
+        static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+}
+
 void ChannelGridView::OpenEditorInCurrentCell() {
     if (QLineEdit* editor = OpenEditor()) {
         // Still open from before the focus went elsewhere.
         editor->setFocus();
     } else if (currentIndex().isValid()) {
         edit(currentIndex());
+    }
+}
+
+void ChannelGridView::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        // The labels are cells of the table and take its font, not the one a desktop theme
+        // gives to headers and buttons.
+        horizontalHeader()->setFont(font());
+        verticalHeader()->setFont(font());
+        if (corner_ != nullptr) {
+            corner_->setFont(font());
+        }
     }
 }
 
@@ -149,7 +224,11 @@ void ChannelGridView::PaintCorner(QAbstractButton& corner) {
     option.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     option.text = model_.headerData(kLabelColumn, Qt::Horizontal).toString();
     QPainter painter(&corner);
+    // The style leaves the painter clipped to nothing when it was not clipped before.
+    painter.save();
     corner.style()->drawControl(QStyle::CE_Header, &option, &painter, &corner);
+    painter.restore();
+    DrawCellLines(painter, option.rect, GridLineColour());
 }
 
 } // namespace rze

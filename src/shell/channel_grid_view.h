@@ -8,8 +8,9 @@ class QLineEdit;
 
 // The channel table on screen: row 0 and column 0 of the model as fixed headers that do not
 // scroll, column 1 of rows 1 to 27 as the cells, 20 pixels per row, 64 and 117 pixels per
-// column. While the table has the keyboard focus the editor stands open in the current cell,
-// so typing goes straight into it.
+// column. Grid lines run between all cells, header cells included, and nothing is drawn past
+// the last row and column. While the table has the keyboard focus the editor stands open in the
+// current cell, so typing goes straight into it.
 namespace rze {
 
 class ChannelGridModel;
@@ -40,11 +41,15 @@ public:
     QLineEdit* OpenEditor() const;
     int OpenEditorRow() const;
 
+    // The colour of the lines between the cells; the headers draw theirs in it too.
+    QColor GridLineColour() const;
+
 signals:
     // Escape was pressed in the cell editor.
     void CellEditCancelled();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* object, QEvent* event) override;
 

@@ -4,8 +4,9 @@
 
 class QApplication;
 
-// The editor's whole run, from the display check to the end of the event loop. The program
-// entry calls it with no hooks; a hook lets a measuring program watch the very same start.
+// The editor's whole run, from the command line and the display check to the end of the event
+// loop. The program entry calls it with no hooks; a hook lets a measuring program watch the very
+// same start.
 namespace rze {
 
 struct EditorHooks {
@@ -13,9 +14,12 @@ struct EditorHooks {
     std::function<void(QApplication&)> application_created;
 };
 
-// Checks that there is a display, creates the main window and the warning dialog, and runs the
-// event loop until the main window closes. It reads no command line: Qt is given the program's
-// name alone. Returns the program's exit code.
+// Reads the command line: --help and --version print their text and end the run at once, also
+// without a display; a FILE is opened at start-up in place of the remembered frequency list
+// file. Then checks that there is a display, creates the main window and the warning dialog, and
+// runs the event loop until the main window closes. Qt's own options (-style, -platform, ...)
+// reach Qt. Returns the program's exit code: 0, 1 without a display, 2 for a command line it
+// cannot use.
 int RunEditor(int argc, char* argv[], const EditorHooks& hooks = {});
 
 } // namespace rze

@@ -25,19 +25,27 @@ public:
 // "RiriZazozErozide.exe" gives "Ririzazozerozide".
 QString ProgramTitle(const QString& program_file_path);
 
-// The error box: error icon, one OK button, the program's title.
+// The error box: error icon, one OK button, the program's title. When shown it is at least
+// ErrorBoxMinimumWidth wide and stands centred over the window of `parent`.
 std::unique_ptr<QMessageBox> MakeErrorBox(const QString& title, const QString& text,
                                           QWidget* parent);
 
-// Shows each error in the error box, modal, over the active window.
+// The width a box needs so that a window manager's title bar, with its icon and buttons, shows
+// `title` whole.
+int ErrorBoxMinimumWidth(const QString& title);
+
+// Shows each error in the error box, modal, over the window given to SetParent; before that,
+// over the active window.
 class MessageBoxErrorReporter final : public ErrorReporter {
 public:
     // `title` defaults to the title made from the running program's file name.
     explicit MessageBoxErrorReporter(QString title = {});
+    void SetParent(QWidget* parent) { parent_ = parent; }
     void ShowError(const QString& text) override;
 
 private:
     QString title_;
+    QWidget* parent_ = nullptr;
 };
 
 // Runs the command; an error it raises is shown through the reporter with the full stop rule

@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QIcon>
 
 namespace rze {
 
@@ -47,6 +49,50 @@ int SelectedFilterIndex(const QFileDialog& dialog) {
 
 } // namespace
 
+QIcon NameOnlyIconProvider::icon(const QFileInfo& info) const {
+    // What the folder listing already found out about the entry; nothing here opens it.
+    if (info.isRoot()) {
+        return icon(QAbstractFileIconProvider::Drive);
+    }
+    if (info.isDir()) {
+        return icon(QAbstractFileIconProvider::Folder);
+    }
+    const QMimeType type =
+        mime_types_.mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
+    QIcon themed = QIcon::fromTheme(type.iconName());
+    if (themed.isNull()) {
+        themed = QIcon::fromTheme(type.genericIconName());
+    }
+    return themed.isNull() ? icon(QAbstractFileIconProvider::File) : themed;
+}
+
+QString NameOnlyIconProvider::type(const QFileInfo& info) const {
+    if (info.isRoot()) {
+        return QStringLiteral("Drive");
+    }
+    if (info.isDir()) {
+        return QStringLiteral("Folder");
+    }
+    const QMimeType type =
+        mime_types_.mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
+    return type.comment().isEmpty() ? type.name() : type.comment();
+}
+
+NameOnlyIconProvider& NameOnlyIconProvider::Instance() {
+    // Never destroyed: a dialog's file-listing thread may still hold it while the program ends,
+    // and its icons must not outlive the application object in a destructor run at exit.
+    static NameOnlyIconProvider* const instance = new NameOnlyIconProvider;
+    return *instance;
+}
+
+QString DialogStartFolder(const QString& folder) {
+    const QFileInfo info(folder);
+    if (!folder.isEmpty() && info.isAbsolute() && info.isDir()) {
+        return folder;
+    }
+    return QDir::homePath();
+}
+
 QStringList FrequencyFileFilters() {
     QStringList shown;
     for (const FileType& type : kFrequencyFileTypes) {
@@ -56,7 +102,11 @@ QStringList FrequencyFileFilters() {
 }
 
 std::unique_ptr<QFileDialog> MakeFileDialog(const FileDialogSetup& setup, QWidget* parent) {
-    auto dialog = std::make_unique<QFileDialog>(parent, setup.title);
+    // Qt starts listing the dialog's first folder as it creates the dialog, before our icon
+    // provider is in place: without a folder it would list the working folder, so it lists the
+    // root folder, which holds folders and links only.
+    auto dialog = std::make_unique<QFileDialog>(parent, setup.title, QDir::rootPath());
+    dialog->setIconProvider(&NameOnlyIconProvider::Instance());
     // Qt's own dialog looks and behaves the same everywhere, and its list of file types can
     // show the texts above.
     dialog->setOption(QFileDialog::DontUseNativeDialog);
@@ -85,9 +135,7 @@ std::unique_ptr<QFileDialog> MakeFileDialog(const FileDialogSetup& setup, QWidge
         }
     }
 
-    if (!setup.folder.isEmpty()) {
-        dialog->setDirectory(setup.folder);
-    }
+    dialog->setDirectory(DialogStartFolder(setup.folder));
     if (!setup.file_name.isEmpty()) {
         dialog->selectFile(setup.file_name);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFileIconProvider>
+#include <QMimeDatabase>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -43,6 +45,27 @@ public:
 
 // The file types both dialogs offer.
 QStringList FrequencyFileFilters();
+
+// Icons and type names for a dialog's file list from the names alone. Qt's own provider reads
+// the start of each file to guess its type, and reading a FIFO or a file such as /proc/kmsg
+// waits for ever; this one never opens a file. It may be called from Qt's file-listing thread.
+class NameOnlyIconProvider final : public QFileIconProvider {
+public:
+    using QFileIconProvider::icon;
+    QIcon icon(const QFileInfo& info) const override;
+    QString type(const QFileInfo& info) const override;
+
+    // The one instance the dialogs share; it lives until the program ends.
+    static NameOnlyIconProvider& Instance();
+
+private:
+    QMimeDatabase mime_types_;
+};
+
+// The folder a dialog opens in: `folder` when it is an existing folder given by its full path,
+// otherwise the home folder. An empty or relative folder would mean the working folder, where
+// a plan does not belong.
+QString DialogStartFolder(const QString& folder);
 
 // The dialog as it is shown, without showing it.
 std::unique_ptr<QFileDialog> MakeFileDialog(const FileDialogSetup& setup, QWidget* parent);

@@ -1,5 +1,8 @@
 #include "frequency_cell_delegate.h"
 
+#include "channel_grid_model.h"
+#include "palette_colours.h"
+
 #include <QAction>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -53,6 +56,17 @@ void FrequencyCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* mo
     if (const auto* line_edit = qobject_cast<QLineEdit*>(editor)) {
         model->setData(index, line_edit->text(), Qt::EditRole);
     }
+}
+
+void FrequencyCellDelegate::initStyleOption(QStyleOptionViewItem* option,
+                                            const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (!index.data(ChannelGridModel::kRowWarningRole).isValid()) {
+        return;
+    }
+    const WarningRowColours colours = WarningRowColoursFor(option->palette);
+    option->backgroundBrush = colours.background;
+    option->palette.setColor(QPalette::Text, colours.text);
 }
 
 bool FrequencyCellDelegate::eventFilter(QObject* object, QEvent* event) {

@@ -161,10 +161,9 @@ QGroupBox* TfRiri_UHF_Radio::BuildLogoStrip() {
     auto* strip = new QGroupBox;
     strip->setObjectName(QStringLiteral("gbControl"));
     strip->setFixedHeight(kStripHeight);
-    auto* logo = new QLabel(strip);
+    auto* logo = new LogoLabel(strip);
     logo->setObjectName(QStringLiteral("VessikLogo"));
     logo->setGeometry(kLogoBounds);
-    logo->setPixmap(VessikLogo());
     logo->setToolTip(QStringLiteral("Vessik"));
     return strip;
 }

@@ -73,8 +73,12 @@ void TfRiri_UHF_Radio::FormShow() {
 
     WriteLabels(cells_);
     // An error reading the file ends start-up here: the rows read so far stay, and the window
-    // is neither fitted nor packed, and shows no warning this time.
-    if (FileExistsOnReadyDrive(services.drives, SettingsFN)) {
+    // is neither fitted nor packed, and shows no warning this time. A file named on the command
+    // line becomes the current file and is read as Open reads it: a missing one is an error.
+    if (!services.file_to_open.empty()) {
+        SettingsFN = services.file_to_open;
+        ReadFreq(SettingsFN);
+    } else if (FileExistsOnReadyDrive(services.drives, SettingsFN)) {
         ReadFreq(SettingsFN);
     } else {
         USAStandard1Click();

@@ -13,6 +13,7 @@
 #endif
 
 #include <functional>
+#include <string>
 
 // What the main window's start-up needs from the desktop, replaceable in tests: the special
 // folders, the file and volume tests, the screens the window is fitted to, and the modal show
@@ -27,6 +28,9 @@ struct StartupServices {
     const ScreenInfo& screens;
     // Shows the warning and returns when it has been closed, however it was closed.
     std::function<void()> show_warning;
+    // The full path of a file named on the command line, opened in place of the remembered
+    // one; empty when none was named.
+    std::u16string file_to_open = {};
 };
 
 // The services of this desktop, showing `warning` modally.

@@ -50,7 +50,7 @@ TfWarning::TfWarning(QWidget* parent)
     BitBtn1->setText(QStringLiteral("I Agree!"));
     // Our own check mark rather than the style's OK icon: it looks the same on every desktop,
     // and looking up a themed icon at start costs more than the rest of the dialog.
-    BitBtn1->setIcon(CheckMarkIcon());
+    BitBtn1->setIcon(CheckMarkIcon(BitBtn1->palette().color(QPalette::Button)));
     BitBtn1->setDefault(true);
     BitBtn1->setAutoDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
@@ -83,6 +83,14 @@ void TfWarning::keyPressEvent(QKeyEvent* event) {
 void TfWarning::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     PlaceControls();
+}
+
+void TfWarning::changeEvent(QEvent* event) {
+    // The check mark stays visible on the button in a light or a dark palette.
+    if (event->type() == QEvent::PaletteChange) {
+        BitBtn1->setIcon(CheckMarkIcon(BitBtn1->palette().color(QPalette::Button)));
+    }
+    QDialog::changeEvent(event);
 }
 
 void TfWarning::showEvent(QShowEvent* event) {

@@ -1,8 +1,8 @@
 # Installs BUILD_DIR into STAGE_DIR with prefix /usr and checks that exactly EXPECTED_FILES landed
-# there, that the programs are installed executable, and that the desktop entry and the metadata name the
-# program, the icon and each other as installed.
-# Usage: cmake -DBUILD_DIR=... -DCONFIG=... -DSTAGE_DIR=... -DAPP_ID=... -DEXPECTED_FILES=...
-#              -P check_installed_files.cmake
+# there, that the programs are installed executable, and that the desktop entry, the file type and
+# the metadata name the program, the icon, the file type and each other as installed.
+# Usage: cmake -DBUILD_DIR=... -DCONFIG=... -DSTAGE_DIR=... -DAPP_ID=... -DMIME_TYPE=...
+#              -DEXPECTED_FILES=... -P check_installed_files.cmake
 
 file(REMOVE_RECURSE "${STAGE_DIR}")
 set(ENV{DESTDIR} "${STAGE_DIR}")
@@ -44,11 +44,26 @@ if(NOT EXISTS "${desktop_file}")
 endif()
 
 # A desktop launches Exec= from PATH and looks Icon= up in the icon theme: both must name what
-# was installed, or the menu entry starts nothing or shows no picture.
+# was installed, or the menu entry starts nothing or shows no picture. The file manager hands a
+# file of the entry's type over in place of %f.
 file(STRINGS "${desktop_file}" exec_line REGEX "^Exec=")
 string(REGEX REPLACE "^Exec=([^ ]+).*" "\\1" exec_program "${exec_line}")
 if(NOT EXISTS "${STAGE_DIR}/usr/bin/${exec_program}")
     message(FATAL_ERROR "Desktop entry runs '${exec_program}', which is not in usr/bin")
+endif()
+if(NOT exec_line STREQUAL "Exec=${exec_program} %f")
+    message(FATAL_ERROR "Desktop entry has '${exec_line}', which hands over no file")
+endif()
+file(STRINGS "${desktop_file}" mime_line REGEX "^MimeType=")
+# file(STRINGS) escapes the semicolon that ends the list.
+string(REPLACE "\\;" ";" mime_line "${mime_line}")
+if(NOT mime_line STREQUAL "MimeType=${MIME_TYPE};")
+    message(FATAL_ERROR "Desktop entry has '${mime_line}', expected ${MIME_TYPE}")
+endif()
+file(READ "${STAGE_DIR}/usr/share/mime/packages/${APP_ID}.xml" mime_package)
+string(FIND "${mime_package}" "<mime-type type=\"${MIME_TYPE}\">" position)
+if(position EQUAL -1)
+    message(FATAL_ERROR "The file type package does not define ${MIME_TYPE}")
 endif()
 file(STRINGS "${desktop_file}" icon_line REGEX "^Icon=")
 if(NOT icon_line STREQUAL "Icon=${APP_ID}")
@@ -62,7 +77,8 @@ endif()
 # The metadata is matched to the desktop entry by its launchable, and to programs by provides.
 file(READ "${STAGE_DIR}/usr/share/metainfo/${APP_ID}.metainfo.xml" metainfo)
 foreach(fragment IN ITEMS "<id>${APP_ID}</id>"
-                          "<launchable type=\"desktop-id\">${APP_ID}.desktop</launchable>")
+                          "<launchable type=\"desktop-id\">${APP_ID}.desktop</launchable>"
+                          "<mediatype>${MIME_TYPE}</mediatype>")
     string(FIND "${metainfo}" "${fragment}" position)
     if(position EQUAL -1)
         message(FATAL_ERROR "Metadata lacks ${fragment}")

@@ -1,12 +1,12 @@
 # Runs the freedesktop.org validators on the desktop entry and the AppStream metadata that
-# check_installed_files.cmake installed into STAGE_DIR. Any remark fails the test: the files are
-# ours and small, so they are kept free of warnings and hints alike.
+# check_installed_files.cmake installed into STAGE_DIR. Any remark fails the test, pedantic ones
+# included: the files are ours and small, so they are kept free of warnings and hints alike.
 # Usage: cmake -DSTAGE_DIR=... -DAPP_ID=... -P validate_desktop_metadata.cmake
 
 set(share_dir "${STAGE_DIR}/usr/share")
 set(checks
     "desktop-file-validate|${share_dir}/applications/${APP_ID}.desktop"
-    "appstreamcli validate --no-net --strict|${share_dir}/metainfo/${APP_ID}.metainfo.xml")
+    "appstreamcli validate --no-net --strict --pedantic|${share_dir}/metainfo/${APP_ID}.metainfo.xml")
 
 foreach(check IN LISTS checks)
     string(REPLACE "|" ";" check "${check}")

@@ -1,6 +1,7 @@
-// The editor's whole run through its program entry: the one-line refusal without a display, and
-// a real start (warning first, then the main window) and close that writes the settings file,
-// with the desktop folders in a temporary home.
+// The editor's whole run through its program entry: its command line, the one-line refusal
+// without a display, and a real start (warning first, then the main window) and close that
+// writes the settings file, with the desktop folders in a temporary home.
+#include "channel_plan/channel_table.h"
 #include "common/temp_folder.h"
 #include "shell/editor_program.h"
 #include "shell/main_window.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QEvent>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <filesystem>
@@ -89,12 +91,90 @@ TEST(EditorProgram, WithoutADisplayRefusesInOneLineBeforeQtStarts) {
                      "(DISPLAY and WAYLAND_DISPLAY are empty)\n");
 }
 
+// Runs the editor with these arguments after the program's name.
+int RunWith(std::vector<std::string> arguments, const EditorHooks& hooks = {}) {
+    arguments.insert(arguments.begin(), "RiriZazozErozide");
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    return RunEditor(static_cast<int>(arguments.size()), argv.data(), hooks);
+}
+
+struct InformationCase {
+    const char* option;
+    const char* first_line;
+};
+
+TEST(EditorProgram, HelpAndVersionArePrintedWithoutADisplay) {
+    for (const InformationCase& c :
+         {InformationCase{"--help", "Usage: RiriZazozErozide [options] [FILE]"},
+          InformationCase{"-h", "Usage: RiriZazozErozide [options] [FILE]"},
+          InformationCase{"--version", "RiriZazozErozide (Riri_ZazozErozide) "},
+          InformationCase{"-v", "RiriZazozErozide (Riri_ZazozErozide) "}}) {
+        ScopedEnvironment environment;
+        environment.Unset("DISPLAY");
+        environment.Unset("WAYLAND_DISPLAY");
+        environment.Unset("QT_QPA_PLATFORM");
+        bool hook_ran = false;
+        EditorHooks hooks;
+        hooks.application_created = [&hook_ran](QApplication&) {
+            hook_ran = true;
+        };
+
+        ::testing::internal::CaptureStdout();
+        const int code = RunWith({c.option}, hooks);
+        const std::string out = ::testing::internal::GetCapturedStdout();
+
+        EXPECT_EQ(code, 0) << c.option;
+        EXPECT_FALSE(hook_ran) << c.option;
+        EXPECT_EQ(out.rfind(c.first_line, 0), 0u) << c.option << ":\n" << out;
+        if (std::string(c.option).starts_with("--h") || std::string(c.option) == "-h") {
+            EXPECT_NE(out.find("--version"), std::string::npos) << out;
+            EXPECT_NE(out.find("FILE"), std::string::npos) << out;
+        }
+    }
+}
+
+TEST(EditorProgram, CommandLineItCannotUseIsRefusedBeforeAnyWindow) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* message;
+    };
+    for (const Case& c : {Case{{"--bogus"}, "Unknown option 'bogus'."},
+                          Case{{"a.cfg", "b.cfg"}, "one file at most, not 2"}}) {
+        ScopedEnvironment environment;
+        environment.Set("QT_QPA_PLATFORM", "offscreen");
+        bool hook_ran = false;
+        EditorHooks hooks;
+        hooks.application_created = [&hook_ran](QApplication&) {
+            hook_ran = true;
+        };
+
+        ::testing::internal::CaptureStderr();
+        const int code = RunWith(c.arguments, hooks);
+        const std::string error = ::testing::internal::GetCapturedStderr();
+
+        EXPECT_EQ(code, 2) << c.message;
+        EXPECT_FALSE(hook_ran);
+        // Qt may have warned of something of its own before.
+        const std::string expected =
+            std::string("RiriZazozErozide: ") + c.message + "\nTry 'RiriZazozErozide --help'.\n";
+        EXPECT_TRUE(error.ends_with(expected)) << error;
+    }
+}
+
 // What the watcher saw while the program ran.
 struct Sightings {
     int warnings_shown = 0;
     bool window_visible_under_warning = true;
     bool warning_has_program_icon = false;
     int windows_shown = 0;
+    // The window's file and first row when the warning came, and the error boxes' texts.
+    std::u16string settings_fn;
+    std::u16string first_row;
+    std::vector<std::string> errors;
 };
 
 // Closes the warning once it is shown, then the main window once that is shown, as a user
@@ -112,11 +192,16 @@ public:
             seen_.warning_has_program_icon =
                 !warning->windowIcon().isNull() && !QApplication::windowIcon().isNull();
             for (QWidget* widget : QApplication::topLevelWidgets()) {
-                if (qobject_cast<TfRiri_UHF_Radio*>(widget) != nullptr) {
-                    seen_.window_visible_under_warning = widget->isVisible();
+                if (auto* window = qobject_cast<TfRiri_UHF_Radio*>(widget)) {
+                    seen_.window_visible_under_warning = window->isVisible();
+                    seen_.settings_fn = window->SettingsFN;
+                    seen_.first_row = RowText(window->Cells(), 1);
                 }
             }
             QTimer::singleShot(0, warning, [warning] { warning->BitBtn1->click(); });
+        } else if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+            seen_.errors.push_back(box->text().toStdString());
+            QTimer::singleShot(0, box, [box] { box->button(QMessageBox::Ok)->click(); });
         } else if (auto* window = qobject_cast<TfRiri_UHF_Radio*>(watched)) {
             ++seen_.windows_shown;
             QTimer::singleShot(0, window, [window] { window->close(); });
@@ -160,6 +245,52 @@ TEST(EditorProgram, StartsWithTheWarningAloneAndWritesTheSettingsAtClose) {
         settings.find("SettingsFN=" + (home.path() / "Documents").string() + "/Oru8_RadioFreq.cfg"),
         std::string::npos)
         << settings;
+}
+
+// A file named on the command line, here relative to the working folder, is opened in place of
+// the remembered one and remembered at close; a missing one is reported in the error box.
+TEST(EditorProgram, OpensTheFileNamedOnTheCommandLine) {
+    struct Case {
+        const char* name;
+        bool exists;
+    };
+    for (const Case& c : {Case{"plan.cfg", true}, Case{"missing.cfg", false}}) {
+        TempFolder home;
+        ScopedEnvironment environment;
+        environment.Set("QT_QPA_PLATFORM", "offscreen");
+        environment.Set("HOME", home.path().string());
+        environment.Set("XDG_CONFIG_HOME", (home.path() / "config").string());
+        const std::filesystem::path plan = home.path() / c.name;
+        if (c.exists) {
+            std::ofstream(plan, std::ios::binary) << "L1:462.5000,A\r\n";
+        }
+        const std::filesystem::path working = std::filesystem::current_path();
+        std::filesystem::current_path(home.path());
+        Sightings seen;
+        UserStandIn user(seen);
+        EditorHooks hooks;
+        hooks.application_created = [&](QApplication& application) {
+            application.installEventFilter(&user);
+        };
+
+        const int code = RunWith({c.name}, hooks);
+        std::filesystem::current_path(working);
+
+        EXPECT_EQ(code, 0) << c.name;
+        EXPECT_EQ(seen.windows_shown, 1) << c.name;
+        if (c.exists) {
+            EXPECT_TRUE(seen.errors.empty()) << c.name;
+            EXPECT_EQ(seen.warnings_shown, 1) << c.name;
+            EXPECT_EQ(seen.settings_fn, plan.u16string());
+            EXPECT_EQ(seen.first_row, u"462.5000");
+        } else {
+            EXPECT_EQ(seen.errors, std::vector<std::string>{"File not found."});
+        }
+        const std::string settings =
+            ReadText(home.path() / "config" / "Vessik" / "RiriZazozErozide" / "Settings.ini");
+        EXPECT_NE(settings.find("SettingsFN=" + plan.string() + "\r\n"), std::string::npos)
+            << settings;
+    }
 }
 
 } // namespace

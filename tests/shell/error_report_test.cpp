@@ -1,5 +1,5 @@
 // The general error report, the program title it shows, and Qt's real file dialog as the
-// window's dialogs set it up.
+// window's dialogs set it up: the folder it starts in and a file list that never opens a file.
 #include "base/errors.h"
 #include "fake_services.h"
 #include "modal_answer.h"
@@ -11,9 +11,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QFontMetrics>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <new>
 #include <stdexcept>
@@ -95,6 +100,70 @@ TEST(ErrorBox, IsShownModallyAndClosedWithOk) {
     EXPECT_EQ(seen_text, "Disk full.");
 }
 
+// The box's frame centre lies on the window's.
+void ExpectCentredOver(const QWidget& box, const QWidget& window) {
+    const QPoint offset = box.frameGeometry().center() - window.frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 1)
+        << "box " << box.frameGeometry().x() << "," << box.frameGeometry().y() << " "
+        << box.frameGeometry().width() << "x" << box.frameGeometry().height();
+}
+
+TEST(ErrorBox, ShortMessageKeepsTheTitleWholeAndTheBoxCentredOverTheWindow) {
+    QWidget window;
+    window.setGeometry(140, 70, 560, 430);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (const QString& text :
+         {QStringLiteral("x."), QStringLiteral("File access denied."),
+          QStringLiteral("Unable to write to the settings file of this program in "
+                         "the folder where it keeps them.")}) {
+        const auto box = MakeErrorBox("Ririzazozerozide", text, &window);
+        box->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+        EXPECT_GE(box->width(), ErrorBoxMinimumWidth("Ririzazozerozide"));
+        ExpectCentredOver(*box, window);
+        // The box works out its size again at each change of its layout, as it does on a
+        // desktop once the window manager has framed it.
+        QEvent layout_request(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(box.get(), &layout_request);
+        QCoreApplication::processEvents();
+        EXPECT_GE(box->width(), ErrorBoxMinimumWidth("Ririzazozerozide"));
+        ExpectCentredOver(*box, window);
+    }
+    EXPECT_GT(ErrorBoxMinimumWidth("Ririzazozerozide"),
+              QFontMetrics(QApplication::font()).horizontalAdvance("Ririzazozerozide") + 100);
+}
+
+// An error while the window starts comes before the window is on the screen: the box stands
+// where the window will appear.
+TEST(ErrorBox, IsCentredOverAWindowNotYetShown) {
+    QWidget window;
+    window.setGeometry(30, 120, 560, 430);
+    const auto box = MakeErrorBox("Ririzazozerozide", "File not found.", &window);
+    box->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+    ExpectCentredOver(*box, window);
+}
+
+TEST(ErrorBox, ReporterShowsItOverTheWindowItWasGiven) {
+    QWidget window;
+    window.setGeometry(60, 40, 600, 500);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    MessageBoxErrorReporter reporter("Ririzazozerozide");
+    reporter.SetParent(&window);
+    const QWidget* parent = nullptr;
+    const ModalAnswer user([&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        parent = box->parentWidget();
+        ExpectCentredOver(*box, window);
+        box->button(QMessageBox::Ok)->click();
+    });
+    reporter.ShowError("Disk full.");
+    EXPECT_EQ(parent, &window);
+}
+
 FileDialogSetup DialogSetup(FileDialogKind kind, const QString& folder, int filter_index) {
     FileDialogSetup setup;
     setup.kind = kind;
@@ -167,6 +236,63 @@ TEST(QtFileDialog, AnswersWithThePathAndTheFileTypeLeftSelected) {
         dialog->close();
     });
     EXPECT_FALSE(dialogs.Ask(DialogSetup(FileDialogKind::kSave, folder.path(), 2)).has_value());
+}
+
+// Where a dialog starts: the remembered file's folder when it exists, the home folder
+// otherwise; never the working folder.
+TEST(QtFileDialog, StartsInTheRememberedFolderOrAtHome) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir("plans"));
+    QFile file(QDir(folder.path()).filePath("plan.cfg"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString working = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    struct Case {
+        QString folder;
+        QString start;
+    };
+    const QString plans = QDir(folder.path()).filePath("plans");
+    for (const Case& c :
+         {Case{plans, plans}, Case{plans + "/", plans + "/"},
+          Case{QDir(folder.path()).filePath("gone"), QDir::homePath()},
+          Case{QString(), QDir::homePath()}, Case{QStringLiteral("plans"), QDir::homePath()},
+          Case{file.fileName(), QDir::homePath()}}) {
+        EXPECT_EQ(DialogStartFolder(c.folder), c.start) << c.folder.toStdString();
+    }
+    const auto dialog = MakeFileDialog(DialogSetup(FileDialogKind::kSave, QString(), 0), nullptr);
+    EXPECT_EQ(QDir(dialog->directory()), QDir(QDir::homePath()));
+    EXPECT_NE(dynamic_cast<NameOnlyIconProvider*>(dialog->iconProvider()), nullptr);
+    ASSERT_TRUE(QDir::setCurrent(working));
+}
+
+// A file whose start says "PDF" but whose name says nothing: Qt's own file list would read it
+// to name its type, and reading a file such as /proc/kmsg waits for ever. The dialog's list
+// names the type from the name alone.
+TEST(QtFileDialog, FileListNamesTypesWithoutReadingTheFiles) {
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath("notes");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("%PDF-1.4\n");
+    file.close();
+    const QMimeDatabase mime_types;
+    ASSERT_EQ(mime_types.mimeTypeForFile(path).name(), "application/pdf") << "read, it is a PDF";
+    const QMimeType by_name = mime_types.mimeTypeForFile(path, QMimeDatabase::MatchExtension);
+    ASSERT_NE(by_name.name(), "application/pdf");
+
+    const auto dialog =
+        MakeFileDialog(DialogSetup(FileDialogKind::kOpen, folder.path(), 2), nullptr);
+    dialog->show();
+    auto* files = dialog->findChild<QFileSystemModel*>();
+    ASSERT_NE(files, nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(files->index(path).isValid(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!files->type(files->index(path)).isEmpty(), 5000);
+    EXPECT_EQ(files->type(files->index(path)), by_name.comment());
+    const NameOnlyIconProvider& provider = NameOnlyIconProvider::Instance();
+    EXPECT_EQ(provider.type(QFileInfo(path)), by_name.comment());
+    EXPECT_EQ(provider.type(QFileInfo(folder.path())), "Folder");
+    EXPECT_FALSE(provider.icon(QFileInfo(path)).isNull());
 }
 
 } // namespace

@@ -88,8 +88,14 @@ TEST_P(RowWarningTest, MarksRowsThatHoldTextButNoValidFrequency) {
     const QModelIndex cell = model.index(7, 1);
     EXPECT_EQ(model.data(cell).toString().toStdU16String(), text) << "the text stays as typed";
     EXPECT_EQ(model.data(cell, Qt::ToolTipRole).toString(), RowWarningText(c.warning));
-    EXPECT_EQ(model.data(cell, Qt::BackgroundRole).isValid(), c.warning != RowWarning::kNone);
-    EXPECT_EQ(model.data(cell, Qt::ForegroundRole).isValid(), c.warning != RowWarning::kNone);
+    const QVariant warning = model.data(cell, ChannelGridModel::kRowWarningRole);
+    EXPECT_EQ(warning.isValid(), c.warning != RowWarning::kNone);
+    if (warning.isValid()) {
+        EXPECT_EQ(warning.toInt(), static_cast<int>(c.warning));
+    }
+    // The colours are the view's, from its palette.
+    EXPECT_FALSE(model.data(cell, Qt::BackgroundRole).isValid());
+    EXPECT_FALSE(model.data(cell, Qt::ForegroundRole).isValid());
 }
 
 INSTANTIATE_TEST_SUITE_P(

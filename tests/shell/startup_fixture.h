@@ -79,6 +79,7 @@ public:
     // is on the screen. `before_show` arranges the new window first.
     TfRiri_UHF_Radio& Start(const std::function<void(TfRiri_UHF_Radio&)>& before_show = {}) {
         window_.reset();
+        startup_.file_to_open = file_to_open_;
         window_ = std::make_unique<TfRiri_UHF_Radio>(TfRiri_UHF_Radio::Services{
             dialogs_, errors_, clipboard_, file_ops_, &startup_, &question_});
         if (before_show) {
@@ -135,9 +136,11 @@ public:
     QtScreenInfo screens_;
     std::function<void()> show_warning_;
     WarningRecord warning_;
-    const StartupServices startup_{folders_, DriveServices{files_, volumes_}, screens_, [this] {
-                                       show_warning_();
-                                   }};
+    // A file named on the command line; empty for none.
+    std::u16string file_to_open_;
+    StartupServices startup_{folders_, DriveServices{files_, volumes_}, screens_, [this] {
+                                 show_warning_();
+                             }};
 
     FakeFileDialogs dialogs_;
     RecordingErrorReporter errors_;

@@ -230,6 +230,60 @@ TEST_F(StartupSequenceTest, BadLineInTheRememberedFileEndsStartUpThere) {
     EXPECT_EQ(StoredSettings(), SettingsText(5000, 53, 601, 457, DocumentText("plan.cfg")));
 }
 
+// A file named on the command line takes the remembered file's place: it is read as Open reads
+// it, and it is the file remembered at close. A missing one is reported as Open reports it, and
+// start-up ends there as it does for an error in the remembered file.
+struct NamedFileCase {
+    const char* name;
+    bool exists;
+};
+
+void PrintTo(const NamedFileCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class NamedFileTest : public StartupSequenceTest,
+                      public ::testing::WithParamInterface<NamedFileCase> {};
+
+TEST_P(NamedFileTest, TakesThePlaceOfTheRememberedFile) {
+    const NamedFileCase& named = GetParam();
+    WriteBytes(Document("remembered.cfg"), "L1:450.0000,A\r\n");
+    StoreSettings(std::string(kStoredFrame) +
+                  "[OPTIONS]\r\nSettingsFN=" + DocumentText("remembered.cfg") + "\r\n");
+    if (named.exists) {
+        WriteBytes(Document(named.name), "M2:461.0250,A\r\nL3:462.5000,A\r\n");
+    }
+    file_to_open_ = U16(Document(named.name));
+    TfRiri_UHF_Radio& window = Start();
+
+    EXPECT_EQ(window.SettingsFN, file_to_open_);
+    if (named.exists) {
+        EXPECT_TRUE(errors_.shown.isEmpty());
+        EXPECT_EQ(warning_.shown, 1);
+        // Read and packed: row 3 from L3, row 11 from M2, then closed up.
+        EXPECT_EQ(Row(1), u"462.5000");
+        EXPECT_EQ(Row(2), u"461.0250");
+        EXPECT_EQ(Row(3), u"");
+    } else {
+        EXPECT_EQ(errors_.shown, QStringList{"File not found."});
+        EXPECT_EQ(warning_.shown, 0);
+        for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
+            EXPECT_EQ(Row(row), u"") << "row " << row;
+        }
+    }
+    EXPECT_TRUE(window.isVisible());
+    ASSERT_TRUE(Close());
+    EXPECT_EQ(StoredSettings(), SettingsText(kStoredRect.x(), kStoredRect.y(), kStoredRect.width(),
+                                             kStoredRect.height(), DocumentText(named.name)));
+}
+
+INSTANTIATE_TEST_SUITE_P(StartupTest, NamedFileTest,
+                         ::testing::Values(NamedFileCase{"named.cfg", true},
+                                           NamedFileCase{"missing.cfg", false}),
+                         [](const auto& info) {
+                             return std::string(info.param.exists ? "Existing" : "Missing");
+                         });
+
 TEST_F(StartupSequenceTest, OtherSectionsKeysAndCommentsSurviveAClose) {
     const std::string before = "; kept as it is\r\n[Recent]\r\nFile1=/srv/plans/a.cfg\r\n\r\n"
                                "[FORM]\r\nLeft=37\r\nMaximized = 0\r\nTop=53\r\nWidth=601\r\n"

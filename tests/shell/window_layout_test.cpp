@@ -3,6 +3,8 @@
 #include "support/version_info.h"
 #include "window_fixture.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -135,6 +137,27 @@ TEST_F(WindowLayoutTest, FontsAreElevenPixelsHigh) {
     EXPECT_EQ(log.pixelSize(), 11);
     const QFontMetrics metrics(log);
     EXPECT_EQ(metrics.horizontalAdvance(u'i'), metrics.horizontalAdvance(u'M')) << "fixed width";
+}
+
+// A desktop theme may give headers a font of their own; the table's labels keep the window's.
+TEST(WindowFonts, TableLabelsKeepTheWindowFontUnderAThemesHeaderFont) {
+    const QFont header_font = QApplication::font("QHeaderView");
+    QFont large = header_font;
+    large.setPixelSize(17);
+    QApplication::setFont(large, "QHeaderView");
+    {
+        FakeFileDialogs dialogs;
+        RecordingErrorReporter errors;
+        FakeClipboard clipboard;
+        TfRiri_UHF_Radio window({dialogs, errors, clipboard});
+        const ChannelGridView& grid = window.Grid();
+        EXPECT_EQ(grid.horizontalHeader()->font().pixelSize(), 11);
+        EXPECT_EQ(grid.verticalHeader()->font().pixelSize(), 11);
+        const auto* corner = grid.findChild<QAbstractButton*>();
+        ASSERT_NE(corner, nullptr);
+        EXPECT_EQ(corner->font().pixelSize(), 11);
+    }
+    QApplication::setFont(header_font, "QHeaderView");
 }
 
 TEST_F(WindowLayoutTest, LogBoxWrapsAndTakesTyping) {

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Loads the installed bash completion for rze and checks what it offers for a few command
+# lines: the commands, the --preset option of save, and file names where a file goes.
+# Usage: check_bash_completion.sh COMPLETION_FILE
+set -uo pipefail
+completion=$1
+# shellcheck source=/dev/null
+source "$completion" || { echo "cannot load $completion" >&2; exit 1; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+touch plan.cfg plan.frq
+
+failures=0
+# expect "COMMAND LINE" "OFFERED WORDS": the line is completed at its end.
+expect() {
+    local line=$1 wanted=$2
+    read -r -a COMP_WORDS <<<"$line"
+    [[ $line == *" " ]] && COMP_WORDS+=("")
+    COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+    COMP_LINE=$line
+    COMP_POINT=${#line}
+    COMPREPLY=()
+    _rze
+    local offered
+    offered=$(printf '%s\n' "${COMPREPLY[@]}" | sort | tr '\n' ' ')
+    if [[ "${offered% }" != "$wanted" ]]; then
+        echo "'$line': offered '${offered% }', expected '$wanted'" >&2
+        failures=$((failures + 1))
+    fi
+}
+
+expect "rze " "--help --version check import save show"
+expect "rze s" "save show"
+expect "rze --v" "--version"
+expect "rze show pl" "plan.cfg plan.frq"
+expect "rze show plan.cfg " ""
+expect "rze save --p" "--preset"
+expect "rze save --preset pl" "plan.cfg plan.frq"
+expect "rze save plan.cfg plan.f" "plan.frq"
+expect "rze check plan.cfg plan.f" "plan.frq"
+expect "rze import plan.c" "plan.cfg"
+
+[[ $(complete -p rze) == "complete -F _rze rze" ]] || { echo "rze is not completed by _rze" >&2; failures=$((failures + 1)); }
+exit $((failures > 0))
