@@ -6,7 +6,6 @@
 #include "main_window.h"
 #include "platform/qt/regional_settings.h"
 #include "startup_services.h"
-#include "support/program_version.h"
 #include "support/version_info.h"
 #include "warning_dialog.h"
 

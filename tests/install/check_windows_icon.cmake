@@ -1,5 +1,5 @@
 # Checks that the icon file ICO holds the picture PNG, unchanged, as its one image: an icon
-# directory of one 64 x 64 entry of 32 bits per pixel whose data is the PNG file's bytes.
+# directory of one 256 x 256 entry of 32 bits per pixel whose data is the PNG file's bytes.
 # Usage: cmake -DPNG=... -DICO=... -P check_windows_icon.cmake
 file(READ "${PNG}" png HEX)
 file(READ "${ICO}" ico HEX)
@@ -24,8 +24,9 @@ function(little_endian_hex out value bytes)
 endfunction()
 
 little_endian_hex(size_hex ${png_size} 4)
-# Reserved 0, type 1 (icon), one image; 64 x 64, no palette, 1 plane, 32 bits, size, offset 22.
-set(expected "000001000100" "40400000" "0100" "2000" "${size_hex}" "16000000" "${png}")
+# Reserved 0, type 1 (icon), one image; 256 x 256 (written 0 x 0), no palette, 1 plane, 32 bits,
+# size, offset 22.
+set(expected "000001000100" "00000000" "0100" "2000" "${size_hex}" "16000000" "${png}")
 string(JOIN "" expected ${expected})
 if(NOT ico STREQUAL expected)
     message(FATAL_ERROR "${ICO} does not hold ${PNG} as its one image: run scripts/windows-icon.sh")

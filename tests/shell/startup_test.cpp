@@ -260,9 +260,10 @@ TEST_P(NamedFileTest, TakesThePlaceOfTheRememberedFile) {
     if (named.exists) {
         EXPECT_TRUE(errors_.shown.isEmpty());
         EXPECT_EQ(warning_.shown, 1);
-        // Read and packed: row 3 from L3, row 11 from M2, then closed up.
-        EXPECT_EQ(Row(1), u"462.5000");
-        EXPECT_EQ(Row(2), u"461.0250");
+        // Read, packed: row 3 from L3 and row 11 from M2, the two groups of nine exchanged as
+        // for any plan of 18 rows or fewer (rows 12 and 2), then closed up.
+        EXPECT_EQ(Row(1), u"461.0250");
+        EXPECT_EQ(Row(2), u"462.5000");
         EXPECT_EQ(Row(3), u"");
     } else {
         EXPECT_EQ(errors_.shown, QStringList{"File not found."});
