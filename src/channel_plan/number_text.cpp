@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -30,18 +31,19 @@ bool IsIntegerLiteralChar(char16_t c) {
 }
 
 // The leading run of characters that `keep` accepts in trimmed S once every thousands
-// separator is removed from it (0 stands for none): the run passes over the separators, which
-// are then taken out of it.
+// separator is removed from it (0 stands for none): the run passes over the separators, and
+// is copied without them.
 template <typename Keep> std::u16string LeadingRun(std::u16string_view s, Keep keep) {
     const char16_t separator = ThousandSeparatorChar();
+    const auto is_separator = [separator](char16_t c) {
+        return separator != 0 && c == separator;
+    };
     const std::u16string_view text = TrimView(s);
-    const auto end = std::find_if(text.begin(), text.end(), [&](char16_t c) {
-        return !(separator != 0 && c == separator) && !keep(c);
-    });
-    std::u16string run(text.begin(), end);
-    if (separator != 0) {
-        std::erase(run, separator);
-    }
+    const auto end = std::find_if(text.begin(), text.end(),
+                                  [&](char16_t c) { return !is_separator(c) && !keep(c); });
+    std::u16string run;
+    run.reserve(static_cast<std::size_t>(end - text.begin()));
+    std::remove_copy_if(text.begin(), end, std::back_inserter(run), is_separator);
     return run;
 }
 
