@@ -75,7 +75,7 @@ int RowAfterReopen(int row, int valid_rows) {
 void CheckLines(const std::u16string& path) {
     TextFileReader reader(path);
     std::u16string line;
-    while (reader.ReadLine(line)) {
+    while (reader.ReadLine(line, kMaxLineLength, false) != LineRead::kEnd) {
         const std::string literal = DescribeOutcome(LiteralClassifyLine, line);
         RZE_FUZZ_CHECK(DescribeOutcome(ClassifyLine, line) == literal, Show(line) + ": " + literal);
     }

@@ -1,5 +1,6 @@
 #include "clipboard_import.h"
 
+#include "base/errors.h"
 #include "base/number_separators.h"
 #include "channel_plan/channel_table.h"
 #include "channel_plan/text_routines.h"
@@ -13,35 +14,140 @@ namespace {
 constexpr long double kLowestImported = 100.0L;
 constexpr long double kHighestImported = 1000.0L;
 
-// The text with every run of separators turned into one space, trimmed.
-std::u16string SeparateBySpaces(std::u16string_view text) {
-    std::u16string result(text.substr(0, text.find(u'\0')));
-    // Where the comma is the decimal separator it belongs to the numbers.
-    if (DecimalSeparatorChar() != u',') {
-        result = ReplaceAllText(result, u",", u" ");
+bool IsQuote(char16_t c) {
+    return c == u'"' || c == u'\'';
+}
+
+std::u16string_view WithoutTrailingBlanks(std::u16string_view text) {
+    while (!text.empty() && IsBlank(text.back())) {
+        text.remove_suffix(1);
     }
-    for (const std::u16string_view separator : {u"\t", u"\n", u"\r", u";"}) {
-        result = ReplaceAllText(result, separator, u" ");
-    }
-    return Trim(ReplaceAllText(result, u"  ", u" "));
+    return text;
 }
 
 } // namespace
 
-void ImportText(CellStore& store, std::u16string_view text) {
-    ClearAll(store);
-    const std::u16string separated = SeparateBySpaces(text);
-    TokenCursor tokens(separated, u" ");
-    int row = kFirstChannelRow;
-    while (!tokens.Empty()) {
-        const std::u16string token = tokens.Next();
-        const long double value = LocaleStrToFloat(token);
-        if (IntInRange(row, kFirstChannelRow, kLastChannelRow) &&
-            FloatInRange(value, kLowestImported, kHighestImported)) {
-            SetRowText(store, row, FormatFixed(value, 4));
-            ++row;
+// The import's rule, read as steps over the whole text: cut the text at its first NUL; turn
+// each separator into a space and every run of spaces into one; trim; then cut tokens at
+// spaces, one after the other, trimming what remains before each cut; a token that begins with
+// a quote runs to the matching quote, which and the character after it it takes along (and in
+// single quotes it comes back in double quotes; '' is empty), or to the end of the text when
+// none follows. Here the same rule is followed one character at a time: a token is complete at
+// the space after it, except that blanks at its end go when only blanks follow it to the end of
+// the text, so it is held until the next token begins or the text ends.
+TextImport::TextImport(CellStore& store)
+    : store_(store), comma_separates_(DecimalSeparatorChar() != u','), row_(kFirstChannelRow) {
+    ClearAll(store_);
+}
+
+void TextImport::Add(std::u16string_view piece) {
+    for (const char16_t c : piece) {
+        if (ended_) {
+            return;
         }
+        Take(c);
     }
+}
+
+void TextImport::Take(char16_t c) {
+    if (c == u'\0') {
+        ended_ = true;
+        return;
+    }
+    const bool separator = c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u';' ||
+                           (c == u',' && comma_separates_);
+    if (separator) {
+        if (after_space_) {
+            return; // one space stands for the whole run
+        }
+        c = u' ';
+    }
+    after_space_ = separator;
+    switch (state_) {
+    case State::kSkipOne:
+        state_ = State::kBetween;
+        return;
+    case State::kBetween:
+        if (IsBlank(c)) {
+            return;
+        }
+        EmitHeld(false);
+        ++tokens_;
+        if (IsQuote(c)) {
+            quote_ = c;
+            state_ = State::kQuoted;
+        } else {
+            Grow(c);
+            state_ = State::kPlain;
+        }
+        return;
+    case State::kPlain:
+        if (c == u' ') {
+            held_ = true;
+            state_ = State::kBetween;
+        } else {
+            Grow(c);
+        }
+        return;
+    case State::kQuoted:
+        if (c != quote_) {
+            Grow(c);
+            return;
+        }
+        if (token_.empty() && quote_ == u'\'') {
+            Emit(u"");
+        } else {
+            Emit(u"\"" + token_ + u"\"");
+        }
+        token_.clear();
+        state_ = State::kSkipOne;
+        return;
+    }
+}
+
+void TextImport::Grow(char16_t c) {
+    if (token_.size() == kMaxImportTokenLength) {
+        throw Error(u"Number " + IntToZeroPadded(tokens_, 0) + u" is longer than " +
+                    IntToZeroPadded(static_cast<std::int64_t>(kMaxImportTokenLength), 0) +
+                    u" characters");
+    }
+    token_ += c;
+}
+
+// The held token, untouched when another token follows it, without its blanks at the end of
+// the text.
+void TextImport::EmitHeld(bool at_end) {
+    if (!held_) {
+        return;
+    }
+    held_ = false;
+    const std::u16string token = std::move(token_);
+    token_.clear();
+    Emit(at_end ? WithoutTrailingBlanks(token) : std::u16string_view(token));
+}
+
+void TextImport::Finish() {
+    if (state_ == State::kPlain || state_ == State::kQuoted) {
+        held_ = true; // a quoted token without its closing quote ends with the text
+    }
+    EmitHeld(true);
+    state_ = State::kBetween;
+    ended_ = true;
+}
+
+void TextImport::Emit(std::u16string_view token) {
+    const long double value = LocaleStrToFloat(token);
+    if (IntInRange(row_, kFirstChannelRow, kLastChannelRow) &&
+        FloatInRange(value, kLowestImported, kHighestImported)) {
+        SetRowText(store_, row_, FormatFixed(value, 4));
+        ++row_;
+    }
+}
+
+void ImportText(CellStore& store, std::u16string_view text) {
+    TextImport import(store);
+    import.Add(text);
+    import.Finish();
 }
 
 } // namespace rze

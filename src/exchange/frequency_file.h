@@ -4,6 +4,8 @@
 #include "platform/file_ops.h"
 #include "status_sink.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 // The frequency list file: 27 lines such as "L1:461.0250,A", banks L, M and H of nine channels.
@@ -13,16 +15,26 @@ namespace rze {
 
 struct LineOutcome;
 
+// The longest line the reader takes, without the blanks at its ends. A frequency line has a
+// dozen characters; a longer one is read only when it is a comment (its first character is
+// ";"), which says all there is to know about it. Any other line beyond this length ends the
+// read with an error that names it: no reading of it would be sound within the reader's bounded
+// memory, as the fields of a line are found by searching all of it.
+inline constexpr std::size_t kMaxLineLength = 65536;
+
 // Told what the reader does with each line, for tools that explain a file.
 class ReadObserver {
 public:
     virtual ~ReadObserver() = default;
+    // The file is open: errors from here on come from its content.
+    virtual void Opened() {}
     // `number` counts the lines of the file from 1.
-    virtual void LineRead(int number, const LineOutcome& outcome) = 0;
+    virtual void LineRead(std::int64_t number, const LineOutcome& outcome) = 0;
 };
 
-// Sets channel rows from the lines of the file. Raises InOutError or ConversionError; rows set
-// by earlier lines keep their text.
+// Sets channel rows from the lines of the file. Raises InOutError, ConversionError or Error
+// "Line %d is longer than 65536 characters" (kMaxLineLength); rows set by earlier lines keep
+// their text. Memory stays bounded and time linear whatever the size of the file.
 void ReadFreq(CellStore& store, const std::u16string& path, StatusSink& status,
               ReadObserver* observer = nullptr);
 

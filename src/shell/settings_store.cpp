@@ -3,6 +3,7 @@
 #include "base/errors.h"
 #include "base/text_basics.h"
 #include "profile/profile_file.h"
+#include "profile/profile_text.h"
 
 namespace rze {
 
@@ -25,23 +26,26 @@ StoredSettings ReadStoredSettings(const std::u16string& path, const StoredSettin
     return settings;
 }
 
+bool CanStoreSettingsFN(std::u16string_view settings_fn) {
+    return IsWritableProfileEntry(kOptionsSection, kSettingsFNKey, settings_fn);
+}
+
 void WriteStoredSettings(const std::u16string& path, const StoredSettings& settings,
                          const FileOps& ops) {
-    const struct {
-        std::u16string_view section;
-        std::u16string_view key;
-        std::u16string value;
-    } entries[] = {
-        {kFormSection, kLeftKey, IntToZeroPadded(settings.left, 0)},
-        {kFormSection, kTopKey, IntToZeroPadded(settings.top, 0)},
-        {kFormSection, kWidthKey, IntToZeroPadded(settings.width, 0)},
-        {kFormSection, kHeightKey, IntToZeroPadded(settings.height, 0)},
-        {kOptionsSection, kSettingsFNKey, settings.settings_fn},
-    };
-    for (const auto& entry : entries) {
-        if (!WriteProfileString(path, entry.section, entry.key, entry.value, ops)) {
-            throw Error(u"Unable to write to " + path);
-        }
+    const std::u16string left = IntToZeroPadded(settings.left, 0);
+    const std::u16string top = IntToZeroPadded(settings.top, 0);
+    const std::u16string width = IntToZeroPadded(settings.width, 0);
+    const std::u16string height = IntToZeroPadded(settings.height, 0);
+    if (!WriteProfileStrings(path,
+                             {
+                                 {kFormSection, kLeftKey, left},
+                                 {kFormSection, kTopKey, top},
+                                 {kFormSection, kWidthKey, width},
+                                 {kFormSection, kHeightKey, height},
+                                 {kOptionsSection, kSettingsFNKey, settings.settings_fn},
+                             },
+                             ops)) {
+        throw Error(u"Unable to write to " + path);
     }
 }
 

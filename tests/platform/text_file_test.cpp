@@ -20,11 +20,14 @@ using testing::TempFolder;
 using testing::U16;
 using testing::WriteBytes;
 
+// Far beyond any line the tests write.
+constexpr std::size_t kNoLimit = std::size_t{1} << 40;
+
 std::vector<std::u16string> ReadAllLines(const fs::path& path) {
     TextFileReader reader(U16(path));
     std::vector<std::u16string> lines;
     std::u16string line;
-    while (reader.ReadLine(line)) {
+    while (reader.ReadLine(line, kNoLimit, false) != LineRead::kEnd) {
         lines.push_back(line);
     }
     return lines;
