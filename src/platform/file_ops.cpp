@@ -68,6 +68,14 @@ int KeepIfRegular(int& fd) {
     return error;
 }
 
+int SyncDescriptor(int fd) {
+    int rc = 0;
+    do {
+        rc = ::fsync(fd);
+    } while (rc != 0 && errno == EINTR);
+    return Result(rc);
+}
+
 constexpr int kReadFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
 
 } // namespace
@@ -204,11 +212,7 @@ int FileOps::Write(int fd, const char* data, std::size_t size, std::size_t& writ
 }
 
 int FileOps::Sync(int fd) const {
-    int rc = 0;
-    do {
-        rc = ::fsync(fd);
-    } while (rc != 0 && errno == EINTR);
-    return Result(rc);
+    return SyncDescriptor(fd);
 }
 
 int FileOps::SyncFolder(int folder) const {
@@ -218,7 +222,7 @@ int FileOps::SyncFolder(int folder) const {
             fd, [&] { return ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC); })) {
         return error;
     }
-    const int error = Sync(fd);
+    const int error = SyncDescriptor(fd);
     ::close(fd);
     return error;
 }

@@ -421,6 +421,22 @@ TEST_F(StartupSequenceTest, NameThatCannotBeStoredIsNotRemembered) {
         << window.LogMemo().toPlainText().toStdString();
 }
 
+// A remembered name from an old 8-bit system (byte 0xE9) opens the file of exactly its bytes,
+// and the close stores the same bytes again.
+TEST_F(StartupSequenceTest, NameThatIsNotUtf8IsOpenedAndKept) {
+    const std::string name = DocumentText("caf\xE9.cfg");
+    WriteBytes(name, "L1:461.025,A\r\nL2:462.5,A\r\n");
+    StoreSettings(std::string(kStoredFrame) + "[OPTIONS]\r\nSettingsFN=" + name + "\r\n");
+    TfRiri_UHF_Radio& window = Start();
+    EXPECT_TRUE(errors_.shown.isEmpty()) << errors_.shown.join(' ').toStdString();
+    EXPECT_EQ(Row(1), u"461.0250");
+    EXPECT_EQ(Row(2), u"462.5000");
+    EXPECT_EQ(Row(3), u"");
+    EXPECT_EQ(window.SettingsFN, U16(documents_.path()) + u"/caf\xDCE9.cfg");
+    ASSERT_TRUE(Close());
+    EXPECT_EQ(StoredSettings(), SettingsText(37, 53, 601, 457, name));
+}
+
 // A FIFO is never waited on: as the settings file it reads as no file (every default); as the
 // remembered frequency list file it fails to open at once, like an unreadable file.
 TEST_F(StartupSequenceTest, FifoAsSettingsOrPlanDoesNotHangStartUp) {
