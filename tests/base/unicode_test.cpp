@@ -52,7 +52,7 @@ TEST(Utf8, SurrogatesThatStandForNoByte) {
         {u"\xDCE9", false, true},
         {u"\xDC7F", true, false}, // a low surrogate below the escaped bytes
         {u"\xD800", true, false},
-        {u"\xD800\xDCE9", false, true}, // a pair, not an escaped byte: U+100E9
+        {u"\xD800\xDCE9", false, true},  // a pair, not an escaped byte: U+100E9
         {u"\xDCC3\xDCA9", false, false}, // escaped bytes that spell "é"
     };
     for (const Case& c : cases) {
