@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace rze {
@@ -109,6 +111,44 @@ TEST_F(SettingsStoreTest, OneSaveWritesAllKeys) {
     WriteStoredSettings(path_, stored_, ops);
     EXPECT_EQ(std::count(ops.calls.begin(), ops.calls.end(), "rename"), 1);
     EXPECT_EQ(ReadStoredSettings(path_, defaults_), stored_);
+}
+
+// Two programs closing at the same moment: each close replaces the file whole, so a reader
+// always finds all five values of one close, never a mix of both, and nothing is left behind.
+TEST_F(SettingsStoreTest, ConcurrentClosesNeverMix) {
+    const StoredSettings first{1, 2, 600, 500, u"/first.cfg"};
+    const StoredSettings second{-7, -8, 900, 700, u"/second.cfg"};
+    std::vector<pid_t> children;
+    for (const StoredSettings* mine : {&first, &second}) {
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            int failures = 0;
+            for (int i = 0; i < 300; ++i) {
+                try {
+                    WriteStoredSettings(path_, *mine);
+                } catch (const Error&) {
+                    ++failures;
+                }
+            }
+            ::_exit(failures == 0 ? 0 : 1);
+        }
+        children.push_back(child);
+    }
+    int mixed = 0;
+    for (int i = 0; i < 300; ++i) {
+        const StoredSettings read = ReadStoredSettings(path_, defaults_);
+        mixed += read == first || read == second || read == defaults_ ? 0 : 1;
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(mixed, 0);
+    const StoredSettings last = ReadStoredSettings(path_, defaults_);
+    EXPECT_TRUE(last == first || last == second);
+    EXPECT_EQ(folder_.Entries(), std::vector<std::string>{"Settings.ini"});
 }
 
 // Names that the file cannot hold as they are: refused, the file as it was.
