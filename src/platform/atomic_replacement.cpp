@@ -2,12 +2,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
-#include <cstring>
 #include <deque>
 #include <random>
 #include <string_view>
-#include <unistd.h>
 #include <utility>
 
 namespace rze {
@@ -24,104 +21,6 @@ constexpr unsigned kStickyAndWorldWritable = 01002;
 constexpr unsigned kNewFileMode = 0666;     // less the umask, as any new file
 constexpr unsigned kReplacementMode = 0600; // until it gets the mode of the file it replaces
 constexpr unsigned kUnchanged = static_cast<unsigned>(-1);
-
-// ---- Temporary names removed when a signal ends the program ----
-
-// The one temporary name that exists at a time, kept where the signal handler can reach it
-// without allocating: the folder's descriptor and the name in it.
-namespace pending {
-
-constexpr int kSignals[] = {SIGHUP, SIGINT, SIGTERM};
-constexpr std::size_t kSignalCount = sizeof kSignals / sizeof kSignals[0];
-
-volatile std::sig_atomic_t armed = 0;
-int folder = -1;
-char name[64];
-struct sigaction previous[kSignalCount];
-bool installed[kSignalCount];
-
-void Restore(std::size_t i) {
-    if (installed[i]) {
-        ::sigaction(kSignals[i], &previous[i], nullptr);
-        installed[i] = false;
-    }
-}
-
-// Removes the name, puts back what the program had for the signal and lets it act: a default
-// action ends the program as it would have.
-extern "C" void OnSignal(int signal) {
-    const int saved_errno = errno;
-    if (armed != 0) {
-        armed = 0;
-        ::unlinkat(folder, name, 0);
-    }
-    for (std::size_t i = 0; i < kSignalCount; ++i) {
-        if (kSignals[i] == signal) {
-            Restore(i);
-        }
-    }
-    ::raise(signal);
-    errno = saved_errno;
-}
-
-void Arm(int in_folder, const std::string& temp) {
-    if (temp.size() >= sizeof name) {
-        return; // never so: the names made below are short
-    }
-    std::memcpy(name, temp.c_str(), temp.size() + 1);
-    folder = in_folder;
-    armed = 1;
-    for (std::size_t i = 0; i < kSignalCount; ++i) {
-        struct sigaction action {};
-        action.sa_handler = OnSignal;
-        sigemptyset(&action.sa_mask);
-        for (const int other : kSignals) {
-            sigaddset(&action.sa_mask, other);
-        }
-        if (!installed[i] && ::sigaction(kSignals[i], &action, &previous[i]) == 0) {
-            installed[i] = true;
-            // A signal the program ignores stays ignored.
-            if (previous[i].sa_handler == SIG_IGN) {
-                Restore(i);
-            }
-        }
-    }
-}
-
-void Disarm() {
-    armed = 0;
-    for (std::size_t i = 0; i < kSignalCount; ++i) {
-        Restore(i);
-    }
-}
-
-} // namespace pending
-
-// ---- Paths ----
-
-// The descriptor that a name of the system's descriptor files stands for, or -1.
-int StreamDescriptor(std::string_view path) {
-    if (path == "/dev/stdout") {
-        return STDOUT_FILENO;
-    }
-    if (path == "/dev/stderr") {
-        return STDERR_FILENO;
-    }
-    for (const std::string_view prefix : {"/dev/fd/", "/proc/self/fd/"}) {
-        if (path.starts_with(prefix) && path.size() > prefix.size() &&
-            path.size() <= prefix.size() + 6) {
-            int fd = 0;
-            for (const char c : path.substr(prefix.size())) {
-                if (c < '0' || c > '9') {
-                    return -1;
-                }
-                fd = fd * 10 + (c - '0');
-            }
-            return fd;
-        }
-    }
-    return -1;
-}
 
 // The names between the slashes; a path that ends in a slash names a folder, as "." does.
 void AppendComponents(std::string_view path, std::deque<std::string>& out,
@@ -185,7 +84,7 @@ void AtomicReplacement::RemoveTemporary() noexcept {
     if (!temp_.empty()) {
         ops_.RemoveAt(folder_, temp_);
         temp_.clear();
-        pending::Disarm();
+        DisarmTemporaryCleanup();
     }
 }
 
@@ -206,7 +105,7 @@ void AtomicReplacement::Reset() noexcept {
 
 int AtomicReplacement::Resolve(const std::string& path) {
     Reset();
-    const int stream = StreamDescriptor(path);
+    const int stream = DescriptorNamedBy(path);
     if (stream >= 0) {
         return ops_.Duplicate(stream, stream_);
     }
@@ -237,9 +136,11 @@ int AtomicReplacement::Walk(const std::string& path) {
         rest.pop_front();
         const bool last = rest.empty();
         FileInfo info;
-        int error = name == "." || name == ".." ? 0 : ops_.InspectAt(folder_, name, info);
+        int error = 0;
         if (name == "." || name == "..") {
             info.kind = FileInfo::Kind::kDirectory;
+        } else {
+            error = ops_.InspectAt(folder_, name, info);
         }
         if (error == ENOENT && last) {
             name_ = name; // a new file
@@ -376,7 +277,7 @@ int AtomicReplacement::Replace(const char* data, std::size_t size, bool unnamed,
             error = ops_.CreateNew(folder_, name, mode, fd_);
             if (error == 0) {
                 temp_ = std::move(name);
-                pending::Arm(folder_, temp_);
+                ArmTemporaryCleanup(folder_, temp_);
             } else {
                 fd_ = -1;
             }
@@ -415,7 +316,7 @@ int AtomicReplacement::Replace(const char* data, std::size_t size, bool unnamed,
         return error;
     }
     temp_.clear();
-    pending::Disarm();
+    DisarmTemporaryCleanup();
     error = ops_.SyncFolder(folder_);
     return FolderSyncUnavailable(error) ? 0 : error;
 }
@@ -428,7 +329,7 @@ int AtomicReplacement::NameTemporary(int fd) {
         const int error = ops_.LinkUnnamed(fd, folder_, name);
         if (error == 0) {
             temp_ = std::move(name);
-            pending::Arm(folder_, temp_);
+            ArmTemporaryCleanup(folder_, temp_);
             return 0;
         }
         if (error != EEXIST) {

@@ -1,6 +1,8 @@
 #include "file_ops.h"
 
 #include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -311,10 +313,6 @@ void CloseQuietly(int fd) {
     }
 }
 
-int StandardOutputDescriptor() {
-    return STDOUT_FILENO;
-}
-
 int WriteAll(const FileOps& ops, int fd, const char* data, std::size_t size) {
     std::size_t done = 0;
     while (done < size) {
@@ -328,6 +326,103 @@ int WriteAll(const FileOps& ops, int fd, const char* data, std::size_t size) {
         done += written;
     }
     return 0;
+}
+
+// ---- Temporary names removed when a signal ends the program ----
+
+namespace {
+
+// The one temporary name that exists at a time, kept where the signal handler can reach it
+// without allocating: the folder's descriptor and the name in it.
+constexpr int kEndingSignals[] = {SIGHUP, SIGINT, SIGTERM};
+constexpr std::size_t kEndingSignalCount = sizeof kEndingSignals / sizeof kEndingSignals[0];
+
+volatile std::sig_atomic_t cleanup_armed = 0;
+int cleanup_folder = -1;
+char cleanup_name[64];
+struct sigaction previous_actions[kEndingSignalCount];
+bool handler_installed[kEndingSignalCount];
+
+void RestoreAction(std::size_t i) {
+    if (handler_installed[i]) {
+        ::sigaction(kEndingSignals[i], &previous_actions[i], nullptr);
+        handler_installed[i] = false;
+    }
+}
+
+// Removes the name, puts back what the program had for the signal and lets it act: a default
+// action ends the program as it would have.
+extern "C" void RemoveTemporaryOnSignal(int signal) {
+    const int saved_errno = errno;
+    if (cleanup_armed != 0) {
+        cleanup_armed = 0;
+        ::unlinkat(cleanup_folder, cleanup_name, 0);
+    }
+    for (std::size_t i = 0; i < kEndingSignalCount; ++i) {
+        if (kEndingSignals[i] == signal) {
+            RestoreAction(i);
+        }
+    }
+    ::raise(signal);
+    errno = saved_errno;
+}
+
+} // namespace
+
+void ArmTemporaryCleanup(int folder, const std::string& name) {
+    if (name.size() >= sizeof cleanup_name) {
+        return; // never so: temporary names are short
+    }
+    std::memcpy(cleanup_name, name.c_str(), name.size() + 1);
+    cleanup_folder = folder;
+    cleanup_armed = 1;
+    for (std::size_t i = 0; i < kEndingSignalCount; ++i) {
+        struct sigaction current {};
+        // A signal the program ignores stays ignored.
+        if (handler_installed[i] || ::sigaction(kEndingSignals[i], nullptr, &current) != 0 ||
+            current.sa_handler == SIG_IGN) {
+            continue;
+        }
+        struct sigaction action {};
+        action.sa_handler = RemoveTemporaryOnSignal;
+        sigemptyset(&action.sa_mask);
+        for (const int other : kEndingSignals) {
+            sigaddset(&action.sa_mask, other);
+        }
+        handler_installed[i] = ::sigaction(kEndingSignals[i], &action, &previous_actions[i]) == 0;
+    }
+}
+
+void DisarmTemporaryCleanup() {
+    cleanup_armed = 0;
+    for (std::size_t i = 0; i < kEndingSignalCount; ++i) {
+        RestoreAction(i);
+    }
+}
+
+// ---- Names of open descriptors ----
+
+int DescriptorNamedBy(std::string_view path) {
+    if (path == "/dev/stdout") {
+        return STDOUT_FILENO;
+    }
+    if (path == "/dev/stderr") {
+        return STDERR_FILENO;
+    }
+    for (const std::string_view prefix : {"/dev/fd/", "/proc/self/fd/"}) {
+        if (path.starts_with(prefix) && path.size() > prefix.size() &&
+            path.size() <= prefix.size() + 6) {
+            int fd = 0;
+            for (const char c : path.substr(prefix.size())) {
+                if (c < '0' || c > '9') {
+                    return -1;
+                }
+                fd = fd * 10 + (c - '0');
+            }
+            return fd;
+        }
+    }
+    return -1;
 }
 
 } // namespace rze

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace rze {
 
@@ -105,8 +106,16 @@ int ReadSome(int fd, char* data, std::size_t size, std::size_t& got);
 // Closes a descriptor the readers opened.
 void CloseQuietly(int fd);
 
-// The descriptor of the program's standard output.
-int StandardOutputDescriptor();
+// The open descriptor that a path names: 1 for "/dev/stdout", 2 for "/dev/stderr", N for
+// "/dev/fd/N" and "/proc/self/fd/N"; -1 for any other path. Opening such a name would open the
+// file behind the descriptor afresh (emptying the file a shell's ">>" appends to).
+int DescriptorNamedBy(std::string_view path);
+
+// While a temporary file name exists, a signal that ends the program (SIGHUP, SIGINT,
+// SIGTERM) removes it first and then acts as before; a signal the program ignores stays
+// ignored. One name at a time: arming again replaces it. Disarm once the name is gone.
+void ArmTemporaryCleanup(int folder, const std::string& name);
+void DisarmTemporaryCleanup();
 
 // Writes all the bytes to `fd`; ENOSPC when a write takes none. Returns 0 or errno.
 int WriteAll(const FileOps& ops, int fd, const char* data, std::size_t size);
