@@ -38,8 +38,9 @@ public:
 void ReadFreq(CellStore& store, const std::u16string& path, StatusSink& status,
               ReadObserver* observer = nullptr);
 
-// Writes the 27 lines of the table to the file. Raises InOutError; the previous file is then
-// left as it was.
+// Writes the 27 lines of the table to the file through TextFileWriter. Raises InOutError; a
+// file that is replaced is then left as it was (a FIFO, a device or a file that must be written
+// in place may hold part of the new lines: see AtomicReplacement).
 void SaveFreq(const CellStore& store, const std::u16string& path, StatusSink& status,
               const FileOps& ops = SystemFileOps());
 
