@@ -274,11 +274,13 @@ int AtomicReplacement::Replace(const char* data, std::size_t size, bool unnamed,
         int error = EEXIST;
         for (int attempt = 0; attempt < kMaxTempNameTries && error == EEXIST; ++attempt) {
             std::string name = RandomTempName(random);
+            // Armed before the name exists, so that no moment is left when it exists unguarded.
+            ArmTemporaryCleanup(folder_, name);
             error = ops_.CreateNew(folder_, name, mode, fd_);
             if (error == 0) {
                 temp_ = std::move(name);
-                ArmTemporaryCleanup(folder_, temp_);
             } else {
+                DisarmTemporaryCleanup();
                 fd_ = -1;
             }
         }
@@ -326,12 +328,14 @@ int AtomicReplacement::NameTemporary(int fd) {
     std::mt19937 random(std::random_device{}());
     for (int attempt = 0; attempt < kMaxTempNameTries; ++attempt) {
         std::string name = RandomTempName(random);
+        // Armed before the name exists, so that no moment is left when it exists unguarded.
+        ArmTemporaryCleanup(folder_, name);
         const int error = ops_.LinkUnnamed(fd, folder_, name);
         if (error == 0) {
             temp_ = std::move(name);
-            ArmTemporaryCleanup(folder_, temp_);
             return 0;
         }
+        DisarmTemporaryCleanup();
         if (error != EEXIST) {
             return error;
         }
