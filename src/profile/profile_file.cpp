@@ -39,22 +39,35 @@ std::optional<std::string> ReadProfileFile(const std::string& path) {
 
 } // namespace
 
-std::u16string ReadProfileString(const std::u16string& path, std::u16string_view section,
-                                 std::u16string_view key, std::u16string_view default_value) {
-    const auto native = SystemPath(path);
-    const auto content = native ? ReadProfileFile(*native) : std::nullopt;
-    if (!content) {
+ProfileReading::ProfileReading(const std::u16string& path) {
+    if (const auto native = SystemPath(path)) {
+        content_ = ReadProfileFile(*native);
+    }
+}
+
+std::u16string ProfileReading::String(std::u16string_view section, std::u16string_view key,
+                                      std::u16string_view default_value) const {
+    if (!content_) {
         return std::u16string(default_value);
     }
-    auto value = FindProfileValue(*content, section, key);
+    auto value = FindProfileValue(*content_, section, key);
     return value ? std::move(*value) : std::u16string(default_value);
+}
+
+std::int32_t ProfileReading::Integer(std::u16string_view section, std::u16string_view key,
+                                     std::int32_t default_value) const {
+    // A missing key and an unreadable value both end in the default.
+    return ParseProfileInteger(String(section, key, u"")).value_or(default_value);
+}
+
+std::u16string ReadProfileString(const std::u16string& path, std::u16string_view section,
+                                 std::u16string_view key, std::u16string_view default_value) {
+    return ProfileReading(path).String(section, key, default_value);
 }
 
 std::int32_t ReadProfileInteger(const std::u16string& path, std::u16string_view section,
                                 std::u16string_view key, std::int32_t default_value) {
-    // A missing key and an unreadable value both end in the default.
-    const std::u16string text = ReadProfileString(path, section, key, u"");
-    return ParseProfileInteger(text).value_or(default_value);
+    return ProfileReading(path).Integer(section, key, default_value);
 }
 
 bool WriteProfileStrings(const std::u16string& path, std::initializer_list<ProfileEntry> entries,

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,22 @@ std::u16string ReadProfileString(const std::u16string& path, std::u16string_view
 // that is not such an integer give `default_value`.
 std::int32_t ReadProfileInteger(const std::u16string& path, std::u16string_view section,
                                 std::u16string_view key, std::int32_t default_value);
+
+// Several values from one reading of the file, so that they all come from the same content
+// even while another program replaces the file. Each is what ReadProfileString and
+// ReadProfileInteger would give for that content.
+class ProfileReading {
+public:
+    explicit ProfileReading(const std::u16string& path);
+
+    std::u16string String(std::u16string_view section, std::u16string_view key,
+                          std::u16string_view default_value) const;
+    std::int32_t Integer(std::u16string_view section, std::u16string_view key,
+                         std::int32_t default_value) const;
+
+private:
+    std::optional<std::string> content_; // none when the file cannot be read
+};
 
 struct ProfileEntry {
     std::u16string_view section;

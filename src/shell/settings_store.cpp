@@ -16,13 +16,15 @@ std::u16string DefaultSettingsFN(std::u16string_view documents_folder) {
 }
 
 StoredSettings ReadStoredSettings(const std::u16string& path, const StoredSettings& defaults) {
+    // One reading for all five, so that a file another program replaces meanwhile cannot give
+    // some keys from its old content and others from its new.
+    const ProfileReading file(path);
     StoredSettings settings;
-    settings.left = ReadProfileInteger(path, kFormSection, kLeftKey, defaults.left);
-    settings.top = ReadProfileInteger(path, kFormSection, kTopKey, defaults.top);
-    settings.width = ReadProfileInteger(path, kFormSection, kWidthKey, defaults.width);
-    settings.height = ReadProfileInteger(path, kFormSection, kHeightKey, defaults.height);
-    settings.settings_fn =
-        ReadProfileString(path, kOptionsSection, kSettingsFNKey, defaults.settings_fn);
+    settings.left = file.Integer(kFormSection, kLeftKey, defaults.left);
+    settings.top = file.Integer(kFormSection, kTopKey, defaults.top);
+    settings.width = file.Integer(kFormSection, kWidthKey, defaults.width);
+    settings.height = file.Integer(kFormSection, kHeightKey, defaults.height);
+    settings.settings_fn = file.String(kOptionsSection, kSettingsFNKey, defaults.settings_fn);
     return settings;
 }
 

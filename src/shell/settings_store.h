@@ -36,8 +36,8 @@ struct StoredSettings {
     bool operator==(const StoredSettings&) const = default;
 };
 
-// The five keys read from the file, each one that is missing or unreadable taken from
-// `defaults`. Never fails.
+// The five keys from one reading of the file, each one that is missing or unreadable taken
+// from `defaults`. Never fails.
 StoredSettings ReadStoredSettings(const std::u16string& path, const StoredSettings& defaults);
 
 // True when the name can be stored as SettingsFN and read back unchanged: it holds no line end

@@ -248,9 +248,18 @@ TEST_F(RzeToolTest, HelpAndVersion) {
 // ---- What stands at the path ----
 
 // A device node in the test's own folder, like the system's /dev/null (1, 3) or /dev/full
-// (1, 7); false where the file system or the user may not make one.
+// (1, 7); false where the user may not make one or the file system does not open devices.
 bool MakeDevice(const fs::path& path, unsigned minor) {
-    return ::mknod(path.c_str(), S_IFCHR | 0666, makedev(1, minor)) == 0;
+    if (::mknod(path.c_str(), S_IFCHR | 0666, makedev(1, minor)) != 0) {
+        return false;
+    }
+    const int fd = ::open(path.c_str(), O_WRONLY);
+    if (fd < 0) {
+        ::unlink(path.c_str());
+        return false;
+    }
+    ::close(fd);
+    return true;
 }
 
 mode_t TypeOf(const fs::path& path) {

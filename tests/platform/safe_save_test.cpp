@@ -127,8 +127,16 @@ TEST(SafeSave, FifoAndDeviceAreWrittenNotReplaced) {
     EXPECT_EQ(got, kNew);
     EXPECT_TRUE(S_ISFIFO(StatOf(fifo).st_mode));
 
+    // Where the file system opens devices at all.
     const fs::path device = folder / "null.cfg";
-    if (::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
+    const bool made = ::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    const int probe = made ? ::open(device.c_str(), O_WRONLY) : -1;
+    if (probe >= 0) {
+        ::close(probe);
+    } else if (made) {
+        ::unlink(device.c_str());
+    }
+    if (probe >= 0) {
         EXPECT_EQ(Save(device), 0);
         EXPECT_TRUE(S_ISCHR(StatOf(device).st_mode));
     }
