@@ -79,7 +79,7 @@ void BM_ReadLinesOnly(benchmark::State& state) {
         rze::TextFileReader reader(file.path());
         std::u16string line;
         std::size_t count = 0;
-        while (reader.ReadLine(line)) {
+        while (reader.ReadLine(line, rze::kMaxLineLength, true) != rze::LineRead::kEnd) {
             ++count;
         }
         benchmark::DoNotOptimize(count);

@@ -81,6 +81,7 @@ inline std::string ReadBytes(const std::u16string& path) {
 class NoSyncFileOps final : public FileOps {
 public:
     int Sync(int) const override { return 0; }
+    int SyncFolder(int) const override { return 0; }
 };
 
 // Takes an input apart from its start. Past its end a byte reads as 0 and a run of bytes comes

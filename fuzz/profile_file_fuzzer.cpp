@@ -1,6 +1,7 @@
 // The profile (INI) reader and writer on arbitrary files: ReadProfileInteger gives the text read
 // parsed by the plain integer rule; WriteProfileString succeeds exactly when the names and the
-// value are writable by the plain rule and the file is not read-only; after it the key
+// value are writable by the plain rule (and the value reads back: at most 2047 units, the same
+// after UTF-8 and back) and the file is not read-only; after it the key
 // reads back as the value was given (cut to the longest value read), every other key of the
 // file reads as before, the bytes outside the one changed line stay, and no temporary file is
 // left. A refused write leaves the file as it was.
@@ -76,8 +77,8 @@ std::u16string FlipCase(std::u16string text) {
 }
 
 // The section and key names of the file's entries, found by a scan of their own: lines split
-// at LF (a CR before it dropped), "[...]" opens a section, ";" a comment, and a line with "="
-// in a section is an entry.
+// at LF, CR LF or CR, "[...]" opens a section, ";" a comment, and a line with "=" in a section
+// is an entry.
 std::vector<Name> NamesIn(std::string_view content) {
     std::set<Name> names;
     if (content.starts_with("\xEF\xBB\xBF")) {
@@ -85,9 +86,10 @@ std::vector<Name> NamesIn(std::string_view content) {
     }
     std::optional<std::u16string> section;
     while (!content.empty()) {
-        const std::size_t end = std::min(content.find('\n'), content.size());
+        const std::size_t end = std::min(content.find_first_of("\r\n"), content.size());
         std::string_view line = content.substr(0, end);
-        content.remove_prefix(std::min(end + 1, content.size()));
+        const bool crlf = content.substr(end).starts_with("\r\n");
+        content.remove_prefix(std::min(end + (crlf ? 2 : 1), content.size()));
         const std::u16string text = FromUtf8(line);
         const std::u16string trimmed = Trim(text);
         if (trimmed.empty() || trimmed[0] == u';') {
@@ -106,7 +108,7 @@ std::vector<Name> NamesIn(std::string_view content) {
     return std::vector<Name>(names.begin(), names.end());
 }
 
-// The text as the UTF-8 file holds it: a lone surrogate becomes U+FFFD.
+// The text as the UTF-8 file holds it: a lone surrogate that stands for no byte becomes U+FFFD.
 std::u16string AsStored(std::u16string_view text) {
     return FromUtf8(ToUtf8(text));
 }
@@ -150,8 +152,12 @@ void CheckOneLineChanged(std::string_view before, std::string_view after,
         ++suffix;
     }
     const std::string_view removed = before.substr(prefix, before.size() - prefix - suffix);
-    RZE_FUZZ_CHECK(std::count(removed.begin(), removed.end(), '\n') <= 1,
-                   where + ": more than one line changed");
+    std::size_t line_ends = 0;
+    for (std::size_t i = 0; i < removed.size(); ++i) {
+        const bool crlf = removed[i] == '\r' && i + 1 < removed.size() && removed[i + 1] == '\n';
+        line_ends += removed[i] == '\n' || (removed[i] == '\r' && !crlf) ? 1 : 0;
+    }
+    RZE_FUZZ_CHECK(line_ends <= 1, where + ": more than one line changed");
 }
 
 void CheckWrite(std::string_view bytes) {
@@ -244,7 +250,10 @@ void CheckWrite(std::string_view bytes) {
 
     static const NoSyncFileOps ops;
     const bool written = WriteProfileString(path, section, key, value, ops);
-    const bool writable = LiteralIsWritableProfileEntry(section, key, value) && !read_only;
+    const bool reads_back =
+        value.size() <= kMaxProfileValueLength && FromUtf8(ToUtf8(value)) == value;
+    const bool writable =
+        LiteralIsWritableProfileEntry(section, key, value) && reads_back && !read_only;
     RZE_FUZZ_CHECK(written == writable, where + (written ? ": written" : ": refused"));
     const auto leftovers = LeftoverFiles(file_name);
     RZE_FUZZ_CHECK(leftovers.empty(), where + ": left " + leftovers.front());

@@ -67,7 +67,7 @@ int CheckRows(const Rows& rows, const std::string& where) {
 void CheckLines(const std::u16string& path) {
     TextFileReader reader(path);
     std::u16string line;
-    while (reader.ReadLine(line)) {
+    while (reader.ReadLine(line, kMaxLineLength, false) != LineRead::kEnd) {
         const std::string literal = DescribeOutcome(LiteralClassifyLine, line);
         RZE_FUZZ_CHECK(DescribeOutcome(ClassifyLine, line) == literal, Show(line) + ": " + literal);
     }

@@ -9,8 +9,29 @@ namespace rze {
 
 Error::Error(std::u16string message) : message_(std::move(message)), utf8_(ToUtf8(message_)) {}
 
-ConversionError::ConversionError(const std::u16string& text)
-    : Error(u"'" + text + u"' is not a valid floating point value") {}
+namespace {
+
+// The text as a message quotes it: whole when it is short, else its start and "…".
+std::u16string Quoted(std::u16string_view text) {
+    std::u16string quoted(1, u'\'');
+    if (text.size() <= ConversionError::kMaxQuotedLength) {
+        quoted += text;
+    } else {
+        std::size_t length = ConversionError::kMaxQuotedLength;
+        if (IsHighSurrogate(text[length - 1]) && IsLowSurrogate(text[length])) {
+            --length;
+        }
+        quoted += text.substr(0, length);
+        quoted += u'\u2026';
+    }
+    quoted += u'\'';
+    return quoted;
+}
+
+} // namespace
+
+ConversionError::ConversionError(std::u16string_view text)
+    : Error(Quoted(text) + u" is not a valid floating point value") {}
 
 InOutError::InOutError(int number) : Error(MessageFor(number)), number_(number) {}
 

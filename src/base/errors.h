@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <exception>
 #include <string>
+#include <string_view>
 
 namespace rze {
 
@@ -17,10 +19,13 @@ private:
     std::string utf8_;
 };
 
-// A text that is not a number: "'%s' is not a valid floating point value".
+// A text that is not a number: "'%s' is not a valid floating point value". A text longer than
+// kMaxQuotedLength is quoted by its first kMaxQuotedLength characters and "…" (a surrogate pair
+// is never cut: the quote then ends one unit earlier).
 class ConversionError : public Error {
 public:
-    explicit ConversionError(const std::u16string& text);
+    static constexpr std::size_t kMaxQuotedLength = 80;
+    explicit ConversionError(std::u16string_view text);
 };
 
 // A failed file operation, carrying the error number of the file layer.

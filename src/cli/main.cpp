@@ -5,16 +5,25 @@
 #include "platform/utf8_console.h"
 #include "rze_cli.h"
 
+#include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
 
 namespace {
 
-int Run(const std::vector<std::string>& args) {
-    const rze::Utf8Console console;
-    rze::SetNumberSeparators(rze::CLocaleNumberSeparators());
-    return rze::RunRze(args, std::cin, std::cout, std::cerr);
+// RunRze reports every error itself; only the copy of the arguments can fail before it (no
+// memory for it), and no exception leaves rze.
+template <typename Arguments>
+int Run(Arguments arguments) {
+    try {
+        const rze::Utf8Console console;
+        rze::SetNumberSeparators(rze::CLocaleNumberSeparators());
+        return rze::RunRze(arguments(), std::cin, std::cout, std::cerr);
+    } catch (...) {
+        std::fputs("rze: Out of memory.\n", stderr);
+        return 1;
+    }
 }
 
 } // namespace
@@ -23,15 +32,17 @@ int Run(const std::vector<std::string>& args) {
 // Windows hands the arguments over in UTF-16 (linked with -municode); the tool takes them in
 // UTF-8, as it takes its standard input, so that every name reaches the file layer unchanged.
 int wmain(int argc, wchar_t* argv[]) {
-    std::vector<std::string> args;
-    for (int i = 1; i < argc; ++i) {
-        const std::wstring_view arg(argv[i]);
-        args.push_back(rze::ToUtf8(std::u16string(arg.begin(), arg.end())));
-    }
-    return Run(args);
+    return Run([&] {
+        std::vector<std::string> args;
+        for (int i = 1; i < argc; ++i) {
+            const std::wstring_view arg(argv[i]);
+            args.push_back(rze::ToUtf8(std::u16string(arg.begin(), arg.end())));
+        }
+        return args;
+    });
 }
 #else
 int main(int argc, char* argv[]) {
-    return Run(std::vector<std::string>(argv + 1, argv + argc));
+    return Run([&] { return std::vector<std::string>(argv + 1, argv + argc); });
 }
 #endif

@@ -8,11 +8,18 @@
 #include "exchange/clipboard_import.h"
 #include "exchange/frequency_file.h"
 #include "exchange/frequency_line.h"
+#include "platform/file_errors.h"
+#include "platform/native_path.h"
 #include "support/version_info.h"
 
+#include <cerrno>
+#include <cstddef>
+#include <cstdint>
+#include <exception>
 #include <iostream>
-#include <iterator>
-#include <sstream>
+#include <new>
+#include <string>
+#include <string_view>
 
 namespace rze {
 
@@ -26,7 +33,15 @@ constexpr const char* kUsage = R"(Usage:
   rze check FILE...        say what the reader does with every line of each FILE
   rze --help               show this help
   rze --version            show the program's version
+An OUT of "-" is standard output.
 )";
+
+// How errors name standard input and output, as grep does.
+constexpr const char* kStandardInputName = "(standard input)";
+constexpr const char* kStandardOutputName = "(standard output)";
+
+// The size of the blocks in which standard input is read.
+constexpr std::size_t kInputBlockSize = 64 * 1024;
 
 // Built by appending: GCC 12 misreads a literal + a temporary string as overlapping when
 // optimising.
@@ -44,43 +59,113 @@ void PrintTable(const CellStore& store, std::ostream& out) {
     }
 }
 
+// "rze: WHERE: message." on standard error.
+void ReportError(std::ostream& err, const std::string& where, const Error& error) {
+    err << "rze: " << where << ": " << ToUtf8(WithFullStop(error.message())) << '\n';
+}
+
+// Counts the lines the reader takes, to name the line of a conversion error.
+class LineCounter final : public ReadObserver {
+public:
+    void Opened() override { opened_ = true; }
+    void LineRead(std::int64_t number, const LineOutcome&) override { lines_ = number; }
+    bool opened() const { return opened_; }
+    std::int64_t lines() const { return lines_; }
+
+private:
+    bool opened_ = false;
+    std::int64_t lines_ = 0;
+};
+
+// Opens the file as the editor's Open does (the table is new, so Clear All is not needed).
+// Reports an error naming the file, and the line where the error is in a line's text; false
+// then. `opened` tells whether the file could be opened at all.
+bool Open(CellStore& store, const std::string& file, std::ostream& err, bool& opened) {
+    NullStatusSink status;
+    LineCounter counter;
+    try {
+        ReadFreq(store, FromUtf8(file), status, &counter);
+        Pack(store);
+        opened = true;
+        return true;
+    } catch (const ConversionError& error) {
+        ReportError(err, file + ':' + std::to_string(counter.lines() + 1), error);
+    } catch (const Error& error) {
+        ReportError(err, file, error);
+    }
+    opened = counter.opened();
+    return false;
+}
+
+// Saves the table as the editor's Save does; "-" is standard output.
+int SaveTo(CellStore& store, const std::string& out_file, std::ostream& err) {
+    NullStatusSink status;
+    const bool to_output = out_file == "-";
+    try {
+        SaveFrequencyList(
+            store, to_output ? std::u16string(kStandardOutputPath) : FromUtf8(out_file), status);
+    } catch (const Error& error) {
+        ReportError(err, to_output ? kStandardOutputName : out_file, error);
+        return 1;
+    }
+    return 0;
+}
+
 int Show(const std::string& file, std::ostream& out, std::ostream& err) {
     MemoryCellStore store;
-    NullStatusSink status;
-    int status_code = 0;
-    try {
-        OpenFrequencyList(store, FromUtf8(file), status);
-    } catch (const Error& error) {
-        err << "rze: " << ToUtf8(WithFullStop(error.message())) << '\n';
-        status_code = 1;
+    bool opened = false;
+    const bool read = Open(store, file, err, opened);
+    // A file that cannot be opened gives no table; one whose read ended early gives the table
+    // as the editor shows it then.
+    if (opened) {
+        PrintTable(store, out);
     }
-    PrintTable(store, out);
-    return status_code;
+    return read ? 0 : 1;
 }
 
-int Save(const std::string& in_file, const std::string& out_file) {
+int Save(const std::string& in_file, const std::string& out_file, std::ostream& err) {
     MemoryCellStore store;
-    NullStatusSink status;
-    OpenFrequencyList(store, FromUtf8(in_file), status);
-    SaveFrequencyList(store, FromUtf8(out_file), status);
-    return 0;
+    bool opened = false;
+    if (!Open(store, in_file, err, opened)) {
+        return 1;
+    }
+    return SaveTo(store, out_file, err);
 }
 
-int SavePreset(const std::string& out_file) {
+int SavePreset(const std::string& out_file, std::ostream& err) {
     MemoryCellStore store;
-    NullStatusSink status;
     USAStandard(store);
-    SaveFrequencyList(store, FromUtf8(out_file), status);
-    return 0;
+    return SaveTo(store, out_file, err);
 }
 
-int Import(const std::string& out_file, std::istream& in) {
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+// Reads standard input a block at a time: the import holds one number of it at a time, never
+// the whole text.
+int Import(const std::string& out_file, std::istream& in, std::ostream& err) {
     MemoryCellStore store;
-    NullStatusSink status;
-    ImportText(store, FromUtf8(text));
-    SaveFrequencyList(store, FromUtf8(out_file), status);
-    return 0;
+    try {
+        TextImport import(store);
+        Utf8Decoder decoder;
+        std::string block(kInputBlockSize, '\0');
+        std::u16string text;
+        while (in) {
+            in.read(block.data(), static_cast<std::streamsize>(block.size()));
+            text.clear();
+            decoder.Decode(std::string_view(block.data(), static_cast<std::size_t>(in.gcount())),
+                           text);
+            import.Add(text);
+        }
+        if (in.bad()) {
+            throw InOutError(EIO);
+        }
+        text.clear();
+        decoder.Finish(text);
+        import.Add(text);
+        import.Finish();
+    } catch (const Error& error) {
+        ReportError(err, kStandardInputName, error);
+        return 1;
+    }
+    return SaveTo(store, out_file, err);
 }
 
 std::string Describe(const LineOutcome& outcome) {
@@ -109,19 +194,19 @@ class CheckReport final : public ReadObserver {
 public:
     CheckReport(const std::string& file, std::ostream& out) : file_(file), out_(out) {}
 
-    void LineRead(int number, const LineOutcome& outcome) override {
+    void LineRead(std::int64_t number, const LineOutcome& outcome) override {
         lines_ = number;
         out_ << file_ << ':' << number << ": " << Describe(outcome) << '\n';
     }
     void LowBanksExchanged() override {
         out_ << file_ << ": rows 1-9 exchanged with rows 10-18, as 18 rows or fewer are valid\n";
     }
-    int lines() const { return lines_; }
+    std::int64_t lines() const { return lines_; }
 
 private:
     const std::string& file_;
     std::ostream& out_;
-    int lines_ = 0;
+    std::int64_t lines_ = 0;
 };
 
 // "1-6, 10-18" for the rows that hold text.
@@ -208,13 +293,13 @@ int Dispatch(const std::vector<std::string>& args, std::istream& in, std::ostrea
         return Show(args[1], out, err);
     }
     if (command == "save" && operands == 2 && args[1] == "--preset") {
-        return SavePreset(args[2]);
+        return SavePreset(args[2], err);
     }
     if (command == "save" && operands == 2 && args[1].rfind("-", 0) != 0) {
-        return Save(args[1], args[2]);
+        return Save(args[1], args[2], err);
     }
     if (command == "import" && operands == 1) {
-        return Import(args[1], in);
+        return Import(args[1], in, err);
     }
     if (command == "check" && operands >= 1) {
         return Check({args.begin() + 1, args.end()}, out);
@@ -226,12 +311,36 @@ int Dispatch(const std::vector<std::string>& args, std::istream& in, std::ostrea
 
 int RunRze(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
            std::ostream& err) {
+    int status = 1;
     try {
-        return Dispatch(args, in, out, err);
-    } catch (const Error& error) {
-        err << "rze: " << ToUtf8(WithFullStop(error.message())) << '\n';
-        return 1;
+        try {
+            status = Dispatch(args, in, out, err);
+        } catch (const Error& error) {
+            err << "rze: " << ToUtf8(WithFullStop(error.message())) << '\n';
+        } catch (const std::bad_alloc&) {
+            err << "rze: Out of memory.\n";
+        } catch (const std::exception& error) {
+            err << "rze: " << error.what() << '\n';
+        } catch (...) {
+            err << "rze: Unexpected error.\n";
+        }
+        // Output that did not reach its place (a full disk, a closed pipe) fails the command.
+        errno = 0;
+        out.flush();
+        if (!out) {
+            const int system_error = errno != 0 ? errno : EIO;
+            try {
+                ThrowFileError(system_error);
+            } catch (const Error& error) {
+                ReportError(err, kStandardOutputName, error);
+            }
+            status = 1;
+        }
+    } catch (...) {
+        // Even reporting failed (no memory left): the exit status still tells.
+        status = 1;
     }
+    return status;
 }
 
 } // namespace rze

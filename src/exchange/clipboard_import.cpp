@@ -1,14 +1,12 @@
 #include "clipboard_import.h"
 
+#include "base/errors.h"
 #include "base/number_separators.h"
 #include "channel_plan/channel_table.h"
 #include "channel_plan/decimal_parse.h"
 #include "channel_plan/text_routines.h"
 
-#include <cstddef>
 #include <string>
-#include <string_view>
-#include <vector>
 
 namespace rze {
 
@@ -17,53 +15,163 @@ namespace {
 constexpr long double kLowestImported = 100.0L;
 constexpr long double kHighestImported = 1000.0L;
 
-// Where the comma is the decimal separator, a comma between two digits belongs to the number;
-// every other comma separates numbers.
-std::u16string CommasAsSpaces(std::u16string_view text) {
-    if (DecimalSeparatorChar() != u',') {
-        return ReplaceAllText(text, u",", u" ");
-    }
-    std::u16string result(text);
-    for (std::size_t i = 0; i < result.size(); ++i) {
-        if (result[i] == u',' && !(i > 0 && i + 1 < result.size() && IsDecimalDigit(text[i - 1]) &&
-                                   IsDecimalDigit(text[i + 1]))) {
-            result[i] = u' ';
-        }
-    }
-    return result;
+bool IsQuote(char16_t c) {
+    return c == u'"' || c == u'\'';
 }
 
-// The text with every run of separators turned into one space, trimmed.
-std::u16string SeparateBySpaces(std::u16string_view text) {
-    std::u16string result = CommasAsSpaces(text.substr(0, text.find(u'\0')));
-    for (const std::u16string_view separator : {u"\t", u"\n", u"\r", u";"}) {
-        result = ReplaceAllText(result, separator, u" ");
+std::u16string_view WithoutTrailingBlanks(std::u16string_view text) {
+    while (!text.empty() && IsBlank(text.back())) {
+        text.remove_suffix(1);
     }
-    return Trim(ReplaceAllText(result, u"  ", u" "));
+    return text;
 }
 
 } // namespace
 
-void ImportText(CellStore& store, std::u16string_view text) {
-    const std::u16string separated = SeparateBySpaces(text);
-    // Every token is read before the table changes, so that a token that is not a number
-    // leaves the table as it was.
-    std::vector<std::u16string> rows;
-    std::u16string_view rest = separated;
-    while (!rest.empty()) {
-        const std::u16string token = ExtractToken(rest, u" ");
-        const long double value = LocaleStrToFloat(token);
-        // Values after the 27th in the range are read, and dropped.
-        if (rows.size() < std::size_t{kLastChannelRow} &&
-            FloatInRange(value, kLowestImported, kHighestImported)) {
-            rows.push_back(FormatFixed(value, 4));
+// The import's rule, read as steps over the whole text: cut the text at its first NUL; turn
+// each separator into a space and every run of spaces into one; trim; then cut tokens at
+// spaces, one after the other, trimming what remains before each cut; a token that begins with
+// a quote runs to the matching quote, which and the character after it it takes along (and in
+// single quotes it comes back in double quotes; '' is empty), or to the end of the text when
+// none follows. Where the comma is the decimal separator, the first step keeps a comma that
+// stands between two digits of the text and turns every other comma into a space. Here the same
+// rule is followed one character at a time: a token is complete at the space after it, except
+// that blanks at its end go when only blanks follow it to the end of the text, so it is held
+// until the next token begins or the text ends; a comma after a digit waits for the next
+// character.
+TextImport::TextImport(CellStore& store)
+    : store_(store), comma_separates_(DecimalSeparatorChar() != u',') {}
+
+void TextImport::Add(std::u16string_view piece) {
+    for (const char16_t c : piece) {
+        if (ended_) {
+            return;
         }
+        Feed(c);
     }
-    ClearAll(store);
+}
+
+void TextImport::Feed(char16_t c) {
+    if (pending_comma_) {
+        pending_comma_ = false;
+        Take(IsDecimalDigit(c) ? u',' : u' ');
+    }
+    if (c == u',' && !comma_separates_ && IsDecimalDigit(previous_)) {
+        pending_comma_ = true;
+    } else {
+        Take(c == u',' && !comma_separates_ ? u' ' : c);
+    }
+    previous_ = c;
+}
+
+void TextImport::Take(char16_t c) {
+    if (c == u'\0') {
+        ended_ = true;
+        return;
+    }
+    const bool separator = c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u';' ||
+                           (c == u',' && comma_separates_);
+    if (separator) {
+        if (after_space_) {
+            return; // one space stands for the whole run
+        }
+        c = u' ';
+    }
+    after_space_ = separator;
+    switch (state_) {
+    case State::kSkipOne:
+        state_ = State::kBetween;
+        return;
+    case State::kBetween:
+        if (IsBlank(c)) {
+            return;
+        }
+        EmitHeld(false);
+        ++tokens_;
+        if (IsQuote(c)) {
+            quote_ = c;
+            state_ = State::kQuoted;
+        } else {
+            Grow(c);
+            state_ = State::kPlain;
+        }
+        return;
+    case State::kPlain:
+        if (c == u' ') {
+            held_ = true;
+            state_ = State::kBetween;
+        } else {
+            Grow(c);
+        }
+        return;
+    case State::kQuoted:
+        if (c != quote_) {
+            Grow(c);
+            return;
+        }
+        if (token_.empty() && quote_ == u'\'') {
+            Emit(u"");
+        } else {
+            Emit(u"\"" + token_ + u"\"");
+        }
+        token_.clear();
+        state_ = State::kSkipOne;
+        return;
+    }
+}
+
+void TextImport::Grow(char16_t c) {
+    if (token_.size() == kMaxImportTokenLength) {
+        throw Error(u"Number " + IntToZeroPadded(tokens_, 0) + u" is longer than " +
+                    IntToZeroPadded(static_cast<std::int64_t>(kMaxImportTokenLength), 0) +
+                    u" characters");
+    }
+    token_ += c;
+}
+
+// The held token, untouched when another token follows it, without its blanks at the end of
+// the text.
+void TextImport::EmitHeld(bool at_end) {
+    if (!held_) {
+        return;
+    }
+    held_ = false;
+    const std::u16string token = std::move(token_);
+    token_.clear();
+    Emit(at_end ? WithoutTrailingBlanks(token) : std::u16string_view(token));
+}
+
+void TextImport::Finish() {
+    if (pending_comma_ && !ended_) {
+        pending_comma_ = false;
+        Take(u' ');
+    }
+    if (state_ == State::kPlain || state_ == State::kQuoted) {
+        held_ = true; // a quoted token without its closing quote ends with the text
+    }
+    EmitHeld(true);
+    state_ = State::kBetween;
+    ended_ = true;
+    ClearAll(store_);
     int row = kFirstChannelRow;
-    for (const std::u16string& row_text : rows) {
-        SetRowText(store, row++, row_text);
+    for (const std::u16string& text : rows_) {
+        SetRowText(store_, row++, text);
     }
+}
+
+void TextImport::Emit(std::u16string_view token) {
+    const long double value = LocaleStrToFloat(token);
+    // Values after the 27th in the range are read, and dropped.
+    if (rows_.size() < std::size_t{kLastChannelRow} &&
+        FloatInRange(value, kLowestImported, kHighestImported)) {
+        rows_.push_back(FormatFixed(value, 4));
+    }
+}
+
+void ImportText(CellStore& store, std::u16string_view text) {
+    TextImport import(store);
+    import.Add(text);
+    import.Finish();
 }
 
 } // namespace rze

@@ -2,15 +2,69 @@
 
 #include "channel_plan/cell_store.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace rze {
+
+// The longest token the import takes. A number has a few dozen characters at most; a longer
+// token ends the import with an error that names it ("Number %d is longer than 65536
+// characters", counting the tokens of the text from 1), as no reading of it would be sound
+// within bounded memory.
+inline constexpr std::size_t kMaxImportTokenLength = 65536;
 
 // Replaces the table with the numbers found in a text copied from another program: Clear All,
 // then every number from 100 to 1000 MHz fills the next row from row 1 on. Commas, tabs, line
 // ends, semicolons and spaces separate numbers; where the decimal separator is a comma, a comma
 // between two digits belongs to the number instead. A token that is not a number raises
-// ConversionError and leaves the table as it was.
+// ConversionError and leaves the table as it was. Time is linear in the length of the text, and
+// memory beyond the text is bounded (kMaxImportTokenLength).
 void ImportText(CellStore& store, std::u16string_view text);
+
+// ImportText for a text that arrives in pieces (standard input): the same rows and errors as
+// ImportText on the pieces put together, holding no more than one token of the text and the
+// texts of the 27 rows at a time. The table changes only in Finish, once the whole text is read.
+class TextImport {
+public:
+    explicit TextImport(CellStore& store);
+
+    // The next piece of the text; raises as ImportText does.
+    void Add(std::u16string_view piece);
+
+    // The text has ended: Clear All, then the rows found. Raises as ImportText does, and then
+    // leaves the table as it was.
+    void Finish();
+
+private:
+    enum class State {
+        kBetween, // before a token, skipping blanks
+        kPlain,   // in a token that is not quoted
+        kQuoted,  // in a quoted token, after its opening quote
+        kSkipOne, // after a closing quote, whose next character is consumed with it
+    };
+
+    void Feed(char16_t c);
+    void Take(char16_t c);
+    void Grow(char16_t c);
+    void EmitHeld(bool at_end);
+    void Emit(std::u16string_view token);
+
+    CellStore& store_;
+    bool comma_separates_;
+    State state_ = State::kBetween;
+    bool ended_ = false;       // the first NUL or Finish ended the text
+    bool after_space_ = false; // the last character was a separator: runs count as one
+    char16_t previous_ = 0;    // the last character of the text fed
+    bool pending_comma_ = false; // a comma after a digit: a decimal comma if a digit follows
+    char16_t quote_ = 0;
+    std::u16string token_;    // the token being read (a quoted one without its quotes)
+    bool held_ = false;       // token_ is complete but kept until it is known whether the
+                              // text's end trims it
+    std::int64_t tokens_ = 0; // tokens begun so far
+    std::vector<std::u16string> rows_; // the texts of the rows found, at most 27
+};
 
 } // namespace rze

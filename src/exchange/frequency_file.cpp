@@ -1,5 +1,6 @@
 #include "frequency_file.h"
 
+#include "base/errors.h"
 #include "channel_plan/channel_table.h"
 #include "channel_plan/text_routines.h"
 #include "frequency_line.h"
@@ -41,12 +42,25 @@ private:
     std::array<std::optional<long double>, kLastChannelRow + 1> values_;
 };
 
+// A line cut at kMaxLineLength: a comment, or the error that names it.
+LineOutcome ClassifyLongLine(std::u16string_view start, std::int64_t number) {
+    if (start.front() != u';') {
+        throw Error(u"Line " + IntToZeroPadded(number, 0) + u" is longer than " +
+                    IntToZeroPadded(static_cast<std::int64_t>(kMaxLineLength), 0) + u" characters");
+    }
+    LineOutcome outcome;
+    outcome.kind = LineOutcome::Kind::Comment;
+    return outcome;
+}
+
 void ReadLines(TextFileReader& reader, PendingRows& rows, ReadObserver* observer) {
     std::u16string line;
-    int number = 0;
-    while (reader.ReadLine(line)) {
+    std::int64_t number = 0;
+    // Each line comes trimmed, as the line rule would trim it first.
+    for (LineRead read; (read = reader.ReadLine(line, kMaxLineLength, true)) != LineRead::kEnd;) {
         ++number;
-        const LineOutcome outcome = ClassifyLine(line);
+        const LineOutcome outcome =
+            read == LineRead::kCut ? ClassifyLongLine(line, number) : ClassifyLine(line);
         if (observer != nullptr) {
             observer->LineRead(number, outcome);
         }
@@ -102,6 +116,9 @@ void ReadFreq(CellStore& store, const std::u16string& path, StatusSink& status,
               ReadObserver* observer) {
     status.Stat(u"Read frequencies from " + path);
     TextFileReader reader(path);
+    if (observer != nullptr) {
+        observer->Opened();
+    }
     PendingRows rows;
     try {
         ReadLines(reader, rows, observer);

@@ -4,6 +4,8 @@
 #include "platform/file_ops.h"
 #include "status_sink.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 // The frequency list file: 27 lines such as "L1:461.0250,A", banks L, M and H of nine channels.
@@ -13,12 +15,21 @@ namespace rze {
 
 struct LineOutcome;
 
+// The longest line the reader takes, without the blanks at its ends. A frequency line has a
+// dozen characters; a longer one is read only when it is a comment (its first character is
+// ";"), which says all there is to know about it. Any other line beyond this length ends the
+// read with an error that names it: no reading of it would be sound within the reader's bounded
+// memory, as the fields of a line are found by searching all of it.
+inline constexpr std::size_t kMaxLineLength = 65536;
+
 // Told what the reader does with each line, for tools that explain a file.
 class ReadObserver {
 public:
     virtual ~ReadObserver() = default;
+    // The file is open: errors from here on come from its content.
+    virtual void Opened() {}
     // `number` counts the lines of the file from 1.
-    virtual void LineRead(int number, const LineOutcome& outcome) = 0;
+    virtual void LineRead(std::int64_t number, const LineOutcome& outcome) = 0;
     // The read reached the end of the file and exchanged rows 1 to 9 with rows 10 to 18.
     virtual void LowBanksExchanged() {}
 };
@@ -26,13 +37,15 @@ public:
 // Sets channel rows from the lines of the file. When the read reaches the end of the file and
 // the table then holds 18 valid rows or fewer, rows 1 to 9 and rows 10 to 18 are exchanged:
 // the mirror of SaveFreq's bank order, so that a file read and saved again keeps its bytes.
-// Raises InOutError or ConversionError; rows set by earlier lines keep their text, where the
-// lines put them.
+// Raises InOutError, ConversionError or Error "Line %d is longer than 65536 characters"
+// (kMaxLineLength); rows set by earlier lines keep their text, where the lines put them.
+// Memory stays bounded and time linear whatever the size of the file.
 void ReadFreq(CellStore& store, const std::u16string& path, StatusSink& status,
               ReadObserver* observer = nullptr);
 
-// Writes the 27 lines of the table to the file. Raises InOutError; the previous file is then
-// left as it was.
+// Writes the 27 lines of the table to the file through TextFileWriter. Raises InOutError; a
+// file that is replaced is then left as it was (a FIFO, a device or a file that must be written
+// in place may hold part of the new lines: see AtomicReplacement).
 void SaveFreq(const CellStore& store, const std::u16string& path, StatusSink& status,
               const FileOps& ops = SystemFileOps());
 

@@ -17,7 +17,8 @@ char16_t FirstUnit(const char* text, char16_t fallback) {
         return fallback;
     }
     const std::u16string unicode = FromUtf8(text);
-    return unicode.empty() || unicode.front() == u'\uFFFD' ? fallback : unicode.front();
+    // A byte that is not UTF-8 comes back as a lone surrogate standing for it.
+    return unicode.empty() || IsEscapedByte(unicode.front()) ? fallback : unicode.front();
 }
 
 } // namespace

@@ -1,44 +1,123 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
-#include <sys/types.h>
+#include <string_view>
 
 namespace rze {
 
-// What the writer needs to know about an existing file.
+// What the writer needs to know about a file, a folder or a link.
 struct FileInfo {
-    bool is_directory = false;
+    enum class Kind {
+        kRegular,
+        kDirectory,
+        kLink,
+        kOther, // a FIFO, a device or a socket
+    };
+    Kind kind = Kind::kRegular;
     unsigned permissions = 0; // the mode bits 07777
+    unsigned owner = 0;
+    unsigned group = 0;
+    std::uint64_t links = 1;
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+
+    bool SameFileAs(const FileInfo& other) const {
+        return device == other.device && inode == other.inode;
+    }
 };
 
 // The system calls behind AtomicReplacement. Every call returns 0 on success or the system's
-// errno value, so that a test can derive from this class and make any one call fail. Paths are
-// in the system's form (UTF-8).
+// errno value, so that a test can derive from this class and make any one call fail. Names
+// are looked up in an open folder (`folder`, a descriptor from OpenFolder or OpenFolderAt), so
+// that a folder renamed or replaced while a save runs cannot send the save elsewhere. Paths and
+// names are in the system's form (UTF-8, or any bytes).
 class FileOps {
 public:
     virtual ~FileOps() = default;
 
-    // Follows symbolic links.
-    virtual int Inspect(const std::string& path, FileInfo& info) const;
-    // EINVAL when the path is not a symbolic link.
-    virtual int ReadLink(const std::string& path, std::string& target) const;
-    // Creates a file that must not exist yet, for writing, with mode 0666 less the umask.
-    virtual int CreateNew(const std::string& path, int& fd) const;
+    // The user whose rights the file system applies (the effective user).
+    virtual unsigned EffectiveUser() const;
+
+    // Opens the folder a path starts from: "/" for an absolute path, the current folder else.
+    virtual int OpenStartFolder(bool absolute, int& folder) const;
+    // Opens the folder `name` in `folder` ("." and ".." included) without following a link.
+    virtual int OpenFolderAt(int folder, const std::string& name, int& sub) const;
+    // The entry `name` in `folder`, a link itself rather than where it leads; an empty name
+    // gives the folder itself.
+    virtual int InspectAt(int folder, const std::string& name, FileInfo& info) const;
+    // The text of the link `name` in `folder`.
+    virtual int ReadLinkAt(int folder, const std::string& name, std::string& target) const;
+    // Whether the real user may write `name` in `folder` (the rule of access(2)); an empty
+    // name asks whether the effective user may add and remove entries in the folder.
+    virtual int CheckWritableAt(int folder, const std::string& name) const;
+
+    // A new file in `folder` with no name yet, for writing (mode & ~umask); EOPNOTSUPP (or
+    // what the system says) where the file system has no unnamed files.
+    virtual int CreateUnnamed(int folder, unsigned mode, int& fd) const;
+    // Gives the unnamed file `fd` the name `name` in `folder`; EEXIST when the name is taken.
+    virtual int LinkUnnamed(int fd, int folder, const std::string& name) const;
+    // Creates `name` in `folder`, which must not exist yet, for writing (mode & ~umask).
+    virtual int CreateNew(int folder, const std::string& name, unsigned mode, int& fd) const;
+    // Opens the existing `name` in `folder` for writing in place, without following a link
+    // and without waiting for a FIFO's reader (ENXIO when it has none), and without emptying it.
+    virtual int OpenExisting(int folder, const std::string& name, int& fd) const;
+    // A second descriptor for the open file `fd` (standard output, say).
+    virtual int Duplicate(int fd, int& copy) const;
+
+    virtual int Inspect(int fd, FileInfo& info) const;
+    virtual int SetOwner(int fd, unsigned owner, unsigned group) const;
     virtual int SetPermissions(int fd, unsigned permissions) const;
+    // Cuts the file to length 0.
+    virtual int Truncate(int fd) const;
     // One write; `written` may come back smaller than `size`.
     virtual int Write(int fd, const char* data, std::size_t size, std::size_t& written) const;
     virtual int Sync(int fd) const;
+    // Makes the folder's entries (a rename in it) durable.
+    virtual int SyncFolder(int folder) const;
     virtual int Close(int fd) const;
-    virtual int Rename(const std::string& from, const std::string& to) const;
-    virtual int Remove(const std::string& path) const;
+    virtual int CloseFolder(int folder) const;
+    // Renames `from` over `to`, both in `folder`.
+    virtual int RenameAt(int folder, const std::string& from, const std::string& to) const;
+    virtual int RemoveAt(int folder, const std::string& name) const;
 };
 
 // The real system calls.
 const FileOps& SystemFileOps();
 
 // Opens a file for reading and reports its type and mode bits, for the readers to refuse what
-// they cannot read. Returns 0 or the system's errno value; fd is -1 unless it returns 0.
-int OpenForReading(const std::string& path, int& fd, mode_t& mode);
+// they cannot read. A FIFO, a device or a folder is never waited on nor read: EISDIR for a
+// folder, EACCES for anything else that is not a regular file. Returns 0 or the system's errno
+// value; fd is -1 unless it returns 0.
+int OpenForReading(const std::string& path, int& fd);
+
+// The same for `name` in an open folder, without following a link.
+int OpenForReadingAt(int folder, const std::string& name, int& fd);
+
+// Reads a whole regular file of at most `max_size` bytes (EFBIG when it is longer) into
+// `content`. Returns 0 or the system's errno value.
+int ReadWholeFile(int fd, std::size_t max_size, std::string& content);
+
+// One read of up to `size` bytes into `data`, repeated when interrupted; `got` is 0 at the end
+// of the file. Returns 0 or the system's errno value.
+int ReadSome(int fd, char* data, std::size_t size, std::size_t& got);
+
+// Closes a descriptor the readers opened.
+void CloseQuietly(int fd);
+
+// The open descriptor that a path names: 1 for "/dev/stdout", 2 for "/dev/stderr", N for
+// "/dev/fd/N" and "/proc/self/fd/N"; -1 for any other path. Opening such a name would open the
+// file behind the descriptor afresh (emptying the file a shell's ">>" appends to).
+int DescriptorNamedBy(std::string_view path);
+
+// While a temporary file name exists, a signal that ends the program (SIGHUP, SIGINT,
+// SIGTERM) removes it first and then acts as before; a signal the program ignores stays
+// ignored. One name at a time: arming again replaces it. Disarm once the name is gone.
+void ArmTemporaryCleanup(int folder, const std::string& name);
+void DisarmTemporaryCleanup();
+
+// Writes all the bytes to `fd`; ENOSPC when a write takes none. Returns 0 or errno.
+int WriteAll(const FileOps& ops, int fd, const char* data, std::size_t size);
 
 } // namespace rze

@@ -11,7 +11,8 @@ std::string NativePath(std::u16string_view path) {
     if (path.empty()) {
         ThrowFileError(ENOENT);
     }
-    if (path.size() > kMaxFileNameLength || path.find(u'\0') != std::u16string_view::npos) {
+    if (path.size() > kMaxFileNameLength || path.find(u'\0') != std::u16string_view::npos ||
+        HasUnencodableSurrogate(path)) {
         ThrowFileError(ENAMETOOLONG);
     }
     return ToUtf8(path);

@@ -16,44 +16,55 @@ namespace rze {
 // The size of the blocks in which files are read and written.
 inline constexpr std::size_t kTextFileBlockSize = 64 * 1024;
 
-// Reads a text file line by line. A line ends at LF or CR LF, a lone CR is dropped, a last
-// line without an end is read too, byte 26 ends the file, and a UTF-8 byte-order mark at the
-// very start is skipped. Lines have no length limit.
+// How ReadLine gave a line.
+enum class LineRead {
+    kEnd,   // no line is left
+    kWhole, // the line as it stands
+    kCut,   // the line was longer than asked: its first characters, the rest skipped
+};
+
+// Reads a text file line by line, never holding more of a line than asked for. A line ends at
+// LF or CR LF, a lone CR is dropped, a last line without an end is read too, byte 26 ends the
+// file, and a UTF-8 byte-order mark at the very start is skipped. A FIFO, a device or a folder
+// is refused at once (5), never waited on.
 class TextFileReader {
 public:
-    // Opens an existing file; raises InOutError (5 for a folder).
+    // Opens an existing regular file; raises InOutError.
     explicit TextFileReader(const std::u16string& path);
     ~TextFileReader();
     TextFileReader(const TextFileReader&) = delete;
     TextFileReader& operator=(const TextFileReader&) = delete;
 
-    // The next line without its end; false at the end of the file. Raises InOutError.
-    bool ReadLine(std::u16string& line);
+    // The next line without its end, at most `max_length` characters of it (kCut when it had
+    // more). With `trim`, blanks (code 32 or less) at both ends are dropped as the line is read
+    // and the limit applies to what remains: a line of a short text between any number of
+    // blanks comes back whole. Raises InOutError. Time is linear in the bytes read, and memory
+    // bounded by `max_length` whatever the length of the line.
+    LineRead ReadLine(std::u16string& line, std::size_t max_length, bool trim);
 
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
 
-// Writes a text file safely: lines go to a new temporary file beside the target, which
-// replaces the target only in Commit. When the target is a symbolic link, the file it finally
-// leads to is replaced and the link stays. The new file keeps the permission bits of the file
-// it replaces. On any failure, and when destroyed without Commit, the writer removes the
-// temporary file and leaves the target as it was.
+// Writes a text file safely: the lines are gathered in memory and saved whole by Commit
+// through AtomicReplacement, which replaces a plain file so that it holds either its old or
+// its new content at any moment, and writes a FIFO, a device, a file with several names or one
+// that may be written but not replaced in place (see there for links, owners and modes). A
+// writer destroyed without Commit leaves the file as it was.
 class TextFileWriter {
 public:
-    // Raises InOutError when the target is a folder (5) or read-only (5: all write bits clear),
-    // or when the temporary file cannot be created.
+    // Raises InOutError when the target is a folder (5), may not be written (5: see
+    // AtomicReplacement) or cannot be reached (2, 3).
     explicit TextFileWriter(const std::u16string& path, const FileOps& ops = SystemFileOps());
     ~TextFileWriter();
     TextFileWriter(const TextFileWriter&) = delete;
     TextFileWriter& operator=(const TextFileWriter&) = delete;
 
-    // Writes the line followed by CR LF; a character outside the code page becomes "?".
-    // Raises InOutError.
+    // Adds the line followed by CR LF; a character outside the code page becomes "?".
     void WriteLine(std::u16string_view line);
 
-    // Flushes, syncs and renames the temporary file over the target. Raises InOutError.
+    // Saves the lines. Raises InOutError.
     void Commit();
 
 private:

@@ -4,10 +4,8 @@
 #include "native_path.h"
 #include "text_file.h"
 
-#include <cerrno>
+#include <algorithm>
 #include <cstring>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace rze {
@@ -23,6 +21,10 @@ bool IsSpecial(unsigned char b) {
     return b == kLineFeed || b == kCarriageReturn || b == kEndOfFile;
 }
 
+bool IsBlankByte(unsigned char b) {
+    return b <= ' '; // the code page keeps the bytes below 128 as they are
+}
+
 void AppendDecoded(std::u16string& line, const unsigned char* begin, const unsigned char* end) {
     const std::size_t old_size = line.size();
     line.resize(old_size + static_cast<std::size_t>(end - begin));
@@ -31,6 +33,57 @@ void AppendDecoded(std::u16string& line, const unsigned char* begin, const unsig
         *out++ = kCodePage1252[*p];
     }
 }
+
+// One line as it is read piece by piece: the text from its first kept character on, of which
+// `line` holds at most max_length characters.
+class LineBuilder {
+public:
+    LineBuilder(std::u16string& line, std::size_t max_length, bool trim)
+        : line_(line), max_length_(max_length), trim_(trim) {
+        line_.clear();
+    }
+
+    // Takes the bytes up to the next line end.
+    void Add(const unsigned char* begin, const unsigned char* end) {
+        if (trim_ && length_ == 0) {
+            while (begin != end && IsBlankByte(*begin)) {
+                ++begin;
+            }
+        }
+        if (begin == end) {
+            return;
+        }
+        const auto size = static_cast<std::size_t>(end - begin);
+        if (trim_) {
+            const unsigned char* last = end;
+            while (last != begin && IsBlankByte(last[-1])) {
+                --last;
+            }
+            const auto blanks = static_cast<std::size_t>(end - last);
+            trailing_blanks_ = last == begin ? trailing_blanks_ + blanks : blanks;
+        }
+        length_ += size;
+        const std::size_t room = max_length_ - line_.size();
+        AppendDecoded(line_, begin, begin + std::min(room, size));
+        cut_ = cut_ || length_ - trailing_blanks_ > max_length_;
+    }
+
+    LineRead Finish() {
+        if (cut_) {
+            return LineRead::kCut;
+        }
+        line_.resize(length_ - trailing_blanks_);
+        return LineRead::kWhole;
+    }
+
+private:
+    std::u16string& line_;
+    const std::size_t max_length_;
+    const bool trim_;
+    std::size_t length_ = 0;          // characters from the first kept one
+    std::size_t trailing_blanks_ = 0; // the blanks that end them (with trim)
+    bool cut_ = false;
+};
 
 } // namespace
 
@@ -42,11 +95,7 @@ struct TextFileReader::Impl {
     bool finished = false; // end of the file or byte 26 reached
     bool at_start = true;
 
-    ~Impl() {
-        if (fd >= 0) {
-            ::close(fd);
-        }
-    }
+    ~Impl() { CloseQuietly(fd); }
 
     // Reads the next block. False at the end of the file.
     bool Fill() {
@@ -55,17 +104,15 @@ struct TextFileReader::Impl {
         // The first fill reads until the byte-order mark can be recognised.
         const std::size_t wanted = at_start ? sizeof kByteOrderMark : 1;
         while (end < wanted) {
-            const ssize_t n = ::read(fd, buffer.data() + end, buffer.size() - end);
-            if (n < 0 && errno == EINTR) {
-                continue;
+            std::size_t got = 0;
+            if (const int error = ReadSome(fd, reinterpret_cast<char*>(buffer.data()) + end,
+                                           buffer.size() - end, got)) {
+                ThrowFileError(error);
             }
-            if (n < 0) {
-                ThrowFileError(errno);
-            }
-            if (n == 0) {
+            if (got == 0) {
                 break;
             }
-            end += static_cast<std::size_t>(n);
+            end += got;
         }
         if (at_start) {
             at_start = false;
@@ -82,20 +129,16 @@ struct TextFileReader::Impl {
 };
 
 TextFileReader::TextFileReader(const std::u16string& path) : impl_(std::make_unique<Impl>()) {
-    mode_t mode = 0;
-    if (const int error = OpenForReading(NativePath(path), impl_->fd, mode); error != 0) {
+    if (const int error = OpenForReading(NativePath(path), impl_->fd); error != 0) {
         ThrowFileError(error);
-    }
-    if (S_ISDIR(mode)) {
-        ThrowFileError(EISDIR);
     }
 }
 
 TextFileReader::~TextFileReader() = default;
 
-bool TextFileReader::ReadLine(std::u16string& line) {
+LineRead TextFileReader::ReadLine(std::u16string& line, std::size_t max_length, bool trim) {
     Impl& f = *impl_;
-    line.clear();
+    LineBuilder builder(line, max_length, trim);
     bool has_line = false; // a byte of this line was consumed
     while (!f.finished) {
         if (f.pos == f.end && !f.Fill()) {
@@ -107,7 +150,7 @@ bool TextFileReader::ReadLine(std::u16string& line) {
         while (p != stop && !IsSpecial(*p)) {
             ++p;
         }
-        AppendDecoded(line, begin, p);
+        builder.Add(begin, p);
         has_line = has_line || p != begin;
         f.pos += static_cast<std::size_t>(p - begin);
         if (p == stop) {
@@ -120,11 +163,11 @@ bool TextFileReader::ReadLine(std::u16string& line) {
         }
         has_line = true;
         if (*p == kLineFeed) {
-            return true;
+            return builder.Finish();
         }
         // A CR is dropped, whether an LF follows or not.
     }
-    return has_line;
+    return has_line ? builder.Finish() : LineRead::kEnd;
 }
 
 } // namespace rze

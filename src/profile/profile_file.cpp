@@ -7,10 +7,7 @@
 #include "profile_integer.h"
 #include "profile_text.h"
 
-#include <cerrno>
 #include <optional>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace rze {
 
@@ -25,56 +22,60 @@ std::optional<std::string> SystemPath(const std::u16string& path) {
     }
 }
 
-// The whole content of a regular file, or the system error that prevented reading it.
-int ReadWholeFile(const std::string& path, std::string& content) {
+// The whole content of a regular file of at most kMaxProfileFileSize bytes, or nothing.
+std::optional<std::string> ReadProfileFile(const std::string& path) {
     int fd = -1;
-    mode_t mode = 0;
-    if (const int error = OpenForReading(path, fd, mode); error != 0) {
-        return error;
+    if (OpenForReading(path, fd) != 0) {
+        return std::nullopt;
     }
-    int error = S_ISREG(mode) ? 0 : EISDIR;
-    char block[16 * 1024];
-    while (error == 0) {
-        const ssize_t n = ::read(fd, block, sizeof block);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            error = errno;
-        } else if (n == 0) {
-            break;
-        } else {
-            content.append(block, static_cast<std::size_t>(n));
-        }
+    std::string content;
+    const int error = ReadWholeFile(fd, kMaxProfileFileSize, content);
+    CloseQuietly(fd);
+    if (error != 0) {
+        return std::nullopt;
     }
-    ::close(fd);
-    return error;
+    return content;
 }
 
 } // namespace
 
-std::u16string ReadProfileString(const std::u16string& path, std::u16string_view section,
-                                 std::u16string_view key, std::u16string_view default_value) {
-    const auto native = SystemPath(path);
-    std::string content;
-    if (!native || ReadWholeFile(*native, content) != 0) {
+ProfileReading::ProfileReading(const std::u16string& path) {
+    if (const auto native = SystemPath(path)) {
+        content_ = ReadProfileFile(*native);
+    }
+}
+
+std::u16string ProfileReading::String(std::u16string_view section, std::u16string_view key,
+                                      std::u16string_view default_value) const {
+    if (!content_) {
         return std::u16string(default_value);
     }
-    auto value = FindProfileValue(content, section, key);
+    auto value = FindProfileValue(*content_, section, key);
     return value ? std::move(*value) : std::u16string(default_value);
+}
+
+std::int32_t ProfileReading::Integer(std::u16string_view section, std::u16string_view key,
+                                     std::int32_t default_value) const {
+    // A missing key and an unreadable value both end in the default.
+    return ParseProfileInteger(String(section, key, u"")).value_or(default_value);
+}
+
+std::u16string ReadProfileString(const std::u16string& path, std::u16string_view section,
+                                 std::u16string_view key, std::u16string_view default_value) {
+    return ProfileReading(path).String(section, key, default_value);
 }
 
 std::int32_t ReadProfileInteger(const std::u16string& path, std::u16string_view section,
                                 std::u16string_view key, std::int32_t default_value) {
-    // A missing key and an unreadable value both end in the default.
-    const std::u16string text = ReadProfileString(path, section, key, u"");
-    return ParseProfileInteger(text).value_or(default_value);
+    return ProfileReading(path).Integer(section, key, default_value);
 }
 
-bool WriteProfileString(const std::u16string& path, std::u16string_view section,
-                        std::u16string_view key, std::u16string_view value, const FileOps& ops) {
-    if (!IsWritableProfileEntry(section, key, value)) {
-        return false;
+bool WriteProfileStrings(const std::u16string& path, std::initializer_list<ProfileEntry> entries,
+                         const FileOps& ops) {
+    for (const ProfileEntry& entry : entries) {
+        if (!IsWritableProfileEntry(entry.section, entry.key, entry.value)) {
+            return false;
+        }
     }
     const auto native = SystemPath(path);
     if (!native) {
@@ -82,13 +83,18 @@ bool WriteProfileString(const std::u16string& path, std::u16string_view section,
     }
     AtomicReplacement file(ops);
     std::string content;
-    if (file.Resolve(*native) != 0 ||
-        (file.target_exists() && ReadWholeFile(file.target(), content) != 0)) {
+    if (file.Resolve(*native) != 0 || file.ReadTarget(kMaxProfileFileSize, content) != 0) {
         return false;
     }
-    const std::string updated = WithProfileValue(content, section, key, value);
-    return file.Begin() == 0 && file.Write(updated.data(), updated.size()) == 0 &&
-           file.Commit() == 0;
+    for (const ProfileEntry& entry : entries) {
+        content = WithProfileValue(content, entry.section, entry.key, entry.value);
+    }
+    return file.Save(content.data(), content.size()) == 0;
+}
+
+bool WriteProfileString(const std::u16string& path, std::u16string_view section,
+                        std::u16string_view key, std::u16string_view value, const FileOps& ops) {
+    return WriteProfileStrings(path, {{section, key, value}}, ops);
 }
 
 } // namespace rze

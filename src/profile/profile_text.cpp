@@ -71,12 +71,15 @@ std::vector<Line> SplitLines(std::string_view content) {
     while (pos < content.size()) {
         LineSpan span;
         span.begin = pos;
-        const std::size_t newline = content.find('\n', pos);
+        // A line ends at LF, at CR LF, or at a CR alone.
+        const std::size_t newline = content.find_first_of("\r\n", pos);
         if (newline == std::string_view::npos) {
             span.text_end = span.end = content.size();
         } else {
-            span.end = newline + 1;
-            span.text_end = newline > pos && content[newline - 1] == '\r' ? newline - 1 : newline;
+            span.text_end = newline;
+            const bool crlf = content[newline] == '\r' && newline + 1 < content.size() &&
+                              content[newline + 1] == '\n';
+            span.end = newline + (crlf ? 2 : 1);
         }
         lines.push_back(Classify(content, span));
         pos = span.end;
@@ -171,7 +174,7 @@ bool HasLineBreak(std::u16string_view text) {
     return text.find_first_of(u"\r\n") != std::u16string_view::npos;
 }
 
-// A surrogate half without its partner: the file can only hold it as U+FFFD.
+// A surrogate half without its partner: a name holding one is never written.
 bool HasLoneSurrogate(std::u16string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];
@@ -214,7 +217,8 @@ bool IsWritableProfileEntry(std::u16string_view section, std::u16string_view key
                             std::u16string_view value) {
     return IsTrimmedName(section) && IsTrimmedName(key) &&
            key.find(u'=') == std::u16string_view::npos && key.front() != u'[' &&
-           key.front() != u';' && !HasLineBreak(value);
+           key.front() != u';' && !HasLineBreak(value) && value.size() <= kMaxProfileValueLength &&
+           SurvivesUtf8(value);
 }
 
 std::string WithProfileValue(std::string_view content, std::u16string_view section,

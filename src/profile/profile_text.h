@@ -7,7 +7,8 @@
 
 // The content of a profile (INI) file, held as its UTF-8 bytes, with the rules of this program:
 //
-// - Lines end in LF or CR LF; a UTF-8 byte-order mark at the very start is skipped.
+// - Lines end in LF, CR LF or CR; a UTF-8 byte-order mark at the very start is skipped. Bytes
+//   that are not UTF-8 are kept as the lone surrogates that stand for them (see FromUtf8).
 // - A line whose first non-blank character is "[" and which holds a "]" after it begins a
 //   section; the name is the text between the "[" and the last "]", without blanks around it.
 // - A line whose first non-blank character is ";" is a comment.
@@ -33,8 +34,10 @@ FindProfileValue(std::string_view content, std::u16string_view section, std::u16
 
 // True when the names and the value can be written so that they read back unchanged: the
 // names are not empty, have no blanks around them and hold no lone surrogate, the key holds no
-// "=" and starts with neither "[" nor ";", and none of the three holds a line end (CR or LF).
-// A lone surrogate in the value is written, and so read back, as U+FFFD.
+// "=" and starts with neither "[" nor ";", none of the three holds a line end (CR or LF), the
+// value has at most kMaxProfileValueLength characters and comes back from UTF-8 as it was
+// (SurvivesUtf8: a lone surrogate that stands for a byte of a name that is not UTF-8 is
+// written as that byte).
 bool IsWritableProfileEntry(std::u16string_view section, std::u16string_view key,
                             std::u16string_view value);
 

@@ -93,10 +93,15 @@ void TfRiri_UHF_Radio::FormClose() {
     // The outer frame: a maximized window's frame is its maximized rectangle, and Qt keeps a
     // minimized window's normal rectangle as its geometry.
     const QRect frame = OuterFrame(*this);
-    WriteStoredSettings(
-        ChProgINIFilename,
-        StoredSettings{frame.x(), frame.y(), frame.width(), frame.height(), SettingsFN},
-        *services_.file_ops);
+    StoredSettings settings{frame.x(), frame.y(), frame.width(), frame.height(), SettingsFN};
+    // A name that the file cannot hold (a line end in it, from a hand-edited settings file)
+    // would fail every close: the next run starts from the default name instead.
+    if (!CanStoreSettingsFN(SettingsFN)) {
+        settings.settings_fn = DefaultSettingsFN(DocumentsFolder(startup_->folders));
+        LogMessage(u"The current file's name cannot be stored in the settings; the default "
+                   u"name is stored instead");
+    }
+    WriteStoredSettings(ChProgINIFilename, settings, *services_.file_ops);
 }
 
 void TfRiri_UHF_Radio::setVisible(bool visible) {

@@ -3,6 +3,7 @@
 #include "base/errors.h"
 #include "base/text_basics.h"
 #include "profile/profile_file.h"
+#include "profile/profile_text.h"
 #include "support/path_routines.h"
 
 namespace rze {
@@ -17,33 +18,38 @@ std::u16string DefaultSettingsFN(std::u16string_view documents_folder) {
 }
 
 StoredSettings ReadStoredSettings(const std::u16string& path, const StoredSettings& defaults) {
+    // One reading for all five, so that a file another program replaces meanwhile cannot give
+    // some keys from its old content and others from its new.
+    const ProfileReading file(path);
     StoredSettings settings;
-    settings.left = ReadProfileInteger(path, kFormSection, kLeftKey, defaults.left);
-    settings.top = ReadProfileInteger(path, kFormSection, kTopKey, defaults.top);
-    settings.width = ReadProfileInteger(path, kFormSection, kWidthKey, defaults.width);
-    settings.height = ReadProfileInteger(path, kFormSection, kHeightKey, defaults.height);
-    settings.settings_fn =
-        ReadProfileString(path, kOptionsSection, kSettingsFNKey, defaults.settings_fn);
+    settings.left = file.Integer(kFormSection, kLeftKey, defaults.left);
+    settings.top = file.Integer(kFormSection, kTopKey, defaults.top);
+    settings.width = file.Integer(kFormSection, kWidthKey, defaults.width);
+    settings.height = file.Integer(kFormSection, kHeightKey, defaults.height);
+    settings.settings_fn = file.String(kOptionsSection, kSettingsFNKey, defaults.settings_fn);
     return settings;
+}
+
+bool CanStoreSettingsFN(std::u16string_view settings_fn) {
+    return IsWritableProfileEntry(kOptionsSection, kSettingsFNKey, settings_fn);
 }
 
 void WriteStoredSettings(const std::u16string& path, const StoredSettings& settings,
                          const FileOps& ops) {
-    const struct {
-        std::u16string_view section;
-        std::u16string_view key;
-        std::u16string value;
-    } entries[] = {
-        {kFormSection, kLeftKey, IntToZeroPadded(settings.left, 0)},
-        {kFormSection, kTopKey, IntToZeroPadded(settings.top, 0)},
-        {kFormSection, kWidthKey, IntToZeroPadded(settings.width, 0)},
-        {kFormSection, kHeightKey, IntToZeroPadded(settings.height, 0)},
-        {kOptionsSection, kSettingsFNKey, settings.settings_fn},
-    };
-    for (const auto& entry : entries) {
-        if (!WriteProfileString(path, entry.section, entry.key, entry.value, ops)) {
-            throw Error(u"Unable to write to " + path);
-        }
+    const std::u16string left = IntToZeroPadded(settings.left, 0);
+    const std::u16string top = IntToZeroPadded(settings.top, 0);
+    const std::u16string width = IntToZeroPadded(settings.width, 0);
+    const std::u16string height = IntToZeroPadded(settings.height, 0);
+    if (!WriteProfileStrings(path,
+                             {
+                                 {kFormSection, kLeftKey, left},
+                                 {kFormSection, kTopKey, top},
+                                 {kFormSection, kWidthKey, width},
+                                 {kFormSection, kHeightKey, height},
+                                 {kOptionsSection, kSettingsFNKey, settings.settings_fn},
+                             },
+                             ops)) {
+        throw Error(u"Unable to write to " + path);
     }
 }
 

@@ -36,13 +36,17 @@ struct StoredSettings {
     bool operator==(const StoredSettings&) const = default;
 };
 
-// The five keys read from the file, each one that is missing or unreadable taken from
-// `defaults`. Never fails.
+// The five keys from one reading of the file, each one that is missing or unreadable taken
+// from `defaults`. Never fails.
 StoredSettings ReadStoredSettings(const std::u16string& path, const StoredSettings& defaults);
 
-// Writes FORM Left, Top, Width, Height and OPTIONS SettingsFN, in that order. Raises Error
-// "Unable to write to " followed by the path at the first key that cannot be written; the keys
-// before it stay written.
+// True when the name can be stored as SettingsFN and read back unchanged: it holds no line end
+// (CR or LF), has at most 2047 characters and has an exact UTF-8 form (see SurvivesUtf8).
+bool CanStoreSettingsFN(std::u16string_view settings_fn);
+
+// Writes FORM Left, Top, Width, Height and OPTIONS SettingsFN, in that order, in one save of
+// the file. Raises Error "Unable to write to " followed by the path when they cannot be written
+// (a SettingsFN that CanStoreSettingsFN refuses among the reasons); the file is then as it was.
 void WriteStoredSettings(const std::u16string& path, const StoredSettings& settings,
                          const FileOps& ops = SystemFileOps());
 

@@ -223,7 +223,8 @@ TEST_F(RzeToolTest, ShowWritesTableTextsInTheLocaleForm) {
     }
     const RunResult result = Run({"show", Data("third_line_error.cfg")}, "", "de_DE.UTF-8");
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "rze: 'x' is not a valid floating point value.\n");
+    EXPECT_EQ(result.err, "rze: " + Data("third_line_error.cfg") +
+                              ":3: 'x' is not a valid floating point value.\n");
     // The rows of the first two lines stay and the table is not packed.
     EXPECT_EQ(result.out, Table({"461,0250", "462,5000"}));
 }
@@ -285,12 +286,13 @@ TEST_F(RzeToolTest, FailedReadLeavesTheOutputUntouched) {
     WriteBytes(Path("out.cfg"), "previous plan\r\n");
     const RunResult result = Run({"save", Data("third_line_error.cfg"), Path("out.cfg")});
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "rze: 'x' is not a valid floating point value.\n");
+    EXPECT_EQ(result.err, "rze: " + Data("third_line_error.cfg") +
+                              ":3: 'x' is not a valid floating point value.\n");
     EXPECT_EQ(ReadBytes(Path("out.cfg")), "previous plan\r\n");
 
     const RunResult missing = Run({"save", Path("missing.cfg"), Path("out.cfg")});
     EXPECT_EQ(missing.status, 1);
-    EXPECT_EQ(missing.err, "rze: File not found.\n");
+    EXPECT_EQ(missing.err, "rze: " + Path("missing.cfg") + ": File not found.\n");
     EXPECT_EQ(ReadBytes(Path("out.cfg")), "previous plan\r\n");
 }
 
@@ -324,7 +326,7 @@ TEST_F(RzeToolTest, ImportWithDecimalCommaSeparatesAtOtherCommas) {
 TEST_F(RzeToolTest, ImportErrorLeavesTheOutputUntouched) {
     const RunResult result = Run({"import", Path("out.cfg")}, "461.025 abc 462");
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "rze: 'abc' is not a valid floating point value.\n");
+    EXPECT_EQ(result.err, "rze: (standard input): 'abc' is not a valid floating point value.\n");
     EXPECT_FALSE(fs::exists(Path("out.cfg")));
 }
 

@@ -8,6 +8,7 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace rze::testing {
 
@@ -15,7 +16,18 @@ namespace rze::testing {
 // given error. Later calls of that kind succeed again, so a retry after the failure works.
 class FailingFileOps : public FileOps {
 public:
-    enum class Step { kCreate, kPermissions, kWrite, kSync, kClose, kRename };
+    enum class Step {
+        kCreate,      // the new file, unnamed or under a temporary name
+        kPermissions, // its mode bits
+        kWrite,
+        kSync, // the new file, or the file written in place
+        kClose,
+        kRename,
+        kLink, // naming the unnamed new file
+        kSyncFolder,
+        kOpenExisting, // opening the target to write it in place
+        kTruncate,
+    };
 
     FailingFileOps(Step step, int nth, int error = EIO) : step_(step), nth_(nth), error_(error) {}
 
@@ -23,11 +35,30 @@ public:
     // several calls, so that a chosen one of them can fail.
     std::size_t bytes_per_write = std::numeric_limits<std::size_t>::max();
 
-    int CreateNew(const std::string& path, int& fd) const override {
-        return Fails(Step::kCreate) ? error_ : FileOps::CreateNew(path, fd);
+    int CreateUnnamed(int folder, unsigned mode, int& fd) const override {
+        const int result = FileOps::CreateUnnamed(folder, mode, fd);
+        // Counted only where unnamed files exist: elsewhere the named file is the creation.
+        if (result == 0 && Fails(Step::kCreate)) {
+            FileOps::Close(fd);
+            fd = -1;
+            return error_;
+        }
+        return result;
+    }
+    int CreateNew(int folder, const std::string& name, unsigned mode, int& fd) const override {
+        return Fails(Step::kCreate) ? error_ : FileOps::CreateNew(folder, name, mode, fd);
+    }
+    int LinkUnnamed(int fd, int folder, const std::string& name) const override {
+        return Fails(Step::kLink) ? error_ : FileOps::LinkUnnamed(fd, folder, name);
+    }
+    int OpenExisting(int folder, const std::string& name, int& fd) const override {
+        return Fails(Step::kOpenExisting) ? error_ : FileOps::OpenExisting(folder, name, fd);
     }
     int SetPermissions(int fd, unsigned permissions) const override {
         return Fails(Step::kPermissions) ? error_ : FileOps::SetPermissions(fd, permissions);
+    }
+    int Truncate(int fd) const override {
+        return Fails(Step::kTruncate) ? error_ : FileOps::Truncate(fd);
     }
     int Write(int fd, const char* data, std::size_t size, std::size_t& written) const override {
         size = std::min(size, bytes_per_write);
@@ -39,20 +70,24 @@ public:
         return FileOps::Write(fd, data, size, written);
     }
     int Sync(int fd) const override { return Fails(Step::kSync) ? error_ : FileOps::Sync(fd); }
+    int SyncFolder(int folder) const override {
+        return Fails(Step::kSyncFolder) ? error_ : FileOps::SyncFolder(folder);
+    }
     int Close(int fd) const override {
         const int result = FileOps::Close(fd); // the descriptor goes away in any case
         return Fails(Step::kClose) ? error_ : result;
     }
-    int Rename(const std::string& from, const std::string& to) const override {
-        return Fails(Step::kRename) ? error_ : FileOps::Rename(from, to);
+    int RenameAt(int folder, const std::string& from, const std::string& to) const override {
+        return Fails(Step::kRename) ? error_ : FileOps::RenameAt(folder, from, to);
     }
 
     // How often the failing kind of call was made so far, the failed call included.
     int calls() const { return calls_; }
 
     friend void PrintTo(Step step, std::ostream* out) {
-        static constexpr const char* kNames[] = {"create", "permissions", "write",
-                                                 "sync",   "close",       "rename"};
+        static constexpr const char* kNames[] = {
+            "create", "permissions", "write",       "sync",          "close",
+            "rename", "link",        "sync folder", "open existing", "truncate"};
         *out << kNames[static_cast<int>(step)];
     }
 
@@ -63,6 +98,46 @@ private:
     int nth_;
     int error_;
     mutable int calls_ = 0;
+};
+
+// The real file calls, each one's name recorded in the order they are made.
+class RecordingFileOps : public FileOps {
+public:
+    mutable std::vector<std::string> calls;
+
+    int CreateUnnamed(int folder, unsigned mode, int& fd) const override {
+        return Record("create unnamed", FileOps::CreateUnnamed(folder, mode, fd));
+    }
+    int LinkUnnamed(int fd, int folder, const std::string& name) const override {
+        return Record("link", FileOps::LinkUnnamed(fd, folder, name));
+    }
+    int CreateNew(int folder, const std::string& name, unsigned mode, int& fd) const override {
+        return Record("create named", FileOps::CreateNew(folder, name, mode, fd));
+    }
+    int OpenExisting(int folder, const std::string& name, int& fd) const override {
+        return Record("open existing", FileOps::OpenExisting(folder, name, fd));
+    }
+    int Truncate(int fd) const override { return Record("truncate", FileOps::Truncate(fd)); }
+    int Write(int fd, const char* data, std::size_t size, std::size_t& written) const override {
+        return Record("write", FileOps::Write(fd, data, size, written));
+    }
+    int Sync(int fd) const override { return Record("sync", FileOps::Sync(fd)); }
+    int SyncFolder(int folder) const override {
+        return Record("sync folder", FileOps::SyncFolder(folder));
+    }
+    int Close(int fd) const override { return Record("close", FileOps::Close(fd)); }
+    int RenameAt(int folder, const std::string& from, const std::string& to) const override {
+        return Record("rename", FileOps::RenameAt(folder, from, to));
+    }
+    int RemoveAt(int folder, const std::string& name) const override {
+        return Record("remove", FileOps::RemoveAt(folder, name));
+    }
+
+private:
+    int Record(const char* name, int result) const {
+        calls.push_back(result == 0 ? std::string(name) : std::string(name) + " failed");
+        return result;
+    }
 };
 
 } // namespace rze::testing

@@ -1,11 +1,15 @@
 #include "base/errors.h"
 #include "base/number_separators.h"
 #include "channel_plan/channel_table.h"
+#include "channel_plan/decimal_parse.h"
 #include "channel_plan/locale_fixture.h"
 #include "channel_plan/memory_cell_store.h"
+#include "channel_plan/text_routines.h"
 #include "exchange/clipboard_import.h"
 
 #include <gtest/gtest.h>
+#include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -156,10 +160,159 @@ TEST_P(ImportTest, CommaBetweenDigitsIsTheDecimalSeparatorOnlyWhereItIsOne) {
         ImportText(store_, c.text);
         SCOPED_TRACE(::testing::PrintToString(c.text));
         ExpectRows(comma ? c.comma_rows : c.point_rows);
+
+// A token longer than any number ends the import with an error that names it, counting the
+// tokens of the text, wherever it stands and however it is quoted, and the table stays as it
+// was; blanks between tokens are not part of any token.
+TEST_P(ImportTest, OverlongTokenIsNamed) {
+    const std::u16string digits(kMaxImportTokenLength, u'4');
+    const std::u16string too_large =
+        u"'" + digits.substr(0, 80) + u"\u2026' is not a valid floating point value";
+    struct Case {
+        std::u16string text;
+        std::u16string error;             // empty: none
+        std::vector<std::u16string> rows; // when there is no error
+    } const cases[] = {
+        {u"461 " + digits + u" 462", too_large, {}}, // long enough, but too large
+        {u"461 " + digits + u"5 462", u"Number 2 is longer than 65536 characters", {}},
+        {u"'" + digits + u"5' 461", u"Number 1 is longer than 65536 characters", {}},
+        {u"461\t\t" + std::u16string(10 * kMaxImportTokenLength, u' ') + u"462",
+         u"",
+         {u"461.0000", u"462.0000"}},
+    };
+    for (const Case& c : cases) {
+        FillOld();
+        std::u16string error;
+        try {
+            ImportText(store_, c.text);
+        } catch (const Error& e) {
+            error = e.message();
+        }
+        EXPECT_EQ(error, c.error) << c.text.size();
+        if (c.error.empty()) {
+            ExpectRows(c.rows);
+        } else {
+            EXPECT_EQ(RowText(store_, 1), u"old");
+        }
     }
 }
 
 RZE_INSTANTIATE_FOR_BOTH_LOCALES(ImportTest);
+
+// The import cut one character at a time agrees with the rule as its steps read (separators
+// to spaces, runs of spaces to one, trim, then ExtractToken again and again), on random texts
+// made of the characters that matter, given whole and in random pieces.
+class ImportAgreesWithTheStepwiseRule : public testing::LocaleTest {
+protected:
+    struct Outcome {
+        std::vector<std::u16string> rows;
+        std::u16string error;
+        bool operator==(const Outcome&) const = default;
+    };
+
+    // Every row of a table before the import.
+    static void FillOld(CellStore& store) {
+        for (int row = 1; row <= kLastChannelRow; ++row) {
+            SetRowText(store, row, u"old");
+        }
+    }
+
+    Outcome Stepwise(std::u16string_view clipboard) {
+        MemoryCellStore store;
+        FillOld(store);
+        std::u16string text(clipboard.substr(0, clipboard.find(u'\0')));
+        if (DecimalSeparatorChar() != u',') {
+            text = ReplaceAllText(text, u",", u" ");
+        } else {
+            const std::u16string original = text;
+            for (std::size_t i = 0; i < text.size(); ++i) {
+                const bool between_digits = i > 0 && i + 1 < text.size() &&
+                                            IsDecimalDigit(original[i - 1]) &&
+                                            IsDecimalDigit(original[i + 1]);
+                if (text[i] == u',' && !between_digits) {
+                    text[i] = u' ';
+                }
+            }
+        }
+        for (const std::u16string_view separator : {u"\t", u"\n", u"\r", u";"}) {
+            text = ReplaceAllText(text, separator, u" ");
+        }
+        text = Trim(ReplaceAllText(text, u"  ", u" "));
+        Outcome outcome;
+        std::vector<std::u16string> rows;
+        try {
+            std::u16string_view rest = text;
+            while (!rest.empty()) {
+                const long double value = LocaleStrToFloat(ExtractToken(rest, u" "));
+                if (rows.size() < std::size_t{kLastChannelRow} && value >= 100 && value <= 1000) {
+                    rows.push_back(FormatFixed(value, 4));
+                }
+            }
+            ClearAll(store);
+            int row = 1;
+            for (const std::u16string& row_text : rows) {
+                SetRowText(store, row++, row_text);
+            }
+        } catch (const Error& error) {
+            outcome.error = error.message();
+        }
+        outcome.rows = RowsOf(store);
+        return outcome;
+    }
+
+    template <typename Run> Outcome Imported(Run run) {
+        MemoryCellStore store;
+        FillOld(store);
+        Outcome outcome;
+        try {
+            run(store);
+        } catch (const Error& error) {
+            outcome.error = error.message();
+        }
+        outcome.rows = RowsOf(store);
+        return outcome;
+    }
+
+    static std::vector<std::u16string> RowsOf(const CellStore& store) {
+        std::vector<std::u16string> rows;
+        for (int row = 1; row <= kLastChannelRow; ++row) {
+            rows.push_back(RowText(store, row));
+        }
+        return rows;
+    }
+};
+
+TEST_P(ImportAgreesWithTheStepwiseRule, OnRandomTexts) {
+    static constexpr char16_t kAlphabet[] = {u'4',  u'6',  u'1', u'.',  u',',  u' ',  u' ',  u'\t',
+                                             u'\n', u'\r', u';', u'\'', u'"',  u'\f', u'\0', u'x',
+                                             u'e',  u'-',  u'0', u'9',  u'\v', u'5',  u'2'};
+    std::mt19937 random(20240611);
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(kAlphabet) - 1);
+    std::uniform_int_distribution<std::size_t> length(0, 40);
+    for (int round = 0; round < 20000; ++round) {
+        std::u16string text;
+        for (std::size_t i = length(random); i > 0; --i) {
+            text += kAlphabet[pick(random)];
+        }
+        const Outcome expected = Stepwise(text);
+        EXPECT_EQ(Imported([&](CellStore& store) { ImportText(store, text); }), expected)
+            << ::testing::PrintToString(text);
+        const std::size_t cut = text.empty() ? 0 : random() % (text.size() + 1);
+        EXPECT_EQ(Imported([&](CellStore& store) {
+                      TextImport import(store);
+                      import.Add(std::u16string_view(text).substr(0, cut));
+                      import.Add(std::u16string_view(text).substr(cut));
+                      import.Finish();
+                  }),
+                  expected)
+            << ::testing::PrintToString(text) << " cut at " << cut;
+        if (HasFailure()) {
+            return;
+        }
+    }
+}
+
+RZE_INSTANTIATE_FOR_BOTH_LOCALES(ImportAgreesWithTheStepwiseRule);
 
 } // namespace
 } // namespace rze

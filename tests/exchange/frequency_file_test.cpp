@@ -297,8 +297,8 @@ TEST_F(FrequencyFile, OpeningAMissingFileLeavesTheTableEmpty) {
 
 class LineRecorder final : public ReadObserver {
 public:
-    void LineRead(int number, const LineOutcome& outcome) override {
-        seen.emplace_back(number, outcome.kind, outcome.row);
+    void LineRead(std::int64_t number, const LineOutcome& outcome) override {
+        seen.emplace_back(static_cast<int>(number), outcome.kind, outcome.row);
     }
     std::vector<std::tuple<int, LineOutcome::Kind, std::int64_t>> seen;
 };

@@ -20,11 +20,14 @@ using testing::TempFolder;
 using testing::U16;
 using testing::WriteBytes;
 
+// Far beyond any line the tests write.
+constexpr std::size_t kNoLimit = std::size_t{1} << 40;
+
 std::vector<std::u16string> ReadAllLines(const fs::path& path) {
     TextFileReader reader(U16(path));
     std::vector<std::u16string> lines;
     std::u16string line;
-    while (reader.ReadLine(line)) {
+    while (reader.ReadLine(line, kNoLimit, false) != LineRead::kEnd) {
         lines.push_back(line);
     }
     return lines;
@@ -262,6 +265,8 @@ TEST(TextFileErrors, Reading) {
         {"file where a folder should be", U16(folder / "file" / "f.cfg"), 3},
         {"name longer than 259", long_name.substr(0, 260), 3},
         {"name with a NUL", U16(folder / "file") + std::u16string(1, u'\0') + u"x", 3},
+        // A surrogate that stands for no byte names no file.
+        {"name with a lone surrogate", U16(folder / "file") + std::u16string(1, u'\xD800'), 3},
         {"folder", U16(folder / "dir"), 5},
     };
     for (const auto& c : cases) {
@@ -298,6 +303,20 @@ TEST(TextFileErrors, Writing) {
     }
     EXPECT_EQ(ReadBytes(folder / "readonly.cfg"), "old\r\n");
     EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"dir", "file", "readonly.cfg"}));
+}
+
+// A name holding bytes that are not UTF-8 reaches the file of exactly those bytes.
+TEST(TextFileNames, BytesThatAreNotUtf8) {
+    TempFolder folder;
+    const std::u16string name = U16(folder.path()) + u"/caf\xDCE9.cfg";
+    TextFileWriter writer(name);
+    writer.WriteLine(u"x");
+    writer.Commit();
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"caf\xE9.cfg"});
+    TextFileReader reader(name);
+    std::u16string line;
+    EXPECT_EQ(reader.ReadLine(line, kNoLimit, false), LineRead::kWhole);
+    EXPECT_EQ(line, u"x");
 }
 
 TEST(TextFileErrors, MessagesFollowTheNumbers) {

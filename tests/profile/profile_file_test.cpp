@@ -1,4 +1,5 @@
 #include "common/failing_file_ops.h"
+#include "common/memory_limit.h"
 #include "common/temp_folder.h"
 #include "profile/profile_file.h"
 #include "profile/profile_integer.h"
@@ -342,6 +343,37 @@ TEST_F(ProfileFileTest, FailedFirstWriteCreatesNothing) {
     const FailingFileOps ops(FailingFileOps::Step::kWrite, 1, ENOSPC);
     EXPECT_FALSE(WriteProfileString(path_, u"FORM", u"Left", u"2", ops));
     EXPECT_TRUE(folder_.Entries().empty());
+}
+
+} // namespace
+} // namespace rze
+
+namespace rze {
+namespace {
+
+// The largest file read or rewritten, made of the smallest entries (the most lines): read and
+// rewritten within 64 MB beyond what the program held; a larger file is neither.
+TEST_F(ProfileFileTest, LargestFileStaysWithinBoundedMemory) {
+    std::string content = "[FORM]\r\n";
+    while (content.size() + 4 <= kMaxProfileFileSize - 16) {
+        content += "a=b\n";
+    }
+    content += "Width=768\r\n";
+    WriteBytes(file_, content);
+    if (testing::kCanLimitMemory) {
+        EXPECT_EQ(testing::RunWithMemoryLimit(
+                      64u * 1024 * 1024,
+                      [&] {
+                          return ReadProfileInteger(path_, u"FORM", u"Width", 0) == 768 &&
+                                 WriteProfileString(path_, u"FORM", u"Width", u"800");
+                      }),
+                  "");
+        EXPECT_EQ(ReadProfileInteger(path_, u"FORM", u"Width", 0), 800);
+    }
+
+    WriteBytes(file_, content + std::string(kMaxProfileFileSize, ';'));
+    EXPECT_EQ(ReadProfileInteger(path_, u"FORM", u"Width", 0), 0);
+    EXPECT_FALSE(WriteProfileString(path_, u"FORM", u"Width", u"900"));
 }
 
 } // namespace

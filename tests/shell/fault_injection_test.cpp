@@ -152,13 +152,12 @@ TEST_F(FaultInjectionTest, SaveWritesTheFileInTwentySevenWrites) {
     EXPECT_EQ(ReadBytes(Document("plan.cfg")).size(), kLineBytes * kLinesPerFile);
 }
 
-// Close with the settings write failing at one key. Each key is written on its own through a
-// temporary file, so the n-th call of a kind belongs to the n-th key: the keys before it hold
-// their new values, and the file is otherwise as it was, never cut short.
+// Close with the settings write failing at one file call. The five keys are written in one
+// save of the file, so a failure leaves the file as it was (or absent), never some keys new and
+// others old.
 struct CloseFault {
     const char* name;
     Step step;
-    int key; // 1 Left, 2 Top, 3 Width, 4 Height, 5 SettingsFN
     int error;
     bool file_existed;
 };
@@ -174,33 +173,6 @@ protected:
         std::string settings_fn;
     };
 
-    // The settings file with the first `keys` keys from `now` and the others from `before`;
-    // without an earlier file only those keys, as writing them one by one creates it.
-    static std::optional<std::string> Expected(const std::optional<Values>& before,
-                                               const Values& now, int keys) {
-        if (before) {
-            return SettingsText(
-                keys > 0 ? now.left : before->left, keys > 1 ? now.top : before->top,
-                keys > 2 ? now.width : before->width, keys > 3 ? now.height : before->height,
-                keys > 4 ? now.settings_fn : before->settings_fn);
-        }
-        if (keys == 0) {
-            return std::nullopt;
-        }
-        const std::string lines[] = {
-            "Left=" + std::to_string(now.left) + "\r\n",
-            "Top=" + std::to_string(now.top) + "\r\n",
-            "Width=" + std::to_string(now.width) + "\r\n",
-            "Height=" + std::to_string(now.height) + "\r\n",
-            "[OPTIONS]\r\nSettingsFN=" + now.settings_fn + "\r\n",
-        };
-        std::string text = "[FORM]\r\n";
-        for (int key = 0; key < keys; ++key) {
-            text += lines[key];
-        }
-        return text;
-    }
-
     std::optional<std::string> Stored() const {
         if (!fs::exists(SettingsFile())) {
             return std::nullopt;
@@ -211,12 +183,11 @@ protected:
 
 TEST_P(CloseFaultTest, KeepsTheWindowOpenAndTheFileWholeUntilACloseSucceeds) {
     const CloseFault& fault = GetParam();
-    FailingFileOps ops(fault.step, fault.key, fault.error);
-    std::optional<Values> before;
+    FailingFileOps ops(fault.step, 1, fault.error);
+    std::optional<std::string> before;
     if (fault.file_existed) {
-        before = Values{37, 53, 601, 457, DocumentText("old.cfg")};
-        StoreSettings(SettingsText(before->left, before->top, before->width, before->height,
-                                   before->settings_fn));
+        before = SettingsText(37, 53, 601, 457, DocumentText("old.cfg"));
+        StoreSettings(*before);
     }
     StartWith(ops);
     // Every key gets a value other than the one stored.
@@ -226,41 +197,38 @@ TEST_P(CloseFaultTest, KeepsTheWindowOpenAndTheFileWholeUntilACloseSucceeds) {
     const QRect frame = Frame();
     const Values now{frame.x(), frame.y(), frame.width(), frame.height(), DocumentText("new.cfg")};
     if (before) {
-        ASSERT_NE(now.left, before->left);
-        ASSERT_NE(now.top, before->top);
-        ASSERT_NE(now.width, before->width);
-        ASSERT_NE(now.height, before->height);
+        ASSERT_NE(SettingsText(now.left, now.top, now.width, now.height, now.settings_fn), *before);
     }
 
     EXPECT_FALSE(Close());
     EXPECT_TRUE(window_->isVisible());
     EXPECT_EQ(errors_.shown, QStringList{"Unable to write to " + SettingsPathText() + "."});
-    EXPECT_EQ(Stored(), Expected(before, now, fault.key - 1));
+    EXPECT_EQ(Stored(), before);
     const std::vector<std::string> settings_only{"Settings.ini"};
     EXPECT_EQ(Entries(SettingsFile().parent_path()),
               fs::exists(SettingsFile()) ? settings_only : std::vector<std::string>{});
 
-    // The next close writes every key from the first and closes.
+    // The next close writes every key and closes.
     EXPECT_TRUE(Close());
     EXPECT_FALSE(window_->isVisible());
     EXPECT_EQ(errors_.shown.size(), 1);
-    EXPECT_EQ(Stored(), Expected(before, now, 5));
+    EXPECT_EQ(Stored(), SettingsText(now.left, now.top, now.width, now.height, now.settings_fn));
     EXPECT_EQ(Entries(SettingsFile().parent_path()), settings_only);
     EXPECT_TRUE(Entries(documents_.path()).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     FaultInjection, CloseFaultTest,
-    ::testing::Values(CloseFault{"FirstKeyWrite", Step::kWrite, 1, EIO, true},
-                      CloseFault{"FirstKeyNoRoomForTheNewFile", Step::kCreate, 1, ENOSPC, true},
-                      CloseFault{"MiddleKeyDiskFull", Step::kWrite, 3, ENOSPC, true},
-                      CloseFault{"MiddleKeyRenameRefused", Step::kRename, 3, EACCES, true},
-                      CloseFault{"FourthKeyPermissions", Step::kPermissions, 4, EPERM, true},
-                      CloseFault{"LastKeySync", Step::kSync, 5, EIO, true},
-                      CloseFault{"LastKeyCloseQuota", Step::kClose, 5, EDQUOT, true},
-                      CloseFault{"FirstCloseFirstKeyDiskFull", Step::kWrite, 1, ENOSPC, false},
-                      CloseFault{"FirstCloseMiddleKeyRename", Step::kRename, 3, EIO, false},
-                      CloseFault{"FirstCloseLastKeyDiskFull", Step::kWrite, 5, ENOSPC, false}),
+    ::testing::Values(CloseFault{"Write", Step::kWrite, EIO, true},
+                      CloseFault{"NoRoomForTheNewFile", Step::kCreate, ENOSPC, true},
+                      CloseFault{"DiskFull", Step::kWrite, ENOSPC, true},
+                      CloseFault{"RenameRefused", Step::kRename, EACCES, true},
+                      CloseFault{"Permissions", Step::kPermissions, EPERM, true},
+                      CloseFault{"Sync", Step::kSync, EIO, true},
+                      CloseFault{"CloseQuota", Step::kClose, EDQUOT, true},
+                      CloseFault{"FirstCloseDiskFull", Step::kWrite, ENOSPC, false},
+                      CloseFault{"FirstCloseRename", Step::kRename, EIO, false},
+                      CloseFault{"FirstCloseNoRoom", Step::kCreate, ENOSPC, false}),
     [](const ::testing::TestParamInfo<CloseFault>& info) { return std::string(info.param.name); });
 
 // A file stands where the settings folder should be made: start-up goes on quietly with every

@@ -3,10 +3,14 @@
 #include "common/temp_folder.h"
 #include "shell/settings_store.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 namespace rze {
 namespace {
@@ -83,15 +87,123 @@ TEST_F(SettingsStoreTest, ReadOnlyFileFailsWithThePathUntilWritable) {
     EXPECT_EQ(ReadStoredSettings(path_, defaults_), moved);
 }
 
-TEST_F(SettingsStoreTest, FailingKeyLeavesTheKeysBeforeItWritten) {
-    // The third replacement of the file (Width) fails.
-    const FailingFileOps ops(FailingFileOps::Step::kRename, 3);
-    EXPECT_THROW(WriteStoredSettings(path_, stored_, ops), Error);
-    EXPECT_EQ(ReadBytes(file_), "[FORM]\r\nLeft=-8\r\nTop=-31\r\n");
-    EXPECT_EQ(folder_.Entries(), std::vector<std::string>{"Settings.ini"});
+// The five keys go into the file in one save: a failure at any step of it leaves the file as
+// it was, never with some keys new and some old.
+TEST_F(SettingsStoreTest, AllKeysOrNone) {
+    using Step = FailingFileOps::Step;
+    for (const Step step :
+         {Step::kCreate, Step::kWrite, Step::kSync, Step::kClose, Step::kRename}) {
+        WriteBytes(file_, stored_text_);
+        StoredSettings moved = stored_;
+        moved.left = 100;
+        moved.settings_fn = u"/elsewhere.cfg";
+        const FailingFileOps ops(step, 1);
+        EXPECT_THROW(WriteStoredSettings(path_, moved, ops), Error)
+            << ::testing::PrintToString(step);
+        EXPECT_EQ(ReadBytes(file_), stored_text_) << ::testing::PrintToString(step);
+        EXPECT_EQ(folder_.Entries(), std::vector<std::string>{"Settings.ini"});
+    }
+}
 
-    WriteStoredSettings(path_, stored_);
-    EXPECT_EQ(ReadBytes(file_), stored_text_);
+TEST_F(SettingsStoreTest, OneSaveWritesAllKeys) {
+    WriteBytes(file_, "[OPTIONS]\r\nSettingsFN=/old.cfg\r\n");
+    const testing::RecordingFileOps ops;
+    WriteStoredSettings(path_, stored_, ops);
+    EXPECT_EQ(std::count(ops.calls.begin(), ops.calls.end(), "rename"), 1);
+    EXPECT_EQ(ReadStoredSettings(path_, defaults_), stored_);
+}
+
+// Two programs closing at the same moment: each close replaces the file whole, so a reader
+// always finds all five values of one close, never a mix of both, and nothing is left behind.
+TEST_F(SettingsStoreTest, ConcurrentClosesNeverMix) {
+    const StoredSettings first{1, 2, 600, 500, u"/first.cfg"};
+    const StoredSettings second{-7, -8, 900, 700, u"/second.cfg"};
+    std::vector<pid_t> children;
+    for (const StoredSettings* mine : {&first, &second}) {
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            int failures = 0;
+            for (int i = 0; i < 300; ++i) {
+                try {
+                    WriteStoredSettings(path_, *mine);
+                } catch (const Error&) {
+                    ++failures;
+                }
+            }
+            ::_exit(failures == 0 ? 0 : 1);
+        }
+        children.push_back(child);
+    }
+    int mixed = 0;
+    for (int i = 0; i < 300; ++i) {
+        const StoredSettings read = ReadStoredSettings(path_, defaults_);
+        mixed += read == first || read == second || read == defaults_ ? 0 : 1;
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(mixed, 0);
+    const StoredSettings last = ReadStoredSettings(path_, defaults_);
+    EXPECT_TRUE(last == first || last == second);
+    EXPECT_EQ(folder_.Entries(), std::vector<std::string>{"Settings.ini"});
+}
+
+// Names that the file cannot hold as they are: refused, the file as it was.
+TEST_F(SettingsStoreTest, NamesThatCannotBeStored) {
+    EXPECT_TRUE(CanStoreSettingsFN(u"/home/ann/caf\u00E9 \U0001F600.cfg"));
+    EXPECT_TRUE(CanStoreSettingsFN(u" /spaces around/ "));
+    EXPECT_TRUE(CanStoreSettingsFN(std::u16string(u"/caf") + char16_t{0xDCE9} + u".cfg"));
+    EXPECT_TRUE(CanStoreSettingsFN(std::u16string(2047, u'a')));
+    for (const std::u16string& name :
+         {std::u16string(u"/a\nb.cfg"), std::u16string(u"/a\rb.cfg"), std::u16string(2048, u'a'),
+          std::u16string(u"/a") + char16_t{0xD800} + u".cfg",
+          // Bytes that spell a character in UTF-8 come back as that character.
+          std::u16string(u"/") + char16_t{0xDCC3} + char16_t{0xDCA9}}) {
+        EXPECT_FALSE(CanStoreSettingsFN(name)) << ::testing::PrintToString(name);
+        WriteBytes(file_, stored_text_);
+        StoredSettings odd = stored_;
+        odd.settings_fn = name;
+        EXPECT_THROW(WriteStoredSettings(path_, odd), Error);
+        EXPECT_EQ(ReadBytes(file_), stored_text_);
+    }
+}
+
+// A name from a system that is not UTF-8 is stored as its bytes and read back unchanged.
+TEST_F(SettingsStoreTest, NameBytesThatAreNotUtf8RoundTrip) {
+    StoredSettings latin = stored_;
+    latin.settings_fn = std::u16string(u"/home/ann/caf") + char16_t{0xDCE9} + u".cfg";
+    WriteStoredSettings(path_, latin);
+    EXPECT_NE(ReadBytes(file_).find("SettingsFN=/home/ann/caf\xE9.cfg\r\n"), std::string::npos);
+    EXPECT_EQ(ReadStoredSettings(path_, defaults_), latin);
+}
+
+// A hand-edited file may end its lines with CR alone: no value ever holds a line end.
+TEST_F(SettingsStoreTest, LinesEndAtCrToo) {
+    WriteBytes(file_, "[FORM]\rLeft=-8\rTop=-31\nWidth=1024\r\nHeight=768\r[OPTIONS]\r"
+                      "SettingsFN=/home/ann/Documents/Oru8_RadioFreq.cfg\r/more\r");
+    EXPECT_EQ(ReadStoredSettings(path_, defaults_), stored_);
+    StoredSettings moved = stored_;
+    moved.top = 5;
+    WriteStoredSettings(path_, moved);
+    EXPECT_EQ(ReadStoredSettings(path_, defaults_), moved);
+    EXPECT_NE(ReadBytes(file_).find("Oru8_RadioFreq.cfg\r\n/more\r"), std::string::npos);
+}
+
+// Not a settings file: a FIFO or a folder is never waited on, a file beyond 1 MB not read.
+TEST_F(SettingsStoreTest, WhatIsNoSettingsFileGivesTheDefaults) {
+    ASSERT_EQ(::mkfifo(file_.c_str(), 0644), 0);
+    EXPECT_EQ(ReadStoredSettings(path_, defaults_), defaults_);
+    std::filesystem::remove(file_);
+    std::filesystem::create_directory(file_);
+    EXPECT_EQ(ReadStoredSettings(path_, defaults_), defaults_);
+    EXPECT_THROW(WriteStoredSettings(path_, stored_), Error);
+    std::filesystem::remove(file_);
+    WriteBytes(file_, stored_text_ + std::string(1024 * 1024, ';'));
+    EXPECT_EQ(ReadStoredSettings(path_, defaults_), defaults_);
+    EXPECT_THROW(WriteStoredSettings(path_, stored_), Error);
 }
 
 TEST_F(SettingsStoreTest, MissingFolderFails) {

@@ -16,6 +16,7 @@
 #include <array>
 #include <cctype>
 #include <functional>
+#include <sys/stat.h>
 
 namespace rze::testing {
 namespace {
@@ -449,12 +450,7 @@ INSTANTIATE_TEST_SUITE_P(
                            fs::remove(t.app_data_ / "Vessik");
                            fs::create_directories(t.SettingsFile().parent_path());
                        },
-                       nullptr},
-        // The fifth key cannot hold a line end: the first four are written.
-        UnwritableCase{"line end in SettingsFN", StoreFrame,
-                       [](StartupTest& t) { t.window_->SettingsFN += u"\n"; },
-                       [](StartupTest& t) { t.window_->SettingsFN.pop_back(); },
-                       "[FORM]\r\nLeft=41\r\nTop=59\r\nWidth=601\r\nHeight=457\r\n"}),
+                       nullptr}),
     [](const ::testing::TestParamInfo<UnwritableCase>& info) {
         std::string name;
         for (const char c : std::string(info.param.name)) {
@@ -462,6 +458,61 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return name;
     });
+
+// A name that the settings file cannot hold (a line end in it, say from a file named so):
+// the close goes through, the default name is stored, and the log says why.
+TEST_F(StartupSequenceTest, NameThatCannotBeStoredIsNotRemembered) {
+    StoreSettings(kStoredFrame);
+    TfRiri_UHF_Radio& window = Start();
+    window.SettingsFN = U16(Document("two\nlines.cfg"));
+    const QRect frame = Frame();
+    EXPECT_TRUE(Close());
+    EXPECT_TRUE(errors_.shown.isEmpty()) << errors_.shown.join(' ').toStdString();
+    EXPECT_EQ(StoredSettings(), SettingsText(frame.x(), frame.y(), frame.width(), frame.height(),
+                                             DocumentText("Oru8_RadioFreq.cfg")));
+    EXPECT_TRUE(window.LogMemo().toPlainText().endsWith(
+        "The current file's name cannot be stored in the settings; the default name is stored "
+        "instead"))
+        << window.LogMemo().toPlainText().toStdString();
+}
+
+// A remembered name from an old 8-bit system (byte 0xE9) opens the file of exactly its bytes,
+// and the close stores the same bytes again.
+TEST_F(StartupSequenceTest, NameThatIsNotUtf8IsOpenedAndKept) {
+    const std::string name = DocumentText("caf\xE9.cfg");
+    WriteBytes(name, "L1:461.025,A\r\nL2:462.5,A\r\n");
+    StoreSettings(std::string(kStoredFrame) + "[OPTIONS]\r\nSettingsFN=" + name + "\r\n");
+    TfRiri_UHF_Radio& window = Start();
+    EXPECT_TRUE(errors_.shown.isEmpty()) << errors_.shown.join(' ').toStdString();
+    EXPECT_EQ(Row(1), u"461.0250");
+    EXPECT_EQ(Row(2), u"462.5000");
+    EXPECT_EQ(Row(3), u"");
+    EXPECT_EQ(window.SettingsFN, U16(documents_.path()) + u"/caf\xDCE9.cfg");
+    ASSERT_TRUE(Close());
+    EXPECT_EQ(StoredSettings(), SettingsText(37, 53, 601, 457, name));
+}
+
+// A FIFO is never waited on: as the settings file it reads as no file (every default); as the
+// remembered frequency list file it fails to open at once, like an unreadable file.
+TEST_F(StartupSequenceTest, FifoAsSettingsOrPlanDoesNotHangStartUp) {
+    fs::create_directories(SettingsFile().parent_path());
+    ASSERT_EQ(::mkfifo(SettingsFile().c_str(), 0644), 0);
+    TfRiri_UHF_Radio& first = Start();
+    EXPECT_TRUE(errors_.shown.isEmpty());
+    EXPECT_EQ(first.SettingsFN, U16(Document("Oru8_RadioFreq.cfg")));
+    EXPECT_EQ(first.StatusText(), "Ready...");
+    window_.reset();
+
+    fs::remove(SettingsFile());
+    ASSERT_EQ(::mkfifo(Document("plan.cfg").c_str(), 0644), 0);
+    StoreSettings(std::string(kStoredFrame) +
+                  "[OPTIONS]\r\nSettingsFN=" + DocumentText("plan.cfg") + "\r\n");
+    TfRiri_UHF_Radio& second = Start();
+    EXPECT_EQ(errors_.shown, QStringList{"File access denied."});
+    EXPECT_EQ(second.SettingsFN, U16(Document("plan.cfg")));
+    EXPECT_EQ(warning_.shown, 1); // the first start's; the failed read ends this start-up
+    EXPECT_TRUE(second.isVisible());
+}
 
 // Without a local application-data folder the settings path is relative. Making its folder
 // then runs out of parent folders, which raises; start-up ends there and the window still

@@ -1,0 +1,47 @@
+// RunRze itself, with streams that fail: nothing but its message and exit status 1 ends it.
+#include "cli/rze_cli.h"
+
+#include <gtest/gtest.h>
+#include <istream>
+#include <new>
+#include <ostream>
+#include <sstream>
+#include <streambuf>
+
+namespace rze {
+namespace {
+
+// Input whose every read runs out of memory.
+class ExhaustedInput final : public std::streambuf {
+protected:
+    int_type underflow() override { throw std::bad_alloc(); }
+};
+
+// Output that takes nothing.
+class RefusingOutput final : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+};
+
+TEST(RunRze, OutOfMemoryEndsThroughTheMessage) {
+    ExhaustedInput source;
+    std::istream in(&source);
+    in.exceptions(std::ios::badbit); // the error reaches rze instead of a quiet bad stream
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunRze({"import", "-"}, in, out, err), 1);
+    EXPECT_EQ(err.str(), "rze: Out of memory.\n");
+    EXPECT_EQ(out.str(), "");
+}
+
+TEST(RunRze, OutputThatCannotBeWrittenFails) {
+    std::istringstream in;
+    RefusingOutput sink;
+    std::ostream out(&sink);
+    std::ostringstream err;
+    EXPECT_EQ(RunRze({"--help"}, in, out, err), 1);
+    EXPECT_EQ(err.str(), "rze: (standard output): I/O error 5.\n");
+}
+
+} // namespace
+} // namespace rze

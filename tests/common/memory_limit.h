@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <exception>
+#include <functional>
+#include <new>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+// The sanitizers reserve vast address space of their own, which an address-space limit cuts.
+#if defined(__SANITIZE_ADDRESS__)
+#define RZE_SANITIZED_BUILD 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RZE_SANITIZED_BUILD 1
+#endif
+#endif
+
+namespace rze::testing {
+
+inline constexpr bool kCanLimitMemory =
+#ifdef RZE_SANITIZED_BUILD
+    false;
+#else
+    true;
+#endif
+
+// The address space the process holds now, in bytes.
+inline std::size_t AddressSpaceInUse() {
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    unsigned long pages = 0;
+    if (statm != nullptr) {
+        if (std::fscanf(statm, "%lu", &pages) != 1) {
+            pages = 0;
+        }
+        std::fclose(statm);
+    }
+    return static_cast<std::size_t>(pages) * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+}
+
+// Runs the body in a child process whose address space may grow by at most `extra` bytes
+// beyond what it holds when it starts (everything the test prepared before the call included).
+// Returns empty text when the body returned true, else what went wrong.
+inline std::string RunWithMemoryLimit(std::size_t extra, const std::function<bool()>& body) {
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child < 0) {
+        return "fork failed";
+    }
+    if (child == 0) {
+        int code = 0;
+        try {
+            const rlim_t limit = AddressSpaceInUse() + extra;
+            const rlimit bound{limit, limit};
+            if (::setrlimit(RLIMIT_AS, &bound) != 0) {
+                ::_exit(5);
+            }
+            code = body() ? 0 : 1;
+        } catch (const std::bad_alloc&) {
+            code = 2;
+        } catch (...) {
+            code = 3;
+        }
+        ::_exit(code);
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child) {
+        return "waitpid failed";
+    }
+    if (WIFSIGNALED(status)) {
+        return "ended by signal " + std::to_string(WTERMSIG(status));
+    }
+    switch (WEXITSTATUS(status)) {
+    case 0:
+        return "";
+    case 1:
+        return "the body's check failed";
+    case 2:
+        return "out of memory";
+    case 3:
+        return "an unexpected exception";
+    default:
+        return "exit status " + std::to_string(WEXITSTATUS(status));
+    }
+}
+
+} // namespace rze::testing
