@@ -97,7 +97,7 @@ void TfRiri_UHF_Radio::FormClose() {
     // A name that the file cannot hold (a line end in it, from a hand-edited settings file)
     // would fail every close: the next run starts from the default name instead.
     if (!CanStoreSettingsFN(SettingsFN)) {
-        settings.settings_fn = DefaultSettingsFN(DocumentsFolder(startup_->folders));
+        settings.settings_fn = DefaultSettingsFN(DocumentsFolder(services_.startup->folders));
         LogMessage(u"The current file's name cannot be stored in the settings; the default "
                    u"name is stored instead");
     }

@@ -98,8 +98,9 @@ TEST_F(BoundedMemory, ImportingAHugeToken) {
                                      MemoryCellStore store;
                                      const std::u16string error =
                                          ErrorOf([&] { ImportText(store, text); });
+                                     // The failed import leaves the table as it was.
                                      return error == u"Number 2 is longer than 65536 characters" &&
-                                            RowText(store, 1) == u"461.0000";
+                                            RowText(store, 1).empty();
                                  }),
               "");
 }

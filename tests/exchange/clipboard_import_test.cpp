@@ -160,6 +160,8 @@ TEST_P(ImportTest, CommaBetweenDigitsIsTheDecimalSeparatorOnlyWhereItIsOne) {
         ImportText(store_, c.text);
         SCOPED_TRACE(::testing::PrintToString(c.text));
         ExpectRows(comma ? c.comma_rows : c.point_rows);
+    }
+}
 
 // A token longer than any number ends the import with an error that names it, counting the
 // tokens of the text, wherever it stands and however it is quoted, and the table stays as it

@@ -485,7 +485,7 @@ protected:
 
 class ExchangeRecorder final : public ReadObserver {
 public:
-    void LineRead(int, const LineOutcome&) override {}
+    void LineRead(std::int64_t, const LineOutcome&) override {}
     void LowBanksExchanged() override { ++exchanges; }
     int exchanges = 0;
 };
