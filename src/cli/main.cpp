@@ -14,8 +14,7 @@ namespace {
 
 // RunRze reports every error itself; only the copy of the arguments can fail before it (no
 // memory for it), and no exception leaves rze.
-template <typename Arguments>
-int Run(Arguments arguments) {
+template <typename Arguments> int Run(Arguments arguments) {
     try {
         const rze::Utf8Console console;
         rze::SetNumberSeparators(rze::CLocaleNumberSeparators());

@@ -55,15 +55,15 @@ private:
     CellStore& store_;
     bool comma_separates_;
     State state_ = State::kBetween;
-    bool ended_ = false;       // the first NUL or Finish ended the text
-    bool after_space_ = false; // the last character was a separator: runs count as one
-    char16_t previous_ = 0;    // the last character of the text fed
+    bool ended_ = false;         // the first NUL or Finish ended the text
+    bool after_space_ = false;   // the last character was a separator: runs count as one
+    char16_t previous_ = 0;      // the last character of the text fed
     bool pending_comma_ = false; // a comma after a digit: a decimal comma if a digit follows
     char16_t quote_ = 0;
-    std::u16string token_;    // the token being read (a quoted one without its quotes)
-    bool held_ = false;       // token_ is complete but kept until it is known whether the
-                              // text's end trims it
-    std::int64_t tokens_ = 0; // tokens begun so far
+    std::u16string token_;             // the token being read (a quoted one without its quotes)
+    bool held_ = false;                // token_ is complete but kept until it is known whether the
+                                       // text's end trims it
+    std::int64_t tokens_ = 0;          // tokens begun so far
     std::vector<std::u16string> rows_; // the texts of the rows found, at most 27
 };
 

@@ -32,7 +32,7 @@ struct LongLineCase {
     // The rows set, the others stay empty. A read that reaches the end with one valid row
     // exchanges rows 1 to 9 with rows 10 to 18; one ended by an error keeps them in place.
     std::map<int, std::u16string> rows;
-    std::u16string error;               // the read's error, empty for none
+    std::u16string error; // the read's error, empty for none
 };
 
 void PrintTo(const LongLineCase& c, std::ostream* out) {
