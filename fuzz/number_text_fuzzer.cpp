@@ -9,6 +9,7 @@
 // text (bytes as fuzz_support.h's TextFromBytes says).
 #include "base/errors.h"
 #include "base/number_separators.h"
+#include "base/unicode.h"
 #include "channel_plan/text_routines.h"
 #include "fuzz_support.h"
 #include "literal_algorithms.h"
@@ -40,9 +41,14 @@ std::optional<long double> TryLocaleStrToFloat(std::u16string_view text) {
     try {
         return LocaleStrToFloat(text);
     } catch (const ConversionError& error) {
-        const std::u16string expected = u"'" +
-                                        WithoutChar(std::u16string(text), ThousandSeparatorChar()) +
-                                        u"' is not a valid floating point value";
+        // The text as parsed, quoted whole up to 80 units, else by its first 80 (79 where the
+        // 80th begins a surrogate pair) and an ellipsis.
+        std::u16string quoted = WithoutChar(std::u16string(text), ThousandSeparatorChar());
+        if (quoted.size() > 80) {
+            const bool pair_at_cut = IsHighSurrogate(quoted[79]) && IsLowSurrogate(quoted[80]);
+            quoted = quoted.substr(0, pair_at_cut ? 79 : 80) + u"\u2026";
+        }
+        const std::u16string expected = u"'" + quoted + u"' is not a valid floating point value";
         RZE_FUZZ_CHECK(error.message() == expected,
                        "text " + Show(text) + " message " + Show(error.message()));
         return std::nullopt;
