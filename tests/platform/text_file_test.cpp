@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 #include <vector>
 
 namespace rze {
@@ -189,6 +191,9 @@ TEST(TextFileWriter, ReplacesAnExistingFile) {
 }
 
 TEST(TextFileWriter, NewFileGetsDefaultPermissions) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows files have no mode bits";
+#else
     TempFolder folder;
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -196,9 +201,13 @@ TEST(TextFileWriter, NewFileGetsDefaultPermissions) {
     struct stat st {};
     ASSERT_EQ(::stat((folder / "out.txt").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0666u & ~mask);
+#endif
 }
 
 TEST(TextFileWriter, KeepsThePermissionsOfTheFileItReplaces) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows files have no mode bits";
+#endif
     TempFolder folder;
     for (const auto mode : {fs::perms(0600), fs::perms(0640), fs::perms(0664)}) {
         WriteBytes(folder / "out.txt", "old\r\n");
@@ -209,6 +218,9 @@ TEST(TextFileWriter, KeepsThePermissionsOfTheFileItReplaces) {
 }
 
 TEST(TextFileWriter, SavingThroughASymbolicLinkReplacesItsTarget) {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links need a privilege on Windows";
+#endif
     TempFolder folder;
     fs::create_directory(folder / "real");
     WriteBytes(folder / "real" / "plan.cfg", "old\r\n");
@@ -227,6 +239,9 @@ TEST(TextFileWriter, SavingThroughASymbolicLinkReplacesItsTarget) {
 }
 
 TEST(TextFileWriter, DanglingLinkCreatesItsTarget) {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links need a privilege on Windows";
+#endif
     TempFolder folder;
     fs::create_symlink("target.cfg", folder / "link.cfg");
     WriteLines(folder / "link.cfg", {u"x"});
@@ -338,11 +353,21 @@ TEST(TextFileSafeSave, AFailureLeavesTheOldFileAndNoTemporaryFile) {
         int error;
         int number;
     } const cases[] = {
+#ifdef _WIN32
+        // The system's own numbers there: ERROR_DISK_FULL, ERROR_HANDLE_DISK_FULL,
+        // ERROR_FILE_TOO_LARGE, ERROR_NOT_SAME_DEVICE.
+        {"first write fails, disk full", Step::kWrite, 1, 112, 101},
+        {"middle write fails, disk full", Step::kWrite, 3, 39, 101},
+        {"last write fails", Step::kWrite, 4, 223, 223},
+        {"sync fails", Step::kSync, 1, 112, 101},
+        {"rename fails", Step::kRename, 1, 17, 17},
+#else
         {"first write fails, disk full", Step::kWrite, 1, ENOSPC, 101},
         {"middle write fails, quota", Step::kWrite, 3, EDQUOT, 101},
         {"last write fails", Step::kWrite, 4, EFBIG, EFBIG},
         {"sync fails", Step::kSync, 1, ENOSPC, 101},
         {"rename fails", Step::kRename, 1, EXDEV, EXDEV},
+#endif
     };
     for (const auto& c : cases) {
         TempFolder folder;

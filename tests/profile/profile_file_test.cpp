@@ -10,7 +10,9 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 namespace rze {
 namespace {
@@ -260,22 +262,27 @@ TEST_F(ProfileFileTest, WriteCreatesMissingFile) {
 TEST_F(ProfileFileTest, WriteRefusesReadOnlyFile) {
     const std::string before = "[FORM]\r\nLeft=1\r\n";
     WriteBytes(file_, before);
-    ::chmod(file_.c_str(), 0444);
+    // On Windows the read-only attribute.
+    std::filesystem::permissions(file_, std::filesystem::perms(0444));
     EXPECT_FALSE(WriteProfileString(path_, u"FORM", u"Left", u"2"));
     EXPECT_EQ(ReadBytes(file_), before);
     EXPECT_EQ(folder_.Entries(), std::vector<std::string>{"Settings.ini"});
 
-    ::chmod(file_.c_str(), 0644);
+    std::filesystem::permissions(file_, std::filesystem::perms(0644));
     EXPECT_TRUE(WriteProfileString(path_, u"FORM", u"Left", u"2"));
 }
 
 TEST_F(ProfileFileTest, WriteKeepsPermissionBits) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows files have no mode bits";
+#else
     WriteBytes(file_, "[FORM]\r\n");
     ::chmod(file_.c_str(), 0604);
     ASSERT_TRUE(WriteProfileString(path_, u"FORM", u"Left", u"2"));
     struct stat st {};
     ASSERT_EQ(::stat(file_.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0604u);
+#endif
 }
 
 TEST_F(ProfileFileTest, WriteFailsWithoutItsFolder) {
@@ -311,6 +318,9 @@ TEST_F(ProfileFileTest, WriteRefusesWhatWouldNotReadBack) {
 }
 
 TEST_F(ProfileFileTest, WriteThroughLinkReplacesItsTarget) {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links need a privilege on Windows";
+#endif
     std::filesystem::create_directory(folder_ / "real");
     const auto target = folder_ / "real" / "Settings.ini";
     WriteBytes(target, "[FORM]\r\nLeft=1\r\n");
