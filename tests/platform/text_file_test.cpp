@@ -262,6 +262,13 @@ TEST(TextFileWriter, WithoutCommitTheOldFileStays) {
 
 // ---- Failures ----
 
+// Windows tells a missing folder (ERROR_PATH_NOT_FOUND) from a missing file.
+#ifdef _WIN32
+constexpr int kMissingFolderNumber = 3;
+#else
+constexpr int kMissingFolderNumber = 2;
+#endif
+
 TEST(TextFileErrors, Reading) {
     TempFolder folder;
     WriteBytes(folder / "file", "x");
@@ -275,7 +282,7 @@ TEST(TextFileErrors, Reading) {
         int number;
     } const cases[] = {
         {"missing file", U16(folder / "missing.cfg"), 2},
-        {"missing folder", U16(folder / "missing" / "f.cfg"), 2},
+        {"missing folder", U16(folder / "missing" / "f.cfg"), kMissingFolderNumber},
         {"empty name", u"", 2},
         {"file where a folder should be", U16(folder / "file" / "f.cfg"), 3},
         {"name longer than 259", long_name.substr(0, 260), 3},
@@ -307,7 +314,7 @@ TEST(TextFileErrors, Writing) {
         std::u16string path;
         int number;
     } const cases[] = {
-        {"missing folder", U16(folder / "missing" / "f.cfg"), 2},
+        {"missing folder", U16(folder / "missing" / "f.cfg"), kMissingFolderNumber},
         {"file where a folder should be", U16(folder / "file" / "f.cfg"), 3},
         {"name longer than 259", long_name.substr(0, 260), 3},
         {"read-only file", U16(folder / "readonly.cfg"), 5},
@@ -322,6 +329,9 @@ TEST(TextFileErrors, Writing) {
 
 // A name holding bytes that are not UTF-8 reaches the file of exactly those bytes.
 TEST(TextFileNames, BytesThatAreNotUtf8) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows names are UTF-16, never bytes";
+#endif
     TempFolder folder;
     const std::u16string name = U16(folder.path()) + u"/caf\xDCE9.cfg";
     TextFileWriter writer(name);

@@ -1,6 +1,7 @@
 #include "common/failing_file_ops.h"
 #include "common/memory_limit.h"
 #include "common/temp_folder.h"
+#include "platform/file_errors.h"
 #include "profile/profile_file.h"
 #include "profile/profile_integer.h"
 
@@ -337,20 +338,25 @@ TEST_P(ProfileWriteFailureTest, LeavesOldFileAndNoTemporaryFile) {
     const std::string before =
         "[FORM]\r\nLeft=1\r\n[OPTIONS]\r\nSettingsFN=" + std::string(100000, 'p') + "\r\n";
     WriteBytes(file_, before);
-    const FailingFileOps ops(GetParam(), 1, ENOSPC);
+    const FailingFileOps ops(GetParam(), 1, kErrorDiskFull);
     EXPECT_FALSE(WriteProfileString(path_, u"FORM", u"Left", u"2", ops));
     EXPECT_EQ(ReadBytes(file_), before);
     EXPECT_EQ(folder_.Entries(), std::vector<std::string>{"Settings.ini"});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EachStep, ProfileWriteFailureTest,
-    ::testing::Values(FailingFileOps::Step::kCreate, FailingFileOps::Step::kPermissions,
-                      FailingFileOps::Step::kWrite, FailingFileOps::Step::kSync,
-                      FailingFileOps::Step::kClose, FailingFileOps::Step::kRename));
+constexpr FailingFileOps::Step kEachStep[] = {
+    FailingFileOps::Step::kCreate,
+#ifndef _WIN32 // no mode bits to set there
+    FailingFileOps::Step::kPermissions,
+#endif
+    FailingFileOps::Step::kWrite,       FailingFileOps::Step::kSync,
+    FailingFileOps::Step::kClose,       FailingFileOps::Step::kRename,
+};
+
+INSTANTIATE_TEST_SUITE_P(EachStep, ProfileWriteFailureTest, ::testing::ValuesIn(kEachStep));
 
 TEST_F(ProfileFileTest, FailedFirstWriteCreatesNothing) {
-    const FailingFileOps ops(FailingFileOps::Step::kWrite, 1, ENOSPC);
+    const FailingFileOps ops(FailingFileOps::Step::kWrite, 1, kErrorDiskFull);
     EXPECT_FALSE(WriteProfileString(path_, u"FORM", u"Left", u"2", ops));
     EXPECT_TRUE(folder_.Entries().empty());
 }
