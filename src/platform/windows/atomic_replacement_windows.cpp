@@ -31,10 +31,20 @@ std::string RandomTempName(std::mt19937& random) {
     return name;
 }
 
+// The entry itself, not what it leads to, is a symbolic link or a junction.
 bool IsReparsePoint(const std::string& path) {
-    const DWORD attributes = ::GetFileAttributesW(ToWide(FromUtf8(path)).c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES &&
-           (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+    HANDLE handle = ::CreateFileW(
+        ToWide(FromUtf8(path)).c_str(), FILE_READ_ATTRIBUTES,
+        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+        FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    BY_HANDLE_FILE_INFORMATION data{};
+    const bool link = ::GetFileInformationByHandle(handle, &data) &&
+                      (data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+    ::CloseHandle(handle);
+    return link;
 }
 
 // The path of the file a link leads to, in the form the W functions take.

@@ -78,6 +78,35 @@ TEST(WindowsSafeSave, AFileHeldWithoutSharingIsLeftAlone) {
     EXPECT_EQ(ReadBytes(folder / "plan.cfg"), "new\r\n");
 }
 
+TEST(WindowsSafeSave, AFileHeldWithoutSharingIsNotRead) {
+    TempFolder folder;
+    WriteBytes(folder / "plan.cfg", "old\r\n");
+    HANDLE held = ::CreateFileW((folder / "plan.cfg").wstring().c_str(), GENERIC_WRITE, 0, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const auto error = ErrorOf([&] { TextFileReader reader(U16(folder / "plan.cfg")); });
+    ::CloseHandle(held);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->number(), 32);
+}
+
+// A symbolic link is followed: the file it leads to gets the content, the link stays.
+TEST(WindowsSafeSave, ALinkLeadsToTheFileThatIsReplaced) {
+    TempFolder folder;
+    fs::create_directory(folder / "real");
+    WriteBytes(folder / "real" / "plan.cfg", "old\r\n");
+    // Wine reports success without making the link.
+    if (!::CreateSymbolicLinkW((folder / "link.cfg").wstring().c_str(),
+                               (folder / "real" / "plan.cfg").wstring().c_str(), 0) ||
+        !fs::is_symlink(folder / "link.cfg")) {
+        GTEST_SKIP() << "no symbolic link could be made (it needs a privilege; Wine makes none)";
+    }
+    WriteLines(U16(folder / "link.cfg"), {u"new"});
+    EXPECT_TRUE(fs::is_symlink(folder / "link.cfg"));
+    EXPECT_EQ(ReadBytes(folder / "real" / "plan.cfg"), "new\r\n");
+    EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"link.cfg", "real"}));
+}
+
 TEST(WindowsSafeSave, ReadOnlyAttributeRefuses) {
     TempFolder folder;
     WriteBytes(folder / "plan.cfg", "old\r\n");
