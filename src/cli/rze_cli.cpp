@@ -138,6 +138,16 @@ int SavePreset(const std::string& out_file, std::ostream& err) {
     return SaveTo(store, out_file, err);
 }
 
+// The system's number for output that did not reach its place, from the C library's errno (0
+// when it set none). On Windows the file layer takes the system's own numbers, not errno's.
+int OutputError(int c_error) {
+#ifdef _WIN32
+    return c_error == ENOSPC ? 112 /* ERROR_DISK_FULL */ : 29 /* ERROR_WRITE_FAULT */;
+#else
+    return c_error != 0 ? c_error : EIO;
+#endif
+}
+
 // Reads standard input a block at a time: the import holds one number of it at a time, never
 // the whole text.
 int Import(const std::string& out_file, std::istream& in, std::ostream& err) {
@@ -328,7 +338,7 @@ int RunRze(const std::vector<std::string>& args, std::istream& in, std::ostream&
         errno = 0;
         out.flush();
         if (!out) {
-            const int system_error = errno != 0 ? errno : EIO;
+            const int system_error = OutputError(errno);
             try {
                 ThrowFileError(system_error);
             } catch (const Error& error) {

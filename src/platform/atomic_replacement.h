@@ -34,6 +34,13 @@ namespace rze {
 //
 // Every step goes through FileOps and returns 0 or the system's errno value; a failed save
 // leaves the file as it was, except for a failure while writing in place.
+//
+// On Windows the rules that apply there hold the same way, with the system's own numbers: the
+// new content goes to a temporary file in the target's folder, flushed and moved over the
+// target by MoveFileExW (replacing it, written through); a file with several hard links and a
+// device (NUL, CON) are written in place; a symbolic link or junction is followed to its file;
+// a folder, a file with the read-only attribute and one that may not be opened for writing are
+// refused, and a file another program holds without sharing it gives ERROR_SHARING_VIOLATION.
 class AtomicReplacement {
 public:
     explicit AtomicReplacement(const FileOps& ops) : ops_(ops) {}

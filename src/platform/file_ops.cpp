@@ -290,42 +290,10 @@ int ReadSome(int fd, char* data, std::size_t size, std::size_t& got) {
     return 0;
 }
 
-int ReadWholeFile(int fd, std::size_t max_size, std::string& content) {
-    char block[16 * 1024];
-    for (;;) {
-        std::size_t got = 0;
-        if (const int error = ReadSome(fd, block, sizeof block, got)) {
-            return error;
-        }
-        if (got == 0) {
-            return 0;
-        }
-        if (got > max_size - content.size()) {
-            return EFBIG;
-        }
-        content.append(block, got);
-    }
-}
-
 void CloseQuietly(int fd) {
     if (fd >= 0) {
         ::close(fd);
     }
-}
-
-int WriteAll(const FileOps& ops, int fd, const char* data, std::size_t size) {
-    std::size_t done = 0;
-    while (done < size) {
-        std::size_t written = 0;
-        if (const int error = ops.Write(fd, data + done, size - done, written)) {
-            return error;
-        }
-        if (written == 0) {
-            return ENOSPC; // no progress: the device takes nothing more
-        }
-        done += written;
-    }
-    return 0;
 }
 
 // ---- Temporary names removed when a signal ends the program ----
@@ -398,31 +366,6 @@ void DisarmTemporaryCleanup() {
     for (std::size_t i = 0; i < kEndingSignalCount; ++i) {
         RestoreAction(i);
     }
-}
-
-// ---- Names of open descriptors ----
-
-int DescriptorNamedBy(std::string_view path) {
-    if (path == "/dev/stdout") {
-        return STDOUT_FILENO;
-    }
-    if (path == "/dev/stderr") {
-        return STDERR_FILENO;
-    }
-    for (const std::string_view prefix : {"/dev/fd/", "/proc/self/fd/"}) {
-        if (path.starts_with(prefix) && path.size() > prefix.size() &&
-            path.size() <= prefix.size() + 6) {
-            int fd = 0;
-            for (const char c : path.substr(prefix.size())) {
-                if (c < '0' || c > '9') {
-                    return -1;
-                }
-                fd = fd * 10 + (c - '0');
-            }
-            return fd;
-        }
-    }
-    return -1;
 }
 
 } // namespace rze

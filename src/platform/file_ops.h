@@ -33,6 +33,12 @@ struct FileInfo {
 // are looked up in an open folder (`folder`, a descriptor from OpenFolder or OpenFolderAt), so
 // that a folder renamed or replaced while a save runs cannot send the save elsewhere. Paths and
 // names are in the system's form (UTF-8, or any bytes).
+//
+// On Windows the same calls return the system's own error numbers (GetLastError), take each
+// name as a whole UTF-8 path (converted to UTF-16 for the W functions) and leave the folder
+// arguments unused, as the system looks names up by path; the calls that have no counterpart
+// there (unnamed files, folders opened for lookup, reading links) return ERROR_NOT_SUPPORTED,
+// and owners and mode bits are left as the system sets them.
 class FileOps {
 public:
     virtual ~FileOps() = default;

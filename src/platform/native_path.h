@@ -20,7 +20,8 @@ inline constexpr std::u16string_view kStandardOutputPath = u"/dev/stdout";
 // in it instead), and InOutError 2 for an empty name.
 std::string NativePath(std::u16string_view path);
 
-// Everything up to and including the last "/", or empty for a bare name.
+// Everything up to and including the last "/" (on Windows also "\\" or the ":" after a drive
+// letter), or empty for a bare name.
 std::string FolderPart(const std::string& native_path);
 
 } // namespace rze

@@ -7,7 +7,8 @@
 #include <string>
 #include <string_view>
 
-// Text files in the program's 8-bit code page (Windows-1252). Failures raise InOutError with
+// Text files in the system's ANSI code page (see ansi_code_page.h: on Windows the code page
+// the system names, elsewhere Windows-1252). Failures raise InOutError with
 // the file layer's error number (2 not found, 3 invalid name, 4 too many files, 5 access
 // denied, 101 disk full, anything else the system's own number). A name longer than 259
 // characters is refused with 3 before anything is opened.
@@ -61,7 +62,7 @@ public:
     TextFileWriter(const TextFileWriter&) = delete;
     TextFileWriter& operator=(const TextFileWriter&) = delete;
 
-    // Adds the line followed by CR LF; a character outside the code page becomes "?".
+    // Adds the line followed by CR LF; a character outside the ANSI code page becomes "?".
     void WriteLine(std::u16string_view line);
 
     // Saves the lines. Raises InOutError.

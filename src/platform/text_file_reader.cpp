@@ -1,4 +1,4 @@
-#include "base/code_page_1252.h"
+#include "ansi_code_page.h"
 #include "file_errors.h"
 #include "file_ops.h"
 #include "native_path.h"
@@ -25,14 +25,8 @@ bool IsBlankByte(unsigned char b) {
     return b <= ' '; // the code page keeps the bytes below 128 as they are
 }
 
-void AppendDecoded(std::u16string& line, const unsigned char* begin, const unsigned char* end) {
-    const std::size_t old_size = line.size();
-    line.resize(old_size + static_cast<std::size_t>(end - begin));
-    char16_t* out = line.data() + old_size;
-    for (const unsigned char* p = begin; p != end; ++p) {
-        *out++ = kCodePage1252[*p];
-    }
-}
+// The bytes decoded at a time while a line is built: a long line is never held whole.
+constexpr std::size_t kDecodeChunk = 4096;
 
 // One line as it is read piece by piece: the text from its first kept character on, of which
 // `line` holds at most max_length characters.
@@ -43,18 +37,20 @@ public:
         line_.clear();
     }
 
-    // Takes the bytes up to the next line end.
-    void Add(const unsigned char* begin, const unsigned char* end) {
-        if (trim_ && length_ == 0) {
+    // Takes the bytes up to the next line end or the end of the buffer. Unless `complete` (a
+    // line end, byte 26 or the end of the file follows), a character whose bytes run on into
+    // the next fill is kept back until they arrive.
+    void Add(const unsigned char* begin, const unsigned char* end, bool complete) {
+        if (trim_ && length_ == 0 && pending_.empty()) {
             while (begin != end && IsBlankByte(*begin)) {
                 ++begin;
             }
         }
-        if (begin == end) {
+        if (begin == end && (!complete || pending_.empty())) {
             return;
         }
-        const auto size = static_cast<std::size_t>(end - begin);
-        if (trim_) {
+        if (trim_ && begin != end) {
+            // Blanks are single bytes in every ANSI code page, one character each.
             const unsigned char* last = end;
             while (last != begin && IsBlankByte(last[-1])) {
                 --last;
@@ -62,9 +58,18 @@ public:
             const auto blanks = static_cast<std::size_t>(end - last);
             trailing_blanks_ = last == begin ? trailing_blanks_ + blanks : blanks;
         }
-        length_ += size;
-        const std::size_t room = max_length_ - line_.size();
-        AppendDecoded(line_, begin, begin + std::min(room, size));
+        do {
+            const std::size_t take = std::min(kDecodeChunk, static_cast<std::size_t>(end - begin));
+            pending_.append(reinterpret_cast<const char*>(begin), take);
+            begin += take;
+            decoded_.clear();
+            const std::size_t used =
+                AppendFromAnsiCodePage(decoded_, pending_, complete && begin == end);
+            pending_.erase(0, used);
+            length_ += decoded_.size();
+            const std::size_t room = max_length_ - line_.size();
+            line_.append(decoded_, 0, std::min(room, decoded_.size()));
+        } while (begin != end);
         cut_ = cut_ || length_ - trailing_blanks_ > max_length_;
     }
 
@@ -83,6 +88,8 @@ private:
     std::size_t length_ = 0;          // characters from the first kept one
     std::size_t trailing_blanks_ = 0; // the blanks that end them (with trim)
     bool cut_ = false;
+    std::string pending_;    // bytes not decoded yet: at most a character's less one
+    std::u16string decoded_; // the characters of one chunk
 };
 
 } // namespace
@@ -142,6 +149,7 @@ LineRead TextFileReader::ReadLine(std::u16string& line, std::size_t max_length, 
     bool has_line = false; // a byte of this line was consumed
     while (!f.finished) {
         if (f.pos == f.end && !f.Fill()) {
+            builder.Add(nullptr, nullptr, true);
             break;
         }
         const unsigned char* begin = f.buffer.data() + f.pos;
@@ -150,7 +158,7 @@ LineRead TextFileReader::ReadLine(std::u16string& line, std::size_t max_length, 
         while (p != stop && !IsSpecial(*p)) {
             ++p;
         }
-        builder.Add(begin, p);
+        builder.Add(begin, p, p != stop);
         has_line = has_line || p != begin;
         f.pos += static_cast<std::size_t>(p - begin);
         if (p == stop) {
@@ -159,6 +167,7 @@ LineRead TextFileReader::ReadLine(std::u16string& line, std::size_t max_length, 
         ++f.pos;
         if (*p == kEndOfFile) {
             f.finished = true;
+            builder.Add(nullptr, nullptr, true);
             break;
         }
         has_line = true;

@@ -1,5 +1,5 @@
+#include "ansi_code_page.h"
 #include "atomic_replacement.h"
-#include "base/code_page_1252.h"
 #include "file_errors.h"
 #include "native_path.h"
 #include "text_file.h"
@@ -23,7 +23,7 @@ TextFileWriter::TextFileWriter(const std::u16string& path, const FileOps& ops)
 TextFileWriter::~TextFileWriter() = default;
 
 void TextFileWriter::WriteLine(std::u16string_view line) {
-    AppendCodePage1252(impl_->content, line);
+    AppendToAnsiCodePage(impl_->content, line);
     impl_->content += "\r\n";
 }
 

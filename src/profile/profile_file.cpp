@@ -34,6 +34,9 @@ std::optional<std::string> ReadProfileFile(const std::string& path) {
     if (error != 0) {
         return std::nullopt;
     }
+    if (auto utf8 = Utf8FromUtf16Profile(content)) {
+        return utf8;
+    }
     return content;
 }
 
@@ -86,8 +89,17 @@ bool WriteProfileStrings(const std::u16string& path, std::initializer_list<Profi
     if (file.Resolve(*native) != 0 || file.ReadTarget(kMaxProfileFileSize, content) != 0) {
         return false;
     }
+    // A UTF-16 file stays UTF-16.
+    auto utf8 = Utf8FromUtf16Profile(content);
+    const bool utf16 = utf8.has_value();
+    if (utf16) {
+        content = std::move(*utf8);
+    }
     for (const ProfileEntry& entry : entries) {
         content = WithProfileValue(content, entry.section, entry.key, entry.value);
+    }
+    if (utf16) {
+        content = Utf16ProfileFromUtf8(content);
     }
     return file.Save(content.data(), content.size()) == 0;
 }

@@ -243,9 +243,10 @@ std::string WithProfileValue(std::string_view content, std::u16string_view secti
     }
 
     if (const auto found = FindEntry(lines, *range, key)) {
+        // The key keeps the spelling the file gives it: only the value changes.
         const LineSpan& span = lines[*found].span;
         result = content.substr(0, span.begin);
-        result += entry;
+        result += EntryLine(lines[*found].name, value);
         result += content.substr(span.end);
         return result;
     }
@@ -264,6 +265,30 @@ std::string WithProfileValue(std::string_view content, std::u16string_view secti
     result += entry;
     result += content.substr(span.end);
     return result;
+}
+
+std::optional<std::string> Utf8FromUtf16Profile(std::string_view bytes) {
+    if (!bytes.starts_with(kUtf16ByteOrderMark)) {
+        return std::nullopt;
+    }
+    bytes.remove_prefix(kUtf16ByteOrderMark.size());
+    std::u16string text(bytes.size() / 2, u'\0');
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        text[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
+                                        static_cast<unsigned char>(bytes[2 * i + 1]) << 8);
+    }
+    return ToUtf8(text);
+}
+
+std::string Utf16ProfileFromUtf8(std::string_view content) {
+    const std::u16string text = FromUtf8(content);
+    std::string bytes(kUtf16ByteOrderMark);
+    bytes.reserve(bytes.size() + 2 * text.size());
+    for (const char16_t c : text) {
+        bytes += static_cast<char>(c & 0xFF);
+        bytes += static_cast<char>(c >> 8);
+    }
+    return bytes;
 }
 
 } // namespace rze

@@ -43,7 +43,8 @@ bool IsWritableProfileEntry(std::u16string_view section, std::u16string_view key
 
 // The content with the key set to the value. Every line ends in CR LF as written here; all
 // other lines keep their bytes, line ends included.
-// - The first entry of the key in its section becomes "key=value".
+// - The first entry of the key in its section becomes "key=value", the key spelt as the file
+//   spells it (writing "LEFT" over "left=1" gives "left=3").
 // - A missing key is added after the section's last line that is neither blank nor a comment
 //   (its header when it has no entries), so that blank lines and comments that precede the next
 //   section stay in front of it.
@@ -54,5 +55,16 @@ bool IsWritableProfileEntry(std::u16string_view section, std::u16string_view key
 // double quotes so that it reads back as given. Call only with IsWritableProfileEntry true.
 std::string WithProfileValue(std::string_view content, std::u16string_view section,
                              std::u16string_view key, std::u16string_view value);
+
+// A profile file may also be in UTF-16 (little-endian) with its byte-order mark; it is then
+// handled as the UTF-8 text of its characters and written back in UTF-16 with the mark.
+inline constexpr std::string_view kUtf16ByteOrderMark = "\xFF\xFE";
+
+// The content of a UTF-16 file as UTF-8 (the mark left out; an odd last byte dropped), or
+// nothing when the bytes do not begin with kUtf16ByteOrderMark.
+std::optional<std::string> Utf8FromUtf16Profile(std::string_view bytes);
+
+// The UTF-8 content in UTF-16 little-endian, after kUtf16ByteOrderMark.
+std::string Utf16ProfileFromUtf8(std::string_view content);
 
 } // namespace rze

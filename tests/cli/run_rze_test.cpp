@@ -40,7 +40,11 @@ TEST(RunRze, OutputThatCannotBeWrittenFails) {
     std::ostream out(&sink);
     std::ostringstream err;
     EXPECT_EQ(RunRze({"--help"}, in, out, err), 1);
+#ifdef _WIN32
+    EXPECT_EQ(err.str(), "rze: (standard output): I/O error 29.\n"); // ERROR_WRITE_FAULT
+#else
     EXPECT_EQ(err.str(), "rze: (standard output): I/O error 5.\n");
+#endif
 }
 
 } // namespace

@@ -317,6 +317,9 @@ TEST_F(RzeToolTest, ImportWithDecimalCommaKeepsNumbersWhole) {
 
 // A comma between two digits is the decimal separator there; every other comma separates.
 TEST_F(RzeToolTest, ImportWithDecimalCommaSeparatesAtOtherCommas) {
+    if (!kLocalesCanBeChosen) {
+        GTEST_SKIP() << kNoLocales;
+    }
     const RunResult result =
         Run({"import", Path("out.cfg")}, ",461,025, 462,5, 463;,\n", "de_DE.UTF-8");
     EXPECT_EQ(result.status, 0) << result.err;

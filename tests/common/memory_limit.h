@@ -6,12 +6,17 @@
 #include <functional>
 #include <new>
 #include <string>
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
-// The sanitizers reserve vast address space of their own, which an address-space limit cuts.
-#if defined(__SANITIZE_ADDRESS__)
+// The sanitizers reserve vast address space of their own, which an address-space limit cuts;
+// Windows has neither fork nor an address-space limit for a child.
+#if defined(_WIN32)
+#define RZE_SANITIZED_BUILD 1
+#elif defined(__SANITIZE_ADDRESS__)
 #define RZE_SANITIZED_BUILD 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -28,6 +33,11 @@ inline constexpr bool kCanLimitMemory =
     true;
 #endif
 
+#ifdef _WIN32
+inline std::string RunWithMemoryLimit(std::size_t, const std::function<bool()>&) {
+    return "no memory limit on this system";
+}
+#else
 // The address space the process holds now, in bytes.
 inline std::size_t AddressSpaceInUse() {
     std::FILE* statm = std::fopen("/proc/self/statm", "r");
@@ -86,5 +96,7 @@ inline std::string RunWithMemoryLimit(std::size_t extra, const std::function<boo
         return "exit status " + std::to_string(WEXITSTATUS(status));
     }
 }
+
+#endif
 
 } // namespace rze::testing

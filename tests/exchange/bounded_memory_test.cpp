@@ -10,10 +10,9 @@
 #include "exchange/frequency_file.h"
 #include "exchange/status_sink.h"
 
-#include <fcntl.h>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
-#include <unistd.h>
 
 namespace rze {
 namespace {
@@ -41,7 +40,8 @@ class BoundedMemory : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!kCanLimitMemory) {
-            GTEST_SKIP() << "the sanitizers' own reservations defeat an address-space limit";
+            GTEST_SKIP() << "no address-space limit here: the sanitizers' own reservations defeat "
+                            "it, and Windows has no fork";
         }
     }
     TempFolder folder_;
@@ -60,10 +60,8 @@ TEST_F(BoundedMemory, TheLimitBites) {
 // A file of 512 MB of NUL bytes (made sparse, so cheap to make): one blank line.
 TEST_F(BoundedMemory, ReadingAHugeBlankLine) {
     const auto path = folder_ / "nul.cfg";
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(512 * kMegabyte)), 0);
-    ::close(fd);
+    WriteBytes(path, "");
+    std::filesystem::resize_file(path, 512 * kMegabyte);
     EXPECT_EQ(RunWithMemoryLimit(kBound,
                                  [&] {
                                      MemoryCellStore store;

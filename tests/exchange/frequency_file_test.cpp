@@ -9,6 +9,7 @@
 #include "common/temp_folder.h"
 #include "exchange/frequency_file.h"
 #include "exchange/frequency_line.h"
+#include "platform/file_errors.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -357,7 +358,7 @@ TEST_F(FrequencyFile, SavingOntoAReadOnlyFileIsRefused) {
 
 TEST_F(FrequencyFile, AFailedWriteKeepsThePreviousFile) {
     // The third write reports a full disk.
-    FailingFileOps disk(FailingFileOps::Step::kWrite, 3, ENOSPC);
+    FailingFileOps disk(FailingFileOps::Step::kWrite, 3, kErrorDiskFull);
     disk.bytes_per_write = 30;
     const std::string previous = ReadBytes(kReferencePreset);
     WriteBytes(folder_ / "plan.cfg", previous);

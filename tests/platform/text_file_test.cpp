@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 #include <vector>
 
 namespace rze {
@@ -189,6 +191,9 @@ TEST(TextFileWriter, ReplacesAnExistingFile) {
 }
 
 TEST(TextFileWriter, NewFileGetsDefaultPermissions) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows files have no mode bits";
+#else
     TempFolder folder;
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -196,9 +201,13 @@ TEST(TextFileWriter, NewFileGetsDefaultPermissions) {
     struct stat st {};
     ASSERT_EQ(::stat((folder / "out.txt").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0666u & ~mask);
+#endif
 }
 
 TEST(TextFileWriter, KeepsThePermissionsOfTheFileItReplaces) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows files have no mode bits";
+#endif
     TempFolder folder;
     for (const auto mode : {fs::perms(0600), fs::perms(0640), fs::perms(0664)}) {
         WriteBytes(folder / "out.txt", "old\r\n");
@@ -209,6 +218,9 @@ TEST(TextFileWriter, KeepsThePermissionsOfTheFileItReplaces) {
 }
 
 TEST(TextFileWriter, SavingThroughASymbolicLinkReplacesItsTarget) {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links need a privilege on Windows";
+#endif
     TempFolder folder;
     fs::create_directory(folder / "real");
     WriteBytes(folder / "real" / "plan.cfg", "old\r\n");
@@ -227,6 +239,9 @@ TEST(TextFileWriter, SavingThroughASymbolicLinkReplacesItsTarget) {
 }
 
 TEST(TextFileWriter, DanglingLinkCreatesItsTarget) {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links need a privilege on Windows";
+#endif
     TempFolder folder;
     fs::create_symlink("target.cfg", folder / "link.cfg");
     WriteLines(folder / "link.cfg", {u"x"});
@@ -247,6 +262,13 @@ TEST(TextFileWriter, WithoutCommitTheOldFileStays) {
 
 // ---- Failures ----
 
+// Windows tells a missing folder (ERROR_PATH_NOT_FOUND) from a missing file.
+#ifdef _WIN32
+constexpr int kMissingFolderNumber = 3;
+#else
+constexpr int kMissingFolderNumber = 2;
+#endif
+
 TEST(TextFileErrors, Reading) {
     TempFolder folder;
     WriteBytes(folder / "file", "x");
@@ -260,7 +282,7 @@ TEST(TextFileErrors, Reading) {
         int number;
     } const cases[] = {
         {"missing file", U16(folder / "missing.cfg"), 2},
-        {"missing folder", U16(folder / "missing" / "f.cfg"), 2},
+        {"missing folder", U16(folder / "missing" / "f.cfg"), kMissingFolderNumber},
         {"empty name", u"", 2},
         {"file where a folder should be", U16(folder / "file" / "f.cfg"), 3},
         {"name longer than 259", long_name.substr(0, 260), 3},
@@ -292,7 +314,7 @@ TEST(TextFileErrors, Writing) {
         std::u16string path;
         int number;
     } const cases[] = {
-        {"missing folder", U16(folder / "missing" / "f.cfg"), 2},
+        {"missing folder", U16(folder / "missing" / "f.cfg"), kMissingFolderNumber},
         {"file where a folder should be", U16(folder / "file" / "f.cfg"), 3},
         {"name longer than 259", long_name.substr(0, 260), 3},
         {"read-only file", U16(folder / "readonly.cfg"), 5},
@@ -307,6 +329,9 @@ TEST(TextFileErrors, Writing) {
 
 // A name holding bytes that are not UTF-8 reaches the file of exactly those bytes.
 TEST(TextFileNames, BytesThatAreNotUtf8) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows names are UTF-16, never bytes";
+#endif
     TempFolder folder;
     const std::u16string name = U16(folder.path()) + u"/caf\xDCE9.cfg";
     TextFileWriter writer(name);
@@ -338,11 +363,21 @@ TEST(TextFileSafeSave, AFailureLeavesTheOldFileAndNoTemporaryFile) {
         int error;
         int number;
     } const cases[] = {
+#ifdef _WIN32
+        // The system's own numbers there: ERROR_DISK_FULL, ERROR_HANDLE_DISK_FULL,
+        // ERROR_FILE_TOO_LARGE, ERROR_NOT_SAME_DEVICE.
+        {"first write fails, disk full", Step::kWrite, 1, 112, 101},
+        {"middle write fails, disk full", Step::kWrite, 3, 39, 101},
+        {"last write fails", Step::kWrite, 4, 223, 223},
+        {"sync fails", Step::kSync, 1, 112, 101},
+        {"rename fails", Step::kRename, 1, 17, 17},
+#else
         {"first write fails, disk full", Step::kWrite, 1, ENOSPC, 101},
         {"middle write fails, quota", Step::kWrite, 3, EDQUOT, 101},
         {"last write fails", Step::kWrite, 4, EFBIG, EFBIG},
         {"sync fails", Step::kSync, 1, ENOSPC, 101},
         {"rename fails", Step::kRename, 1, EXDEV, EXDEV},
+#endif
     };
     for (const auto& c : cases) {
         TempFolder folder;

@@ -1,6 +1,7 @@
 #include "common/failing_file_ops.h"
 #include "common/memory_limit.h"
 #include "common/temp_folder.h"
+#include "platform/file_errors.h"
 #include "profile/profile_file.h"
 #include "profile/profile_integer.h"
 
@@ -10,7 +11,9 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 namespace rze {
 namespace {
@@ -216,9 +219,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "\xEF\xBB\xBF; written by hand\r\n[Other]\r\n  Colour = blue \r\n\r\n[FORM]\n"
                   "left=  10\n;Top=99\r\nWidth=1024\r\nJunk line\r\n\r\n; about options\r\n"
                   "[OPTIONS]\r\nSettingsFN=/x.cfg\r\nExtra=1"},
+        // The key keeps the file's spelling; only the value changes.
         WriteCase{"ReplacesLowerCaseKeyWithLfEnd", kBusyFile, u"FORM", u"Left", u"-8",
                   "\xEF\xBB\xBF; written by hand\r\n[Other]\r\n  Colour = blue \r\n\r\n[FORM]\n"
-                  "Left=-8\r\n;Top=99\r\n  Width=800\t\r\nJunk line\r\n\r\n; about options\r\n"
+                  "left=-8\r\n;Top=99\r\n  Width=800\t\r\nJunk line\r\n\r\n; about options\r\n"
                   "[OPTIONS]\r\nSettingsFN=/x.cfg\r\nExtra=1"},
         WriteCase{"AddsKeyBeforeBlankLinesAndCommentsOfNextSection", kBusyFile, u"FORM", u"Top",
                   u"7",
@@ -241,7 +245,11 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"CommentedKeyIsAdded", "[FORM]\r\n;Left=1\r\n", u"FORM", u"Left", u"2",
                   "[FORM]\r\nLeft=2\r\n;Left=1\r\n"},
         WriteCase{"OnlyFirstOfDuplicateSections", "[A]\r\nk=1\r\n[B]\r\n[a]\r\nk=1\r\n", u"A", u"K",
-                  u"2", "[A]\r\nK=2\r\n[B]\r\n[a]\r\nk=1\r\n"},
+                  u"2", "[A]\r\nk=2\r\n[B]\r\n[a]\r\nk=1\r\n"},
+        WriteCase{"KeepsTheSpellingOfTheKey", "[FORM]\r\nleft=1\r\n", u"FORM", u"LEFT", u"3",
+                  "[FORM]\r\nleft=3\r\n"},
+        WriteCase{"KeepsTheSpellingOfAKeyWithBlanks", "[FORM]\r\n  wIdTh  =1\r\n", u"form",
+                  u"Width", u"3", "[FORM]\r\nwIdTh=3\r\n"},
         WriteCase{"EmptyValue", "[O]\r\nK=1\r\n", u"O", u"K", u"", "[O]\r\nK=\r\n"},
         WriteCase{"ValueWithOuterBlanksIsQuoted", "", u"O", u"K", u" a ", "[O]\r\nK=\" a \"\r\n"},
         WriteCase{"QuotedValueIsQuotedAgain", "", u"O", u"K", u"'a'", "[O]\r\nK=\"'a'\"\r\n"},
@@ -250,6 +258,38 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"Utf8Value", "", u"OPTIONS", u"SettingsFN", u"/j\u00FCrgen/\u20AC.cfg",
                   "[OPTIONS]\r\nSettingsFN=/j\xC3\xBCrgen/\xE2\x82\xAC.cfg\r\n"}),
     [](const ::testing::TestParamInfo<WriteCase>& info) { return info.param.name; });
+
+// A file in UTF-16 with its byte-order mark, as other programs write settings files.
+std::string Utf16(std::u16string_view text) {
+    std::string bytes = "\xFF\xFE";
+    for (const char16_t c : text) {
+        bytes += static_cast<char>(c & 0xFF);
+        bytes += static_cast<char>(c >> 8);
+    }
+    return bytes;
+}
+
+TEST_F(ProfileFileTest, Utf16FileIsReadAndStaysUtf16) {
+    WriteBytes(file_, Utf16(u"[FORM]\r\nleft=1\r\n[OPTIONS]\r\nSettingsFN=C:\\J\u00FCrgen\\"
+                            u"\u20AC\U0001F600.cfg\r\n"));
+    const ProfileReading reading(path_);
+    EXPECT_EQ(reading.Integer(u"FORM", u"Left", 0), 1);
+    EXPECT_EQ(reading.String(u"OPTIONS", u"SettingsFN", u""),
+              u"C:\\J\u00FCrgen\\\u20AC\U0001F600.cfg");
+
+    ASSERT_TRUE(WriteProfileString(path_, u"FORM", u"LEFT", u"3"));
+    ASSERT_TRUE(WriteProfileString(path_, u"FORM", u"Top", u"\u00E9"));
+    EXPECT_EQ(ReadBytes(file_),
+              Utf16(u"[FORM]\r\nleft=3\r\nTop=\u00E9\r\n[OPTIONS]\r\nSettingsFN=C:\\J\u00FCrgen\\"
+                    u"\u20AC\U0001F600.cfg\r\n"));
+    EXPECT_EQ(ReadProfileString(path_, u"FORM", u"Top", u""), u"\u00E9");
+}
+
+TEST_F(ProfileFileTest, Utf16FileWithTheMarkAloneGetsItsFirstSection) {
+    WriteBytes(file_, Utf16(u""));
+    ASSERT_TRUE(WriteProfileString(path_, u"FORM", u"Left", u"1"));
+    EXPECT_EQ(ReadBytes(file_), Utf16(u"[FORM]\r\nLeft=1\r\n"));
+}
 
 TEST_F(ProfileFileTest, WriteCreatesMissingFile) {
     ASSERT_TRUE(WriteProfileString(path_, u"FORM", u"Left", u"5"));
@@ -260,22 +300,27 @@ TEST_F(ProfileFileTest, WriteCreatesMissingFile) {
 TEST_F(ProfileFileTest, WriteRefusesReadOnlyFile) {
     const std::string before = "[FORM]\r\nLeft=1\r\n";
     WriteBytes(file_, before);
-    ::chmod(file_.c_str(), 0444);
+    // On Windows the read-only attribute.
+    std::filesystem::permissions(file_, std::filesystem::perms(0444));
     EXPECT_FALSE(WriteProfileString(path_, u"FORM", u"Left", u"2"));
     EXPECT_EQ(ReadBytes(file_), before);
     EXPECT_EQ(folder_.Entries(), std::vector<std::string>{"Settings.ini"});
 
-    ::chmod(file_.c_str(), 0644);
+    std::filesystem::permissions(file_, std::filesystem::perms(0644));
     EXPECT_TRUE(WriteProfileString(path_, u"FORM", u"Left", u"2"));
 }
 
 TEST_F(ProfileFileTest, WriteKeepsPermissionBits) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows files have no mode bits";
+#else
     WriteBytes(file_, "[FORM]\r\n");
     ::chmod(file_.c_str(), 0604);
     ASSERT_TRUE(WriteProfileString(path_, u"FORM", u"Left", u"2"));
     struct stat st {};
     ASSERT_EQ(::stat(file_.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0604u);
+#endif
 }
 
 TEST_F(ProfileFileTest, WriteFailsWithoutItsFolder) {
@@ -311,6 +356,9 @@ TEST_F(ProfileFileTest, WriteRefusesWhatWouldNotReadBack) {
 }
 
 TEST_F(ProfileFileTest, WriteThroughLinkReplacesItsTarget) {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links need a privilege on Windows";
+#endif
     std::filesystem::create_directory(folder_ / "real");
     const auto target = folder_ / "real" / "Settings.ini";
     WriteBytes(target, "[FORM]\r\nLeft=1\r\n");
@@ -327,20 +375,25 @@ TEST_P(ProfileWriteFailureTest, LeavesOldFileAndNoTemporaryFile) {
     const std::string before =
         "[FORM]\r\nLeft=1\r\n[OPTIONS]\r\nSettingsFN=" + std::string(100000, 'p') + "\r\n";
     WriteBytes(file_, before);
-    const FailingFileOps ops(GetParam(), 1, ENOSPC);
+    const FailingFileOps ops(GetParam(), 1, kErrorDiskFull);
     EXPECT_FALSE(WriteProfileString(path_, u"FORM", u"Left", u"2", ops));
     EXPECT_EQ(ReadBytes(file_), before);
     EXPECT_EQ(folder_.Entries(), std::vector<std::string>{"Settings.ini"});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EachStep, ProfileWriteFailureTest,
-    ::testing::Values(FailingFileOps::Step::kCreate, FailingFileOps::Step::kPermissions,
-                      FailingFileOps::Step::kWrite, FailingFileOps::Step::kSync,
-                      FailingFileOps::Step::kClose, FailingFileOps::Step::kRename));
+constexpr FailingFileOps::Step kEachStep[] = {
+    FailingFileOps::Step::kCreate,
+#ifndef _WIN32 // no mode bits to set there
+    FailingFileOps::Step::kPermissions,
+#endif
+    FailingFileOps::Step::kWrite,       FailingFileOps::Step::kSync,
+    FailingFileOps::Step::kClose,       FailingFileOps::Step::kRename,
+};
+
+INSTANTIATE_TEST_SUITE_P(EachStep, ProfileWriteFailureTest, ::testing::ValuesIn(kEachStep));
 
 TEST_F(ProfileFileTest, FailedFirstWriteCreatesNothing) {
-    const FailingFileOps ops(FailingFileOps::Step::kWrite, 1, ENOSPC);
+    const FailingFileOps ops(FailingFileOps::Step::kWrite, 1, kErrorDiskFull);
     EXPECT_FALSE(WriteProfileString(path_, u"FORM", u"Left", u"2", ops));
     EXPECT_TRUE(folder_.Entries().empty());
 }

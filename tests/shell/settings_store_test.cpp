@@ -51,8 +51,9 @@ TEST_F(SettingsStoreTest, RewriteKeepsEverythingElse) {
     WriteBytes(file_, "; mine\r\n[Extra]\r\nA = 1\r\n[form]\r\nwidth=0x300\r\nKeep=yes\r\n\r\n"
                       "[OPTIONS]\r\nSettingsFN=\r\nMore=2\r\n");
     WriteStoredSettings(path_, stored_);
+    // "width" keeps the file's spelling.
     EXPECT_EQ(ReadBytes(file_),
-              "; mine\r\n[Extra]\r\nA = 1\r\n[form]\r\nWidth=1024\r\nKeep=yes\r\nLeft=-8\r\n"
+              "; mine\r\n[Extra]\r\nA = 1\r\n[form]\r\nwidth=1024\r\nKeep=yes\r\nLeft=-8\r\n"
               "Top=-31\r\nHeight=768\r\n\r\n[OPTIONS]\r\n"
               "SettingsFN=/home/ann/Documents/Oru8_RadioFreq.cfg\r\nMore=2\r\n");
     EXPECT_EQ(ReadStoredSettings(path_, defaults_), stored_);

@@ -1,0 +1,63 @@
+#include "file_errors.h"
+#include "file_ops.h"
+
+namespace rze {
+
+int ReadWholeFile(int fd, std::size_t max_size, std::string& content) {
+    char block[16 * 1024];
+    for (;;) {
+        std::size_t got = 0;
+        if (const int error = ReadSome(fd, block, sizeof block, got)) {
+            return error;
+        }
+        if (got == 0) {
+            return 0;
+        }
+        if (got > max_size - content.size()) {
+            return kErrorTooLarge;
+        }
+        content.append(block, got);
+    }
+}
+
+int WriteAll(const FileOps& ops, int fd, const char* data, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        std::size_t written = 0;
+        if (const int error = ops.Write(fd, data + done, size - done, written)) {
+            return error;
+        }
+        if (written == 0) {
+            return kErrorDiskFull; // no progress: the device takes nothing more
+        }
+        done += written;
+    }
+    return 0;
+}
+
+// ---- Names of open descriptors ----
+
+int DescriptorNamedBy(std::string_view path) {
+    if (path == "/dev/stdout") {
+        return 1;
+    }
+    if (path == "/dev/stderr") {
+        return 2;
+    }
+    for (const std::string_view prefix : {"/dev/fd/", "/proc/self/fd/"}) {
+        if (path.starts_with(prefix) && path.size() > prefix.size() &&
+            path.size() <= prefix.size() + 6) {
+            int fd = 0;
+            for (const char c : path.substr(prefix.size())) {
+                if (c < '0' || c > '9') {
+                    return -1;
+                }
+                fd = fd * 10 + (c - '0');
+            }
+            return fd;
+        }
+    }
+    return -1;
+}
+
+} // namespace rze
