@@ -51,16 +51,16 @@ public:
     // Finds the file the path leads to and checks that it may be written: EISDIR for a folder,
     // EACCES as above, ENOTDIR or ENOENT for a path through something that is not a folder or
     // not there, ELOOP for too many links. A missing file may be created.
-    int Resolve(const std::string& path);
+    [[nodiscard]] int Resolve(const std::string& path);
 
     bool target_exists() const { return existing_.has_value() || stream_ >= 0; }
 
     // The present content of the target when it is a regular file (none for anything else),
     // at most max_size bytes (EFBIG when it is longer).
-    int ReadTarget(std::size_t max_size, std::string& content) const;
+    [[nodiscard]] int ReadTarget(std::size_t max_size, std::string& content) const;
 
     // Writes the whole new content, in the way the target allows (see above).
-    int Save(const char* data, std::size_t size);
+    [[nodiscard]] int Save(const char* data, std::size_t size);
 
 private:
     int Walk(const std::string& path);

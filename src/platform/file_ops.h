@@ -47,45 +47,49 @@ public:
     virtual unsigned EffectiveUser() const;
 
     // Opens the folder a path starts from: "/" for an absolute path, the current folder else.
-    virtual int OpenStartFolder(bool absolute, int& folder) const;
+    [[nodiscard]] virtual int OpenStartFolder(bool absolute, int& folder) const;
     // Opens the folder `name` in `folder` ("." and ".." included) without following a link.
-    virtual int OpenFolderAt(int folder, const std::string& name, int& sub) const;
+    [[nodiscard]] virtual int OpenFolderAt(int folder, const std::string& name, int& sub) const;
     // The entry `name` in `folder`, a link itself rather than where it leads; an empty name
     // gives the folder itself.
-    virtual int InspectAt(int folder, const std::string& name, FileInfo& info) const;
+    [[nodiscard]] virtual int InspectAt(int folder, const std::string& name, FileInfo& info) const;
     // The text of the link `name` in `folder`.
-    virtual int ReadLinkAt(int folder, const std::string& name, std::string& target) const;
+    [[nodiscard]] virtual int ReadLinkAt(int folder, const std::string& name,
+                                         std::string& target) const;
     // Whether the real user may write `name` in `folder` (the rule of access(2)); an empty
     // name asks whether the effective user may add and remove entries in the folder.
-    virtual int CheckWritableAt(int folder, const std::string& name) const;
+    [[nodiscard]] virtual int CheckWritableAt(int folder, const std::string& name) const;
 
     // A new file in `folder` with no name yet, for writing (mode & ~umask); EOPNOTSUPP (or
     // what the system says) where the file system has no unnamed files.
-    virtual int CreateUnnamed(int folder, unsigned mode, int& fd) const;
+    [[nodiscard]] virtual int CreateUnnamed(int folder, unsigned mode, int& fd) const;
     // Gives the unnamed file `fd` the name `name` in `folder`; EEXIST when the name is taken.
-    virtual int LinkUnnamed(int fd, int folder, const std::string& name) const;
+    [[nodiscard]] virtual int LinkUnnamed(int fd, int folder, const std::string& name) const;
     // Creates `name` in `folder`, which must not exist yet, for writing (mode & ~umask).
-    virtual int CreateNew(int folder, const std::string& name, unsigned mode, int& fd) const;
+    [[nodiscard]] virtual int CreateNew(int folder, const std::string& name, unsigned mode,
+                                        int& fd) const;
     // Opens the existing `name` in `folder` for writing in place, without following a link
     // and without waiting for a FIFO's reader (ENXIO when it has none), and without emptying it.
-    virtual int OpenExisting(int folder, const std::string& name, int& fd) const;
+    [[nodiscard]] virtual int OpenExisting(int folder, const std::string& name, int& fd) const;
     // A second descriptor for the open file `fd` (standard output, say).
-    virtual int Duplicate(int fd, int& copy) const;
+    [[nodiscard]] virtual int Duplicate(int fd, int& copy) const;
 
-    virtual int Inspect(int fd, FileInfo& info) const;
-    virtual int SetOwner(int fd, unsigned owner, unsigned group) const;
-    virtual int SetPermissions(int fd, unsigned permissions) const;
+    [[nodiscard]] virtual int Inspect(int fd, FileInfo& info) const;
+    [[nodiscard]] virtual int SetOwner(int fd, unsigned owner, unsigned group) const;
+    [[nodiscard]] virtual int SetPermissions(int fd, unsigned permissions) const;
     // Cuts the file to length 0.
-    virtual int Truncate(int fd) const;
+    [[nodiscard]] virtual int Truncate(int fd) const;
     // One write; `written` may come back smaller than `size`.
-    virtual int Write(int fd, const char* data, std::size_t size, std::size_t& written) const;
-    virtual int Sync(int fd) const;
+    [[nodiscard]] virtual int Write(int fd, const char* data, std::size_t size,
+                                    std::size_t& written) const;
+    [[nodiscard]] virtual int Sync(int fd) const;
     // Makes the folder's entries (a rename in it) durable.
-    virtual int SyncFolder(int folder) const;
+    [[nodiscard]] virtual int SyncFolder(int folder) const;
     virtual int Close(int fd) const;
     virtual int CloseFolder(int folder) const;
     // Renames `from` over `to`, both in `folder`.
-    virtual int RenameAt(int folder, const std::string& from, const std::string& to) const;
+    [[nodiscard]] virtual int RenameAt(int folder, const std::string& from,
+                                       const std::string& to) const;
     virtual int RemoveAt(int folder, const std::string& name) const;
 };
 
@@ -96,18 +100,18 @@ const FileOps& SystemFileOps();
 // they cannot read. A FIFO, a device or a folder is never waited on nor read: EISDIR for a
 // folder, EACCES for anything else that is not a regular file. Returns 0 or the system's errno
 // value; fd is -1 unless it returns 0.
-int OpenForReading(const std::string& path, int& fd);
+[[nodiscard]] int OpenForReading(const std::string& path, int& fd);
 
 // The same for `name` in an open folder, without following a link.
-int OpenForReadingAt(int folder, const std::string& name, int& fd);
+[[nodiscard]] int OpenForReadingAt(int folder, const std::string& name, int& fd);
 
 // Reads a whole regular file of at most `max_size` bytes (EFBIG when it is longer) into
 // `content`. Returns 0 or the system's errno value.
-int ReadWholeFile(int fd, std::size_t max_size, std::string& content);
+[[nodiscard]] int ReadWholeFile(int fd, std::size_t max_size, std::string& content);
 
 // One read of up to `size` bytes into `data`, repeated when interrupted; `got` is 0 at the end
 // of the file. Returns 0 or the system's errno value.
-int ReadSome(int fd, char* data, std::size_t size, std::size_t& got);
+[[nodiscard]] int ReadSome(int fd, char* data, std::size_t size, std::size_t& got);
 
 // Closes a descriptor the readers opened.
 void CloseQuietly(int fd);
@@ -124,6 +128,6 @@ void ArmTemporaryCleanup(int folder, const std::string& name);
 void DisarmTemporaryCleanup();
 
 // Writes all the bytes to `fd`; ENOSPC when a write takes none. Returns 0 or errno.
-int WriteAll(const FileOps& ops, int fd, const char* data, std::size_t size);
+[[nodiscard]] int WriteAll(const FileOps& ops, int fd, const char* data, std::size_t size);
 
 } // namespace rze

@@ -64,7 +64,7 @@ public:
         size = std::min(size, bytes_per_write);
         if (Fails(Step::kWrite)) {
             // Half the bytes reach the disk before it reports the error.
-            FileOps::Write(fd, data, size / 2, written);
+            (void)FileOps::Write(fd, data, size / 2, written);
             return error_;
         }
         return FileOps::Write(fd, data, size, written);
