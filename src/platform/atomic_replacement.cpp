@@ -103,19 +103,6 @@ void AtomicReplacement::Reset() noexcept {
     existing_.reset();
 }
 
-int AtomicReplacement::Resolve(const std::string& path) {
-    Reset();
-    const int stream = DescriptorNamedBy(path);
-    if (stream >= 0) {
-        return ops_.Duplicate(stream, stream_);
-    }
-    if (const int error = Walk(path)) {
-        Reset();
-        return error;
-    }
-    return existing_ ? MayWrite() : 0;
-}
-
 // Looks each name of the path up in the folder reached so far, following links by hand so
 // that each one can be judged, and ends with folder_ holding the last name.
 int AtomicReplacement::Walk(const std::string& path) {
@@ -348,7 +335,7 @@ int AtomicReplacement::KeepOwnerAndMode(int fd) const {
     // Another owner needs privilege; the group alone, membership of it. Neither failure
     // stops the save.
     if (ops_.SetOwner(fd, old.owner, old.group) != 0) {
-        ops_.SetOwner(fd, kUnchanged, old.group);
+        (void)ops_.SetOwner(fd, kUnchanged, old.group); // the mode check below sees the result
     }
     FileInfo now;
     if (const int error = ops_.Inspect(fd, now)) {
@@ -361,41 +348,6 @@ int AtomicReplacement::KeepOwnerAndMode(int fd) const {
         permissions &= ~kSetGroupIdBit;
     }
     return ops_.SetPermissions(fd, permissions);
-}
-
-int AtomicReplacement::WriteInPlace(const char* data, std::size_t size) {
-    if (const int error = ops_.OpenExisting(folder_, name_, fd_)) {
-        fd_ = -1;
-        return error;
-    }
-    FileInfo now;
-    int error = ops_.Inspect(fd_, now);
-    if (error == 0 && !now.SameFileAs(*existing_)) {
-        error = EAGAIN; // replaced since it was looked at: leave it alone
-    }
-    const bool regular = now.kind == FileInfo::Kind::kRegular;
-    if (error == 0 && regular) {
-        error = ops_.Truncate(fd_);
-    }
-    if (error == 0) {
-        error = WriteAll(ops_, fd_, data, size);
-    }
-    if (error == 0 && regular) {
-        error = ops_.Sync(fd_);
-    }
-    if (error == 0) {
-        error = ops_.Close(fd_);
-        fd_ = -1;
-    }
-    CloseFile();
-    return error;
-}
-
-int AtomicReplacement::WriteStream(const char* data, std::size_t size) {
-    int error = WriteAll(ops_, stream_, data, size);
-    const int close_error = ops_.Close(stream_);
-    stream_ = -1;
-    return error != 0 ? error : close_error;
 }
 
 } // namespace rze

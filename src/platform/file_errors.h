@@ -11,12 +11,16 @@ inline constexpr int kErrorAccessDenied = 5;  // ERROR_ACCESS_DENIED
 inline constexpr int kErrorDiskFull = 112;    // ERROR_DISK_FULL
 inline constexpr int kErrorInvalidName = 123; // ERROR_INVALID_NAME
 inline constexpr int kErrorTooLarge = 223;    // ERROR_FILE_TOO_LARGE
+// A file was replaced between being looked at and being opened.
+inline constexpr int kErrorReplacedMeanwhile = 1237; // ERROR_RETRY
 #else
 inline constexpr int kErrorNotFound = 2;      // ENOENT
 inline constexpr int kErrorAccessDenied = 13; // EACCES
 inline constexpr int kErrorDiskFull = 28;     // ENOSPC
 inline constexpr int kErrorInvalidName = 36;  // ENAMETOOLONG
 inline constexpr int kErrorTooLarge = 27;     // EFBIG
+// A file was replaced between being looked at and being opened.
+inline constexpr int kErrorReplacedMeanwhile = 11; // EAGAIN
 #endif
 
 // Raises InOutError with the file layer's number for the system error: 2 not found; 3 invalid

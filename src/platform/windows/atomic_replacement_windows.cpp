@@ -105,19 +105,6 @@ void AtomicReplacement::Reset() noexcept {
     existing_.reset();
 }
 
-int AtomicReplacement::Resolve(const std::string& path) {
-    Reset();
-    const int stream = DescriptorNamedBy(path);
-    if (stream >= 0) {
-        return ops_.Duplicate(stream, stream_);
-    }
-    if (const int error = Walk(path)) {
-        Reset();
-        return error;
-    }
-    return existing_ ? MayWrite() : 0;
-}
-
 // Here the whole path names the target; folder_ only marks it as found.
 int AtomicReplacement::Walk(const std::string& path) {
     if (path.empty()) {
@@ -251,41 +238,6 @@ int AtomicReplacement::Replace(const char* data, std::size_t size, bool, Next& n
     }
     temp_.clear();
     return 0;
-}
-
-int AtomicReplacement::WriteInPlace(const char* data, std::size_t size) {
-    if (const int error = ops_.OpenExisting(folder_, name_, fd_)) {
-        fd_ = -1;
-        return error;
-    }
-    FileInfo now;
-    int error = ops_.Inspect(fd_, now);
-    if (error == 0 && !now.SameFileAs(*existing_)) {
-        error = ERROR_RETRY; // replaced since it was looked at: leave it alone
-    }
-    const bool regular = now.kind == FileInfo::Kind::kRegular;
-    if (error == 0 && regular) {
-        error = ops_.Truncate(fd_);
-    }
-    if (error == 0) {
-        error = WriteAll(ops_, fd_, data, size);
-    }
-    if (error == 0 && regular) {
-        error = ops_.Sync(fd_);
-    }
-    if (error == 0) {
-        error = ops_.Close(fd_);
-        fd_ = -1;
-    }
-    CloseFile();
-    return error;
-}
-
-int AtomicReplacement::WriteStream(const char* data, std::size_t size) {
-    const int error = WriteAll(ops_, stream_, data, size);
-    const int close_error = ops_.Close(stream_);
-    stream_ = -1;
-    return error != 0 ? error : close_error;
 }
 
 } // namespace rze
