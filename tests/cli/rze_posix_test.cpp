@@ -2,6 +2,7 @@
 // appended to, names that are not UTF-8, an address-space limit.
 #include "common/memory_limit.h"
 #include "common/temp_folder.h"
+#include "show_table.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -18,7 +19,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+using rze::testing::kPresetAfterOpen;
 using rze::testing::ReadBytes;
+using rze::testing::Table;
 using rze::testing::TempFolder;
 using rze::testing::WriteBytes;
 
@@ -109,21 +112,6 @@ protected:
 
     TempFolder dir_;
 };
-
-// The table that "show" prints: 27 lines "CH nn<tab>text".
-std::string Table(const std::vector<std::string>& rows) {
-    std::string table;
-    for (int row = 1; row <= 27; ++row) {
-        table += std::string("CH ") + (row < 10 ? "0" : "") + std::to_string(row) + "\t" +
-                 (row <= static_cast<int>(rows.size()) ? rows[row - 1] : "") + "\n";
-    }
-    return table;
-}
-
-// The saved preset opens as the preset stood.
-const std::vector<std::string> kPresetAfterOpen = {
-    "461.0250", "461.0750", "461.1000", "461.1500", "462.1250", "462.3750", "462.4000", "464.5000",
-    "464.5500", "464.6000", "464.6250", "464.6500", "464.7000", "464.7250", "464.7500"};
 
 // ---- What stands at the path ----
 
