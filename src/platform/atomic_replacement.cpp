@@ -207,20 +207,6 @@ int AtomicReplacement::MayWrite() const {
     return ops_.CheckWritableAt(folder_, name_);
 }
 
-int AtomicReplacement::ReadTarget(std::size_t max_size, std::string& content) const {
-    content.clear();
-    if (!existing_ || existing_->kind != FileInfo::Kind::kRegular) {
-        return 0;
-    }
-    int fd = -1;
-    if (const int error = OpenForReadingAt(folder_, name_, fd)) {
-        return error;
-    }
-    const int error = ReadWholeFile(fd, max_size, content);
-    CloseQuietly(fd);
-    return error;
-}
-
 int AtomicReplacement::Save(const char* data, std::size_t size) {
     if (stream_ >= 0) {
         return WriteStream(data, size);

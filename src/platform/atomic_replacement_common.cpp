@@ -18,6 +18,20 @@ int AtomicReplacement::Resolve(const std::string& path) {
     return existing_ ? MayWrite() : 0;
 }
 
+int AtomicReplacement::ReadTarget(std::size_t max_size, std::string& content) const {
+    content.clear();
+    if (!existing_ || existing_->kind != FileInfo::Kind::kRegular) {
+        return 0;
+    }
+    int fd = -1;
+    if (const int error = OpenForReadingAt(folder_, name_, fd)) {
+        return error;
+    }
+    const int error = ReadWholeFile(fd, max_size, content);
+    CloseQuietly(fd);
+    return error;
+}
+
 int AtomicReplacement::WriteInPlace(const char* data, std::size_t size) {
     if (const int error = ops_.OpenExisting(folder_, name_, fd_)) {
         fd_ = -1;
