@@ -69,17 +69,6 @@ bool FolderSyncUnavailable(int error) {
 
 } // namespace
 
-AtomicReplacement::~AtomicReplacement() {
-    Reset();
-}
-
-void AtomicReplacement::CloseFile() noexcept {
-    if (fd_ >= 0) {
-        ops_.Close(fd_);
-        fd_ = -1;
-    }
-}
-
 void AtomicReplacement::RemoveTemporary() noexcept {
     if (!temp_.empty()) {
         ops_.RemoveAt(folder_, temp_);

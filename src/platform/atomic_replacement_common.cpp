@@ -5,6 +5,17 @@
 
 namespace rze {
 
+AtomicReplacement::~AtomicReplacement() {
+    Reset();
+}
+
+void AtomicReplacement::CloseFile() noexcept {
+    if (fd_ >= 0) {
+        ops_.Close(fd_);
+        fd_ = -1;
+    }
+}
+
 int AtomicReplacement::Resolve(const std::string& path) {
     Reset();
     const int stream = DescriptorNamedBy(path);
