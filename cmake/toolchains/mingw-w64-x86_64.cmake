@@ -20,5 +20,8 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 # Tests and test discovery run the programs through Wine, which shows the build machine's root
 # as drive Z:: paths of source and build files given to the programs start with it.
 find_program(RZE_WINE NAMES wine64 wine REQUIRED)
+# The tests keep one Wine server running while they run (scripts/wine-server.sh); Debian keeps
+# wineserver in Wine's library folder.
+find_program(RZE_WINESERVER NAMES wineserver HINTS /usr/lib/wine REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${RZE_WINE})
 set(RZE_EMULATOR_PATH_PREFIX "Z:")
