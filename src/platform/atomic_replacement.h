@@ -37,10 +37,13 @@ namespace rze {
 //
 // On Windows the rules that apply there hold the same way, with the system's own numbers: the
 // new content goes to a temporary file in the target's folder, flushed and moved over the
-// target by MoveFileExW (replacing it, written through); a file with several hard links and a
-// device (NUL, CON) are written in place; a symbolic link or junction is followed to its file;
-// a folder, a file with the read-only attribute and one that may not be opened for writing are
-// refused, and a file another program holds without sharing it gives ERROR_SHARING_VIOLATION.
+// target by MoveFileExW (replacing it, written through) and keeps its Hidden and System
+// attributes; a file with several hard links, a device (NUL, CON) and a file the system will
+// not replace while another program holds it open, sharing it for writing, are written in
+// place; a symbolic link or junction is followed to its file (one whose file is missing gives
+// ERROR_FILE_NOT_FOUND); a folder, a file with the read-only attribute and one that may not be
+// opened for writing are refused, and a file another program holds without sharing it for
+// writing gives ERROR_SHARING_VIOLATION.
 class AtomicReplacement {
 public:
     explicit AtomicReplacement(const FileOps& ops) : ops_(ops) {}

@@ -37,8 +37,10 @@ struct FileInfo {
 // On Windows the same calls return the system's own error numbers (GetLastError), take each
 // name as a whole UTF-8 path (converted to UTF-16 for the W functions) and leave the folder
 // arguments unused, as the system looks names up by path; the calls that have no counterpart
-// there (unnamed files, folders opened for lookup, reading links) return ERROR_NOT_SUPPORTED,
-// and owners and mode bits are left as the system sets them.
+// there (unnamed files, folders opened for lookup) return ERROR_NOT_SUPPORTED, and owners and
+// mode bits are left as the system sets them. There a link is a symbolic link or a junction,
+// ReadLinkAt gives the full path of what the whole chain of links leads to, and RenameAt gives
+// the new file the Hidden and System attributes of the one it replaces.
 class FileOps {
 public:
     virtual ~FileOps() = default;
