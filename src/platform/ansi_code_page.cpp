@@ -1,6 +1,7 @@
 #include "ansi_code_page.h"
 
 #include "base/code_page_1252.h"
+#include "base/unicode.h"
 
 namespace rze {
 
@@ -18,6 +19,10 @@ std::size_t AppendFromAnsiCodePage(std::u16string& out, std::string_view bytes, 
 
 void AppendToAnsiCodePage(std::string& out, std::u16string_view text) {
     AppendCodePage1252(out, text);
+}
+
+std::u16string FromUtf8OrAnsiCodePage(std::string_view bytes) {
+    return FromUtf8(bytes);
 }
 
 } // namespace rze

@@ -2,6 +2,7 @@
 
 #include "base/text_basics.h"
 #include "base/unicode.h"
+#include "platform/ansi_code_page.h"
 
 #include <vector>
 
@@ -60,7 +61,8 @@ Line Classify(std::string_view content, LineSpan span) {
     if (equals != std::string_view::npos) {
         line.kind = LineKind::kEntry;
         line.name = Trim(FromUtf8(text.substr(0, equals)));
-        line.value = FromUtf8(text.substr(equals + 1));
+        // A value another program wrote in a legacy character set is read in it.
+        line.value = FromUtf8OrAnsiCodePage(text.substr(equals + 1));
     }
     return line;
 }

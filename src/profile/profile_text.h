@@ -8,7 +8,9 @@
 // The content of a profile (INI) file, held as its UTF-8 bytes, with the rules of this program:
 //
 // - Lines end in LF, CR LF or CR; a UTF-8 byte-order mark at the very start is skipped. Bytes
-//   that are not UTF-8 are kept as the lone surrogates that stand for them (see FromUtf8).
+//   that are not UTF-8 are kept as the lone surrogates that stand for them (see FromUtf8),
+//   except in a value on Windows, which is then read in the ANSI code page
+//   (FromUtf8OrAnsiCodePage), as the system's own profile functions write it.
 // - A line whose first non-blank character is "[" and which holds a "]" after it begins a
 //   section; the name is the text between the "[" and the last "]", without blanks around it.
 // - A line whose first non-blank character is ";" is a comment.
