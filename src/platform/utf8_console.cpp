@@ -2,6 +2,8 @@
 
 namespace rze {
 
+struct Utf8Console::Changes {};
+
 Utf8Console::Utf8Console() = default;
 
 Utf8Console::~Utf8Console() = default;
