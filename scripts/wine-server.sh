@@ -33,8 +33,9 @@ start)
     mkdir -p "${prefix}"
     "${wineserver}" -p </dev/null >"${log}" 2>&1
     # The first program of a server starts Wine's services (and sets the prefix up when it is
-    # new, which takes a while), all with this log as their output.
-    if ! "${wine}" cmd.exe /c exit 0 </dev/null >>"${log}" 2>&1; then
+    # new, which takes a while), all with this log as their output. Without address
+    # randomisation, as the tests run (see the MinGW toolchain file).
+    if ! setarch --addr-no-randomize "${wine}" cmd.exe /c exit 0 </dev/null >>"${log}" 2>&1; then
         cat "${log}" >&2
         echo "wine-server.sh: Wine could not start a program in ${prefix}" >&2
         stop_server
