@@ -11,17 +11,25 @@ name='Jé€Ж.cfg'
 work=$(mktemp -d)
 trap 'rm -rf "${work}"' EXIT
 
-# The console draws with cursor movements: they are dropped, and a space becomes one.
-script -qec "${wine} '${rze}' check '${name}'" /dev/null </dev/null >"${work}/terminal" || true
-shown=$(sed -e 's/\x1b\[1C/ /g' -e 's/\x1b\[[0-9;?]*[A-Za-z]//g' "${work}/terminal" | tr -d '\r')
-case "${shown}" in
-*"${name}: error: File not found."*) ;;
-*)
-    echo "the console showed:" >&2
-    printf '%s\n' "${shown}" | od -c >&2
-    exit 1
-    ;;
-esac
+# What the console showed while rze ran with these arguments. It draws with cursor movements:
+# they are dropped, and a space becomes one.
+on_console() {
+    script -qec "${wine} '${rze}' $*" /dev/null </dev/null >"${work}/terminal" || true
+    sed -e 's/\x1b\[1C/ /g' -e 's/\x1b\[[0-9;?]*[A-Za-z]//g' "${work}/terminal" | tr -d '\r'
+}
+
+# Standard output ("check" reports there), then standard error ("show" reports its error there).
+for command in check show; do
+    shown=$(on_console "${command}" "'${name}'")
+    case "${shown}" in
+    *"${name}: "*"File not found."*) ;;
+    *)
+        echo "rze ${command}: the console showed:" >&2
+        printf '%s\n' "${shown}" | od -c >&2
+        exit 1
+        ;;
+    esac
+done
 
 ${wine} "${rze}" check "${name}" >"${work}/file" 2>/dev/null </dev/null || true
 expected="${name}: error: File not found."
