@@ -1,5 +1,5 @@
 // The steps of a save that are the same on every system; the rest is in
-// atomic_replacement.cpp (POSIX) and windows/atomic_replacement_windows.cpp.
+// posix/atomic_replacement_posix.cpp and windows/atomic_replacement_windows.cpp.
 #include "atomic_replacement.h"
 #include "file_errors.h"
 

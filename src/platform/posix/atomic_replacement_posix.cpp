@@ -1,4 +1,4 @@
-#include "atomic_replacement.h"
+#include "platform/atomic_replacement.h"
 
 #include <algorithm>
 #include <cerrno>

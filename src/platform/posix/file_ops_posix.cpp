@@ -1,4 +1,4 @@
-#include "file_ops.h"
+#include "platform/file_ops.h"
 
 #include <cerrno>
 #include <csignal>
