@@ -1,9 +1,11 @@
+// The safe save on POSIX systems: the path walked name by name in open folders, links judged
+// as the kernel would, the replacement made unnamed where it can be, and everything that
+// decides who may use the file carried over to it.
 #include "platform/atomic_replacement.h"
+#include "platform/file_errors.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <deque>
-#include <random>
 #include <string_view>
 #include <utility>
 
@@ -13,19 +15,14 @@ namespace {
 
 // More links than this in one path make a loop, as the kernel counts them.
 constexpr int kMaxLinkHops = 40;
-constexpr int kMaxTempNameTries = 100;
-constexpr unsigned kWriteBits = 0222;
-constexpr unsigned kSetIdBits = 06000;
-constexpr unsigned kSetGroupIdBit = 02000;
 constexpr unsigned kStickyAndWorldWritable = 01002;
 constexpr unsigned kNewFileMode = 0666;     // less the umask, as any new file
 constexpr unsigned kReplacementMode = 0600; // until it gets the mode of the file it replaces
-constexpr unsigned kUnchanged = static_cast<unsigned>(-1);
 
-// The names between the slashes; a path that ends in a slash names a folder, as "." does.
-void AppendComponents(std::string_view path, std::deque<std::string>& out,
-                      std::deque<std::string>::iterator where) {
-    std::deque<std::string> parts;
+// Puts the names between the slashes of `path` on top of `rest`, whose last element is the
+// name taken next; a path that ends in a slash names a folder, as "." does.
+void PushComponents(std::string_view path, std::vector<std::string>& rest) {
+    std::vector<std::string> parts;
     std::size_t start = 0;
     while (start <= path.size()) {
         const std::size_t slash = std::min(path.find('/', start), path.size());
@@ -37,18 +34,8 @@ void AppendComponents(std::string_view path, std::deque<std::string>& out,
     if (!path.empty() && path.back() == '/') {
         parts.emplace_back(".");
     }
-    out.insert(where, parts.begin(), parts.end());
-}
-
-std::string RandomTempName(std::mt19937& random) {
-    static constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
-    std::uniform_int_distribution<std::size_t> pick(0, sizeof kDigits - 2);
-    std::string name = ".~rze";
-    for (int i = 0; i < 8; ++i) {
-        name += kDigits[pick(random)];
-    }
-    name += ".tmp";
-    return name;
+    rest.insert(rest.end(), std::make_move_iterator(parts.rbegin()),
+                std::make_move_iterator(parts.rend()));
 }
 
 // The file system has no unnamed files (or this kernel does not know them).
@@ -62,35 +49,30 @@ bool CannotNameUnnamed(int error) {
     return error == ENOENT || error == EPERM || error == EOPNOTSUPP || error == EXDEV;
 }
 
+// A rename that only this target refuses: a sticky folder keeps others from renaming over a
+// file that is not theirs (EPERM), and a mount point cannot be renamed over (EBUSY). The file
+// itself may still be written.
+bool RenameRefusedHere(int error) {
+    return error == EPERM || error == EBUSY;
+}
+
 // A folder that cannot be synced at all, as some file systems and read-only folders have it.
 bool FolderSyncUnavailable(int error) {
     return error == EINVAL || error == EROFS || error == EACCES || error == EBADF || error == EPERM;
 }
 
+const std::string* ValueOf(const ExtendedAttributes& attributes, const std::string& name) {
+    for (const auto& [key, value] : attributes) {
+        if (key == name) {
+            return &value;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
-void AtomicReplacement::RemoveTemporary() noexcept {
-    if (!temp_.empty()) {
-        ops_.RemoveAt(folder_, temp_);
-        temp_.clear();
-        DisarmTemporaryCleanup();
-    }
-}
-
-void AtomicReplacement::Reset() noexcept {
-    CloseFile();
-    RemoveTemporary();
-    if (folder_ >= 0) {
-        ops_.CloseFolder(folder_);
-        folder_ = -1;
-    }
-    if (stream_ >= 0) {
-        ops_.Close(stream_);
-        stream_ = -1;
-    }
-    name_.clear();
-    existing_.reset();
-}
+// ---- Finding the target ----
 
 // Looks each name of the path up in the folder reached so far, following links by hand so
 // that each one can be judged, and ends with folder_ holding the last name.
@@ -98,8 +80,8 @@ int AtomicReplacement::Walk(const std::string& path) {
     if (path.empty()) {
         return ENOENT;
     }
-    std::deque<std::string> rest;
-    AppendComponents(path, rest, rest.end());
+    std::vector<std::string> rest;
+    PushComponents(path, rest);
     if (rest.empty()) {
         return EISDIR; // "/"
     }
@@ -108,93 +90,116 @@ int AtomicReplacement::Walk(const std::string& path) {
     }
     int hops = 0;
     while (!rest.empty()) {
-        const std::string name = std::move(rest.front());
-        rest.pop_front();
+        const std::string name = std::move(rest.back());
+        rest.pop_back();
         const bool last = rest.empty();
         FileInfo info;
-        int error = 0;
-        if (name == "." || name == "..") {
-            info.kind = FileInfo::Kind::kDirectory;
-        } else {
-            error = ops_.InspectAt(folder_, name, info);
+        if (const int error = LookUp(name, info)) {
+            if (error == ENOENT && last) {
+                name_ = name; // a new file
+                return 0;
+            }
+            return error;
         }
-        if (error == ENOENT && last) {
-            name_ = name; // a new file
-            return 0;
+        int error = 0;
+        switch (info.kind) {
+        case FileInfo::Kind::kLink:
+            error = FollowLink(name, info, rest, hops);
+            break;
+        case FileInfo::Kind::kDirectory:
+            error = last ? EISDIR : EnterFolder(name);
+            break;
+        default:
+            if (!last) {
+                return ENOTDIR;
+            }
+            name_ = name;
+            existing_ = info;
         }
         if (error != 0) {
             return error;
         }
-        if (info.kind == FileInfo::Kind::kLink) {
-            if (++hops > kMaxLinkHops) {
-                return ELOOP;
-            }
-            if (const int refused = MayFollow(folder_, info)) {
-                return refused;
-            }
-            std::string link;
-            if (const int unreadable = ops_.ReadLinkAt(folder_, name, link)) {
-                return unreadable;
-            }
-            if (link.empty()) {
-                return ENOENT;
-            }
-            if (link.front() == '/') {
-                ops_.CloseFolder(folder_);
-                folder_ = -1;
-                if (const int start = ops_.OpenStartFolder(true, folder_)) {
-                    return start;
-                }
-            }
-            AppendComponents(link, rest, rest.begin());
-            if (rest.empty()) {
-                return EISDIR; // a link to "/"
-            }
-            continue;
-        }
-        if (info.kind == FileInfo::Kind::kDirectory) {
-            if (last) {
-                return EISDIR;
-            }
-            int sub = -1;
-            if (const int unopened = ops_.OpenFolderAt(folder_, name, sub)) {
-                return unopened;
-            }
-            ops_.CloseFolder(folder_);
-            folder_ = sub;
-            continue;
-        }
-        if (!last) {
-            return ENOTDIR;
-        }
-        name_ = name;
-        existing_ = info;
     }
     return 0;
 }
 
-// The kernel's protected-symlinks rule.
-int AtomicReplacement::MayFollow(int folder, const FileInfo& link) const {
-    const unsigned user = ops_.EffectiveUser();
-    if (link.owner == user) {
+int AtomicReplacement::LookUp(const std::string& name, FileInfo& info) const {
+    if (name == "." || name == "..") {
+        info.kind = FileInfo::Kind::kDirectory;
+        return 0;
+    }
+    return ops_.InspectAt(folder_, name, info);
+}
+
+// Puts the link's text in front of the rest of the path, starting again at "/" for an
+// absolute one.
+int AtomicReplacement::FollowLink(const std::string& name, const FileInfo& link,
+                                  std::vector<std::string>& rest, int& hops) {
+    if (++hops > kMaxLinkHops) {
+        return ELOOP;
+    }
+    if (const int refused = MayUseInFolder(link.owner)) {
+        return refused; // the kernel's protected-symlinks rule
+    }
+    std::string target;
+    if (const int error = ops_.ReadLinkAt(folder_, name, target)) {
+        return error;
+    }
+    if (target.empty()) {
+        return ENOENT;
+    }
+    if (target.front() == '/') {
+        ops_.CloseFolder(folder_);
+        folder_ = -1;
+        if (const int error = ops_.OpenStartFolder(true, folder_)) {
+            return error;
+        }
+    }
+    PushComponents(target, rest);
+    return rest.empty() ? EISDIR : 0; // a link to "/"
+}
+
+int AtomicReplacement::EnterFolder(const std::string& name) {
+    int sub = -1;
+    if (const int error = ops_.OpenFolderAt(folder_, name, sub)) {
+        return error;
+    }
+    ops_.CloseFolder(folder_);
+    folder_ = sub;
+    return 0;
+}
+
+// The kernel's rule for sticky folders that anyone may write: an entry there (a link, a FIFO,
+// a regular file) is used only when it belongs to the user or to the folder's owner, so that
+// what another user planted in /tmp leads nowhere and receives nothing.
+int AtomicReplacement::MayUseInFolder(unsigned owner) const {
+    if (owner == ops_.EffectiveUser()) {
         return 0;
     }
     FileInfo holder;
-    if (const int error = ops_.InspectAt(folder, "", holder)) {
+    if (const int error = ops_.InspectAt(folder_, "", holder)) {
         return error;
     }
     if ((holder.permissions & kStickyAndWorldWritable) != kStickyAndWorldWritable) {
         return 0;
     }
-    return holder.owner == link.owner ? 0 : EACCES;
+    return holder.owner == owner ? 0 : EACCES;
 }
 
 int AtomicReplacement::MayWrite() const {
-    if ((existing_->permissions & kWriteBits) == 0) {
+    const FileInfo& target = *existing_;
+    if ((target.permissions & kWriteBits) == 0) {
         return EACCES; // honoured even where the program's rights would ignore it
+    }
+    if (target.kind == FileInfo::Kind::kRegular || target.kind == FileInfo::Kind::kFifo) {
+        if (const int refused = MayUseInFolder(target.owner)) {
+            return refused;
+        }
     }
     return ops_.CheckWritableAt(folder_, name_);
 }
+
+// ---- Saving ----
 
 int AtomicReplacement::Save(const char* data, std::size_t size) {
     if (stream_ >= 0) {
@@ -203,8 +208,7 @@ int AtomicReplacement::Save(const char* data, std::size_t size) {
     if (folder_ < 0) {
         return EBADF; // not resolved
     }
-    if (existing_ && (existing_->kind != FileInfo::Kind::kRegular || existing_->links > 1 ||
-                      ops_.CheckWritableAt(folder_, "") != 0)) {
+    if (existing_ && !MayReplace()) {
         return WriteInPlace(data, size);
     }
     Next next = Next::kDone;
@@ -218,47 +222,30 @@ int AtomicReplacement::Save(const char* data, std::size_t size) {
     return error;
 }
 
-// Writes the new file, unnamed or under a temporary name, and renames it over the target.
+// A plain file of one name, in a folder where the program may add and remove names.
+bool AtomicReplacement::MayReplace() const {
+    return existing_->kind == FileInfo::Kind::kRegular && existing_->links == 1 &&
+           ops_.CheckWritableAt(folder_, "") == 0;
+}
+
+// Writes the new file, unnamed or under a temporary name, gives it what the target has, and
+// renames it over the target.
 int AtomicReplacement::Replace(const char* data, std::size_t size, bool unnamed, Next& next) {
     next = Next::kDone;
-    const unsigned mode = existing_ ? kReplacementMode : kNewFileMode;
-    if (unnamed) {
-        const int error = ops_.CreateUnnamed(folder_, mode, fd_);
-        if (error != 0) {
-            fd_ = -1;
-            if (NoUnnamedFiles(error)) {
-                next = Next::kTryNamed;
-            }
-            return error;
-        }
-    } else {
-        std::mt19937 random(std::random_device{}());
-        int error = EEXIST;
-        for (int attempt = 0; attempt < kMaxTempNameTries && error == EEXIST; ++attempt) {
-            std::string name = RandomTempName(random);
-            // Armed before the name exists, so that no moment is left when it exists unguarded.
-            ArmTemporaryCleanup(folder_, name);
-            error = ops_.CreateNew(folder_, name, mode, fd_);
-            if (error == 0) {
-                temp_ = std::move(name);
-            } else {
-                DisarmTemporaryCleanup();
-                fd_ = -1;
-            }
-        }
-        if (error != 0) {
-            return error;
-        }
+    if (const int error =
+            CreateReplacement(unnamed, existing_ ? kReplacementMode : kNewFileMode, next)) {
+        return error;
     }
-    int error = existing_ ? KeepOwnerAndMode(fd_) : 0;
-    if (error == 0) {
-        error = WriteAll(ops_, fd_, data, size);
+    int error = WriteAll(ops_, fd_, data, size);
+    if (error == 0 && existing_) {
+        error = TakeOverFromTarget(next);
     }
     if (error == 0) {
         error = ops_.Sync(fd_);
     }
     if (error == 0 && unnamed) {
-        error = NameTemporary(fd_);
+        error = ClaimTemporaryName(
+            [&](const std::string& name) { return ops_.LinkUnnamed(fd_, folder_, name); });
         if (CannotNameUnnamed(error)) {
             next = Next::kTryNamed;
         }
@@ -268,31 +255,45 @@ int AtomicReplacement::Replace(const char* data, std::size_t size, bool unnamed,
         fd_ = -1; // gone even when closing reports an error
     }
     if (error == 0) {
-        error = ops_.RenameAt(folder_, temp_, name_);
-        // A sticky folder keeps others from renaming over a file that is not theirs.
-        if (error == EPERM && existing_) {
-            next = Next::kWriteInPlace;
-        }
+        error = RenameOverTarget(next);
     }
     if (error != 0) {
         CloseFile();
         RemoveTemporary();
         return error;
     }
-    temp_.clear();
-    DisarmTemporaryCleanup();
-    error = ops_.SyncFolder(folder_);
-    return FolderSyncUnavailable(error) ? 0 : error;
+    const int synced = ops_.SyncFolder(folder_);
+    return FolderSyncUnavailable(synced) ? 0 : synced;
 }
 
-// Gives the complete unnamed file a temporary name beside the target, for the rename.
-int AtomicReplacement::NameTemporary(int fd) {
-    std::mt19937 random(std::random_device{}());
+int AtomicReplacement::CreateReplacement(bool unnamed, unsigned mode, Next& next) {
+    if (!unnamed) {
+        return ClaimTemporaryName([&](const std::string& name) {
+            const int error = ops_.CreateNew(folder_, name, mode, fd_);
+            if (error != 0) {
+                fd_ = -1;
+            }
+            return error;
+        });
+    }
+    const int error = ops_.CreateUnnamed(folder_, mode, fd_);
+    if (error != 0) {
+        fd_ = -1;
+        if (NoUnnamedFiles(error)) {
+            next = Next::kTryNamed;
+        }
+    }
+    return error;
+}
+
+// Makes a random name beside the target exist through `make` (EEXIST when it is taken). The
+// cleanup is armed before the name can exist, so that no moment is left when it exists
+// unguarded.
+int AtomicReplacement::ClaimTemporaryName(const std::function<int(const std::string&)>& make) {
     for (int attempt = 0; attempt < kMaxTempNameTries; ++attempt) {
-        std::string name = RandomTempName(random);
-        // Armed before the name exists, so that no moment is left when it exists unguarded.
+        std::string name = RandomTempName();
         ArmTemporaryCleanup(folder_, name);
-        const int error = ops_.LinkUnnamed(fd, folder_, name);
+        const int error = make(name);
         if (error == 0) {
             temp_ = std::move(name);
             return 0;
@@ -305,24 +306,72 @@ int AtomicReplacement::NameTemporary(int fd) {
     return EEXIST;
 }
 
-int AtomicReplacement::KeepOwnerAndMode(int fd) const {
+// Gives the new file what decides who may use the target: its owner and group, its extended
+// attributes (the access control list among them) and its mode bits, in this order, since a
+// change of owner clears set-ID bits and capabilities and the mode bits must agree with the
+// list. Where the owner, the group or an attribute cannot be carried over, the target is
+// written in place instead: a save never changes who owns a file nor widens anyone's access.
+int AtomicReplacement::TakeOverFromTarget(Next& next) {
     const FileInfo& old = *existing_;
-    // Another owner needs privilege; the group alone, membership of it. Neither failure
-    // stops the save.
-    if (ops_.SetOwner(fd, old.owner, old.group) != 0) {
-        (void)ops_.SetOwner(fd, kUnchanged, old.group); // the mode check below sees the result
+    int error = ops_.SetOwner(fd_, old.owner, old.group);
+    if (error == 0) {
+        error = CarryAttributes();
     }
-    FileInfo now;
-    if (const int error = ops_.Inspect(fd, now)) {
+    if (error != 0) {
+        next = Next::kWriteInPlace;
         return error;
     }
-    unsigned permissions = old.permissions;
-    if (now.owner != old.owner) {
-        permissions &= ~kSetIdBits;
-    } else if (now.group != old.group) {
-        permissions &= ~kSetGroupIdBit;
+    return ops_.SetPermissions(fd_, old.permissions);
+}
+
+// Makes the new file's extended attributes those of the target: what the new file got on its
+// own (from the folder's default access control list, say) and the target lacks goes, and
+// what the target has comes along.
+int AtomicReplacement::CarryAttributes() {
+    int target = -1;
+    if (const int error = ops_.OpenToInspectAt(folder_, name_, target)) {
+        return error;
     }
-    return ops_.SetPermissions(fd, permissions);
+    FileInfo now;
+    ExtendedAttributes wanted;
+    int error = ops_.Inspect(target, now);
+    if (error == 0 && !now.SameFileAs(*existing_)) {
+        error = kErrorReplacedMeanwhile;
+    }
+    if (error == 0) {
+        error = ops_.ReadAttributes(target, wanted);
+    }
+    ops_.Close(target);
+    ExtendedAttributes present;
+    if (error == 0) {
+        error = ops_.ReadAttributes(fd_, present);
+    }
+    for (std::size_t i = 0; error == 0 && i < present.size(); ++i) {
+        if (ValueOf(wanted, present[i].first) == nullptr) {
+            error = ops_.RemoveAttribute(fd_, present[i].first);
+        }
+    }
+    for (std::size_t i = 0; error == 0 && i < wanted.size(); ++i) {
+        const auto& [name, value] = wanted[i];
+        const std::string* has = ValueOf(present, name);
+        if (has == nullptr || *has != value) {
+            error = ops_.SetAttribute(fd_, name, value);
+        }
+    }
+    return error;
+}
+
+int AtomicReplacement::RenameOverTarget(Next& next) {
+    const int error = ops_.RenameAt(folder_, temp_, name_);
+    if (error != 0) {
+        if (RenameRefusedHere(error) && existing_) {
+            next = Next::kWriteInPlace;
+        }
+        return error;
+    }
+    temp_.clear(); // the name is gone with the rename
+    DisarmTemporaryCleanup();
+    return 0;
 }
 
 } // namespace rze

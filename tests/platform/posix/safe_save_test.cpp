@@ -72,8 +72,12 @@ int AsNobody(const std::function<int()>& body) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 300;
 }
 
+void Own(const fs::path& path, unsigned user, unsigned group) {
+    ASSERT_EQ(::lchown(path.c_str(), user, group), 0) << path;
+}
+
 void Own(const fs::path& path, unsigned user) {
-    ASSERT_EQ(::lchown(path.c_str(), user, user), 0) << path;
+    Own(path, user, user);
 }
 
 // ---- What is replaced and what is written in place ----
@@ -166,6 +170,7 @@ struct NobodyCase {
     unsigned folder_owner;
     unsigned file_mode;
     unsigned file_owner;
+    unsigned file_group;
     int error;         // 0: saved
     bool replaced;     // a new file stands at the name (else the old one, written)
     unsigned new_mode; // the mode the saved file has
@@ -188,7 +193,7 @@ TEST_P(SavingAsNobody, WritesWhatTheUserMayWrite) {
     fs::create_directory(folder);
     const fs::path plan = folder / "plan.cfg";
     WriteBytes(plan, "old content\r\n");
-    Own(plan, c.file_owner);
+    Own(plan, c.file_owner, c.file_group);
     ::chmod(plan.c_str(), c.file_mode);
     Own(folder, c.folder_owner);
     ::chmod(folder.c_str(), c.folder_mode);
@@ -200,9 +205,9 @@ TEST_P(SavingAsNobody, WritesWhatTheUserMayWrite) {
     EXPECT_EQ(ReadBytes(plan), c.error == 0 ? kNew : "old content\r\n");
     EXPECT_EQ(after.st_ino != before.st_ino, c.replaced);
     EXPECT_EQ(after.st_mode & 07777, c.error == 0 ? c.new_mode : c.file_mode);
-    if (!c.replaced) {
-        EXPECT_EQ(after.st_uid, c.file_owner);
-    }
+    // Whoever saves, the file keeps its owner and group.
+    EXPECT_EQ(after.st_uid, c.file_owner);
+    EXPECT_EQ(after.st_gid, c.file_group);
     EXPECT_EQ(fs::directory_iterator(folder) == fs::directory_iterator(), false);
     std::size_t entries = 0;
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder)) {
@@ -211,16 +216,33 @@ TEST_P(SavingAsNobody, WritesWhatTheUserMayWrite) {
     EXPECT_EQ(entries, 1u) << "a temporary file was left";
 }
 
+constexpr unsigned kRoot = 0;
+
 INSTANTIATE_TEST_SUITE_P(
     SafeSave, SavingAsNobody,
     ::testing::Values(
-        NobodyCase{"OwnFileReplaced", 0755, kNobody, 0644, kNobody, 0, true, 0644},
-        NobodyCase{"OwnFileWithoutOwnerWriteBit", 0755, kNobody, 0466, kNobody, 5, false, 0},
-        NobodyCase{"RootsFileInOwnFolder", 0755, kNobody, 0644, 0, 5, false, 0},
-        NobodyCase{"OwnFileInReadOnlyFolder", 0755, 0, 0644, kNobody, 0, false, 0644},
-        NobodyCase{"OthersFileInStickyFolder", 01777, 0, 0666, 0, 0, false, 0666},
-        // Replaced by a file of nobody's own: the set-user-ID bit does not come along.
-        NobodyCase{"OthersSetUserIdFileInOpenFolder", 0777, 0, 04666, kSomeoneElse, 0, true, 0666}),
+        NobodyCase{"OwnFileReplaced", 0755, kNobody, 0644, kNobody, kNobody, 0, true, 0644},
+        NobodyCase{"OwnFileWithoutOwnerWriteBit", 0755, kNobody, 0466, kNobody, kNobody, 5, false,
+                   0},
+        NobodyCase{"RootsFileInOwnFolder", 0755, kNobody, 0644, kRoot, kRoot, 5, false, 0},
+        NobodyCase{"OwnFileInReadOnlyFolder", 0755, kRoot, 0644, kNobody, kNobody, 0, false, 0644},
+        // The folder's owner's file in a sticky folder: the rename is refused, so in place.
+        NobodyCase{"FolderOwnersFileInStickyFolder", 01777, kRoot, 0666, kRoot, kRoot, 0, false,
+                   0666},
+        // Files nobody could not give their owner or group: written in place, so that they keep
+        // both. Writing drops the set-user-ID bit, as the kernel does for a write by another.
+        NobodyCase{"OthersSetUserIdFileInOpenFolder", 0777, kRoot, 04666, kSomeoneElse,
+                   kSomeoneElse, 0, false, 0666},
+        NobodyCase{"OthersGroupWritableFileInOwnFolder", 0755, kNobody, 0664, kSomeoneElse, kNobody,
+                   0, false, 0664},
+        NobodyCase{"OwnFileOfAnotherGroup", 0755, kNobody, 0646, kNobody, kSomeoneElse, 0, false,
+                   0646},
+        // In a sticky folder that anyone may write, a file of neither the user nor the folder's
+        // owner is refused, as the kernel's protected-regular rule would refuse it.
+        NobodyCase{"OthersFileInStickyWorldWritableFolder", 01777, kRoot, 0666, kSomeoneElse,
+                   kSomeoneElse, 5, false, 0},
+        NobodyCase{"OthersFileInStickyFolderOnlyGroupWrites", 01775, kNobody, 0666, kSomeoneElse,
+                   kSomeoneElse, 0, false, 0666}),
     [](const auto& info) { return info.param.name; });
 
 // ---- Links ----
@@ -293,10 +315,16 @@ TEST(SafeSaveCalls, ReplacementOrder) {
     WriteBytes(folder / "plan.cfg", "old\r\n");
     const RecordingFileOps ops;
     EXPECT_EQ(Save(folder / "plan.cfg", ops), 0);
-    const std::vector<std::string> unnamed{"create unnamed", "write",  "sync",       "link",
-                                           "close",          "rename", "sync folder"};
-    const std::vector<std::string> named{
-        "create unnamed failed", "create named", "write", "sync", "close", "rename", "sync folder"};
+    // The new file takes the target's owner, attributes (read from the target and from itself)
+    // and mode before it is synced.
+    const std::vector<std::string> taking_over{"owner",           "read attributes", "close",
+                                               "read attributes", "permissions",     "sync"};
+    std::vector<std::string> unnamed{"create unnamed", "write"};
+    unnamed.insert(unnamed.end(), taking_over.begin(), taking_over.end());
+    unnamed.insert(unnamed.end(), {"link", "close", "rename", "sync folder"});
+    std::vector<std::string> named{"create unnamed failed", "create named", "write"};
+    named.insert(named.end(), taking_over.begin(), taking_over.end());
+    named.insert(named.end(), {"close", "rename", "sync folder"});
     EXPECT_EQ(ops.calls, HasUnnamedFiles(folder.path()) ? unnamed : named);
 }
 
@@ -306,8 +334,9 @@ TEST(SafeSaveCalls, InPlaceOrder) {
     fs::create_hard_link(folder / "plan.cfg", folder / "link.cfg");
     const RecordingFileOps ops;
     EXPECT_EQ(Save(folder / "plan.cfg", ops), 0);
-    EXPECT_EQ(ops.calls,
-              (std::vector<std::string>{"open existing", "truncate", "write", "sync", "close"}));
+    // Written over from the start and cut to length afterwards: never empty on the way.
+    EXPECT_EQ(ops.calls, (std::vector<std::string>{"open existing", "reserve", "write", "truncate",
+                                                   "sync", "close"}));
 }
 
 // A file system without unnamed files gets a hidden temporary name instead.
