@@ -9,15 +9,20 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <vector>
 
@@ -245,6 +250,187 @@ INSTANTIATE_TEST_SUITE_P(
                    kSomeoneElse, 0, false, 0666}),
     [](const auto& info) { return info.param.name; });
 
+// In a sticky folder that anyone may write, a FIFO or a regular file planted by a user who is
+// neither the saver nor the folder's owner receives nothing, whoever saves: the kernel's
+// protected-FIFO and protected-regular rules, which cannot help a program that opens without
+// creating.
+struct StickyCase {
+    const char* name;
+    bool fifo;
+    unsigned owner;
+    bool as_nobody;
+    int error;
+};
+
+void PrintTo(const StickyCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SavingInAStickyFolder : public ::testing::TestWithParam<StickyCase> {};
+
+TEST_P(SavingInAStickyFolder, RefusesWhatOthersPlanted) {
+    if (!IsRoot()) {
+        GTEST_SKIP() << "making files of other users needs root";
+    }
+    const StickyCase& c = GetParam();
+    TempFolder top;
+    ::chmod(top.path().c_str(), 0755);
+    const fs::path shared = top / "shared";
+    fs::create_directory(shared);
+    ::chmod(shared.c_str(), 01777);
+    const fs::path plan = shared / "plan.cfg";
+    if (c.fifo) {
+        ASSERT_EQ(::mkfifo(plan.c_str(), 0666), 0);
+    } else {
+        WriteBytes(plan, "planted\r\n");
+    }
+    Own(plan, c.owner);
+    ::chmod(plan.c_str(), 0666);
+    const int error = c.as_nobody ? AsNobody([&] { return Save(plan); }) : Save(plan);
+    EXPECT_EQ(error, c.error);
+    if (!c.fifo) {
+        EXPECT_EQ(ReadBytes(plan), c.error == 0 ? kNew : "planted\r\n");
+    }
+    EXPECT_EQ(StatOf(plan).st_uid, c.owner);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SafeSave, SavingInAStickyFolder,
+    ::testing::Values(StickyCase{"OthersFifo", true, kSomeoneElse, true, 5},
+                      StickyCase{"OthersRegularFile", false, kSomeoneElse, true, 5},
+                      StickyCase{"OthersRegularFileSavedByRoot", false, kSomeoneElse, false, 5},
+                      // Opened, and then refused only because no one reads it.
+                      StickyCase{"OwnFifoWithoutReader", true, kNobody, true, ENXIO},
+                      StickyCase{"OwnRegularFile", false, kNobody, true, 0},
+                      StickyCase{"FolderOwnersFileSavedByRoot", false, 0, false, 0}),
+    [](const auto& info) { return info.param.name; });
+
+// ---- Access control lists and extended attributes ----
+
+bool HaveAclTools() {
+    return std::system("getfacl --version >/dev/null 2>&1 && setfacl --version >/dev/null 2>&1") ==
+           0;
+}
+
+// The access control list as getfacl shows it, without the header.
+std::string AclOf(const fs::path& path) {
+    const std::string command = "getfacl --omit-header --absolute-names '" + path.string() + "'";
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    std::string text;
+    char buffer[256];
+    while (pipe != nullptr && std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
+        text += buffer;
+    }
+    if (pipe != nullptr) {
+        ::pclose(pipe);
+    }
+    return text;
+}
+
+void SetAcl(const std::string& arguments, const fs::path& path) {
+    ASSERT_EQ(std::system(("setfacl " + arguments + " '" + path.string() + "'").c_str()), 0)
+        << arguments;
+}
+
+std::string UserAttribute(const fs::path& path) {
+    std::string value(64, '\0');
+    const ssize_t n = ::getxattr(path.c_str(), "user.site", value.data(), value.size());
+    value.resize(n < 0 ? 0 : static_cast<std::size_t>(n));
+    return value;
+}
+
+struct AclCase {
+    const char* name;
+    const char* folder_default; // setfacl arguments for the folder, or none
+    const char* file_acl;       // setfacl arguments for the file, or none
+};
+
+void PrintTo(const AclCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ReplacingAFileWithAnAcl : public ::testing::TestWithParam<AclCase> {};
+
+// The replacement has exactly the list and the attributes the file had: a named user keeps
+// access, the group keeps its own rights (not the mask's), and a folder's default list gives
+// the new file nothing the old one lacked.
+TEST_P(ReplacingAFileWithAnAcl, KeepsTheListAndTheAttributes) {
+    if (!HaveAclTools()) {
+        GTEST_SKIP() << "getfacl and setfacl (package acl) are not installed";
+    }
+    const AclCase& c = GetParam();
+    TempFolder folder;
+    const fs::path plan = folder / "plan.cfg";
+    WriteBytes(plan, "old\r\n");
+    ::chmod(plan.c_str(), 0640);
+    if (*c.file_acl != '\0') {
+        SetAcl(c.file_acl, plan);
+    }
+    if (::setxattr(plan.c_str(), "user.site", "A", 1, 0) != 0) {
+        GTEST_SKIP() << "no user attributes on this file system";
+    }
+    if (*c.folder_default != '\0') {
+        SetAcl(c.folder_default, folder.path());
+    }
+    const std::string acl = AclOf(plan);
+    const struct stat before = StatOf(plan);
+
+    EXPECT_EQ(Save(plan), 0);
+
+    EXPECT_EQ(ReadBytes(plan), kNew);
+    EXPECT_NE(StatOf(plan).st_ino, before.st_ino) << "not replaced";
+    EXPECT_EQ(AclOf(plan), acl);
+    EXPECT_EQ(StatOf(plan).st_mode & 07777, before.st_mode & 07777);
+    EXPECT_EQ(UserAttribute(plan), "A");
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"plan.cfg"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SafeSave, ReplacingAFileWithAnAcl,
+    ::testing::Values(AclCase{"NamedUserOnTheFile", "", "-m u:65533:rw"},
+                      AclCase{"FolderDefaultTheFileLacks", "-d -m u:65533:rwx", ""},
+                      AclCase{"FolderDefaultAndOwnList", "-d -m u:65533:rwx", "-m u:65534:r"}),
+    [](const auto& info) { return info.param.name; });
+
+// Where the new file cannot take the owner or an attribute, the file is written in place and
+// keeps them.
+TEST(SafeSave, WhatCannotBeCarriedOverIsKeptInPlace) {
+    using Step = FailingFileOps::Step;
+    for (const Step step : {Step::kOwner, Step::kAttributes}) {
+        TempFolder folder;
+        const fs::path plan = folder / "plan.cfg";
+        WriteBytes(plan, "old content\r\n");
+        if (::setxattr(plan.c_str(), "user.site", "A", 1, 0) != 0) {
+            GTEST_SKIP() << "no user attributes on this file system";
+        }
+        const struct stat before = StatOf(plan);
+        EXPECT_EQ(Save(plan, FailingFileOps(step, 1, EPERM)), 0) << ::testing::PrintToString(step);
+        EXPECT_EQ(ReadBytes(plan), kNew);
+        EXPECT_EQ(StatOf(plan).st_ino, before.st_ino) << ::testing::PrintToString(step);
+        EXPECT_EQ(UserAttribute(plan), "A");
+        EXPECT_EQ(folder.Entries(), std::vector<std::string>{"plan.cfg"});
+    }
+}
+
+// A file bind-mounted over the target cannot be renamed over (EBUSY): it is written in place.
+TEST(SafeSave, MountPointIsWrittenInPlace) {
+    TempFolder folder;
+    const fs::path plan = folder / "plan.cfg";
+    const fs::path source = folder / "source.cfg";
+    WriteBytes(plan, "old\r\n");
+    WriteBytes(source, "old content\r\n");
+    if (::mount(source.c_str(), plan.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+        GTEST_SKIP() << "bind mounts need privilege";
+    }
+    const int error = Save(plan);
+    const std::string entries = ::testing::PrintToString(folder.Entries());
+    ::umount2(plan.c_str(), MNT_DETACH);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(ReadBytes(source), kNew);
+    EXPECT_EQ(entries,
+              ::testing::PrintToString(std::vector<std::string>{"plan.cfg", "source.cfg"}));
+}
+
 // ---- Links ----
 
 struct LinkCase {
@@ -348,10 +534,15 @@ public:
     }
 };
 
-// The same with a rename refused as in a sticky folder: the file is written in place.
-class StickyRename : public NoUnnamedFiles {
+// The same with a rename refused as in a sticky folder (EPERM) or over a mount point (EBUSY):
+// the file is written in place.
+class RefusedRename : public NoUnnamedFiles {
 public:
-    int RenameAt(int, const std::string&, const std::string&) const override { return EPERM; }
+    explicit RefusedRename(int error) : error_(error) {}
+    int RenameAt(int, const std::string&, const std::string&) const override { return error_; }
+
+private:
+    int error_;
 };
 
 TEST(SafeSaveCalls, FallBacks) {
@@ -363,12 +554,14 @@ TEST(SafeSaveCalls, FallBacks) {
     EXPECT_NE(StatOf(folder / "plan.cfg").st_ino, before.st_ino);
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"plan.cfg"});
 
-    WriteBytes(folder / "plan.cfg", "old\r\n");
-    const struct stat again = StatOf(folder / "plan.cfg");
-    EXPECT_EQ(Save(folder / "plan.cfg", StickyRename()), 0);
-    EXPECT_EQ(ReadBytes(folder / "plan.cfg"), kNew);
-    EXPECT_EQ(StatOf(folder / "plan.cfg").st_ino, again.st_ino);
-    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"plan.cfg"});
+    for (const int refusal : {EPERM, EBUSY}) {
+        WriteBytes(folder / "plan.cfg", "old\r\n");
+        const struct stat again = StatOf(folder / "plan.cfg");
+        EXPECT_EQ(Save(folder / "plan.cfg", RefusedRename(refusal)), 0);
+        EXPECT_EQ(ReadBytes(folder / "plan.cfg"), kNew);
+        EXPECT_EQ(StatOf(folder / "plan.cfg").st_ino, again.st_ino) << refusal;
+        EXPECT_EQ(folder.Entries(), std::vector<std::string>{"plan.cfg"});
+    }
 }
 
 // After the rename the file holds its new content whatever the folder's sync says; a folder
@@ -384,17 +577,94 @@ TEST(SafeSaveCalls, FolderSyncFailure) {
     }
 }
 
-// Failures while writing in place: the file may be cut, but nothing else is left behind.
-TEST(SafeSaveCalls, InPlaceFailures) {
+// ---- Writing in place ----
+
+const std::string kLongerOld = "old content, longer than the new\r\n";
+
+// A file with a second name, so that a save writes it in place.
+fs::path HardLinkedPlan(const TempFolder& folder) {
+    WriteBytes(folder / "plan.cfg", kLongerOld);
+    fs::create_hard_link(folder / "plan.cfg", folder / "link.cfg");
+    return folder / "plan.cfg";
+}
+
+struct InPlaceFailure {
+    FailingFileOps::Step step;
+    std::string content; // what the file holds afterwards
+};
+
+// The new content goes over the old from the start and the file is cut afterwards: a failure
+// before or at the first write leaves the old content whole, and the file is never empty.
+TEST(SafeSaveInPlace, FailuresNeverEmptyTheFile) {
     using Step = FailingFileOps::Step;
-    for (const Step step : {Step::kOpenExisting, Step::kTruncate, Step::kWrite, Step::kSync}) {
+    const InPlaceFailure failures[] = {
+        {Step::kOpenExisting, kLongerOld},
+        {Step::kReserve, kLongerOld},
+        {Step::kWrite, kLongerOld},
+        {Step::kTruncate, kNew + kLongerOld.substr(kNew.size())},
+        {Step::kSync, kNew},
+    };
+    for (const InPlaceFailure& failure : failures) {
         TempFolder folder;
-        WriteBytes(folder / "plan.cfg", "old\r\n");
-        fs::create_hard_link(folder / "plan.cfg", folder / "link.cfg");
-        EXPECT_EQ(Save(folder / "plan.cfg", FailingFileOps(step, 1, ENOSPC)), 101)
-            << ::testing::PrintToString(step);
+        const fs::path plan = HardLinkedPlan(folder);
+        FailingFileOps ops(failure.step, 1, ENOSPC);
+        ops.failing_write_takes_half = false;
+        EXPECT_EQ(Save(plan, ops), 101) << ::testing::PrintToString(failure.step);
+        EXPECT_EQ(ReadBytes(plan), failure.content) << ::testing::PrintToString(failure.step);
+        EXPECT_EQ(ReadBytes(folder / "link.cfg"), failure.content);
         EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"link.cfg", "plan.cfg"}));
     }
+}
+
+// The process's file-size limit ("ulimit -f") stops the save before anything is written.
+TEST(SafeSaveInPlace, FileSizeLimitLeavesTheOldContent) {
+    struct Case {
+        rlim_t limit;
+        int exit_status;
+        std::string content;
+    };
+    for (const Case& c : {Case{0, EFBIG, kLongerOld}, Case{kNew.size() - 1, EFBIG, kLongerOld},
+                          Case{kNew.size(), 0, kNew}}) {
+        TempFolder folder;
+        const fs::path plan = HardLinkedPlan(folder);
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{c.limit, c.limit};
+            ::_exit(::setrlimit(RLIMIT_FSIZE, &limit) == 0 ? Save(plan) : 200);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == c.exit_status)
+            << "limit " << c.limit << ", status " << status;
+        EXPECT_EQ(ReadBytes(plan), c.content) << "limit " << c.limit;
+        EXPECT_EQ(ReadBytes(folder / "link.cfg"), c.content);
+    }
+}
+
+// Another file put at the name between the check and the write is left alone.
+class ReplacedBeforeOpening : public FileOps {
+public:
+    explicit ReplacedBeforeOpening(fs::path other, fs::path target)
+        : other_(std::move(other)), target_(std::move(target)) {}
+    int OpenExisting(int folder, const std::string& name, int& fd) const override {
+        fs::rename(other_, target_);
+        return FileOps::OpenExisting(folder, name, fd);
+    }
+
+private:
+    fs::path other_;
+    fs::path target_;
+};
+
+TEST(SafeSaveInPlace, FileReplacedMeanwhileIsLeftAlone) {
+    TempFolder folder;
+    const fs::path plan = HardLinkedPlan(folder);
+    WriteBytes(folder / "other.cfg", "someone else's\r\n");
+    EXPECT_EQ(Save(plan, ReplacedBeforeOpening(folder / "other.cfg", plan)), EAGAIN);
+    EXPECT_EQ(ReadBytes(plan), "someone else's\r\n");
+    EXPECT_EQ(ReadBytes(folder / "link.cfg"), kLongerOld);
 }
 
 // ---- Interrupted saves ----
