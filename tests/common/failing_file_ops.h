@@ -53,15 +53,21 @@ public:
         return Written(result, fd);
     }
     int CreateNew(int folder, const std::string& name, unsigned mode, int& fd) const override {
-        return Fails(Step::kCreate) ? error_
-                                    : Written(FileOps::CreateNew(folder, name, mode, fd), fd);
+        if (Fails(Step::kCreate)) {
+            return error_;
+        }
+        const int result = FileOps::CreateNew(folder, name, mode, fd);
+        return Written(result, fd);
     }
     int LinkUnnamed(int fd, int folder, const std::string& name) const override {
         return Fails(Step::kLink) ? error_ : FileOps::LinkUnnamed(fd, folder, name);
     }
     int OpenExisting(int folder, const std::string& name, int& fd) const override {
-        return Fails(Step::kOpenExisting) ? error_
-                                          : Written(FileOps::OpenExisting(folder, name, fd), fd);
+        if (Fails(Step::kOpenExisting)) {
+            return error_;
+        }
+        const int result = FileOps::OpenExisting(folder, name, fd);
+        return Written(result, fd);
     }
     int SetOwner(int fd, unsigned owner, unsigned group) const override {
         return Fails(Step::kOwner) ? error_ : FileOps::SetOwner(fd, owner, group);
