@@ -61,6 +61,12 @@ bool FolderSyncUnavailable(int error) {
     return error == EINVAL || error == EROFS || error == EACCES || error == EBADF || error == EPERM;
 }
 
+// Two plain files that the same owner, group and mode bits guard alike.
+bool SameKind(const FileInfo& a, const FileInfo& b) {
+    return a.kind == FileInfo::Kind::kRegular && b.kind == FileInfo::Kind::kRegular &&
+           a.owner == b.owner && a.group == b.group && a.permissions == b.permissions;
+}
+
 const std::string* ValueOf(const ExtendedAttributes& attributes, const std::string& name) {
     for (const auto& [key, value] : attributes) {
         if (key == name) {
@@ -326,7 +332,9 @@ int AtomicReplacement::TakeOverFromTarget(Next& next) {
 
 // Makes the new file's extended attributes those of the target: what the new file got on its
 // own (from the folder's default access control list, say) and the target lacks goes, and
-// what the target has comes along.
+// what the target has comes along. The target is read where it stands now; another save may
+// have replaced it meanwhile with a file just like it, whose attributes are then the ones to
+// keep.
 int AtomicReplacement::CarryAttributes() {
     int target = -1;
     if (const int error = ops_.OpenToInspectAt(folder_, name_, target)) {
@@ -335,7 +343,7 @@ int AtomicReplacement::CarryAttributes() {
     FileInfo now;
     ExtendedAttributes wanted;
     int error = ops_.Inspect(target, now);
-    if (error == 0 && !now.SameFileAs(*existing_)) {
+    if (error == 0 && !now.SameFileAs(*existing_) && !SameKind(now, *existing_)) {
         error = kErrorReplacedMeanwhile;
     }
     if (error == 0) {
