@@ -20,8 +20,9 @@ namespace rze {
 //
 // It does not promise:
 // - that writing in place is atomic: a write that fails halfway, SIGKILL or a power cut leaves
-//   a mixture of old and new content (the signals that end a program are held back meanwhile;
-//   a full disk or the file-size limit stops the save before it changes anything);
+//   a mixture of old and new content (the signals that end a program are held back meanwhile
+//   in the saving thread; the file-size limit, and a full disk where the file system reserves
+//   room ahead, stop the save before it changes anything);
 // - that no temporary name is ever left: SIGKILL or a power cut in the moment between naming
 //   the new file and renaming it leaves a ".~rze*.tmp" beside the target;
 // - which content a power cut keeps where the disk does not honour a sync, nor that extended
