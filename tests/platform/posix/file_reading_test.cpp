@@ -52,7 +52,7 @@ TEST(ReadingARacingName, NeverOpensTheFifoSwappedIn) {
         const int error = OpenForReading(plan.string(), fd);
         if (error == 0) {
             struct stat st {};
-            ASSERT_EQ(::fstat(fd, &st), 0);
+            EXPECT_EQ(::fstat(fd, &st), 0); // no early return: the threads must be joined
             EXPECT_TRUE(S_ISREG(st.st_mode));
             CloseQuietly(fd);
             ++opened;
