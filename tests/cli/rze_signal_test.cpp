@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -72,8 +73,29 @@ bool StraceWorks() {
 
 struct Target {
     const char* name;
-    bool hard_linked; // written in place rather than replaced
+    bool hard_linked;           // written in place rather than replaced
+    bool without_unnamed_files; // the new file made under its temporary name at once
 };
+
+// Which openat call of a save over an existing plan makes the unnamed file (counted from 1), 0
+// when none does.
+int UnnamedFileCall(const fs::path& folder) {
+    const fs::path log = folder / "calls.log";
+    WriteBytes(folder / "plan.cfg", "L1:461.0250,A\r\n");
+    RunWithoutHanging({"strace", "-f", "-o", log.string(), "-e", "trace=openat", RZE_BINARY, "save",
+                       "--preset", (folder / "plan.cfg").string()});
+    std::istringstream calls(ReadBytes(log));
+    int nth = 0;
+    for (std::string line; std::getline(calls, line);) {
+        if (line.find("openat(") != std::string::npos) {
+            ++nth;
+            if (line.find("O_TMPFILE") != std::string::npos) {
+                return nth;
+            }
+        }
+    }
+    return 0;
+}
 
 class RzeSignalTest : public ::testing::TestWithParam<Target> {};
 
@@ -83,6 +105,17 @@ TEST_P(RzeSignalTest, SignalAtEveryCallOfASaveLeavesAWholePlan) {
     }
     TempFolder folder;
     const fs::path plan = folder / "plan.cfg";
+    // Where the file system has unnamed files, strace makes the one call that asks for one
+    // fail as a file system without them would.
+    std::vector<std::string> trace_also;
+    std::vector<std::string> no_unnamed_file;
+    if (GetParam().without_unnamed_files) {
+        const int call = UnnamedFileCall(folder.path());
+        if (call != 0) {
+            trace_also = {"openat"};
+            no_unnamed_file = {"-e", "inject=openat:error=EOPNOTSUPP:when=" + std::to_string(call)};
+        }
+    }
     ASSERT_EQ(RunWithoutHanging({RZE_BINARY, "save", "--preset", plan.string()}), 0);
     const std::string preset = ReadBytes(plan);
     const std::string old = "L1:461.0250,A\r\n";
@@ -91,7 +124,10 @@ TEST_P(RzeSignalTest, SignalAtEveryCallOfASaveLeavesAWholePlan) {
         names.insert(names.begin(), "link.cfg");
     }
 
-    for (const char* call : kSaveCalls) {
+    for (const std::string call : kSaveCalls) {
+        if (!trace_also.empty() && call == "openat") {
+            continue; // already told to fail once; the other calls cover the steps around it
+        }
         // The n-th call of this kind gets the signal, until a save makes fewer of them.
         for (int nth = 1;; ++nth) {
             fs::remove_all(folder.path());
@@ -100,12 +136,14 @@ TEST_P(RzeSignalTest, SignalAtEveryCallOfASaveLeavesAWholePlan) {
             if (GetParam().hard_linked) {
                 fs::create_hard_link(plan, folder / "link.cfg");
             }
-            const std::string inject =
-                std::string(call) + ":signal=SIGHUP:when=" + std::to_string(nth);
-            const int status = RunWithoutHanging(
-                {"strace", "-f", "-o", "/dev/null", "-e", "trace=" + std::string(call), "-e",
-                 "inject=" + inject, RZE_BINARY, "save", "--preset", plan.string()});
-            const std::string where = std::string(call) + " #" + std::to_string(nth);
+            std::vector<std::string> command{"strace", "-f", "-o", "/dev/null", "-e"};
+            command.push_back("trace=" + call + (trace_also.empty() ? "" : ",openat"));
+            command.insert(command.end(), no_unnamed_file.begin(), no_unnamed_file.end());
+            command.insert(command.end(),
+                           {"-e", "inject=" + call + ":signal=SIGHUP:when=" + std::to_string(nth)});
+            command.insert(command.end(), {RZE_BINARY, "save", "--preset", plan.string()});
+            const int status = RunWithoutHanging(command);
+            const std::string where = call + " #" + std::to_string(nth);
             ASSERT_NE(status, -1) << "stuck after the signal at " << where;
             const std::string content = ReadBytes(plan);
             EXPECT_TRUE(content == old || content == preset) << where << ": " << content;
@@ -122,8 +160,10 @@ TEST_P(RzeSignalTest, SignalAtEveryCallOfASaveLeavesAWholePlan) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rze, RzeSignalTest,
-                         ::testing::Values(Target{"PlainFileReplaced", false},
-                                           Target{"HardLinkedFileWrittenInPlace", true}),
+                         ::testing::Values(Target{"PlainFileReplaced", false, false},
+                                           Target{"PlainFileReplacedUnderATemporaryName", false,
+                                                  true},
+                                           Target{"HardLinkedFileWrittenInPlace", true, false}),
                          [](const auto& info) { return info.param.name; });
 
 } // namespace
