@@ -16,6 +16,9 @@ packages=(
     dpkg-dev desktop-file-utils appstream lintian
     shared-mime-info xdg-utils libfile-mimeinfo-perl libglib2.0-bin
     locales
+    # The safe save's tests: access control lists (getfacl, setfacl) and signals delivered at
+    # chosen system calls (strace).
+    acl strace
     g++-mingw-w64-x86-64-posix wine64 wine
 )
 

@@ -9,26 +9,11 @@
 #include "platform/file_errors.h"
 #include "platform/native_path.h"
 
-#include <random>
 #include <windows.h>
 
 namespace rze {
 
 namespace {
-
-constexpr int kMaxTempNameTries = 100;
-constexpr unsigned kWriteBits = 0222;
-
-std::string RandomTempName(std::mt19937& random) {
-    static constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
-    std::uniform_int_distribution<std::size_t> pick(0, sizeof kDigits - 2);
-    std::string name = ".~rze";
-    for (int i = 0; i < 8; ++i) {
-        name += kDigits[pick(random)];
-    }
-    name += ".tmp";
-    return name;
-}
 
 // Follows the symbolic link or junction `path` (InspectAt gave `info.kind == kLink`): `path`
 // becomes the full path of the file or folder at the end of the chain, and `info` describes
@@ -68,25 +53,6 @@ int CheckFolderOfNewFile(const FileOps& ops, const std::string& path) {
 }
 
 } // namespace
-
-void AtomicReplacement::RemoveTemporary() noexcept {
-    if (!temp_.empty()) {
-        ops_.RemoveAt(folder_, temp_);
-        temp_.clear();
-    }
-}
-
-void AtomicReplacement::Reset() noexcept {
-    CloseFile();
-    RemoveTemporary();
-    folder_ = -1;
-    if (stream_ >= 0) {
-        ops_.Close(stream_);
-        stream_ = -1;
-    }
-    name_.clear();
-    existing_.reset();
-}
 
 // Here the whole path names the target; folder_ only marks it as found.
 int AtomicReplacement::Walk(const std::string& path) {
@@ -158,12 +124,11 @@ int AtomicReplacement::Save(const char* data, std::size_t size) {
 int AtomicReplacement::Replace(const char* data, std::size_t size, bool, Next& next) {
     next = Next::kDone;
     const std::string folder = FolderPart(name_);
-    std::mt19937 random(std::random_device{}());
     int error = ERROR_FILE_EXISTS;
     for (int attempt = 0; attempt < kMaxTempNameTries &&
                           (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS);
          ++attempt) {
-        std::string name = folder + RandomTempName(random);
+        std::string name = folder + RandomTempName();
         error = ops_.CreateNew(folder_, name, 0, fd_);
         if (error == 0) {
             temp_ = std::move(name);

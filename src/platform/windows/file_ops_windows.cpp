@@ -226,13 +226,36 @@ int FileOps::SetPermissions(int, unsigned) const {
     return 0; // no mode bits: the folder's access rules apply to the new file
 }
 
-int FileOps::Truncate(int fd) const {
+int FileOps::Truncate(int fd, std::uint64_t length) const {
     const HANDLE handle = HandleOf(fd);
-    LARGE_INTEGER start{};
-    if (!::SetFilePointerEx(handle, start, nullptr, FILE_BEGIN) || !::SetEndOfFile(handle)) {
+    LARGE_INTEGER end{};
+    end.QuadPart = static_cast<LONGLONG>(length);
+    if (!::SetFilePointerEx(handle, end, nullptr, FILE_BEGIN) || !::SetEndOfFile(handle)) {
         return LastError();
     }
     return 0;
+}
+
+int FileOps::Reserve(int, std::uint64_t) const {
+    return 0; // the room is found as the file is written
+}
+
+int FileOps::OpenToInspectAt(int, const std::string&, int& fd) const {
+    fd = -1;
+    return kNotSupported;
+}
+
+int FileOps::ReadAttributes(int, ExtendedAttributes& attributes) const {
+    attributes.clear();
+    return kNotSupported;
+}
+
+int FileOps::SetAttribute(int, const std::string&, const std::string&) const {
+    return kNotSupported;
+}
+
+int FileOps::RemoveAttribute(int, const std::string&) const {
+    return kNotSupported;
 }
 
 int FileOps::Write(int fd, const char* data, std::size_t size, std::size_t& written) const {
@@ -344,5 +367,9 @@ void CloseQuietly(int fd) {
 void ArmTemporaryCleanup(int, const std::string&) {}
 
 void DisarmTemporaryCleanup() {}
+
+EndingSignalsHeld::EndingSignalsHeld() : saved_() {}
+
+EndingSignalsHeld::~EndingSignalsHeld() = default;
 
 } // namespace rze

@@ -1,4 +1,4 @@
-#include "c_locale_separators.h"
+#include "platform/c_locale_separators.h"
 
 #include "base/unicode.h"
 

@@ -1,4 +1,4 @@
-#include "utf8_console.h"
+#include "platform/utf8_console.h"
 
 namespace rze {
 

@@ -1,4 +1,4 @@
-#include "ansi_code_page.h"
+#include "platform/ansi_code_page.h"
 
 #include "base/code_page_1252.h"
 #include "base/unicode.h"

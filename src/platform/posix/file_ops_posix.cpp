@@ -1,10 +1,11 @@
-#include "file_ops.h"
+#include "platform/file_errors.h"
+#include "platform/file_ops.h"
 
 #include <cerrno>
-#include <csignal>
-#include <cstring>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <vector>
 
@@ -32,6 +33,8 @@ FileInfo InfoOf(const struct stat& st) {
         info.kind = FileInfo::Kind::kDirectory;
     } else if (S_ISLNK(st.st_mode)) {
         info.kind = FileInfo::Kind::kLink;
+    } else if (S_ISFIFO(st.st_mode)) {
+        info.kind = FileInfo::Kind::kFifo;
     } else {
         info.kind = FileInfo::Kind::kOther;
     }
@@ -44,6 +47,8 @@ FileInfo InfoOf(const struct stat& st) {
     return info;
 }
 
+constexpr int kReadFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+
 // The descriptor blocks again after an open that did not wait.
 int MakeBlocking(int fd) {
     const int flags = ::fcntl(fd, F_GETFL);
@@ -53,20 +58,65 @@ int MakeBlocking(int fd) {
     return Result(::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK));
 }
 
-// Keeps a descriptor only when it stands for a regular file: never reads a FIFO or a device.
-int KeepIfRegular(int& fd) {
-    struct stat st {};
-    int error = ::fstat(fd, &st) == 0 ? 0 : errno;
-    if (error == 0 && !S_ISREG(st.st_mode)) {
-        error = S_ISDIR(st.st_mode) ? EISDIR : EACCES;
+// The path under /proc through which a descriptor's file can be reached (opened afresh, or its
+// attributes read) even where the descriptor itself may not be used for that.
+std::string ProcPath(int fd) {
+    return "/proc/self/fd/" + std::to_string(fd);
+}
+
+// Refuses what the readers cannot read: EISDIR for a folder, EACCES for anything else that is
+// not a regular file.
+int RegularOnly(const struct stat& st) {
+    if (S_ISREG(st.st_mode)) {
+        return 0;
     }
-    if (error == 0) {
+    return S_ISDIR(st.st_mode) ? EISDIR : EACCES;
+}
+
+// Opens for reading the regular file that `place` (a descriptor that can neither read nor act on
+// it) was opened on. Through /proc the very file is opened again, not what its name leads to
+// now; without /proc its name, which must still lead to the same file.
+int ReopenForReading(int place, const struct stat& looked_at, int folder, const std::string& name,
+                     int lookup_flags, int& fd) {
+    int error = OpenRetrying(fd, [&] { return ::open(ProcPath(place).c_str(), kReadFlags); });
+    if (error == ENOENT) { // no /proc here
+        error = OpenRetrying(
+            fd, [&] { return ::openat(folder, name.c_str(), kReadFlags | lookup_flags); });
+    }
+    if (error != 0) {
+        return error;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        error = errno;
+    } else if (st.st_dev != looked_at.st_dev || st.st_ino != looked_at.st_ino) {
+        error = RegularOnly(st) != 0 ? RegularOnly(st) : kErrorReplacedMeanwhile;
+    } else {
         error = MakeBlocking(fd);
     }
     if (error != 0) {
         ::close(fd);
         fd = -1;
     }
+    return error;
+}
+
+// Looks at what `name` names in `folder` on a descriptor that can neither read nor act on it,
+// and opens it for reading only when it is a regular file.
+int OpenRegularForReading(int folder, const std::string& name, int lookup_flags, int& fd) {
+    fd = -1;
+    int place = -1;
+    if (const int error = OpenRetrying(place, [&] {
+            return ::openat(folder, name.c_str(), O_PATH | O_CLOEXEC | lookup_flags);
+        })) {
+        return error;
+    }
+    struct stat st {};
+    int error = ::fstat(place, &st) == 0 ? RegularOnly(st) : errno;
+    if (error == 0) {
+        error = ReopenForReading(place, st, folder, name, lookup_flags, fd);
+    }
+    ::close(place);
     return error;
 }
 
@@ -77,8 +127,6 @@ int SyncDescriptor(int fd) {
     } while (rc != 0 && errno == EINTR);
     return Result(rc);
 }
-
-constexpr int kReadFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
 
 } // namespace
 
@@ -175,6 +223,11 @@ int FileOps::Duplicate(int fd, int& copy) const {
     return OpenRetrying(copy, [&] { return ::fcntl(fd, F_DUPFD_CLOEXEC, 0); });
 }
 
+int FileOps::OpenToInspectAt(int folder, const std::string& name, int& fd) const {
+    return OpenRetrying(
+        fd, [&] { return ::openat(folder, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC); });
+}
+
 int FileOps::Inspect(int fd, FileInfo& info) const {
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
@@ -192,12 +245,88 @@ int FileOps::SetPermissions(int fd, unsigned permissions) const {
     return Result(::fchmod(fd, static_cast<mode_t>(permissions)));
 }
 
-int FileOps::Truncate(int fd) const {
+int FileOps::Truncate(int fd, std::uint64_t length) const {
     int rc = 0;
     do {
-        rc = ::ftruncate(fd, 0);
+        rc = ::ftruncate(fd, static_cast<off_t>(length));
     } while (rc != 0 && errno == EINTR);
     return Result(rc);
+}
+
+int FileOps::Reserve(int fd, std::uint64_t length) const {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+        length > limit.rlim_cur) {
+        return EFBIG;
+    }
+    if (length == 0) {
+        return 0;
+    }
+    int rc = 0;
+    do {
+        rc = ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(length));
+    } while (rc != 0 && errno == EINTR);
+    if (rc != 0 && (errno == EOPNOTSUPP || errno == ENOSYS)) {
+        return 0; // a file system that allocates as it writes
+    }
+    return Result(rc);
+}
+
+int FileOps::ReadAttributes(int fd, ExtendedAttributes& attributes) const {
+    attributes.clear();
+    // A descriptor opened only to look at the file has its attributes read through /proc.
+    const std::string proc = ProcPath(fd);
+    bool through_proc = false;
+    std::vector<char> names(1024);
+    for (;;) {
+        ssize_t n = through_proc ? ::listxattr(proc.c_str(), names.data(), names.size())
+                                 : ::flistxattr(fd, names.data(), names.size());
+        if (n < 0 && errno == EBADF && !through_proc) {
+            through_proc = true;
+            continue;
+        }
+        if (n < 0 && errno == ERANGE) {
+            names.resize(names.size() * 4);
+            continue;
+        }
+        if (n < 0) {
+            return errno == ENOTSUP ? 0 : errno; // no attributes on this file system
+        }
+        names.resize(static_cast<std::size_t>(n));
+        break;
+    }
+    for (std::size_t start = 0; start < names.size();) {
+        const std::string name(names.data() + start);
+        start += name.size() + 1;
+        std::string value(256, '\0');
+        for (;;) {
+            const ssize_t n =
+                through_proc ? ::getxattr(proc.c_str(), name.c_str(), value.data(), value.size())
+                             : ::fgetxattr(fd, name.c_str(), value.data(), value.size());
+            if (n >= 0) {
+                value.resize(static_cast<std::size_t>(n));
+                attributes.emplace_back(name, std::move(value));
+                break;
+            }
+            if (errno == ERANGE) {
+                value.resize(value.size() * 4);
+                continue;
+            }
+            if (errno == ENODATA) {
+                break; // removed meanwhile
+            }
+            return errno;
+        }
+    }
+    return 0;
+}
+
+int FileOps::SetAttribute(int fd, const std::string& name, const std::string& value) const {
+    return Result(::fsetxattr(fd, name.c_str(), value.data(), value.size(), 0));
+}
+
+int FileOps::RemoveAttribute(int fd, const std::string& name) const {
+    return Result(::fremovexattr(fd, name.c_str()));
 }
 
 int FileOps::Write(int fd, const char* data, std::size_t size, std::size_t& written) const {
@@ -252,29 +381,12 @@ const FileOps& SystemFileOps() {
 }
 
 int OpenForReading(const std::string& path, int& fd) {
-    // Looked at before it is opened, so that no device is ever opened (opening one can act on
-    // it); checked again on the open descriptor, in case the name changed in between.
-    struct stat st {};
-    fd = -1;
-    if (::stat(path.c_str(), &st) != 0) {
-        return errno;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        return S_ISDIR(st.st_mode) ? EISDIR : EACCES;
-    }
-    if (const int error = OpenRetrying(fd, [&] { return ::open(path.c_str(), kReadFlags); })) {
-        return error;
-    }
-    return KeepIfRegular(fd);
+    // The path's links are followed, as any program follows them to the file it reads.
+    return OpenRegularForReading(AT_FDCWD, path, 0, fd);
 }
 
 int OpenForReadingAt(int folder, const std::string& name, int& fd) {
-    fd = -1;
-    if (const int error = OpenRetrying(
-            fd, [&] { return ::openat(folder, name.c_str(), kReadFlags | O_NOFOLLOW); })) {
-        return error;
-    }
-    return KeepIfRegular(fd);
+    return OpenRegularForReading(folder, name, O_NOFOLLOW, fd);
 }
 
 int ReadSome(int fd, char* data, std::size_t size, std::size_t& got) {
@@ -293,78 +405,6 @@ int ReadSome(int fd, char* data, std::size_t size, std::size_t& got) {
 void CloseQuietly(int fd) {
     if (fd >= 0) {
         ::close(fd);
-    }
-}
-
-// ---- Temporary names removed when a signal ends the program ----
-
-namespace {
-
-// The one temporary name that exists at a time, kept where the signal handler can reach it
-// without allocating: the folder's descriptor and the name in it.
-constexpr int kEndingSignals[] = {SIGHUP, SIGINT, SIGTERM};
-constexpr std::size_t kEndingSignalCount = sizeof kEndingSignals / sizeof kEndingSignals[0];
-
-volatile std::sig_atomic_t cleanup_armed = 0;
-int cleanup_folder = -1;
-char cleanup_name[64];
-struct sigaction previous_actions[kEndingSignalCount];
-bool handler_installed[kEndingSignalCount];
-
-void RestoreAction(std::size_t i) {
-    if (handler_installed[i]) {
-        ::sigaction(kEndingSignals[i], &previous_actions[i], nullptr);
-        handler_installed[i] = false;
-    }
-}
-
-// Removes the name, puts back what the program had for the signal and lets it act: a default
-// action ends the program as it would have.
-extern "C" void RemoveTemporaryOnSignal(int signal) {
-    const int saved_errno = errno;
-    if (cleanup_armed != 0) {
-        cleanup_armed = 0;
-        ::unlinkat(cleanup_folder, cleanup_name, 0);
-    }
-    for (std::size_t i = 0; i < kEndingSignalCount; ++i) {
-        if (kEndingSignals[i] == signal) {
-            RestoreAction(i);
-        }
-    }
-    ::raise(signal);
-    errno = saved_errno;
-}
-
-} // namespace
-
-void ArmTemporaryCleanup(int folder, const std::string& name) {
-    if (name.size() >= sizeof cleanup_name) {
-        return; // never so: temporary names are short
-    }
-    std::memcpy(cleanup_name, name.c_str(), name.size() + 1);
-    cleanup_folder = folder;
-    cleanup_armed = 1;
-    for (std::size_t i = 0; i < kEndingSignalCount; ++i) {
-        struct sigaction current {};
-        // A signal the program ignores stays ignored.
-        if (handler_installed[i] || ::sigaction(kEndingSignals[i], nullptr, &current) != 0 ||
-            current.sa_handler == SIG_IGN) {
-            continue;
-        }
-        struct sigaction action {};
-        action.sa_handler = RemoveTemporaryOnSignal;
-        sigemptyset(&action.sa_mask);
-        for (const int other : kEndingSignals) {
-            sigaddset(&action.sa_mask, other);
-        }
-        handler_installed[i] = ::sigaction(kEndingSignals[i], &action, &previous_actions[i]) == 0;
-    }
-}
-
-void DisarmTemporaryCleanup() {
-    cleanup_armed = 0;
-    for (std::size_t i = 0; i < kEndingSignalCount; ++i) {
-        RestoreAction(i);
     }
 }
 
