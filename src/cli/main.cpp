@@ -2,6 +2,7 @@
 #include "base/number_separators.h"
 #include "base/unicode.h"
 #include "platform/c_locale_separators.h"
+#include "platform/standard_streams.h"
 #include "platform/utf8_console.h"
 #include "rze_cli.h"
 
@@ -18,7 +19,9 @@ template <typename Arguments> int Run(Arguments arguments) {
     try {
         const rze::Utf8Console console;
         rze::SetNumberSeparators(rze::CLocaleNumberSeparators());
-        return rze::RunRze(arguments(), std::cin, std::cout, std::cerr);
+        rze::StandardInputBuffer input_buffer;
+        std::istream input(&input_buffer);
+        return rze::RunRze(arguments(), input, std::cout, std::cerr);
     } catch (...) {
         std::fputs("rze: Out of memory.\n", stderr);
         return 1;

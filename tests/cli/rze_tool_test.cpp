@@ -317,7 +317,7 @@ TEST_F(RzeToolTest, ImportWithDecimalCommaSeparatesAtOtherCommas) {
 TEST_F(RzeToolTest, ImportErrorLeavesTheOutputUntouched) {
     const RunResult result = Run({"import", Path("out.cfg")}, "461.025 abc 462");
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "rze: (standard input): 'abc' is not a valid floating point value.\n");
+    EXPECT_EQ(result.err, "rze: standard input: 'abc' is not a valid floating point value.\n");
     EXPECT_FALSE(fs::exists(Path("out.cfg")));
 }
 
