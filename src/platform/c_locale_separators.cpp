@@ -1,4 +1,4 @@
-#include "c_locale_separators.h"
+#include "number_format.h"
 
 #include "base/unicode.h"
 
@@ -23,7 +23,7 @@ char16_t FirstUnit(const char* text, char16_t fallback) {
 
 } // namespace
 
-NumberSeparators CLocaleNumberSeparators() {
+NumberSeparators SystemNumberSeparators() {
     const locale_t locale = ::newlocale(LC_NUMERIC_MASK | LC_CTYPE_MASK, "", locale_t{});
     if (locale == locale_t{}) {
         return {u'.', 0};

@@ -1,5 +1,5 @@
 #include "support/known_folders.h"
-#include "support/path_syntax.h"
+#include "platform/path_syntax.h"
 
 #include <gtest/gtest.h>
 #include <optional>
