@@ -463,23 +463,21 @@ TEST_P(ProfileLayoutTest, LargestFileStaysWithinBoundedMemory) {
     const std::string content = Content(c, kMaxProfileFileSize);
     ASSERT_EQ(content.size(), kMaxProfileFileSize);
     WriteBytes(file_, content);
+    // Read and written as at a start and a close of the editor.
+    const auto read_and_write = [&] {
+        const ProfileReading reading(path_);
+        return reading.Integer(u"FORM", u"Width", 0) == 768 &&
+               reading.String(u"OPTIONS", u"SettingsFN", u"") == u"/p.cfg" &&
+               WriteProfileStrings(path_, {{u"FORM", u"Left", u"9"},
+                                           {u"FORM", u"Top", u"9"},
+                                           {u"FORM", u"Width", u"800"},
+                                           {u"FORM", u"Height", u"600"},
+                                           {u"OPTIONS", u"SettingsFN", u"/q.cfg"}});
+    };
     if (testing::kCanLimitMemory) {
-        EXPECT_EQ(testing::RunWithMemoryLimit(
-                      16u * 1024 * 1024,
-                      [&] {
-                          const ProfileReading reading(path_);
-                          return reading.Integer(u"FORM", u"Width", 0) == 768 &&
-                                 reading.String(u"OPTIONS", u"SettingsFN", u"") == u"/p.cfg" &&
-                                 WriteProfileStrings(path_,
-                                                     {{u"FORM", u"Left", u"9"},
-                                                      {u"FORM", u"Top", u"9"},
-                                                      {u"FORM", u"Width", u"800"},
-                                                      {u"FORM", u"Height", u"600"},
-                                                      {u"OPTIONS", u"SettingsFN", u"/q.cfg"}});
-                      }),
-                  "");
+        EXPECT_EQ(testing::RunWithMemoryLimit(16u * 1024 * 1024, read_and_write), "");
     } else {
-        ASSERT_TRUE(WriteProfileString(path_, u"FORM", u"Width", u"800"));
+        ASSERT_TRUE(read_and_write());
     }
     const std::string written = ReadBytes(file_);
     EXPECT_EQ(written.size(), kMaxProfileFileSize);
