@@ -1,6 +1,5 @@
-#include "number_format.h"
-
 #include "base/unicode.h"
+#include "number_format.h"
 
 #include <langinfo.h>
 #include <locale.h>

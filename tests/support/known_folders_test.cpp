@@ -1,5 +1,5 @@
-#include "support/known_folders.h"
 #include "platform/path_syntax.h"
+#include "support/known_folders.h"
 
 #include <gtest/gtest.h>
 #include <optional>
