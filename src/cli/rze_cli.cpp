@@ -1,6 +1,7 @@
 #include "rze_cli.h"
 
 #include "base/errors.h"
+#include "base/escaped_controls.h"
 #include "base/unicode.h"
 #include "channel_plan/channel_table.h"
 #include "channel_plan/memory_cell_store.h"
@@ -10,9 +11,9 @@
 #include "exchange/frequency_line.h"
 #include "platform/file_errors.h"
 #include "platform/native_path.h"
+#include "platform/standard_streams.h"
 #include "support/version_info.h"
 
-#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -36,12 +37,17 @@ constexpr const char* kUsage = R"(Usage:
 An OUT of "-" is standard output.
 )";
 
-// How errors name standard input and output, as grep does.
-constexpr const char* kStandardInputName = "(standard input)";
-constexpr const char* kStandardOutputName = "(standard output)";
+// How messages name standard input and output.
+constexpr const char* kStandardInputName = "standard input";
+constexpr const char* kStandardOutputName = "standard output";
 
 // The size of the blocks in which standard input is read.
 constexpr std::size_t kInputBlockSize = 64 * 1024;
+
+// A file's name as messages show it: always on one line.
+std::string Shown(const std::string& file) {
+    return WithControlsEscaped(std::string_view(file));
+}
 
 // Built by appending: GCC 12 misreads a literal + a temporary string as overlapping when
 // optimising.
@@ -89,9 +95,9 @@ bool Open(CellStore& store, const std::string& file, std::ostream& err, bool& op
         opened = true;
         return true;
     } catch (const ConversionError& error) {
-        ReportError(err, file + ':' + std::to_string(counter.lines() + 1), error);
+        ReportError(err, Shown(file) + ':' + std::to_string(counter.lines() + 1), error);
     } catch (const Error& error) {
-        ReportError(err, file, error);
+        ReportError(err, Shown(file), error);
     }
     opened = counter.opened();
     return false;
@@ -105,7 +111,7 @@ int SaveTo(CellStore& store, const std::string& out_file, std::ostream& err) {
         SaveFrequencyList(
             store, to_output ? std::u16string(kStandardOutputPath) : FromUtf8(out_file), status);
     } catch (const Error& error) {
-        ReportError(err, to_output ? kStandardOutputName : out_file, error);
+        ReportError(err, to_output ? kStandardOutputName : Shown(out_file), error);
         return 1;
     }
     return 0;
@@ -138,21 +144,13 @@ int SavePreset(const std::string& out_file, std::ostream& err) {
     return SaveTo(store, out_file, err);
 }
 
-// The system's number for output that did not reach its place, from the C library's errno (0
-// when it set none). On Windows the file layer takes the system's own numbers, not errno's.
-int OutputError(int c_error) {
-#ifdef _WIN32
-    return c_error == ENOSPC ? 112 /* ERROR_DISK_FULL */ : 29 /* ERROR_WRITE_FAULT */;
-#else
-    return c_error != 0 ? c_error : EIO;
-#endif
-}
-
 // Reads standard input a block at a time: the import holds one number of it at a time, never
-// the whole text.
+// the whole text. A read error ends the import like any other error, the output untouched.
 int Import(const std::string& out_file, std::istream& in, std::ostream& err) {
     MemoryCellStore store;
     try {
+        // A read error reaches here as the error it is, not as a quiet end of the input.
+        in.exceptions(in.exceptions() | std::ios::badbit);
         TextImport import(store);
         Utf8Decoder decoder;
         std::string block(kInputBlockSize, '\0');
@@ -163,9 +161,6 @@ int Import(const std::string& out_file, std::istream& in, std::ostream& err) {
             decoder.Decode(std::string_view(block.data(), static_cast<std::size_t>(in.gcount())),
                            text);
             import.Add(text);
-        }
-        if (in.bad()) {
-            throw InOutError(EIO);
         }
         text.clear();
         decoder.Finish(text);
@@ -202,7 +197,7 @@ std::string Describe(const LineOutcome& outcome) {
 // exchanging the rows of banks L and M.
 class CheckReport final : public ReadObserver {
 public:
-    CheckReport(const std::string& file, std::ostream& out) : file_(file), out_(out) {}
+    CheckReport(const std::string& shown_file, std::ostream& out) : file_(shown_file), out_(out) {}
 
     void LineRead(std::int64_t number, const LineOutcome& outcome) override {
         lines_ = number;
@@ -250,21 +245,22 @@ std::string RowsSet(const CellStore& store, int& count) {
 bool CheckFile(const std::string& file, std::ostream& out) {
     MemoryCellStore store;
     NullStatusSink status;
-    CheckReport report(file, out);
+    const std::string shown = Shown(file);
+    CheckReport report(shown, out);
     bool ok = true;
     try {
         ReadFreq(store, FromUtf8(file), status, &report);
     } catch (const ConversionError& error) {
-        out << file << ':' << report.lines() + 1
+        out << shown << ':' << report.lines() + 1
             << ": error: " << ToUtf8(WithFullStop(error.message())) << '\n';
         ok = false;
     } catch (const Error& error) {
-        out << file << ": error: " << ToUtf8(WithFullStop(error.message())) << '\n';
+        out << shown << ": error: " << ToUtf8(WithFullStop(error.message())) << '\n';
         ok = false;
     }
     int count = 0;
     const std::string ranges = RowsSet(store, count);
-    out << file << ": " << count << (count == 1 ? " row set" : " rows set")
+    out << shown << ": " << count << (count == 1 ? " row set" : " rows set")
         << (ranges.empty() ? "" : " (" + ranges + ")") << (ok ? "" : ", read ended by an error")
         << '\n';
     return ok;
@@ -323,8 +319,12 @@ int RunRze(const std::vector<std::string>& args, std::istream& in, std::ostream&
            std::ostream& err) {
     int status = 1;
     try {
+        // Every command writes through the watch, so that output that did not reach its place
+        // (a full disk, a closed pipe) gives the same message in each, whenever it happened.
+        OutputErrorWatch watch(*out.rdbuf());
+        std::ostream watched(&watch);
         try {
-            status = Dispatch(args, in, out, err);
+            status = Dispatch(args, in, watched, err);
         } catch (const Error& error) {
             err << "rze: " << ToUtf8(WithFullStop(error.message())) << '\n';
         } catch (const std::bad_alloc&) {
@@ -334,13 +334,11 @@ int RunRze(const std::vector<std::string>& args, std::istream& in, std::ostream&
         } catch (...) {
             err << "rze: Unexpected error.\n";
         }
-        // Output that did not reach its place (a full disk, a closed pipe) fails the command.
-        errno = 0;
-        out.flush();
-        if (!out) {
-            const int system_error = OutputError(errno);
+        watch.pubsync();
+        if (watch.failed()) {
+            out.setstate(std::ios::badbit);
             try {
-                ThrowFileError(system_error);
+                ThrowFileError(watch.SystemError());
             } catch (const Error& error) {
                 ReportError(err, kStandardOutputName, error);
             }

@@ -1,6 +1,7 @@
 #include "frequency_file.h"
 
 #include "base/errors.h"
+#include "base/escaped_controls.h"
 #include "channel_plan/channel_table.h"
 #include "channel_plan/text_routines.h"
 #include "frequency_line.h"
@@ -114,7 +115,7 @@ bool ExchangeLowBanksIfFew(CellStore& store) {
 
 void ReadFreq(CellStore& store, const std::u16string& path, StatusSink& status,
               ReadObserver* observer) {
-    status.Stat(u"Read frequencies from " + path);
+    status.Stat(u"Read frequencies from " + WithControlsEscaped(path));
     TextFileReader reader(path);
     if (observer != nullptr) {
         observer->Opened();
@@ -132,12 +133,12 @@ void ReadFreq(CellStore& store, const std::u16string& path, StatusSink& status,
     if (ExchangeLowBanksIfFew(store) && observer != nullptr) {
         observer->LowBanksExchanged();
     }
-    status.Stat(u"Frequencies read from file " + path);
+    status.Stat(u"Frequencies read from file " + WithControlsEscaped(path));
 }
 
 void SaveFreq(const CellStore& store, const std::u16string& path, StatusSink& status,
               const FileOps& ops) {
-    status.Stat(u"Save frequencies to " + path);
+    status.Stat(u"Save frequencies to " + WithControlsEscaped(path));
     TextFileWriter writer(path, ops);
     // Up to 18 channels, the rows 1 to 9 go to bank M and 10 to 18 to bank L; the reader
     // exchanges them back (ExchangeLowBanksIfFew).
@@ -150,7 +151,7 @@ void SaveFreq(const CellStore& store, const std::u16string& path, StatusSink& st
     }
     WriteBank(store, 19, u'H', writer);
     writer.Commit();
-    status.Stat(u"Frequency list saved to " + path);
+    status.Stat(u"Frequency list saved to " + WithControlsEscaped(path));
 }
 
 void OpenFrequencyList(CellStore& store, const std::u16string& path, StatusSink& status) {

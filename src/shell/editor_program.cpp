@@ -4,7 +4,7 @@
 #include "error_report.h"
 #include "file_dialogs.h"
 #include "main_window.h"
-#include "platform/qt/regional_settings.h"
+#include "platform/number_format.h"
 #include "startup_services.h"
 #include "support/version_info.h"
 #include "warning_dialog.h"

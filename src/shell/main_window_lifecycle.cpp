@@ -1,5 +1,6 @@
 // The main window's creation, start-up and close: the settings it restores and keeps, the table
 // it starts with, and the warning shown before the window appears.
+#include "base/escaped_controls.h"
 #include "channel_grid_model.h"
 #include "channel_plan/channel_table.h"
 #include "generic_logger.h"
@@ -55,7 +56,7 @@ void TfRiri_UHF_Radio::FormShow() {
     Stat(u"Initializing...");
     InstallLogHandler();
     ChProgINIFilename = SettingsFilePath(LocalAppDataFolder(services.folders));
-    LogMessage(u"Reading configuration from " + ChProgINIFilename);
+    LogMessage(u"Reading configuration from " + WithControlsEscaped(ChProgINIFilename));
     EnsureFileFolder(services.drives, ChProgINIFilename);
 
     // A missing or unreadable value keeps what the window has, and the minimum size holds for

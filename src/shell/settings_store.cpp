@@ -1,6 +1,7 @@
 #include "settings_store.h"
 
 #include "base/errors.h"
+#include "base/escaped_controls.h"
 #include "base/text_basics.h"
 #include "profile/profile_file.h"
 #include "profile/profile_text.h"
@@ -49,7 +50,7 @@ void WriteStoredSettings(const std::u16string& path, const StoredSettings& setti
                                  {kOptionsSection, kSettingsFNKey, settings.settings_fn},
                              },
                              ops)) {
-        throw Error(u"Unable to write to " + path);
+        throw Error(u"Unable to write to " + WithControlsEscaped(path));
     }
 }
 

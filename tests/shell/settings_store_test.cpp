@@ -218,5 +218,17 @@ TEST_F(SettingsStoreTest, MissingFolderFails) {
     }
 }
 
+// The message stays one line, whatever the folder's name holds.
+TEST_F(SettingsStoreTest, FailureShowsControlCharactersEscaped) {
+    const std::u16string folder = (folder_ / "missing\nfolder").u16string();
+    try {
+        WriteStoredSettings(folder + u"/Settings.ini", stored_);
+        FAIL() << "no error";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.message(), u"Unable to write to " + (folder_ / "missing\\nfolder").u16string() +
+                                   u"/Settings.ini");
+    }
+}
+
 } // namespace
 } // namespace rze

@@ -1,6 +1,5 @@
-#include "platform/c_locale_separators.h"
-
 #include "base/unicode.h"
+#include "platform/number_format.h"
 
 #include <langinfo.h>
 #include <locale.h>
@@ -23,7 +22,7 @@ char16_t FirstUnit(const char* text, char16_t fallback) {
 
 } // namespace
 
-NumberSeparators CLocaleNumberSeparators() {
+NumberSeparators SystemNumberSeparators() {
     const locale_t locale = ::newlocale(LC_NUMERIC_MASK | LC_CTYPE_MASK, "", locale_t{});
     if (locale == locale_t{}) {
         return {u'.', 0};
