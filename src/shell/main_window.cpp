@@ -1,10 +1,10 @@
 #include "main_window.h"
 
+#include "base/errors.h"
 #include "channel_grid_model.h"
 #include "channel_grid_view.h"
 #include "channel_plan/channel_table.h"
 #include "channel_plan/dot_misreading.h"
-#include "base/errors.h"
 #include "clipboard_source.h"
 #include "error_report.h"
 #include "exchange/clipboard_import.h"
@@ -15,8 +15,8 @@
 #include "main_menu.h"
 #include "menu_key_pass_through.h"
 #include "pasted_cells.h"
-#include "row_warning.h"
 #include "platform/qt/widget_window.h"
+#include "row_warning.h"
 #include "shell_resources.h"
 #include "startup_services.h"
 #include "support/path_routines.h"
@@ -26,11 +26,10 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QKeyEvent>
-#include <QTimer>
 #include <QEvent>
 #include <QGroupBox>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -39,6 +38,7 @@
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -235,8 +235,8 @@ QGroupBox* TfRiri_UHF_Radio::BuildLogoStrip() {
 }
 
 void TfRiri_UHF_Radio::BuildMenus() {
-    const QList<QAction*> items = BuildMenuBar(*menuBar(), MainMenus(),
-                                               [this](Command command) { RunMenuCommand(command); });
+    const QList<QAction*> items =
+        BuildMenuBar(*menuBar(), MainMenus(), [this](Command command) { RunMenuCommand(command); });
     undo_ = findChild<QAction*>(QStringLiteral("Undo1"));
     redo_ = findChild<QAction*>(QStringLiteral("Redo1"));
     // A menu closed without a choice gives the keys back; after a choice the command runs
@@ -495,13 +495,13 @@ void TfRiri_UHF_Radio::SaveWithDialog() {
     file_channels_ = std::move(written);
     std::u16string notes;
     if (!left_out.empty()) {
-        notes = u"Saved " + Count(static_cast<std::size_t>(ValidRows(cells_)), u"channel",
-                                  u"channels") +
+        notes = u"Saved " +
+                Count(static_cast<std::size_t>(ValidRows(cells_)), u"channel", u"channels") +
                 u" to " + ExtractFileName(*path) + u"; left out " + ListOf(left_out);
     }
     if (!renamed.empty()) {
-        notes += (notes.empty() ? StatusText().toStdU16String() : std::u16string()) + u"; " +
-                 renamed;
+        notes +=
+            (notes.empty() ? StatusText().toStdU16String() : std::u16string()) + u"; " + renamed;
     }
     if (!notes.empty()) {
         Report(notes);
@@ -612,7 +612,8 @@ void TfRiri_UHF_Radio::PasteIntoTable() {
             continue;
         }
         ++out_of_range;
-        if (std::u16string note = DotMisreadingNote(value); !note.empty() && misreadings.size() < 3) {
+        if (std::u16string note = DotMisreadingNote(value);
+            !note.empty() && misreadings.size() < 3) {
             misreadings.push_back(std::move(note));
         }
     }

@@ -112,9 +112,8 @@ void TableHistory::ChangeFile(const QString& name, const std::u16string& file_be
     Run(name, change, std::pair(file_before, file_after));
 }
 
-void TableHistory::Run(
-    const QString& name, const std::function<void()>& change,
-    const std::optional<std::pair<std::u16string, std::u16string>>& file_names) {
+void TableHistory::Run(const QString& name, const std::function<void()>& change,
+                       const std::optional<std::pair<std::u16string, std::u16string>>& file_names) {
     if (changing_) {
         // Part of the step that runs already.
         change();

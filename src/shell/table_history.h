@@ -17,8 +17,8 @@
 // Every change of the table is one step: a command run through Change, and the typing into one
 // cell, which becomes a step when the cursor leaves the cell or a command runs (FinishTyping).
 // A step keeps the table before and after (texts and cursor row), and a step that opened a file
-// also the current file name before and after, which undo and redo hand to the window. A step is pushed only after its work is done, so
-// that nothing that may fail runs inside QUndoStack.
+// also the current file name before and after, which undo and redo hand to the window. A step is
+// pushed only after its work is done, so that nothing that may fail runs inside QUndoStack.
 //
 // The table is changed while it differs from what was last opened or saved under the current
 // file name. Contents are compared, so undoing back to that table makes it unchanged again.

@@ -31,9 +31,8 @@ MakeUnsavedChangesBox(const QString& title, const std::u16string& file_name, QWi
 }
 
 std::unique_ptr<QMessageBox> MakeReplacePartlyReadBox(const QString& title,
-                                                      const std::u16string& file_name,
-                                                      int channels, std::int64_t line,
-                                                      QWidget* parent) {
+                                                      const std::u16string& file_name, int channels,
+                                                      std::int64_t line, QWidget* parent) {
     auto box = std::make_unique<QMessageBox>(parent);
     box->setIcon(QMessageBox::Warning);
     box->setWindowTitle(title);

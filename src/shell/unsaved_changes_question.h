@@ -38,9 +38,8 @@ MakeUnsavedChangesBox(const QString& title, const std::u16string& file_name, QWi
 // The box before replacing a file read in part: a warning icon, the buttons Replace and Cancel
 // with access keys, Cancel the default.
 std::unique_ptr<QMessageBox> MakeReplacePartlyReadBox(const QString& title,
-                                                      const std::u16string& file_name,
-                                                      int channels, std::int64_t line,
-                                                      QWidget* parent);
+                                                      const std::u16string& file_name, int channels,
+                                                      std::int64_t line, QWidget* parent);
 
 // Asks with the question box, modal over `parent`.
 class MessageBoxUnsavedChangesQuestion final : public UnsavedChangesQuestion {

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <string>
 
@@ -293,11 +294,13 @@ const ImportCase kImports[] = {
     {"NotANumberLeavesTheTable",
      u"461.025 abc 462",
      {},
-     "'abc' is not a valid floating point value."},
+     "'abc' is not a valid floating point value.",
+     {}},
     {"QuotesStayInTheToken",
      u"\"461.025\"",
      {},
-     "'\"461.025\"' is not a valid floating point value."},
+     "'\"461.025\"' is not a valid floating point value.",
+     {}},
     {"CommaSplitsANumber",
      u"1,000",
      {},
