@@ -5,7 +5,7 @@
 #include "generic_logger.h"
 #include "main_window.h"
 #include "platform/qt/widget_window.h"
-#include "shell/settings_store.h"
+#include "profile/settings_store.h"
 #include "startup_services.h"
 #include "support/folder_creation.h"
 #include "support/known_folders.h"
