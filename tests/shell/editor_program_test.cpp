@@ -1,6 +1,7 @@
 // The editor's whole run through its program entry: its command line, the one-line refusal
 // without a display, and a real start (warning first, then the main window) and close that
 // writes the settings file, with the desktop folders in a temporary home.
+#include "base/unicode.h"
 #include "channel_plan/channel_table.h"
 #include "common/temp_folder.h"
 #include "shell/editor_program.h"
@@ -254,7 +255,9 @@ TEST(EditorProgram, OpensTheFileNamedOnTheCommandLine) {
         const char* name;
         bool exists;
     };
-    for (const Case& c : {Case{"plan.cfg", true}, Case{"missing.cfg", false}}) {
+    // "caf\xe9.cfg" is a Latin-1 name, not UTF-8: it opens under its own bytes.
+    for (const Case& c :
+         {Case{"plan.cfg", true}, Case{"missing.cfg", false}, Case{"caf\xe9.cfg", true}}) {
         TempFolder home;
         ScopedEnvironment environment;
         environment.Set("QT_QPA_PLATFORM", "offscreen");
@@ -279,9 +282,10 @@ TEST(EditorProgram, OpensTheFileNamedOnTheCommandLine) {
         EXPECT_EQ(code, 0) << c.name;
         EXPECT_EQ(seen.windows_shown, 1) << c.name;
         if (c.exists) {
-            EXPECT_TRUE(seen.errors.empty()) << c.name;
+            EXPECT_TRUE(seen.errors.empty())
+                << c.name << (seen.errors.empty() ? "" : seen.errors[0]);
             EXPECT_EQ(seen.warnings_shown, 1) << c.name;
-            EXPECT_EQ(seen.settings_fn, plan.u16string());
+            EXPECT_EQ(seen.settings_fn, FromUtf8(plan.string()));
             EXPECT_EQ(seen.first_row, u"462.5000");
         } else {
             EXPECT_EQ(seen.errors, std::vector<std::string>{"File not found."});
