@@ -90,10 +90,10 @@ private:
 };
 
 QString VersionText() {
+    // One line with one version: the one the window's title shows.
     return QLatin1String(kProgramName) + QStringLiteral(" (") +
            FromU16(VersionInfoItem(kProductName, false)) + QStringLiteral(") ") +
-           FromU16(VersionInfoItem(kFileVersion, false)) + u'\n' +
-           FromU16(VersionInfoItem(kProductVersion, true)) + u'\n';
+           FromU16(VersionInfoItem(kFileVersion, false)) + u'\n';
 }
 
 QStringList ArgumentsOf(int argc, char* argv[]) {

@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -131,6 +132,9 @@ TEST(EditorProgram, HelpAndVersionArePrintedWithoutADisplay) {
         EXPECT_EQ(code, 0) << c.option;
         EXPECT_FALSE(hook_ran) << c.option;
         EXPECT_EQ(out.rfind(c.first_line, 0), 0u) << c.option << ":\n" << out;
+        if (std::string(c.option).starts_with("--v") || std::string(c.option) == "-v") {
+            EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << "one line:\n" << out;
+        }
         if (std::string(c.option).starts_with("--h") || std::string(c.option) == "-h") {
             EXPECT_NE(out.find("--version"), std::string::npos) << out;
             EXPECT_NE(out.find("FILE"), std::string::npos) << out;
