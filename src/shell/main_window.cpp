@@ -8,8 +8,8 @@
 #include "clipboard_source.h"
 #include "error_report.h"
 #include "exchange/clipboard_import.h"
-#include "exchange/pasted_cells.h"
 #include "exchange/frequency_file.h"
+#include "exchange/pasted_cells.h"
 #include "file_dialogs.h"
 #include "generic_logger.h"
 #include "log_memo.h"
@@ -165,6 +165,9 @@ TfRiri_UHF_Radio::TfRiri_UHF_Radio(Services services, QWidget* parent)
     status_text_ = new QLabel(status_bar);
     status_text_->setObjectName(QStringLiteral("StatusText"));
     status_text_->setTextFormat(Qt::PlainText);
+    // A long text is cut at the bar's end (its tooltip holds it whole) instead of pushing the
+    // file name out of the bar.
+    status_text_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     status_bar->addWidget(status_text_, 1);
     file_name_ = new QLabel(status_bar);
     file_name_->setObjectName(QStringLiteral("FileName"));
@@ -328,6 +331,8 @@ void TfRiri_UHF_Radio::RunMenuCommand(Command command) {
     grid_->HoldScrolling(false);
     grid_->ScrollAfterCommand(show_top_after_command_);
     grid_->SelectEditorText();
+    // The file name too: a command may name another file without changing the table.
+    ShowEditState();
 }
 
 void TfRiri_UHF_Radio::Report(const std::u16string& text) {
@@ -337,6 +342,7 @@ void TfRiri_UHF_Radio::Report(const std::u16string& text) {
 
 void TfRiri_UHF_Radio::Stat(const std::u16string& S) {
     status_text_->setText(ToQString(S));
+    status_text_->setToolTip(status_text_->text());
 }
 
 QString TfRiri_UHF_Radio::StatusText() const {

@@ -363,6 +363,20 @@ TEST_F(EditingTest, TheStatusBarNamesTheCurrentFileAndTheLastCommandsOutcome) {
     EXPECT_EQ(window_.StatusText(), "");
 }
 
+TEST_F(EditingTest, ALongStatusTextLeavesTheFileNameInView) {
+    window_.SettingsFN = PathOf("site-a.cfg").toStdU16String();
+    Item("PacK1")->trigger(); // a command shows the current file's name
+    window_.Stat(u"The read of " + std::u16string(300, u'x') + u" stopped at line 3");
+    QApplication::processEvents();
+    QLabel& name = FileNameLabel();
+    EXPECT_EQ(name.text(), "site-a.cfg");
+    EXPECT_TRUE(name.isVisible());
+    EXPECT_GE(name.width(), name.sizeHint().width());
+    EXPECT_LE(name.geometry().right(), window_.statusBar()->width());
+    EXPECT_EQ(window_.findChild<QLabel*>(QStringLiteral("StatusText"))->toolTip(),
+              window_.StatusText());
+}
+
 TEST_F(EditingTest, PasteCountsTheValuesThatAreNoFrequency) {
     clipboard_.text = u"461\n900\nabc\n462\n";
     Press(Qt::Key_V, Qt::ControlModifier);
