@@ -16,6 +16,7 @@
 #include "main_menu.h"
 #include "menu_key_pass_through.h"
 #include "platform/qt/widget_window.h"
+#include "platform/undecoded_names.h"
 #include "row_warning.h"
 #include "shell_resources.h"
 #include "startup_services.h"
@@ -385,7 +386,8 @@ TfRiri_UHF_Radio::AskFrequencyFile(FileDialogKind kind, const QString& title, in
         return std::nullopt;
     }
     filter_index = answer->filter_index;
-    return answer->path.toStdU16String();
+    // The dialog decodes names as UTF-8: one in another encoding must reach its own file.
+    return RecoverUndecodedName(answer->path.toStdU16String());
 }
 
 void TfRiri_UHF_Radio::ChangeTable(const QString& name, const std::function<void()>& change) {

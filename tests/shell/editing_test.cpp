@@ -2,6 +2,7 @@
 // window says about rows and names it leaves out or changes, where a read stopped, where the
 // keys go after a menu, what the table shows after a command, and the status bar's file name.
 #include "base/number_separators.h"
+#include "base/unicode.h"
 #include "window_fixture.h"
 
 #include <QDir>
@@ -13,7 +14,11 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -375,6 +380,34 @@ TEST_F(EditingTest, ALongStatusTextLeavesTheFileNameInView) {
     EXPECT_LE(name.geometry().right(), window_.statusBar()->width());
     EXPECT_EQ(window_.findChild<QLabel*>(QStringLiteral("StatusText"))->toolTip(),
               window_.StatusText());
+}
+
+// The dialogs decode a Latin-1 name as UTF-8, with U+FFFD for its "\xe9": Open and Save reach
+// the file under its own bytes all the same, and make no file of the decoded name.
+TEST_F(EditingTest, ALatin1NameFromTheDialogsOpensAndSavesItsOwnFile) {
+    const QByteArray folder = QFile::encodeName(folder_.path());
+    const QByteArray bytes = folder + "/caf\xe9.cfg";
+    std::ofstream(bytes.toStdString(), std::ios::binary) << "L1:462.5000,A\r\n";
+    const QString decoded = QFile::decodeName(bytes);
+    ASSERT_TRUE(decoded.contains(QChar(0xFFFD)));
+
+    dialogs_.Choose(decoded);
+    Item("Open1")->trigger();
+    EXPECT_TRUE(errors_.shown.isEmpty()) << errors_.shown.join(' ').toStdString();
+    EXPECT_EQ(Row(1), u"462.5000");
+    EXPECT_EQ(window_.SettingsFN, FromUtf8(bytes.toStdString()));
+
+    SetRows({{1, u"463.5"}});
+    dialogs_.Choose(decoded);
+    Item("Save1")->trigger();
+    std::ifstream saved(bytes.toStdString(), std::ios::binary);
+    std::string first_line;
+    std::getline(saved, first_line);
+    EXPECT_EQ(first_line, "L1:461.0000,U\r");
+    const std::filesystem::directory_iterator entries(folder.toStdString());
+    EXPECT_EQ(std::distance(begin(entries), end(entries)), 1) << "no file of the decoded name";
+    // QTemporaryDir, decoding names itself, could not remove it.
+    std::remove(bytes.constData());
 }
 
 TEST_F(EditingTest, PasteCountsTheValuesThatAreNoFrequency) {
