@@ -27,6 +27,9 @@ test_packages=(
     xvfb xauth
     # A window manager and the tools to look at the window under Xvfb: move it, capture it.
     openbox xdotool imagemagick
+    # A desktop theme that gives Qt a dark palette to look at (GTK_THEME=Adwaita:dark with
+    # QT_QPA_PLATFORMTHEME=gtk3).
+    qt6-gtk-platformtheme
     # Packaging, and the checks of what is installed: desktop entry, metadata, file type
     # (xdg-mime asks File::MimeInfo or GIO), the package itself.
     dpkg-dev desktop-file-utils appstream lintian

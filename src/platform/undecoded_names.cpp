@@ -1,5 +1,17 @@
 #include "undecoded_names.h"
 
+#ifdef _WIN32
+
+namespace rze {
+
+std::u16string RecoverUndecodedName(const std::u16string& path) {
+    return path;
+}
+
+} // namespace rze
+
+#else
+
 #include "base/unicode.h"
 #include "native_path.h"
 
@@ -40,9 +52,6 @@ bool ReadsAs(std::u16string_view decoded, std::u16string_view name) {
 } // namespace
 
 std::u16string RecoverUndecodedName(const std::u16string& path) {
-#ifdef _WIN32
-    return path;
-#else
     const std::size_t slash = path.rfind(u'/');
     if (slash == std::u16string::npos) {
         return path;
@@ -74,7 +83,8 @@ std::u16string RecoverUndecodedName(const std::u16string& path) {
         found = candidate;
     }
     return found ? folder + *found : path;
-#endif
 }
 
 } // namespace rze
+
+#endif
