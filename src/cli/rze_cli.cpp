@@ -6,6 +6,7 @@
 #include "channel_plan/channel_table.h"
 #include "channel_plan/memory_cell_store.h"
 #include "channel_plan/text_routines.h"
+#include "exchange/channel_names.h"
 #include "exchange/clipboard_import.h"
 #include "exchange/frequency_file.h"
 #include "exchange/frequency_line.h"
@@ -70,25 +71,13 @@ void ReportError(std::ostream& err, const std::string& where, const Error& error
     err << "rze: " << where << ": " << ToUtf8(WithFullStop(error.message())) << '\n';
 }
 
-// Counts the lines the reader takes, to name the line of a conversion error.
-class LineCounter final : public ReadObserver {
-public:
-    void Opened() override { opened_ = true; }
-    void LineRead(std::int64_t number, const LineOutcome&) override { lines_ = number; }
-    bool opened() const { return opened_; }
-    std::int64_t lines() const { return lines_; }
-
-private:
-    bool opened_ = false;
-    std::int64_t lines_ = 0;
-};
-
 // Opens the file as the editor's Open does (the table is new, so Clear All is not needed).
 // Reports an error naming the file, and the line where the error is in a line's text; false
-// then. `opened` tells whether the file could be opened at all.
-bool Open(CellStore& store, const std::string& file, std::ostream& err, bool& opened) {
+// then. `opened` tells whether the file could be opened at all; `counter` keeps the channels
+// the file named.
+bool Open(CellStore& store, const std::string& file, std::ostream& err, bool& opened,
+          ChannelRecorder& counter) {
     NullStatusSink status;
-    LineCounter counter;
     try {
         ReadFreq(store, FromUtf8(file), status, &counter);
         Pack(store);
@@ -120,7 +109,8 @@ int SaveTo(CellStore& store, const std::string& out_file, std::ostream& err) {
 int Show(const std::string& file, std::ostream& out, std::ostream& err) {
     MemoryCellStore store;
     bool opened = false;
-    const bool read = Open(store, file, err, opened);
+    ChannelRecorder counter;
+    const bool read = Open(store, file, err, opened, counter);
     // A file that cannot be opened gives no table; one whose read ended early gives the table
     // as the editor shows it then.
     if (opened) {
@@ -132,10 +122,19 @@ int Show(const std::string& file, std::ostream& out, std::ostream& err) {
 int Save(const std::string& in_file, const std::string& out_file, std::ostream& err) {
     MemoryCellStore store;
     bool opened = false;
-    if (!Open(store, in_file, err, opened)) {
+    ChannelRecorder read;
+    if (!Open(store, in_file, err, opened, read)) {
         return 1;
     }
-    return SaveTo(store, out_file, err);
+    const int result = SaveTo(store, out_file, err);
+    // The bytes follow the writer's rule; the receiver then finds some frequencies under other
+    // names than the file it came from had them.
+    const std::u16string renamed = RenamedChannelsNote(read.Channels(), WrittenChannels(store));
+    if (result == 0 && !renamed.empty()) {
+        err << "rze: " << (out_file == "-" ? kStandardOutputName : out_file) << ": "
+            << ToUtf8(renamed) << '\n';
+    }
+    return result;
 }
 
 int SavePreset(const std::string& out_file, std::ostream& err) {

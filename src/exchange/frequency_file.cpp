@@ -2,6 +2,7 @@
 
 #include "base/errors.h"
 #include "base/escaped_controls.h"
+#include "channel_names.h"
 #include "channel_plan/channel_table.h"
 #include "channel_plan/text_routines.h"
 #include "frequency_line.h"
@@ -81,6 +82,21 @@ int CountValidRows(const CellStore& store) {
     return valid_rows;
 }
 
+struct BankSource {
+    char16_t letter;
+    int first_row;
+};
+
+// The banks in the order SaveFreq writes them, with the rows each is written from. Up to 18
+// channels, the rows 1 to 9 go to bank M and 10 to 18 to bank L; the reader exchanges them
+// back (ExchangeLowBanksIfFew).
+std::array<BankSource, 3> WriteOrder(const CellStore& store) {
+    if (CountValidRows(store) > kMostRowsWithBanksExchanged) {
+        return {{{u'L', 1}, {u'M', 10}, {u'H', 19}}};
+    }
+    return {{{u'L', 10}, {u'M', 1}, {u'H', 19}}};
+}
+
 // Step of SaveFreq: the nine lines of one bank from the rows first_row to first_row + 8.
 void WriteBank(const CellStore& store, int first_row, char16_t letter, TextFileWriter& writer) {
     for (int k = 1; k <= kRowsPerBank; ++k) {
@@ -140,18 +156,25 @@ void SaveFreq(const CellStore& store, const std::u16string& path, StatusSink& st
               const FileOps& ops) {
     status.Stat(u"Save frequencies to " + WithControlsEscaped(path));
     TextFileWriter writer(path, ops);
-    // Up to 18 channels, the rows 1 to 9 go to bank M and 10 to 18 to bank L; the reader
-    // exchanges them back (ExchangeLowBanksIfFew).
-    if (CountValidRows(store) > kMostRowsWithBanksExchanged) {
-        WriteBank(store, 1, u'L', writer);
-        WriteBank(store, 10, u'M', writer);
-    } else {
-        WriteBank(store, 10, u'L', writer);
-        WriteBank(store, 1, u'M', writer);
+    for (const BankSource& bank : WriteOrder(store)) {
+        WriteBank(store, bank.first_row, bank.letter, writer);
     }
-    WriteBank(store, 19, u'H', writer);
     writer.Commit();
     status.Stat(u"Frequency list saved to " + WithControlsEscaped(path));
+}
+
+std::vector<FileChannel> WrittenChannels(const CellStore& store) {
+    std::vector<FileChannel> channels;
+    for (const BankSource& bank : WriteOrder(store)) {
+        for (int k = 1; k <= kRowsPerBank; ++k) {
+            const long double value = RowFreq(store, bank.first_row + k - 1);
+            if (IsValidFreq(value)) {
+                channels.push_back({std::u16string{bank.letter, static_cast<char16_t>(u'0' + k)},
+                                    FormatFixedWith(value, 4, u'.')});
+            }
+        }
+    }
+    return channels;
 }
 
 void OpenFrequencyList(CellStore& store, const std::u16string& path, StatusSink& status) {

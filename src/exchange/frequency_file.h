@@ -7,12 +7,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The frequency list file: 27 lines such as "L1:461.0250,A", banks L, M and H of nine channels.
 // The file is locale-independent: its frequency fields always carry "." as decimal separator,
 // while the texts in the table keep the locale's form.
 namespace rze {
 
+struct FileChannel;
 struct LineOutcome;
 
 // The longest line the reader takes, without the blanks at its ends. A frequency line has a
@@ -48,6 +50,9 @@ void ReadFreq(CellStore& store, const std::u16string& path, StatusSink& status,
 // in place may hold part of the new lines: see AtomicReplacement).
 void SaveFreq(const CellStore& store, const std::u16string& path, StatusSink& status,
               const FileOps& ops = SystemFileOps());
+
+// The channels SaveFreq writes with a frequency, in the order of the file's lines.
+std::vector<FileChannel> WrittenChannels(const CellStore& store);
 
 // What Open does once the user has chosen a file: Clear All, read, Pack (not after an error).
 void OpenFrequencyList(CellStore& store, const std::u16string& path, StatusSink& status);

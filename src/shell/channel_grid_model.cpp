@@ -1,6 +1,7 @@
 #include "channel_grid_model.h"
 
 #include "channel_plan/channel_table.h"
+#include "channel_plan/dot_misreading.h"
 #include "row_warning.h"
 
 namespace rze {
@@ -62,7 +63,11 @@ QVariant ChannelGridModel::data(const QModelIndex& index, int role) const {
             return {};
         }
         if (role == Qt::ToolTipRole) {
-            return RowWarningText(warning);
+            // Where "." groups thousands, say why a frequency typed with "." is out of range.
+            const std::u16string note = DotMisreadingNote(text);
+            return note.empty() ? RowWarningText(warning)
+                                : RowWarningText(warning) + QStringLiteral(": ") +
+                                      QString::fromStdU16String(note);
         }
         return static_cast<int>(warning);
     }

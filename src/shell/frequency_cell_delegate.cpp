@@ -45,9 +45,11 @@ void FrequencyCellDelegate::setEditorData(QWidget* editor, const QModelIndex& in
         return;
     }
     const QString text = index.data(Qt::EditRole).toString();
-    // The echo of the editor's own edit leaves its cursor and selection alone.
+    // The echo of the editor's own edit leaves its cursor and selection alone. A text put
+    // there by a command is selected, so that typing replaces it instead of adding to it.
     if (line_edit->text() != text) {
         line_edit->setText(text);
+        line_edit->selectAll();
     }
 }
 

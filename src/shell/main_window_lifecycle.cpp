@@ -6,7 +6,7 @@
 #include "generic_logger.h"
 #include "main_window.h"
 #include "platform/qt/widget_window.h"
-#include "shell/settings_store.h"
+#include "profile/settings_store.h"
 #include "startup_services.h"
 #include "support/folder_creation.h"
 #include "support/known_folders.h"
@@ -78,9 +78,9 @@ void TfRiri_UHF_Radio::FormShow() {
     // line becomes the current file and is read as Open reads it: a missing one is an error.
     if (!services.file_to_open.empty()) {
         SettingsFN = services.file_to_open;
-        ReadFreq(SettingsFN);
+        ReadFrequencyFile(SettingsFN, false);
     } else if (FileExistsOnReadyDrive(services.drives, SettingsFN)) {
-        ReadFreq(SettingsFN);
+        ReadFrequencyFile(SettingsFN, false);
     } else {
         USAStandard1Click();
     }
@@ -114,7 +114,7 @@ void TfRiri_UHF_Radio::setVisible(bool visible) {
         RunCommand([this] { FormShow(); });
         // The table start-up leaves, also after a read that ended by an error, is where undo
         // stops and counts as what the current file holds.
-        history_->StartHere();
+        history_->StartHere(SettingsFN);
         pending_outer_size_.Remember(*this);
     }
     QMainWindow::setVisible(visible);

@@ -265,6 +265,25 @@ TEST_F(RzeToolTest, PresetFileSavedAgainKeepsItsBytes) {
     EXPECT_EQ(ReadBytes(Path("copy.cfg")), ReadBytes(kReferencePreset));
 }
 
+// A file with its channels in bank L, as written by hand: saved by the writer's rule they stand
+// in bank M, and rze says so on standard error. A file that keeps its names says nothing.
+TEST_F(RzeToolTest, SaveSaysWhichChannelsAreNowWrittenUnderOtherNames) {
+    WriteBytes(Path("by-hand.cfg"), "L1:461.0250,A\r\nL2:461.0750,A\r\nL5:462.1250,A\r\n");
+    const RunResult result = Run({"save", Path("by-hand.cfg"), Path("copy.cfg")});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "rze: " + Path("copy.cfg") +
+                              ": L1-L2 are now written as M1-M2; L5 is now written as M3\n");
+    EXPECT_EQ(
+        ReadBytes(Path("copy.cfg")).substr(0, 9 * 15 + 15),
+        std::string(
+            "L1:461.0000,U\r\nL2:461.0000,U\r\nL3:461.0000,U\r\nL4:461.0000,U\r\nL5:461.0000,U\r\n"
+            "L6:461.0000,U\r\nL7:461.0000,U\r\nL8:461.0000,U\r\nL9:461.0000,U\r\nM1:461.0250,"
+            "A\r\n"));
+
+    const RunResult again = Run({"save", Path("copy.cfg"), Path("again.cfg")});
+    EXPECT_EQ(again.err, "");
+}
+
 TEST_F(RzeToolTest, FilesRoundTripInEveryLocale) {
     const std::vector<std::string> locales =
         kLocalesCanBeChosen ? std::vector<std::string>{"C", "de_DE.UTF-8", "fr_FR.UTF-8"}

@@ -1,7 +1,7 @@
 #include "base/errors.h"
 #include "common/failing_file_ops.h"
 #include "common/temp_folder.h"
-#include "shell/settings_store.h"
+#include "profile/settings_store.h"
 
 #include <algorithm>
 #include <filesystem>

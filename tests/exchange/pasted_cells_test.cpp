@@ -1,5 +1,5 @@
 // How a pasted text is cut into the values of the table's rows.
-#include "shell/pasted_cells.h"
+#include "exchange/pasted_cells.h"
 
 #include <gtest/gtest.h>
 #include <string>
