@@ -70,6 +70,10 @@ void ReadLines(TextFileReader& reader, PendingRows& rows, ReadObserver* observer
     }
 }
 
+bool LowBanksExchanged(int valid_rows) {
+    return valid_rows <= kMostRowsWithBanksExchanged;
+}
+
 int CountValidRows(const CellStore& store) {
     int valid_rows = 0;
     for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
@@ -99,7 +103,7 @@ void WriteBank(const CellStore& store, int first_row, char16_t letter, TextFileW
 // order: exchanges rows 1 to 9 with rows 10 to 18 when at most 18 rows of the table hold a
 // valid frequency. True when it exchanged them.
 bool ExchangeLowBanksIfFew(CellStore& store) {
-    if (CountValidRows(store) > kMostRowsWithBanksExchanged) {
+    if (!LowBanksExchanged(CountValidRows(store))) {
         return false;
     }
     for (int row = kFirstChannelRow; row <= kRowsPerBank; ++row) {
@@ -141,7 +145,7 @@ void SaveFreq(const CellStore& store, const std::u16string& path, StatusSink& st
     TextFileWriter writer(path, ops);
     // Up to 18 channels, the rows 1 to 9 go to bank M and 10 to 18 to bank L; the reader
     // exchanges them back (ExchangeLowBanksIfFew).
-    if (CountValidRows(store) > kMostRowsWithBanksExchanged) {
+    if (!LowBanksExchanged(CountValidRows(store))) {
         WriteBank(store, 1, u'L', writer);
         WriteBank(store, 10, u'M', writer);
     } else {
@@ -151,6 +155,16 @@ void SaveFreq(const CellStore& store, const std::u16string& path, StatusSink& st
     WriteBank(store, 19, u'H', writer);
     writer.Commit();
     status.Stat(u"Frequency list saved to " + path);
+}
+
+std::u16string WrittenChannelName(int row, int valid_rows) {
+    const int bank = (row - 1) / kRowsPerBank;
+    const int channel = (row - 1) % kRowsPerBank + 1;
+    char16_t letter = u'H';
+    if (bank < 2) {
+        letter = (bank == 0) != LowBanksExchanged(valid_rows) ? u'L' : u'M';
+    }
+    return std::u16string{letter, static_cast<char16_t>(u'0' + channel)};
 }
 
 void OpenFrequencyList(CellStore& store, const std::u16string& path, StatusSink& status) {
