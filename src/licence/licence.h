@@ -24,6 +24,13 @@ private:
     std::u16string reason_;
 };
 
+// A ULS file read without the call sign that chooses its licence.
+class CallSignNeeded : public LicenceReadError {
+public:
+    explicit CallSignNeeded(const std::u16string& file)
+        : LicenceReadError(file, 0, u"ULS records need the call sign of the licence") {}
+};
+
 // One frequency a licence grants, with the widest bandwidth granted on it when the list gives
 // one.
 struct LicensedFrequency {

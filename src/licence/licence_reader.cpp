@@ -364,7 +364,7 @@ LicenceFormat ReadLicence(const std::u16string& path, const std::u16string& call
     if (line.find(u'|') != std::u16string::npos) {
         format = LicenceFormat::kUlsRecords;
         if (sign.empty()) {
-            lines.FailAt(0, u"ULS records need the call sign of the licence");
+            throw CallSignNeeded(path);
         }
         do {
             ReadUlsLine(line, sign, licence, lines);

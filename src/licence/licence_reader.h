@@ -22,8 +22,9 @@ inline constexpr std::size_t kMaxLicenceLineLength = 65536;
 
 // Reads the list at `path` into `licence`. `call_sign` chooses the records of a ULS file (case
 // and blanks at its ends ignored) and is required for one; other formats ignore it. Raises
-// InOutError when the file cannot be read, and LicenceReadError naming the file and the line
-// for a line that cannot be read, a ULS file without a call sign or with no record of it, a
+// InOutError when the file cannot be read, CallSignNeeded for a ULS file without a call sign,
+// and LicenceReadError naming the file and the line
+// for a line that cannot be read, a ULS file with no record of the call sign, a
 // list without frequencies and one of more than kMostLicensedFrequencies different
 // frequencies. Errors name the file by `path` as given.
 LicenceFormat ReadLicence(const std::u16string& path, const std::u16string& call_sign,

@@ -9,6 +9,7 @@
 #include "exchange/frequency_file.h"
 #include "file_dialogs.h"
 #include "generic_logger.h"
+#include "licence_checking.h"
 #include "log_memo.h"
 #include "menu_key_pass_through.h"
 #include "pasted_cells.h"
@@ -108,6 +109,8 @@ TfRiri_UHF_Radio::TfRiri_UHF_Radio(Services services, QWidget* parent)
     setStatusBar(status_bar);
 
     BuildMenus();
+    licence_ = new LicenceChecking(*this, *grid_model_, services_.file_dialogs,
+                                   services_.licence_questions);
     // The table has the focus when the window opens, so typing goes straight into a cell.
     grid_->setFocus();
 
@@ -358,6 +361,9 @@ void TfRiri_UHF_Radio::Save1Click() {
 
 void TfRiri_UHF_Radio::SaveWithDialog() {
     history_->FinishTyping();
+    if (!licence_->ConfirmSave()) {
+        return;
+    }
     const std::optional<std::u16string> path =
         AskFrequencyFile(FileDialogKind::kSave, kSaveTitle, save_filter_index_);
     if (!path) {
@@ -369,6 +375,7 @@ void TfRiri_UHF_Radio::SaveWithDialog() {
         SaveFrequencyList(cells_, SettingsFN, *this, *services_.file_ops);
         history_->MarkStored();
     });
+    licence_->Saved(SettingsFN);
 }
 
 void TfRiri_UHF_Radio::Exit1Click() {
