@@ -77,9 +77,9 @@ LicenceChecking::LicenceChecking(TfRiri_UHF_Radio& window, ChannelGridModel& mod
     connect(&model_, &QAbstractItemModel::modelReset, this, [this] { Refresh(); });
 }
 
-LicenceChecking::~LicenceChecking() {
-    model_.disconnect(this);
-}
+// The model, made before this object by the window, is taken down before it: Qt has already
+// dropped the connections then.
+LicenceChecking::~LicenceChecking() = default;
 
 void LicenceChecking::Refresh() {
     const CheckOptions options = OptionsOf(settings_);
