@@ -10,12 +10,23 @@ namespace rze {
 CsvRecordSplitter::CsvRecordSplitter(char16_t delimiter, std::size_t max_length)
     : delimiter_(delimiter), max_length_(max_length) {}
 
-void CsvRecordSplitter::Append(char16_t c) {
+void CsvRecordSplitter::Count() {
     if (++length_ > max_length_) {
         throw Error(u"the record is longer than " +
                     IntToZeroPadded(static_cast<std::int64_t>(max_length_), 0) + u" characters");
     }
+}
+
+void CsvRecordSplitter::Append(char16_t c) {
+    Count();
     fields_.back() += c;
+}
+
+void CsvRecordSplitter::NextField() {
+    // Delimiters count too: a record of empty fields over many lines is bounded like any other.
+    Count();
+    fields_.emplace_back();
+    state_ = State::kFieldStart;
 }
 
 bool CsvRecordSplitter::AddLine(std::u16string_view line) {
@@ -39,8 +50,7 @@ bool CsvRecordSplitter::AddLine(std::u16string_view line) {
             [[fallthrough]];
         case State::kUnquoted:
             if (c == delimiter_) {
-                fields_.emplace_back();
-                state_ = State::kFieldStart;
+                NextField();
             } else {
                 Append(c);
             }
@@ -57,8 +67,7 @@ bool CsvRecordSplitter::AddLine(std::u16string_view line) {
                 Append(u'"');
                 state_ = State::kQuoted;
             } else if (c == delimiter_) {
-                fields_.emplace_back();
-                state_ = State::kFieldStart;
+                NextField();
             } else {
                 throw Error(u"text follows the closing quote of field " +
                             IntToZeroPadded(static_cast<std::int64_t>(fields_.size()), 0));

@@ -27,7 +27,9 @@ public:
 
 private:
     enum class State { kFieldStart, kUnquoted, kQuoted, kQuoteInQuoted };
+    void Count();
     void Append(char16_t c);
+    void NextField();
 
     char16_t delimiter_;
     std::size_t max_length_;

@@ -101,6 +101,26 @@ TEST_F(LicenceMemory, AnOpenQuoteEndsTheRead) {
               "");
 }
 
+// Empty fields over 128 MB of lines, each line closing one quoted field and opening the next:
+// the delimiters count towards the record's bound too.
+TEST_F(LicenceMemory, EmptyFieldsOverManyLinesEndTheRead) {
+    const auto path = folder_ / "fields.csv";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "Frequency;Note\n461.025;\"\n";
+        const std::string line = "\"" + std::string(60000, ';') + "\"\n";
+        for (int i = 0; i < 2200; ++i) {
+            out << line;
+        }
+    }
+    EXPECT_EQ(RunWithMemoryLimit(kBound,
+                                 [&] {
+                                     return ReasonOf(path, u"") ==
+                                            u"the record is longer than 65536 characters";
+                                 }),
+              "");
+}
+
 // Three hundred thousand different frequencies: the read stops at the most it keeps, long
 // before the memory they would take.
 TEST_F(LicenceMemory, EndlessDifferentFrequencies) {
