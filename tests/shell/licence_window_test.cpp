@@ -300,6 +300,23 @@ TEST_F(LicenceWindowTest, TheSettingsFileKeepsTheListBesideTheFiveKeys) {
                            kM3, kM5, kM6}));
 }
 
+TEST_F(LicenceWindowTest, ARememberedListThatCannotBeReadIsLoggedAtStart) {
+    QTemporaryDir folder;
+    const std::u16string settings =
+        folder.filePath(QStringLiteral("Settings.ini")).toStdU16String();
+    const std::u16string missing = folder.filePath(QStringLiteral("gone.csv")).toStdU16String();
+    WriteLicenceSettings(settings, {missing, u"", u"403-473", u"", u""});
+    window_.Licence().Restore(settings);
+    EXPECT_FALSE(window_.Licence().HasLicence());
+    EXPECT_TRUE(errors_.shown.isEmpty());
+    EXPECT_TRUE(Log().contains(QStringLiteral("Licence list not read: File not found")))
+        << Log().toStdString();
+    // The options still hold, and the list stays remembered for the next start.
+    SetRowText(window_.Cells(), 1, u"474.0000");
+    EXPECT_EQ(MarkedRows(), (std::vector<int>{1}));
+    EXPECT_EQ(window_.Licence().Settings().list, missing);
+}
+
 TEST(LicenceRowColours, ReadableAndApartFromTheWarningInLightAndDarkSchemes) {
     for (const auto& [base, text] : {std::pair{QColor(Qt::white), QColor(Qt::black)},
                                      std::pair{QColor(30, 30, 30), QColor(230, 230, 230)}}) {
