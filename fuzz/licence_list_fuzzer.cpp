@@ -5,7 +5,14 @@
 //
 // Input: a byte choosing the reader (0 as it stands, 1 after a CSV header, 2 as ULS records of
 // the call sign "WQZZ123"), then the file's bytes.
+//
+// The check then meets the licence: a plan of its first frequencies that a channel can hold
+// (100 to 800 MHz), typed with all their decimals, has every channel on the licence, as four
+// decimals come within 50 Hz of any frequency.
+#include "channel_plan/channel_table.h"
+#include "channel_plan/memory_cell_store.h"
 #include "fuzz_support.h"
+#include "licence/licence_check.h"
 #include "licence/licence_reader.h"
 
 #include <cstddef>
@@ -24,6 +31,30 @@ std::int64_t LineCount(std::string_view bytes) {
         lines += c == '\n' ? 1 : 0;
     }
     return lines;
+}
+
+void CheckPlanOn(const Licence& licence) {
+    MemoryCellStore plan;
+    int row = kFirstChannelRow;
+    for (const auto& [frequency, entry] : licence.entries()) {
+        if (row > kLastChannelRow) {
+            break;
+        }
+        if (frequency >= 100 * kMillihertzPerMegahertz &&
+            frequency <= 800 * kMillihertzPerMegahertz) {
+            SetRowText(plan, row++, FormatMillihertz(frequency, kMillihertzPerMegahertz, 4));
+        }
+    }
+    CheckOptions options;
+    options.channel_width = 25 * kMillihertzPerKilohertz;
+    options.raster = 6250 * kMillihertzPerHertz;
+    options.band = Band{403 * kMillihertzPerMegahertz, 473 * kMillihertzPerMegahertz};
+    const PlanCheck check = CheckPlan(plan, &licence, options);
+    RZE_FUZZ_CHECK(check.channels == row - kFirstChannelRow && check.on_licence == check.channels,
+                   ToUtf8(OnLicenceSummary(check)));
+    for (const Finding& finding : check.findings) {
+        RZE_FUZZ_CHECK(finding.kind != FindingKind::kNotOnLicence, ToUtf8(FindingLine(finding)));
+    }
 }
 
 void CheckFile(std::uint8_t choice, std::string_view input) {
@@ -60,6 +91,7 @@ void CheckFile(std::uint8_t choice, std::string_view input) {
                        "a second read differs at " + std::to_string(frequency));
         ++a;
     }
+    CheckPlanOn(licence);
 }
 
 } // namespace

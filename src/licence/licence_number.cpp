@@ -127,6 +127,9 @@ Millihertz ToMillihertz(const LicenceNumber& number, FrequencyUnit unit) {
     for (const char16_t c : number.digits_before) {
         whole = whole * 10 + (c - u'0');
     }
+    if (whole >= kHighestMillihertz / per_unit) {
+        return kHighestMillihertz;
+    }
     // per_unit is a power of ten: the decimals that fit in it, then half up on the next one.
     Millihertz fraction = 0;
     Millihertz place = per_unit;

@@ -15,6 +15,10 @@ inline constexpr Millihertz kMillihertzPerHertz = 1000;
 inline constexpr Millihertz kMillihertzPerKilohertz = 1000 * kMillihertzPerHertz;
 inline constexpr Millihertz kMillihertzPerMegahertz = 1000 * kMillihertzPerKilohertz;
 
+// Values from here up (a petahertz) stand for themselves no further: far beyond every band, they
+// are all held as this one value, which keeps every sum and difference in range.
+inline constexpr Millihertz kHighestMillihertz = 1'000'000'000'000'000'000;
+
 enum class FrequencyUnit { kNone, kHertz, kKilohertz, kMegahertz };
 
 inline Millihertz MillihertzPer(FrequencyUnit unit) {
@@ -45,7 +49,8 @@ struct LicenceNumber {
 };
 std::optional<LicenceNumber> ParseLicenceNumber(std::u16string_view text, bool comma_decimal);
 
-// The number in millihertz when it stands in `unit` (kNone counts as MHz).
+// The number in millihertz when it stands in `unit` (kNone counts as MHz), at most
+// kHighestMillihertz.
 Millihertz ToMillihertz(const LicenceNumber& number, FrequencyUnit unit);
 
 // A frequency whose unit neither its column nor its text names: above 100,000 it is in Hz,

@@ -58,6 +58,10 @@ TEST(LicenceNumber, FrequenciesInEveryUnit) {
         {u"461.0250000004", FrequencyUnit::kNone, 461'025'000'000}, // below a millihertz
         {u"461.0250000005", FrequencyUnit::kNone, 461'025'000'001}, // half up
         {u".5", FrequencyUnit::kNone, 500'000'000},
+        // Beyond a petahertz every value is held as the highest.
+        {u"999999999999", FrequencyUnit::kMegahertz, kHighestMillihertz},
+        {u"999999999999", FrequencyUnit::kHertz, 999'999'999'999'000},
+        {u"46103125000", FrequencyUnit::kMegahertz, kHighestMillihertz},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Read(c), *c.frequency);
