@@ -10,6 +10,8 @@
 #include "exchange/clipboard_import.h"
 #include "exchange/frequency_file.h"
 #include "exchange/frequency_line.h"
+#include "licence/licence_check.h"
+#include "licence/licence_reader.h"
 #include "platform/file_errors.h"
 #include "platform/native_path.h"
 #include "platform/standard_streams.h"
@@ -18,8 +20,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <initializer_list>
 #include <iostream>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +37,10 @@ constexpr const char* kUsage = R"(Usage:
   rze save --preset OUT    save the USA Standard preset to OUT
   rze import OUT           import numbers from standard input and save them to OUT
   rze check FILE...        say what the reader does with every line of each FILE
+  rze check --licence LIST [--call-sign CS] [--channel-width KHZ] [--band LOW-HIGH]
+            [--raster KHZ] PLAN...
+                           check each PLAN against a licence list, band edges (MHz) and a
+                           channel raster (kHz); --band and --raster also work without --licence
   rze --help               show this help
   rze --version            show the program's version
 An OUT of "-" is standard output.
@@ -240,9 +248,8 @@ std::string RowsSet(const CellStore& store, int& count) {
     return ranges;
 }
 
-// True when the file reads to its end without an error.
-bool CheckFile(const std::string& file, std::ostream& out) {
-    MemoryCellStore store;
+// True when the file reads to its end without an error; `store` holds the table read.
+bool CheckFile(const std::string& file, CellStore& store, std::ostream& out) {
     NullStatusSink status;
     const std::string shown = Shown(file);
     CheckReport report(shown, out);
@@ -265,19 +272,166 @@ bool CheckFile(const std::string& file, std::ostream& out) {
     return ok;
 }
 
-int Check(const std::vector<std::string>& files, std::ostream& out) {
+int Usage(std::ostream& err) {
+    err << kUsage;
+    return 2;
+}
+
+// What "check" is asked for besides the files.
+struct CheckRequest {
+    std::vector<std::string> licences;
+    std::string call_sign;
+    CheckOptions options;
+    std::vector<std::string> files;
+};
+
+// "PLAN: M3 462.5000: ..." for each finding; true when there is none.
+bool PrintFindings(const std::string& file, const PlanCheck& check, std::ostream& out) {
+    for (const auto& finding : check.findings) {
+        out << file << ": " << ToUtf8(FindingLine(finding)) << '\n';
+    }
+    return check.findings.empty();
+}
+
+// The existing report of every line, then what the band and raster find in the table read.
+int CheckLines(const CheckRequest& request, std::ostream& out) {
+    const bool checks_plan = request.options.band || request.options.raster;
     int status_code = 0;
-    for (const auto& file : files) {
-        if (!CheckFile(file, out)) {
+    for (const auto& file : request.files) {
+        MemoryCellStore store;
+        if (!CheckFile(file, store, out)) {
+            status_code = 1;
+        } else if (checks_plan &&
+                   !PrintFindings(file, CheckPlan(store, nullptr, request.options), out)) {
             status_code = 1;
         }
     }
     return status_code;
 }
 
-int Usage(std::ostream& err) {
-    err << kUsage;
-    return 2;
+// Every plan against the licence: findings and the count of channels on the licence.
+int CheckLicence(const CheckRequest& request, std::ostream& out, std::ostream& err) {
+    Licence licence;
+    for (const auto& list : request.licences) {
+        try {
+            (void)ReadLicence(FromUtf8(list), FromUtf8(request.call_sign), licence);
+        } catch (const LicenceReadError& error) {
+            err << "rze: " << ToUtf8(WithFullStop(error.message())) << '\n';
+            return 1;
+        } catch (const Error& error) {
+            ReportError(err, list, error);
+            return 1;
+        }
+    }
+    int status_code = 0;
+    for (const auto& file : request.files) {
+        MemoryCellStore store;
+        bool opened = false;
+        if (!Open(store, file, err, opened)) {
+            status_code = 1;
+            continue;
+        }
+        const PlanCheck check = CheckPlan(store, &licence, request.options);
+        if (!PrintFindings(file, check, out) || check.on_licence != check.channels) {
+            status_code = 1;
+        }
+        out << file << ": " << ToUtf8(OnLicenceSummary(check)) << '\n';
+    }
+    return status_code;
+}
+
+// "--name VALUE" or "--name=VALUE" at args[i]; moves i past it. nullopt when args[i] is not
+// that option; a missing value is a usage error (empty text with `missing` set).
+std::optional<std::string> OptionValue(const std::vector<std::string>& args, std::size_t& i,
+                                       const std::string& name, bool& missing) {
+    const std::string& arg = args[i];
+    if (arg == name) {
+        if (i + 1 >= args.size()) {
+            missing = true;
+            return std::string();
+        }
+        i += 2;
+        return args[i - 1];
+    }
+    if (arg.rfind(name + "=", 0) == 0) {
+        ++i;
+        return arg.substr(name.size() + 1);
+    }
+    return std::nullopt;
+}
+
+// A width or raster among the values the radio knows.
+std::optional<Millihertz> OneOf(const std::string& text, std::initializer_list<Millihertz> known) {
+    const auto value = ParseKilohertz(FromUtf8(text));
+    for (const Millihertz k : known) {
+        if (value == k) {
+            return value;
+        }
+    }
+    return std::nullopt;
+}
+
+// Parses the options of "check"; false (after a message) on a usage error.
+bool ParseCheck(const std::vector<std::string>& args, CheckRequest& request, std::ostream& err) {
+    constexpr Millihertz k6k25 = 6'250'000;
+    constexpr Millihertz k12k5 = 12'500'000;
+    constexpr Millihertz k25k = 25'000'000;
+    bool options_end = false;
+    for (std::size_t i = 1; i < args.size();) {
+        if (options_end || args[i].rfind("--", 0) != 0 || args[i] == "--") {
+            if (!options_end && args[i] == "--") {
+                options_end = true;
+            } else {
+                request.files.push_back(args[i]);
+            }
+            ++i;
+            continue;
+        }
+        bool missing = false;
+        if (auto v = OptionValue(args, i, "--licence", missing)) {
+            request.licences.push_back(*v);
+        } else if (auto v = OptionValue(args, i, "--call-sign", missing)) {
+            request.call_sign = *v;
+        } else if (auto v = OptionValue(args, i, "--channel-width", missing)) {
+            request.options.channel_width = OneOf(*v, {k12k5, k25k});
+            if (!missing && !request.options.channel_width) {
+                err << "rze: --channel-width takes 12.5 or 25 (kHz)\n";
+                return false;
+            }
+        } else if (auto v = OptionValue(args, i, "--raster", missing)) {
+            request.options.raster = OneOf(*v, {k6k25, k12k5, k25k});
+            if (!missing && !request.options.raster) {
+                err << "rze: --raster takes 6.25, 12.5 or 25 (kHz)\n";
+                return false;
+            }
+        } else if (auto v = OptionValue(args, i, "--band", missing)) {
+            request.options.band = ParseBand(FromUtf8(*v));
+            if (!missing && !request.options.band) {
+                err << "rze: --band takes LOW-HIGH in MHz, such as 403-473\n";
+                return false;
+            }
+        } else {
+            err << "rze: unknown option " << args[i] << '\n';
+            return false;
+        }
+        if (missing) {
+            err << "rze: " << args[i] << " needs a value\n";
+            return false;
+        }
+    }
+    if (request.licences.empty() && (!request.call_sign.empty() || request.options.channel_width)) {
+        err << "rze: --call-sign and --channel-width need --licence\n";
+        return false;
+    }
+    return !request.files.empty();
+}
+
+int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    CheckRequest request;
+    if (!ParseCheck(args, request, err)) {
+        return Usage(err);
+    }
+    return request.licences.empty() ? CheckLines(request, out) : CheckLicence(request, out, err);
 }
 
 int Dispatch(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
@@ -307,7 +461,7 @@ int Dispatch(const std::vector<std::string>& args, std::istream& in, std::ostrea
         return Import(args[1], in, err);
     }
     if (command == "check" && operands >= 1) {
-        return Check({args.begin() + 1, args.end()}, out);
+        return Check(args, out, err);
     }
     return Usage(err);
 }

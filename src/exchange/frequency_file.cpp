@@ -72,6 +72,10 @@ void ReadLines(TextFileReader& reader, PendingRows& rows, ReadObserver* observer
     }
 }
 
+bool LowBanksExchanged(int valid_rows) {
+    return valid_rows <= kMostRowsWithBanksExchanged;
+}
+
 int CountValidRows(const CellStore& store) {
     int valid_rows = 0;
     for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
@@ -90,11 +94,15 @@ struct BankSource {
 // The banks in the order SaveFreq writes them, with the rows each is written from. Up to 18
 // channels, the rows 1 to 9 go to bank M and 10 to 18 to bank L; the reader exchanges them
 // back (ExchangeLowBanksIfFew).
-std::array<BankSource, 3> WriteOrder(const CellStore& store) {
-    if (CountValidRows(store) > kMostRowsWithBanksExchanged) {
+std::array<BankSource, 3> WriteOrder(int valid_rows) {
+    if (!LowBanksExchanged(valid_rows)) {
         return {{{u'L', 1}, {u'M', 10}, {u'H', 19}}};
     }
     return {{{u'L', 10}, {u'M', 1}, {u'H', 19}}};
+}
+
+std::array<BankSource, 3> WriteOrder(const CellStore& store) {
+    return WriteOrder(CountValidRows(store));
 }
 
 // Step of SaveFreq: the nine lines of one bank from the rows first_row to first_row + 8.
@@ -116,7 +124,7 @@ void WriteBank(const CellStore& store, int first_row, char16_t letter, TextFileW
 // order: exchanges rows 1 to 9 with rows 10 to 18 when at most 18 rows of the table hold a
 // valid frequency. True when it exchanged them.
 bool ExchangeLowBanksIfFew(CellStore& store) {
-    if (CountValidRows(store) > kMostRowsWithBanksExchanged) {
+    if (!LowBanksExchanged(CountValidRows(store))) {
         return false;
     }
     for (int row = kFirstChannelRow; row <= kRowsPerBank; ++row) {
@@ -175,6 +183,15 @@ std::vector<FileChannel> WrittenChannels(const CellStore& store) {
         }
     }
     return channels;
+}
+
+std::u16string WrittenChannelName(int row, int valid_rows) {
+    for (const BankSource& bank : WriteOrder(valid_rows)) {
+        if (row >= bank.first_row && row < bank.first_row + kRowsPerBank) {
+            return {bank.letter, static_cast<char16_t>(u'1' + row - bank.first_row)};
+        }
+    }
+    return {};
 }
 
 void OpenFrequencyList(CellStore& store, const std::u16string& path, StatusSink& status) {

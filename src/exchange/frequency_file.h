@@ -54,6 +54,10 @@ void SaveFreq(const CellStore& store, const std::u16string& path, StatusSink& st
 // The channels SaveFreq writes with a frequency, in the order of the file's lines.
 std::vector<FileChannel> WrittenChannels(const CellStore& store);
 
+// The name ("L1" to "H9") under which SaveFreq writes row `row` of a table that holds
+// `valid_rows` valid rows: with 18 or fewer, rows 1 to 9 go to bank M and rows 10 to 18 to L.
+std::u16string WrittenChannelName(int row, int valid_rows);
+
 // What Open does once the user has chosen a file: Clear All, read, Pack (not after an error).
 void OpenFrequencyList(CellStore& store, const std::u16string& path, StatusSink& status);
 

@@ -36,6 +36,19 @@ void ChannelGridModel::SetCell(int column, int row, const std::u16string& text) 
     }
 }
 
+void ChannelGridModel::SetRowMarks(const RowMarks& marks) {
+    for (int row = 0; row < kRows; ++row) {
+        auto& mark = marks_[static_cast<std::size_t>(row)];
+        if (mark == marks[static_cast<std::size_t>(row)]) {
+            continue;
+        }
+        mark = marks[static_cast<std::size_t>(row)];
+        const QModelIndex changed = index(row, kFrequencyColumn);
+        emit dataChanged(changed, changed,
+                         {Qt::BackgroundRole, Qt::ForegroundRole, Qt::ToolTipRole});
+    }
+}
+
 int ChannelGridModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : kRows;
 }
@@ -54,13 +67,24 @@ QVariant ChannelGridModel::data(const QModelIndex& index, int role) const {
     case Qt::EditRole:
         return QString::fromStdU16String(text);
     case Qt::ToolTipRole:
-    case kRowWarningRole: {
+    case kRowWarningRole:
+    case Qt::BackgroundRole:
+    case Qt::ForegroundRole: {
         if (!IsFrequencyCell(index.column(), index.row())) {
             return {};
         }
         const RowWarning warning = RowWarningFor(text);
         if (warning == RowWarning::kNone) {
-            return {};
+            const auto& mark = marks_[static_cast<std::size_t>(index.row())];
+            if (!mark || role == kRowWarningRole) {
+                return {};
+            }
+            return role == Qt::ToolTipRole      ? QVariant(mark->tooltip)
+                   : role == Qt::BackgroundRole ? QVariant(mark->background)
+                                                : QVariant(mark->text);
+        }
+        if (role == Qt::BackgroundRole || role == Qt::ForegroundRole) {
+            return {}; // the warning's colours come from the delegate
         }
         if (role == Qt::ToolTipRole) {
             // Where "." groups thousands, say why a frequency typed with "." is out of range.

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QColor>
+#include <QString>
 #include <array>
+#include <optional>
 #include <string>
 
 // The cells of the channel table: 28 rows and 2 columns, row 0 and column 0 holding the
@@ -19,7 +22,20 @@ public:
     // nothing for other cells. The view gives such cells the warning colours of its palette.
     static constexpr int kRowWarningRole = Qt::UserRole;
 
+    // A mark another part of the window puts on a channel row (the licence check's): the row's
+    // colours and tooltip, where the row has no RowWarning of its own.
+    struct RowMark {
+        QColor background;
+        QColor text;
+        QString tooltip;
+        bool operator==(const RowMark&) const = default;
+    };
+    using RowMarks = std::array<std::optional<RowMark>, kRows>;
+
     explicit ChannelGridModel(QObject* parent = nullptr);
+
+    // Replaces the marks; rows whose mark changed signal dataChanged for the mark's roles alone.
+    void SetRowMarks(const RowMarks& marks);
 
     // Empty text outside the grid.
     std::u16string Cell(int column, int row) const;
@@ -40,6 +56,7 @@ private:
     static bool IsFrequencyCell(int column, int row);
 
     std::array<std::array<std::u16string, kRows>, kColumns> cells_;
+    RowMarks marks_;
 };
 
 } // namespace rze

@@ -12,6 +12,7 @@
 #include "exchange/pasted_cells.h"
 #include "file_dialogs.h"
 #include "generic_logger.h"
+#include "licence_checking.h"
 #include "log_memo.h"
 #include "main_menu.h"
 #include "menu_key_pass_through.h"
@@ -178,6 +179,8 @@ TfRiri_UHF_Radio::TfRiri_UHF_Radio(Services services, QWidget* parent)
 
     BuildMenus();
     BuildPageKeys();
+    licence_ = new LicenceChecking(*this, *grid_model_, services_.file_dialogs,
+                                   services_.licence_questions);
     // The table has the focus when the window opens, so typing goes straight into a cell.
     grid_->setFocus();
 
@@ -475,6 +478,9 @@ void TfRiri_UHF_Radio::Save1Click() {
 
 void TfRiri_UHF_Radio::SaveWithDialog() {
     history_->FinishTyping();
+    if (!licence_->ConfirmSave()) {
+        return;
+    }
     const std::optional<std::u16string> path =
         AskFrequencyFile(FileDialogKind::kSave, kSaveTitle, save_filter_index_);
     if (!path) {
@@ -514,6 +520,7 @@ void TfRiri_UHF_Radio::SaveWithDialog() {
     if (!notes.empty()) {
         Report(notes);
     }
+    licence_->Saved(SettingsFN);
 }
 
 void TfRiri_UHF_Radio::Exit1Click() {

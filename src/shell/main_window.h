@@ -33,6 +33,8 @@ class ClipboardSource;
 class ErrorReporter;
 class FileDialogs;
 enum class FileDialogKind;
+class LicenceChecking;
+class LicenceQuestions;
 struct StartupServices;
 class TableHistory;
 class UnsavedChangesQuestion;
@@ -54,6 +56,8 @@ public:
         const StartupServices* startup = nullptr;
         // Asked before changes would be lost; none: the standard question box.
         UnsavedChangesQuestion* unsaved_changes = nullptr;
+        // The licence check's questions; none: its dialogs.
+        LicenceQuestions* licence_questions = nullptr;
     };
 
     // Minimum outer size of the window, frame included.
@@ -77,6 +81,8 @@ public:
     QPlainTextEdit& LogMemo() const { return *log_memo_; }
     // The grid as the channel table's cell store.
     CellStore& Cells() { return cells_; }
+    // The check against a licence list, a band and a raster.
+    LicenceChecking& Licence() const { return *licence_; }
 
     // The status line's text becomes S.
     void Stat(const std::u16string& S) override;
@@ -212,6 +218,7 @@ private:
     // Set once FormShow has run; only then does closing write the settings.
     bool started_ = false;
     PendingOuterSize pending_outer_size_;
+    LicenceChecking* licence_ = nullptr;
 };
 
 } // namespace rze

@@ -4,6 +4,7 @@
 #include "channel_grid_model.h"
 #include "channel_plan/channel_table.h"
 #include "generic_logger.h"
+#include "licence_checking.h"
 #include "main_window.h"
 #include "platform/qt/widget_window.h"
 #include "profile/settings_store.h"
@@ -71,6 +72,7 @@ void TfRiri_UHF_Radio::FormShow() {
     frame.SetWidth(stored.width);
     frame.SetHeight(stored.height);
     SettingsFN = stored.settings_fn;
+    licence_->Restore(ChProgINIFilename);
 
     WriteLabels(cells_);
     // An error reading the file ends start-up here: the rows read so far stay, and the window

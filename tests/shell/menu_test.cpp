@@ -31,6 +31,7 @@ TEST(MenuLayout, ItemsStandInTheirMenusWithTheirCaptionsAndShortcuts) {
         {"&File", "Open1", "&Open...", {QKeySequence(Qt::CTRL | Qt::Key_O)}},
         {"&File", "Import1", "&Import from clipboard", {QKeySequence(Qt::ALT | Qt::Key_I)}},
         {"&File", "Save1", "&Save", {QKeySequence(Qt::CTRL | Qt::Key_S)}},
+        {"&File", "LicenceList1", "&Licence List...", {}},
         {"&File", "Exit1", "E&xit", {QKeySequence(Qt::ALT | Qt::Key_X)}},
         {"&Edit", "PacK1", "Pac&k", {QKeySequence(Qt::Key_F4)}},
         {"&Edit", "MoveUp1", "Move &Up", {QKeySequence(Qt::Key_F2)}},
@@ -47,6 +48,8 @@ TEST(MenuLayout, ItemsStandInTheirMenusWithTheirCaptionsAndShortcuts) {
          "&Redo",
          {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
          false},
+        {"&Edit", nullptr, "", {}},
+        {"&Edit", "CheckBandRaster1", "Check &Band and Raster...", {}},
     };
 
     const QList<QAction*> menus = window.menuBar()->actions();
