@@ -327,7 +327,8 @@ int CheckLicence(const CheckRequest& request, std::ostream& out, std::ostream& e
     for (const auto& file : request.files) {
         MemoryCellStore store;
         bool opened = false;
-        if (!Open(store, file, err, opened)) {
+        ChannelRecorder read;
+        if (!Open(store, file, err, opened, read)) {
             status_code = 1;
             continue;
         }

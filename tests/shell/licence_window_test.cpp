@@ -14,7 +14,7 @@
 #include "shell/licence_dialogs.h"
 #include "shell/main_window.h"
 #include "shell/palette_colours.h"
-#include "shell/settings_store.h"
+#include "profile/settings_store.h"
 
 #include <QAction>
 #include <QApplication>
