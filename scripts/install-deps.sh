@@ -17,6 +17,10 @@ packages=(
     shared-mime-info xdg-utils libfile-mimeinfo-perl libglib2.0-bin
     locales
     g++-mingw-w64-x86-64-posix wine64 wine
+    # Qt for Windows built from Debian's source (scripts/build-qt-mingw.sh), the Windows
+    # editor's icons drawn from our SVGs, its installer, and the checks of it on a virtual
+    # display with a window manager.
+    ninja-build librsvg2-bin nsis openbox xdotool x11-apps imagemagick
 )
 
 # The number formats the tests of the command-line tool run in; it reads them through the
