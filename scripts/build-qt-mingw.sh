@@ -25,7 +25,7 @@ source_name=qt6-base
 
 # The modules and plugins the editor and its tests use; everything else stays unbuilt.
 build_targets=(
-    Core Gui Widgets Test PrintSupport EntryPointPrivate
+    Core Gui Widgets Test PrintSupport EntryPointImplementation
     QWindowsIntegrationPlugin QOffscreenIntegrationPlugin QWindowsVistaStylePlugin
 )
 configure_options=(
