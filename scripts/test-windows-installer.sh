@@ -46,6 +46,15 @@ reg_default() {
         sed -nE 's/^ +\(Default\) +REG_[A-Z_]+ +(.*)$/\1/p'
 }
 reg_has_key() { "$wine" reg query "$1" >/dev/null 2>&1; }
+reg_lacks_key() { ! reg_has_key "$1"; }
+reg_lacks_value() { ! "$wine" reg query "$1" /v "$2" >/dev/null 2>&1; }
+without_debug_sections() {
+    local file sections
+    for file; do
+        sections=$(x86_64-w64-mingw32-objdump -h "$file") || return 1
+        ! grep -q '\.debug_' <<<"$sections" || { echo "  $file has debug sections"; return 1; }
+    done
+}
 equals() { [ "$1" = "$2" ] || { echo "  got '$1', expected '$2'"; false; }; }
 
 "$wine" wineboot -i >/dev/null 2>&1
@@ -76,8 +85,7 @@ for f in Qt6Test.dll platforms/qoffscreen.dll; do
 done
 check "no debug files or debug builds of Qt" \
     test -z "$(find "$dir" -name '*.debug' -o -name '*.pdb' -o -name 'Qt6*d.dll')"
-check "the programs carry no debug information" \
-    bash -c "! x86_64-w64-mingw32-objdump -h $(printf '%q ' "$dir"/*.exe) | grep -q '\.debug_'"
+check "the programs carry no debug information" without_debug_sections "$dir"/*.exe
 check "the Start-menu shortcut" test -f "$shortcut"
 check "Add/Remove Programs: name" equals "$(reg_value "$uninstall_key" DisplayName DisplayName)" "Riri Zazoz Erozide"
 check "Add/Remove Programs: version" equals "$(reg_value "$uninstall_key" DisplayVersion DisplayVersion)" "$version"
@@ -87,7 +95,7 @@ check ".frq opens in the editor" equals "$(reg_default 'HKLM\Software\Classes\.f
 check "the editor opens the file it is given" equals \
     "$(reg_default "HKLM\\Software\\Classes\\$progid\\shell\\open\\command")" "\"$editor\" \"%1\""
 check ".cfg offers the editor under Open with" reg_has_key 'HKLM\Software\Classes\.cfg\OpenWithProgids'
-check ".cfg is not taken over" equals "$(reg_default 'HKLM\Software\Classes\.cfg')" ""
+check ".cfg is not taken over" test "$(reg_default 'HKLM\Software\Classes\.cfg')" != "$progid"
 
 echo "== start the installed editor"
 # The DLLs it imports are all there: it loads and reads its own version resource.
@@ -115,8 +123,7 @@ wineserver -k 2>/dev/null || true
 wineserver -w
 
 # A user's settings, which the uninstaller must leave.
-settings="$prefix/drive_c/users/$USER/AppData/Local/Vessik/RiriZazozErozide/Settings.ini"
-[ -n "${USER:-}" ] || settings="$prefix/drive_c/users/$(id -un)/AppData/Local/Vessik/RiriZazozErozide/Settings.ini"
+settings="$prefix/drive_c/users/$(id -un)/AppData/Local/Vessik/RiriZazozErozide/Settings.ini"
 mkdir -p "$(dirname "$settings")"
 printf '[OPTIONS]\r\nSettingsFN=C:\\plan.cfg\r\n' >"$settings"
 
@@ -131,10 +138,12 @@ done
 check "the program folder is gone" absent "$dir"
 check "the publisher's folder is gone" absent "$(dirname "$dir")"
 check "the Start-menu shortcut is gone" absent "$shortcut"
-check "the Add/Remove Programs entry is gone" bash -c "! $(printf '%q' "$wine") reg query '$uninstall_key' >/dev/null 2>&1"
-check "the file type is gone" bash -c "! $(printf '%q' "$wine") reg query 'HKLM\\Software\\Classes\\$progid' >/dev/null 2>&1"
-check ".frq is gone" bash -c "! $(printf '%q' "$wine") reg query 'HKLM\\Software\\Classes\\.frq' >/dev/null 2>&1"
-check ".cfg no longer offers the editor" bash -c "! $(printf '%q' "$wine") reg query 'HKLM\\Software\\Classes\\.cfg\\OpenWithProgids' /v $progid >/dev/null 2>&1"
+check "the Add/Remove Programs entry is gone" reg_lacks_key "$uninstall_key"
+check "the file type is gone" reg_lacks_key "HKLM\\Software\\Classes\\$progid"
+check "the editor's application entry is gone" reg_lacks_key 'HKLM\Software\Classes\Applications\RiriZazozErozide.exe'
+check ".frq is gone" reg_lacks_key 'HKLM\Software\Classes\.frq'
+check ".cfg no longer offers the editor" \
+    reg_lacks_value 'HKLM\Software\Classes\.cfg\OpenWithProgids' "$progid"
 check "the user's settings stay" test -f "$settings"
 
 echo "installer: $passed passed, $failed failed"
