@@ -84,7 +84,7 @@ compute_key() {
 kept_sources="$cache/sources/$source_name-$source_version"
 if [ -f "$kept_sources/.complete" ]; then
     key=$(compute_key "$kept_sources")
-    if [ -f "$cache/$key/.complete" ]; then
+    if [ -f "$cache/$key/.complete" ] && [ -d "$cache/work-$key/source" ]; then
         echo "$cache/$key"
         exit 0
     fi
@@ -97,12 +97,14 @@ fi
 src=$(fetch_sources)
 key=$(compute_key "$src")
 qt="$cache/$key"
-if [ -f "$qt/.complete" ]; then
+if [ -f "$qt/.complete" ] && [ -d "$cache/work-$key/source" ]; then
     echo "$qt"
     exit 0
 fi
 
 start=$(date +%s)
+# The patched sources stay beside the build: the headers of a Qt used from its build folder
+# include those of the sources.
 work="$cache/work-$key"
 rm -rf "$work" "$qt"
 mkdir -p "$work"
@@ -122,7 +124,6 @@ ninja -j "$jobs" "${build_targets[@]}" >&2
 find "$qt/bin" "$qt/plugins" -name '*.dll' -exec x86_64-w64-mingw32-strip --strip-unneeded {} + >&2
 # The objects are only needed for rebuilding.
 find "$qt" -name '*.obj' -delete
-rm -rf "$work"
 touch "$qt/.complete"
 echo "Qt for MinGW-w64 built in $(($(date +%s) - start)) s" >&2
 echo "$qt"

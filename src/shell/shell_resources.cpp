@@ -1,5 +1,6 @@
 #include "shell_resources.h"
 
+#include <QEvent>
 #include <QtGlobal>
 
 // Q_INIT_RESOURCE must stand outside any namespace.
