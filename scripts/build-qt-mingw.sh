@@ -106,19 +106,23 @@ start=$(date +%s)
 # The patched sources stay beside the build: the headers of a Qt used from its build folder
 # include those of the sources.
 work="$cache/work-$key"
-rm -rf "$work" "$qt"
-mkdir -p "$work"
-(cd "$work" && dpkg-source --no-check -x "$src"/*.dsc source >&2)
+if [ -f "$qt/build.ninja" ] && [ -d "$work/source" ]; then
+    # A build that was stopped goes on where it stopped.
+    echo "Resuming the build in $qt" >&2
+else
+    rm -rf "$work" "$qt"
+    mkdir -p "$work"
+    (cd "$work" && dpkg-source --no-check -x "$src"/*.dsc source >&2)
 
-# A build whose prefix is its own folder needs no install step, so only the wanted targets are
-# built. The toolchain is kept beside it: Qt's own toolchain file refers to it by path.
-mkdir -p "$qt"
-cp "$toolchain" "$qt/mingw-toolchain.cmake"
-cd "$qt"
-"$work/source/configure" -prefix "$qt" "${configure_options[@]}" -- -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$qt/mingw-toolchain.cmake" \
-    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >&2
-ninja -j "$jobs" "${build_targets[@]}" >&2
+    # A build whose prefix is its own folder needs no install step, so only the wanted targets
+    # are built. The toolchain is kept beside it: Qt's own toolchain file refers to it by path.
+    mkdir -p "$qt"
+    cp "$toolchain" "$qt/mingw-toolchain.cmake"
+    (cd "$qt" && "$work/source/configure" -prefix "$qt" "${configure_options[@]}" -- -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$qt/mingw-toolchain.cmake" \
+        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >&2)
+fi
+(cd "$qt" && ninja -j "$jobs" "${build_targets[@]}" >&2)
 
 # Release libraries carry no debug information, but strip what the linker left.
 find "$qt/bin" "$qt/plugins" -name '*.dll' -exec x86_64-w64-mingw32-strip --strip-unneeded {} + >&2
