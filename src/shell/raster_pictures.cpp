@@ -51,9 +51,8 @@ QPixmap VessikLogo(const QColor& background, qreal device_pixel_ratio) {
     QImage logo = Layer("vessik_logo_emblem", ratio, pixels);
     {
         QPainter painter(&logo);
-        painter.drawImage(0, 0,
-                          Filled(Layer("vessik_logo_wordmark", ratio, pixels),
-                                 LogoNameColour(background)));
+        painter.drawImage(
+            0, 0, Filled(Layer("vessik_logo_wordmark", ratio, pixels), LogoNameColour(background)));
     }
     QPixmap picture = QPixmap::fromImage(logo);
     picture.setDevicePixelRatio(ratio);
