@@ -4,7 +4,8 @@
 #
 # cmake -DDEST=dir -DQT_DIR=qt -DPLUGINS=platforms/qwindows.dll,... -DBINARIES=a.exe,...
 #       -DSEARCH_DIRS=dir,... -DOBJDUMP=x86_64-w64-mingw32-objdump -P DeployQtRuntime.cmake
-# The lists are separated by commas. BINARIES may also name Qt's DLLs by file name alone
+# The lists are separated by commas. With -DSTRIP=x86_64-w64-mingw32-strip the DLLs are
+# stripped as well. BINARIES may also name Qt's DLLs by file name alone
 # (Qt6Test.dll): they are deployed with what they import.
 cmake_minimum_required(VERSION 3.25)
 
@@ -39,19 +40,44 @@ foreach(binary IN LISTS BINARIES)
     endif()
 endforeach()
 
-set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM windows+pe)
-set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
-set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND ${OBJDUMP})
-file(GET_RUNTIME_DEPENDENCIES
-    EXECUTABLES ${executables}
-    LIBRARIES ${libraries}
-    DIRECTORIES ${QT_DIR}/bin ${SEARCH_DIRS}
-    RESOLVED_DEPENDENCIES_VAR found
-    UNRESOLVED_DEPENDENCIES_VAR system
-    # The system's own DLLs and its API sets are on every Windows.
-    PRE_EXCLUDE_REGEXES "^api-ms-" "^ext-ms-")
-foreach(dll IN LISTS found)
-    file(COPY ${dll} DESTINATION ${DEST})
+# The DLLs that can be deployed, by their names in lower case: Windows matches names without
+# regard to case, and programs name Qt6Core.dll in any case.
+set(available)
+foreach(folder IN ITEMS ${QT_DIR}/bin ${SEARCH_DIRS})
+    file(GLOB dlls ${folder}/*.dll)
+    foreach(dll IN LISTS dlls)
+        get_filename_component(name ${dll} NAME)
+        string(TOLOWER ${name} key)
+        if(NOT DEFINED path_of_${key})
+            set(path_of_${key} ${dll})
+        endif()
+    endforeach()
 endforeach()
+
+# Every DLL that the programs and plugins import, and those that these import in turn.
+set(pending ${executables} ${libraries})
+set(found)
+while(pending)
+    list(POP_FRONT pending binary)
+    execute_process(COMMAND ${OBJDUMP} -p ${binary} OUTPUT_VARIABLE headers
+                    COMMAND_ERROR_IS_FATAL ANY)
+    string(REGEX MATCHALL "DLL Name: [^\r\n]+" imports "${headers}")
+    foreach(import IN LISTS imports)
+        string(REGEX REPLACE "^DLL Name: " "" name "${import}")
+        string(STRIP "${name}" name)
+        string(TOLOWER "${name}" key)
+        if(DEFINED path_of_${key} AND NOT key IN_LIST found)
+            list(APPEND found ${key})
+            list(APPEND pending ${path_of_${key}})
+            file(COPY ${path_of_${key}} DESTINATION ${DEST})
+            if(STRIP)
+                # Debian's runtime DLLs carry debug information.
+                get_filename_component(name ${path_of_${key}} NAME)
+                execute_process(COMMAND ${STRIP} --strip-unneeded ${DEST}/${name}
+                                COMMAND_ERROR_IS_FATAL ANY)
+            endif()
+        endif()
+    endforeach()
+endwhile()
 list(LENGTH found count)
 message(STATUS "Deployed ${count} DLLs and the plugins ${PLUGINS} to ${DEST}")

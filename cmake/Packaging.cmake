@@ -43,6 +43,7 @@ if(TARGET RiriZazozErozide AND WIN32)
                     \"-DBINARIES=\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${RZE_PROGRAM_DESTINATION}/$<TARGET_FILE_NAME:RiriZazozErozide>\"
                     \"-DSEARCH_DIRS=${RZE_MINGW_RUNTIME_DIRS}\"
                     \"-DOBJDUMP=${RZE_MINGW_OBJDUMP}\"
+                    \"-DSTRIP=${CMAKE_STRIP}\"
                     -P \"${PROJECT_SOURCE_DIR}/cmake/DeployQtRuntime.cmake\"
                 COMMAND_ERROR_IS_FATAL ANY)
         ")
