@@ -30,29 +30,28 @@ foreach(rze_program IN ITEMS RiriZazozErozide rze)
 endforeach()
 
 # On Windows the Qt libraries and plugins the editor needs go next to it once it is installed, so
-# that the installed folder (and the ZIP made of it) runs on a machine without Qt. windeployqt
-# comes with Qt, next to qmake.
+# that the installed folder (and the ZIP and installer made of it) runs on a machine without Qt:
+# the DLLs it imports, the windows platform plugin and the native style, as windeployqt would.
 if(TARGET RiriZazozErozide AND WIN32)
-    if(TARGET Qt6::qmake)
-        get_target_property(rze_qmake Qt6::qmake IMPORTED_LOCATION)
-        get_filename_component(rze_qt_bin "${rze_qmake}" DIRECTORY)
-    endif()
-    find_program(RZE_WINDEPLOYQT windeployqt HINTS ${rze_qt_bin})
-    if(RZE_WINDEPLOYQT)
+    if(RZE_QT_MINGW)
         install(CODE "
-            set(rze_editor
-                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${RZE_PROGRAM_DESTINATION}/$<TARGET_FILE_NAME:RiriZazozErozide>\")
-            message(STATUS \"Deploying Qt next to \${rze_editor}\")
             execute_process(
-                COMMAND \"${RZE_WINDEPLOYQT}\" --no-translations \"\${rze_editor}\"
+                COMMAND \"${CMAKE_COMMAND}\"
+                    \"-DDEST=\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${RZE_PROGRAM_DESTINATION}\"
+                    \"-DQT_DIR=${RZE_QT_MINGW_DIR}\"
+                    -DPLUGINS=platforms/qwindows.dll,styles/qwindowsvistastyle.dll
+                    \"-DBINARIES=\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${RZE_PROGRAM_DESTINATION}/$<TARGET_FILE_NAME:RiriZazozErozide>\"
+                    \"-DSEARCH_DIRS=${RZE_MINGW_RUNTIME_DIRS}\"
+                    \"-DOBJDUMP=${RZE_MINGW_OBJDUMP}\"
+                    \"-DSTRIP=${CMAKE_STRIP}\"
+                    -P \"${PROJECT_SOURCE_DIR}/cmake/DeployQtRuntime.cmake\"
                 COMMAND_ERROR_IS_FATAL ANY)
         ")
     else()
-        message(WARNING "windeployqt was not found next to Qt's qmake: the installed editor will "
-                        "need Qt's libraries on the PATH")
+        message(WARNING "The editor is built against a Qt that this build cannot deploy: the "
+                        "installed editor will need Qt's libraries on the PATH")
     endif()
 endif()
-
 
 if(UNIX AND NOT APPLE)
     set(rze_packaging_dir ${PROJECT_SOURCE_DIR}/packaging)
@@ -197,11 +196,14 @@ set(CPACK_PACKAGE_VENDOR "${RZE_COMPANY_NAME}")
 set(CPACK_PACKAGE_VERSION "${RZE_FILE_VERSION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_STRIP_FILES ON)
-# On Windows, a ZIP of the installed folder.
+# On Windows, a ZIP of the installed folder, and with the editor an installer (NSIS).
 if(WIN32)
     set(CPACK_GENERATOR "ZIP")
     set(CPACK_PACKAGE_FILE_NAME "RiriZazozErozide-${RZE_FILE_VERSION}-win64")
     include(CPack)
+    if(TARGET RiriZazozErozide)
+        include(${PROJECT_SOURCE_DIR}/cmake/WindowsInstaller.cmake)
+    endif()
     return()
 endif()
 # Debian shows the long description line by line: keep its lines short.

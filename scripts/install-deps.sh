@@ -39,6 +39,10 @@ test_packages=(
     # chosen system calls (strace).
     acl strace
     g++-mingw-w64-x86-64-posix wine64 wine
+    # Qt for Windows built from Debian's source (scripts/build-qt-mingw.sh), the Windows
+    # editor's icons drawn from our SVGs, its installer, and the checks of it on a virtual
+    # display with a window manager.
+    ninja-build librsvg2-bin nsis openbox xdotool x11-apps imagemagick
 )
 
 packages=("${editor_packages[@]}")

@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/stat.h>
+#include <vector>
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
-#include <vector>
+#endif
 
 namespace rze {
 namespace {
@@ -72,7 +74,10 @@ TEST_F(SettingsStoreTest, EachUnreadableKeyTakesItsOwnDefault) {
 
 TEST_F(SettingsStoreTest, ReadOnlyFileFailsWithThePathUntilWritable) {
     WriteBytes(file_, stored_text_);
-    ::chmod(file_.c_str(), 0444);
+    // On Windows this is the file's read-only attribute.
+    std::filesystem::permissions(file_, std::filesystem::perms::owner_read |
+                                            std::filesystem::perms::group_read |
+                                            std::filesystem::perms::others_read);
     StoredSettings moved = stored_;
     moved.left = 100;
     try {
@@ -83,7 +88,8 @@ TEST_F(SettingsStoreTest, ReadOnlyFileFailsWithThePathUntilWritable) {
     }
     EXPECT_EQ(ReadBytes(file_), stored_text_);
 
-    ::chmod(file_.c_str(), 0644);
+    std::filesystem::permissions(file_, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
     WriteStoredSettings(path_, moved);
     EXPECT_EQ(ReadStoredSettings(path_, defaults_), moved);
 }
@@ -116,6 +122,8 @@ TEST_F(SettingsStoreTest, OneSaveWritesAllKeys) {
 
 // Two programs closing at the same moment: each close replaces the file whole, so a reader
 // always finds all five values of one close, never a mix of both, and nothing is left behind.
+// The programs are forked children, which Windows has not.
+#ifndef _WIN32
 TEST_F(SettingsStoreTest, ConcurrentClosesNeverMix) {
     const StoredSettings first{1, 2, 600, 500, u"/first.cfg"};
     const StoredSettings second{-7, -8, 900, 700, u"/second.cfg"};
@@ -151,6 +159,7 @@ TEST_F(SettingsStoreTest, ConcurrentClosesNeverMix) {
     EXPECT_TRUE(last == first || last == second);
     EXPECT_EQ(folder_.Entries(), std::vector<std::string>{"Settings.ini"});
 }
+#endif // _WIN32
 
 // Names that the file cannot hold as they are: refused, the file as it was.
 TEST_F(SettingsStoreTest, NamesThatCannotBeStored) {
@@ -195,9 +204,11 @@ TEST_F(SettingsStoreTest, LinesEndAtCrToo) {
 
 // Not a settings file: a FIFO or a folder is never waited on, a file beyond 1 MB not read.
 TEST_F(SettingsStoreTest, WhatIsNoSettingsFileGivesTheDefaults) {
+#ifndef _WIN32 // Windows has no FIFOs.
     ASSERT_EQ(::mkfifo(file_.c_str(), 0644), 0);
     EXPECT_EQ(ReadStoredSettings(path_, defaults_), defaults_);
     std::filesystem::remove(file_);
+#endif
     std::filesystem::create_directory(file_);
     EXPECT_EQ(ReadStoredSettings(path_, defaults_), defaults_);
     EXPECT_THROW(WriteStoredSettings(path_, stored_), Error);

@@ -495,7 +495,9 @@ TEST_F(StartupSequenceTest, NameThatIsNotUtf8IsOpenedAndKept) {
 }
 
 // A FIFO is never waited on: as the settings file it reads as no file (every default); as the
-// remembered frequency list file it fails to open at once, like an unreadable file.
+// remembered frequency list file it fails to open at once, like an unreadable file. Windows
+// has no FIFOs.
+#ifndef _WIN32
 TEST_F(StartupSequenceTest, FifoAsSettingsOrPlanDoesNotHangStartUp) {
     fs::create_directories(SettingsFile().parent_path());
     ASSERT_EQ(::mkfifo(SettingsFile().c_str(), 0644), 0);
@@ -515,6 +517,7 @@ TEST_F(StartupSequenceTest, FifoAsSettingsOrPlanDoesNotHangStartUp) {
     EXPECT_EQ(warning_.shown, 1); // the first start's; the failed read ends this start-up
     EXPECT_TRUE(second.isVisible());
 }
+#endif // _WIN32
 
 // Without a local application-data folder the settings path is relative. Making its folder
 // then runs out of parent folders, which raises; start-up ends there and the window still

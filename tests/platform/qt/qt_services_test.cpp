@@ -20,6 +20,11 @@ namespace {
 namespace fs = std::filesystem;
 using testing::TempTree;
 
+// Qt's folders and volumes serve the program on the desktops without the Windows services; on
+// Windows it takes the shell's known folders and the system's volume calls, tested with the
+// Windows platform services. There are no HOME, XDG folders or setenv there.
+#ifndef _WIN32
+
 // Points HOME and XDG_CONFIG_HOME into a temporary tree and restores them afterwards.
 class SpecialFoldersTest : public ::testing::Test {
 protected:
@@ -99,6 +104,8 @@ TEST(QtDriveServicesTest, RoutinesOnTheRealVolumes) {
     EXPECT_TRUE(EnsureFileFolder(drives, tree.Path("Vessik/RiriZazozErozide/Settings.ini")));
     EXPECT_TRUE(DirectoryExistsOnReadyDrive(drives, tree.Path("Vessik/RiriZazozErozide")));
 }
+
+#endif // _WIN32
 
 TEST(QtScreenInfoTest, OffscreenPlatformHasOneMonitor) {
     const QtScreenInfo screens;

@@ -1,0 +1,36 @@
+# Writes the file lists of the installer from the installed folder STAGE into OUT:
+# install_files.nsh copies each file to its folder under $INSTDIR, and uninstall_files.nsh
+# deletes exactly those files and then the folders they made, deepest first, each only when
+# empty, so that nothing else that a user put there is lost.
+# cmake -DSTAGE=dir -DOUT=dir -P NsisFileLists.cmake
+cmake_minimum_required(VERSION 3.25)
+
+file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE ${STAGE} ${STAGE}/*)
+list(SORT files)
+set(install "")
+set(uninstall "")
+set(folders)
+set(current_folder "-")
+foreach(file IN LISTS files)
+    get_filename_component(folder "${file}" DIRECTORY)
+    string(REPLACE "/" "\\" windows_file "${file}")
+    string(REPLACE "/" "\\" windows_folder "${folder}")
+    if(NOT folder STREQUAL current_folder)
+        if(folder STREQUAL "")
+            string(APPEND install "SetOutPath \"$INSTDIR\"\n")
+        else()
+            string(APPEND install "SetOutPath \"$INSTDIR\\${windows_folder}\"\n")
+            list(APPEND folders "${windows_folder}")
+        endif()
+        set(current_folder "${folder}")
+    endif()
+    string(APPEND install "File \"${STAGE}/${file}\"\n")
+    string(APPEND uninstall "Delete \"$INSTDIR\\${windows_file}\"\n")
+endforeach()
+list(REMOVE_DUPLICATES folders)
+list(SORT folders ORDER DESCENDING)
+foreach(folder IN LISTS folders)
+    string(APPEND uninstall "RMDir \"$INSTDIR\\${folder}\"\n")
+endforeach()
+file(WRITE ${OUT}/install_files.nsh "${install}")
+file(WRITE ${OUT}/uninstall_files.nsh "${uninstall}")
