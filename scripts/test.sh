@@ -9,18 +9,23 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 
+# Builds a Windows preset: the build lists the tests by running each test program under Wine, so
+# one Wine server serves them all (the tests then start their own, as a fixture of ctest).
+build_under_wine() {
+    local preset=$1
+    export WINEPREFIX="${PWD}/build/${preset}/wineprefix" WINEDEBUG=-all
+    scripts/wine-server.sh start
+    trap 'scripts/wine-server.sh stop' EXIT
+    cmake --build --preset "${preset}"
+    scripts/wine-server.sh stop
+    trap - EXIT
+}
+
 for preset in default asan windows; do
     echo "== ${preset} build"
     cmake --preset "${preset}"
     if [[ "${preset}" == windows ]]; then
-        # The build lists the tests by running each test program under Wine: one Wine server
-        # serves them all (the tests themselves start their own, as a fixture of ctest).
-        export WINEPREFIX="${PWD}/build/windows/wineprefix" WINEDEBUG=-all
-        scripts/wine-server.sh start
-        trap 'scripts/wine-server.sh stop' EXIT
-        cmake --build --preset "${preset}"
-        scripts/wine-server.sh stop
-        trap - EXIT
+        build_under_wine "${preset}"
     else
         cmake --build --preset "${preset}"
     fi
@@ -31,7 +36,7 @@ echo "== windows-editor build"
 windows_editor_start=$(date +%s)
 scripts/build-qt-mingw.sh
 cmake --preset windows-editor
-cmake --build --preset windows-editor
+build_under_wine windows-editor
 ctest --preset windows-editor
 cmake --build --preset windows-editor --target rze_installer
 scripts/test-windows-installer.sh build/windows-editor/RiriZazozErozide-*-setup.exe
