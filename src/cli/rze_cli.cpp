@@ -8,6 +8,7 @@
 #include "exchange/clipboard_import.h"
 #include "exchange/frequency_file.h"
 #include "exchange/frequency_line.h"
+#include "exchange/receiver_channels.h"
 #include "platform/file_errors.h"
 #include "platform/native_path.h"
 #include "support/version_info.h"
@@ -31,6 +32,8 @@ constexpr const char* kUsage = R"(Usage:
   rze save --preset OUT    save the USA Standard preset to OUT
   rze import OUT           import numbers from standard input and save them to OUT
   rze check FILE...        say what the reader does with every line of each FILE
+  rze diff A B             list the channels that differ between the plans A and B as a
+                           receiver takes them (exit 0 equal, 1 different, 2 trouble)
   rze --help               show this help
   rze --version            show the program's version
 An OUT of "-" is standard output.
@@ -280,6 +283,40 @@ int Check(const std::vector<std::string>& files, std::ostream& out) {
     return status_code;
 }
 
+// The channels of a file for diff; false after reporting an error as Open does.
+bool ReadChannels(const std::string& file, ReceiverChannels& channels, std::ostream& err) {
+    LineCounter counter;
+    try {
+        channels = ReadReceiverChannels(FromUtf8(file), &counter);
+        return true;
+    } catch (const ConversionError& error) {
+        ReportError(err, file + ':' + std::to_string(counter.lines() + 1), error);
+    } catch (const Error& error) {
+        ReportError(err, file, error);
+    }
+    return false;
+}
+
+// Like diff(1): 0 when the plans give the same channels, 1 when they differ, 2 when a file
+// cannot be read, so that trouble is never taken for a difference.
+constexpr int kDiffTrouble = 2;
+
+int Diff(const std::string& before_file, const std::string& after_file, std::ostream& out,
+         std::ostream& err) {
+    ReceiverChannels before;
+    ReceiverChannels after;
+    const bool before_read = ReadChannels(before_file, before, err);
+    const bool after_read = ReadChannels(after_file, after, err);
+    if (!before_read || !after_read) {
+        return kDiffTrouble;
+    }
+    const auto differences = CompareChannels(before, after);
+    for (const auto& difference : differences) {
+        out << ToUtf8(DescribeDifference(difference)) << '\n';
+    }
+    return differences.empty() ? 0 : 1;
+}
+
 int Usage(std::ostream& err) {
     err << kUsage;
     return 2;
@@ -311,6 +348,9 @@ int Dispatch(const std::vector<std::string>& args, std::istream& in, std::ostrea
     if (command == "import" && operands == 1) {
         return Import(args[1], in, err);
     }
+    if (command == "diff" && operands == 2) {
+        return Diff(args[1], args[2], out, err);
+    }
     if (command == "check" && operands >= 1) {
         return Check({args.begin() + 1, args.end()}, out);
     }
@@ -321,7 +361,9 @@ int Dispatch(const std::vector<std::string>& args, std::istream& in, std::ostrea
 
 int RunRze(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
            std::ostream& err) {
-    int status = 1;
+    // The status of a command that failed: diff keeps 1 for plans that differ.
+    const int failed = !args.empty() && args[0] == "diff" ? kDiffTrouble : 1;
+    int status = failed;
     try {
         try {
             status = Dispatch(args, in, out, err);
@@ -344,11 +386,11 @@ int RunRze(const std::vector<std::string>& args, std::istream& in, std::ostream&
             } catch (const Error& error) {
                 ReportError(err, kStandardOutputName, error);
             }
-            status = 1;
+            status = failed;
         }
     } catch (...) {
         // Even reporting failed (no memory left): the exit status still tells.
-        status = 1;
+        status = failed;
     }
     return status;
 }

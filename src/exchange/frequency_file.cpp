@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace rze {
 
@@ -80,8 +81,9 @@ int CountValidRows(const CellStore& store) {
     return valid_rows;
 }
 
-// Step of SaveFreq: the nine lines of one bank from the rows first_row to first_row + 8.
-void WriteBank(const CellStore& store, int first_row, char16_t letter, TextFileWriter& writer) {
+// The nine lines of one bank from the rows first_row to first_row + 8.
+void AddBank(const CellStore& store, int first_row, char16_t letter,
+             std::array<std::u16string, kLastChannelRow>& lines, std::size_t& next) {
     for (int k = 1; k <= kRowsPerBank; ++k) {
         const long double value = RowFreq(store, first_row + k - 1);
         std::u16string line{letter, static_cast<char16_t>(u'0' + k), u':'};
@@ -91,7 +93,7 @@ void WriteBank(const CellStore& store, int first_row, char16_t letter, TextFileW
         } else {
             line += kPlaceholder;
         }
-        writer.WriteLine(line);
+        lines[next++] = std::move(line);
     }
 }
 
@@ -139,18 +141,27 @@ void SaveFreq(const CellStore& store, const std::u16string& path, StatusSink& st
               const FileOps& ops) {
     status.Stat(u"Save frequencies to " + path);
     TextFileWriter writer(path, ops);
+    for (const auto& line : FrequencyListLines(store)) {
+        writer.WriteLine(line);
+    }
+    writer.Commit();
+    status.Stat(u"Frequency list saved to " + path);
+}
+
+std::array<std::u16string, kLastChannelRow> FrequencyListLines(const CellStore& store) {
+    std::array<std::u16string, kLastChannelRow> lines;
+    std::size_t next = 0;
     // Up to 18 channels, the rows 1 to 9 go to bank M and 10 to 18 to bank L; the reader
     // exchanges them back (ExchangeLowBanksIfFew).
     if (CountValidRows(store) > kMostRowsWithBanksExchanged) {
-        WriteBank(store, 1, u'L', writer);
-        WriteBank(store, 10, u'M', writer);
+        AddBank(store, 1, u'L', lines, next);
+        AddBank(store, 10, u'M', lines, next);
     } else {
-        WriteBank(store, 10, u'L', writer);
-        WriteBank(store, 1, u'M', writer);
+        AddBank(store, 10, u'L', lines, next);
+        AddBank(store, 1, u'M', lines, next);
     }
-    WriteBank(store, 19, u'H', writer);
-    writer.Commit();
-    status.Stat(u"Frequency list saved to " + path);
+    AddBank(store, 19, u'H', lines, next);
+    return lines;
 }
 
 void OpenFrequencyList(CellStore& store, const std::u16string& path, StatusSink& status) {

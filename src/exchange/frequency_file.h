@@ -1,9 +1,11 @@
 #pragma once
 
 #include "channel_plan/cell_store.h"
+#include "channel_plan/channel_table.h"
 #include "platform/file_ops.h"
 #include "status_sink.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -48,6 +50,9 @@ void ReadFreq(CellStore& store, const std::u16string& path, StatusSink& status,
 // in place may hold part of the new lines: see AtomicReplacement).
 void SaveFreq(const CellStore& store, const std::u16string& path, StatusSink& status,
               const FileOps& ops = SystemFileOps());
+
+// The 27 lines SaveFreq writes for the table (without their line ends), L1 first.
+std::array<std::u16string, kLastChannelRow> FrequencyListLines(const CellStore& store);
 
 // What Open does once the user has chosen a file: Clear All, read, Pack (not after an error).
 void OpenFrequencyList(CellStore& store, const std::u16string& path, StatusSink& status);

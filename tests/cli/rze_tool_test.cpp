@@ -321,6 +321,81 @@ TEST_F(RzeToolTest, ImportErrorLeavesTheOutputUntouched) {
     EXPECT_FALSE(fs::exists(Path("out.cfg")));
 }
 
+// Hand-written variants of the saved preset for diff.
+std::string DiffData(const std::string& name) {
+    return (kData / "diff" / name).string();
+}
+
+// Files written differently that give a receiver the same channels: line ends, blanks, comments,
+// lines missing for channels without a frequency, fewer decimals, a space for the comma, the
+// flag in lower case, any order and a line overridden by a later one.
+TEST_F(RzeToolTest, DiffFindsNothingBetweenSpellingsOfOnePlan) {
+    for (const char* name : {"lf_line_ends.cfg", "blanks_and_comments.cfg", "other_spelling.cfg"}) {
+        SCOPED_TRACE(name);
+        const RunResult result = Run({"diff", kReferencePreset, DiffData(name)});
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, "");
+    }
+}
+
+// Files that the editor's table shows exactly as the preset, while a receiver gets other
+// channels: the table closes up gaps, exchanges banks L and M of a file with 18 channels or
+// fewer, and shows four decimals.
+TEST_F(RzeToolTest, DiffTellsPlansApartThatLookAlikeInTheTable) {
+    struct Case {
+        const char* file;
+        std::string differences;
+    };
+    const Case cases[] = {
+        {"gap_in_bank.cfg", "L6: 464.7500 -> (none)\nL8: (none) -> 464.7500\n"},
+        {"h_bank.cfg", "L1: 464.6000 -> (none)\nL2: 464.6250 -> (none)\nL3: 464.6500 -> (none)\n"
+                       "L4: 464.7000 -> (none)\nL5: 464.7250 -> (none)\nL6: 464.7500 -> (none)\n"
+                       "H1: (none) -> 464.6000\nH2: (none) -> 464.6250\nH3: (none) -> 464.6500\n"
+                       "H4: (none) -> 464.7000\nH5: (none) -> 464.7250\nH6: (none) -> 464.7500\n"},
+        {"extra_decimals.cfg", "M1: 461.02500 -> 461.02504\n"},
+    };
+    const std::string preset_table = Run({"show", kReferencePreset}).out;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(Run({"show", DiffData(c.file)}).out, preset_table);
+        const RunResult result = Run({"diff", kReferencePreset, DiffData(c.file)});
+        EXPECT_EQ(result.status, 1) << result.err;
+        EXPECT_EQ(result.out, c.differences);
+    }
+}
+
+// The frequencies keep "." and the file's own order whatever the locale: a comparison names
+// what the receiver gets.
+TEST_F(RzeToolTest, DiffNamesChannelsAsTheFileWritesThem) {
+    WriteBytes(Path("changed.cfg"), "M3:462.5,A\r\nH1:463,A\r\n");
+    WriteBytes(Path("before.cfg"), "M3:462.525,A\r\nL1:461.0000,U\r\n");
+    const RunResult result = Run({"diff", Path("before.cfg"), Path("changed.cfg")}, "",
+                                 kLocalesCanBeChosen ? "de_DE.UTF-8" : "C");
+    EXPECT_EQ(result.status, 1) << result.err;
+    EXPECT_EQ(result.out, "M3: 462.5250 -> 462.5000\nH1: (none) -> 463.0000\n");
+    const RunResult back = Run({"diff", Path("changed.cfg"), Path("before.cfg")});
+    EXPECT_EQ(back.out, "M3: 462.5000 -> 462.5250\nH1: 463.0000 -> (none)\n");
+}
+
+// Trouble is never taken for a difference: 2, with the messages of the other commands, for
+// each file that cannot be read.
+TEST_F(RzeToolTest, DiffReportsFilesItCannotRead) {
+    const RunResult missing = Run({"diff", Path("missing.cfg"), kReferencePreset});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_EQ(missing.err, "rze: " + Path("missing.cfg") + ": File not found.\n");
+
+    const RunResult both = Run({"diff", DiffData("fifth_line_error.cfg"), Path("missing.cfg")});
+    EXPECT_EQ(both.status, 2);
+    EXPECT_EQ(both.out, "");
+    EXPECT_EQ(both.err, "rze: " + DiffData("fifth_line_error.cfg") +
+                            ":5: '4x1.0000' is not a valid floating point value.\n" +
+                            "rze: " + Path("missing.cfg") + ": File not found.\n");
+
+    EXPECT_EQ(Run({"diff", kReferencePreset}).status, 2); // usage
+}
+
 TEST_F(RzeToolTest, CheckSaysWhatEveryLineDoes) {
     const std::string file = Data("one_of_each.cfg");
     const RunResult result = Run({"check", file});

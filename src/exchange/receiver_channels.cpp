@@ -1,0 +1,125 @@
+#include "receiver_channels.h"
+
+#include "channel_plan/memory_cell_store.h"
+#include "channel_plan/text_routines.h"
+#include "frequency_line.h"
+#include "status_sink.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace rze {
+
+namespace {
+
+// The most decimals FormatFixedWith writes.
+constexpr int kMostDecimals = 18;
+
+constexpr char16_t kBankLetters[] = {u'L', u'M', u'H'};
+
+// Takes the channel each line sets, leaving the table the reader fills aside.
+class ChannelCollector final : public ReadObserver {
+public:
+    ChannelCollector(ReceiverChannels& channels, ReadObserver* next)
+        : channels_(channels), next_(next) {}
+
+    void Opened() override {
+        if (next_ != nullptr) {
+            next_->Opened();
+        }
+    }
+    void LineRead(std::int64_t number, const LineOutcome& outcome) override {
+        if (outcome.kind == LineOutcome::Kind::SetsRow) {
+            channels_[static_cast<std::size_t>(outcome.row - kFirstChannelRow)] = outcome.value;
+        }
+        if (next_ != nullptr) {
+            next_->LineRead(number, outcome);
+        }
+    }
+
+private:
+    ReceiverChannels& channels_;
+    ReadObserver* next_;
+};
+
+// Four decimals, or as many more as the value needs to read back as itself (a file written by
+// hand may hold "461.02504", which a receiver is not known to round).
+int DecimalsFor(long double value) {
+    int decimals = 4;
+    while (decimals < kMostDecimals &&
+           StrToFloatWith(FormatFixedWith(value, decimals, u'.'), u'.', 0) != value) {
+        ++decimals;
+    }
+    return decimals;
+}
+
+std::u16string FrequencyOrNone(const std::optional<long double>& value, int decimals) {
+    return value ? FormatFixedWith(*value, decimals, u'.') : std::u16string(u"(none)");
+}
+
+} // namespace
+
+std::u16string ChannelName(int index) {
+    return {kBankLetters[index / kRowsPerBank], static_cast<char16_t>(u'1' + index % kRowsPerBank)};
+}
+
+ReceiverChannels ReadReceiverChannels(const std::u16string& path, ReadObserver* observer) {
+    ReceiverChannels channels;
+    ChannelCollector collector(channels, observer);
+    MemoryCellStore scratch;
+    NullStatusSink status;
+    ReadFreq(scratch, path, status, &collector);
+    return channels;
+}
+
+ReceiverChannels ChannelsAsSaved(const CellStore& store) {
+    MemoryCellStore copy;
+    for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
+        SetRowText(copy, row, RowText(store, row));
+    }
+    Pack(copy);
+    ReceiverChannels channels;
+    const auto lines = FrequencyListLines(copy);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const LineOutcome outcome = ClassifyLine(lines[i]);
+        if (outcome.kind == LineOutcome::Kind::SetsRow) {
+            channels[i] = outcome.value;
+        }
+    }
+    return channels;
+}
+
+std::u16string ChannelFrequencyText(long double value) {
+    return FormatFixedWith(value, DecimalsFor(value), u'.');
+}
+
+std::vector<ChannelDifference> CompareChannels(const ReceiverChannels& before,
+                                               const ReceiverChannels& after) {
+    std::vector<ChannelDifference> differences;
+    for (int i = 0; i < kChannelCount; ++i) {
+        const auto& a = before[static_cast<std::size_t>(i)];
+        const auto& b = after[static_cast<std::size_t>(i)];
+        if (a != b) {
+            differences.push_back({i, a, b});
+        }
+    }
+    return differences;
+}
+
+std::u16string DescribeDifference(const ChannelDifference& difference) {
+    int decimals = 4;
+    for (const auto& value : {difference.before, difference.after}) {
+        if (value && DecimalsFor(*value) > decimals) {
+            decimals = DecimalsFor(*value);
+        }
+    }
+    while (difference.before && difference.after && decimals < kMostDecimals &&
+           FormatFixedWith(*difference.before, decimals, u'.') ==
+               FormatFixedWith(*difference.after, decimals, u'.')) {
+        ++decimals;
+    }
+    return ChannelName(difference.index) + u": " + FrequencyOrNone(difference.before, decimals) +
+           u" -> " + FrequencyOrNone(difference.after, decimals);
+}
+
+} // namespace rze

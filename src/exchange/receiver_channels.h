@@ -1,0 +1,53 @@
+#pragma once
+
+#include "channel_plan/cell_store.h"
+#include "channel_plan/channel_table.h"
+#include "frequency_file.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+// A plan as the receiver takes it from a frequency list file: 27 channels named by bank letter
+// and channel number (L1 to L9, M1 to M9, H1 to H9) as the file's lines address them, each with
+// a frequency or none. The editor's table shows some files with banks L and M exchanged, and it
+// shows frequencies to four decimals; here neither is hidden.
+namespace rze {
+
+inline constexpr int kChannelCount = kLastChannelRow;
+
+// Index 0 is L1, 9 is M1, 18 is H1.
+using ReceiverChannels = std::array<std::optional<long double>, kChannelCount>;
+
+// "L1" to "H9" for the indexes 0 to 26.
+std::u16string ChannelName(int index);
+
+// The channels the lines of the file set, by the reader's rules (a later line for the same
+// channel wins; a line without the flag "A" or with a frequency outside 100 to 800 MHz sets
+// nothing). Raises what ReadFreq raises; the observer is told about every line.
+ReceiverChannels ReadReceiverChannels(const std::u16string& path, ReadObserver* observer = nullptr);
+
+// The channels a file saved from the table now would give: Save packs the table and writes
+// FrequencyListLines. The table itself is left as it is.
+ReceiverChannels ChannelsAsSaved(const CellStore& store);
+
+// A frequency as the sheet and the comparison show it: four decimals with "." ("462.5000"), or
+// more when the value has more ("461.02504").
+std::u16string ChannelFrequencyText(long double value);
+
+struct ChannelDifference {
+    int index = 0;
+    std::optional<long double> before;
+    std::optional<long double> after;
+};
+
+// The channels whose frequency differs, L1 first.
+std::vector<ChannelDifference> CompareChannels(const ReceiverChannels& before,
+                                               const ReceiverChannels& after);
+
+// "M3: 462.5000 -> 462.5250", "H1: (none) -> 463.0000". Both frequencies are written with the
+// same number of decimals, as many as it takes to tell them apart.
+std::u16string DescribeDifference(const ChannelDifference& difference);
+
+} // namespace rze
