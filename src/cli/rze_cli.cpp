@@ -8,6 +8,7 @@
 #include "exchange/clipboard_import.h"
 #include "exchange/frequency_file.h"
 #include "exchange/frequency_line.h"
+#include "exchange/plan_csv.h"
 #include "exchange/receiver_channels.h"
 #include "platform/file_errors.h"
 #include "platform/native_path.h"
@@ -34,6 +35,8 @@ constexpr const char* kUsage = R"(Usage:
   rze check FILE...        say what the reader does with every line of each FILE
   rze diff A B             list the channels that differ between the plans A and B as a
                            receiver takes them (exit 0 equal, 1 different, 2 trouble)
+  rze export PLAN OUT      write the channels of PLAN to OUT as CSV (bank,channel,frequency_mhz)
+  rze import-csv IN OUT    open the CSV table IN as a plan and save it to OUT
   rze --help               show this help
   rze --version            show the program's version
 An OUT of "-" is standard output.
@@ -317,6 +320,49 @@ int Diff(const std::string& before_file, const std::string& after_file, std::ost
     return differences.empty() ? 0 : 1;
 }
 
+int Export(const std::string& plan_file, const std::string& out_file, std::ostream& err) {
+    ReceiverChannels channels;
+    if (!ReadChannels(plan_file, channels, err)) {
+        return 1;
+    }
+    const bool to_output = out_file == "-";
+    try {
+        WritePlanCsv(channels,
+                     to_output ? std::u16string(kStandardOutputPath) : FromUtf8(out_file));
+    } catch (const Error& error) {
+        ReportError(err, to_output ? kStandardOutputName : out_file, error);
+        return 1;
+    }
+    return 0;
+}
+
+// Opens the table as the editor's Import CSV does and saves it. The editor's table and writer
+// decide where a channel goes (a gap in a bank closes up; banks L and M of a plan of 18
+// channels or fewer are written exchanged, as the reader expects), and keep four decimals:
+// every channel that the saved file gives otherwise than the table is named.
+int ImportCsv(const std::string& in_file, const std::string& out_file, std::ostream& err) {
+    MemoryCellStore store;
+    ReceiverChannels channels;
+    try {
+        channels = ReadPlanCsv(FromUtf8(in_file));
+    } catch (const PlanCsvError& error) {
+        ReportError(err, in_file + ':' + std::to_string(error.line()), error);
+        return 1;
+    } catch (const Error& error) {
+        ReportError(err, in_file, error);
+        return 1;
+    }
+    LoadChannels(store, channels);
+    const int status = SaveTo(store, out_file, err);
+    if (status == 0) {
+        for (const auto& moved : CompareChannels(channels, ChannelsAsSaved(store))) {
+            err << "rze: " << in_file
+                << ": changed on saving: " << ToUtf8(DescribeDifference(moved)) << '\n';
+        }
+    }
+    return status;
+}
+
 int Usage(std::ostream& err) {
     err << kUsage;
     return 2;
@@ -347,6 +393,12 @@ int Dispatch(const std::vector<std::string>& args, std::istream& in, std::ostrea
     }
     if (command == "import" && operands == 1) {
         return Import(args[1], in, err);
+    }
+    if (command == "export" && operands == 2) {
+        return Export(args[1], args[2], err);
+    }
+    if (command == "import-csv" && operands == 2) {
+        return ImportCsv(args[1], args[2], err);
     }
     if (command == "diff" && operands == 2) {
         return Diff(args[1], args[2], out, err);

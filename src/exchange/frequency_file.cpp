@@ -97,9 +97,8 @@ void AddBank(const CellStore& store, int first_row, char16_t letter,
     }
 }
 
-// The last step of a read that reached the end of the file, the mirror of SaveFreq's bank
-// order: exchanges rows 1 to 9 with rows 10 to 18 when at most 18 rows of the table hold a
-// valid frequency. True when it exchanged them.
+} // namespace
+
 bool ExchangeLowBanksIfFew(CellStore& store) {
     if (CountValidRows(store) > kMostRowsWithBanksExchanged) {
         return false;
@@ -111,8 +110,6 @@ bool ExchangeLowBanksIfFew(CellStore& store) {
     }
     return true;
 }
-
-} // namespace
 
 void ReadFreq(CellStore& store, const std::u16string& path, StatusSink& status,
               ReadObserver* observer) {

@@ -51,6 +51,11 @@ void ReadFreq(CellStore& store, const std::u16string& path, StatusSink& status,
 void SaveFreq(const CellStore& store, const std::u16string& path, StatusSink& status,
               const FileOps& ops = SystemFileOps());
 
+// The last step of a read that reached the end of the file, the mirror of SaveFreq's bank
+// order: exchanges rows 1 to 9 with rows 10 to 18 when at most 18 rows of the table hold a
+// valid frequency. True when it exchanged them.
+bool ExchangeLowBanksIfFew(CellStore& store);
+
 // The 27 lines SaveFreq writes for the table (without their line ends), L1 first.
 std::array<std::u16string, kLastChannelRow> FrequencyListLines(const CellStore& store);
 

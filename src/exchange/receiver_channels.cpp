@@ -89,6 +89,17 @@ ReceiverChannels ChannelsAsSaved(const CellStore& store) {
     return channels;
 }
 
+void LoadChannels(CellStore& store, const ReceiverChannels& channels) {
+    ClearAll(store);
+    for (int i = 0; i < kChannelCount; ++i) {
+        if (const auto& value = channels[static_cast<std::size_t>(i)]) {
+            SetRowText(store, kFirstChannelRow + i, FormatFixed(*value, 4));
+        }
+    }
+    ExchangeLowBanksIfFew(store);
+    Pack(store);
+}
+
 std::u16string ChannelFrequencyText(long double value) {
     return FormatFixedWith(value, DecimalsFor(value), u'.');
 }

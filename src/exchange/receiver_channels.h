@@ -32,6 +32,12 @@ ReceiverChannels ReadReceiverChannels(const std::u16string& path, ReadObserver* 
 // FrequencyListLines. The table itself is left as it is.
 ReceiverChannels ChannelsAsSaved(const CellStore& store);
 
+// Fills the table with the channels as opening a file that gives them does: Clear All, each
+// channel's row (L1 is row 1, H9 row 27) set to its frequency with four decimals in the
+// locale's form, banks L and M exchanged when 18 rows or fewer are set, then Pack. Saving the
+// table may therefore give other channels (ChannelsAsSaved tells which).
+void LoadChannels(CellStore& store, const ReceiverChannels& channels);
+
 // A frequency as the sheet and the comparison show it: four decimals with "." ("462.5000"), or
 // more when the value has more ("461.02504").
 std::u16string ChannelFrequencyText(long double value);

@@ -396,6 +396,57 @@ TEST_F(RzeToolTest, DiffReportsFilesItCannotRead) {
     EXPECT_EQ(Run({"diff", kReferencePreset}).status, 2); // usage
 }
 
+// Export and import in a locale whose decimal separator is a comma: the CSV keeps ".", and the
+// file comes back byte for byte, also through standard output.
+TEST_F(RzeToolTest, CsvRoundTripGivesTheSameFile) {
+    const std::string locale = kLocalesCanBeChosen ? "de_DE.UTF-8" : "C";
+    for (const std::string& plan : {kReferencePreset, Data("nineteen_rows.cfg")}) {
+        SCOPED_TRACE(plan);
+        const RunResult exported = Run({"export", plan, Path("plan.csv")}, "", locale);
+        EXPECT_EQ(exported.status, 0) << exported.err;
+        EXPECT_EQ(ReadBytes(Path("plan.csv")).substr(0, 42),
+                  plan == kReferencePreset ? "bank,channel,frequency_mhz\r\nL,1,464.6000\r\n"
+                                           : "bank,channel,frequency_mhz\r\nL,1,401.1250\r\n");
+        const RunResult imported = Run({"import-csv", Path("plan.csv"), "-"}, "", locale);
+        EXPECT_EQ(imported.status, 0) << imported.err;
+        EXPECT_EQ(imported.err, "");
+        EXPECT_EQ(imported.out, ReadBytes(plan));
+    }
+}
+
+// The editor's table and writer place the channels: what they move is named, and the file is
+// still written.
+TEST_F(RzeToolTest, ImportCsvNamesChannelsTheSaveMoves) {
+    WriteBytes(Path("plan.csv"), "bank,channel,frequency (kHz)\nL,2,461025\nH,1,462500.04\n");
+    const RunResult result = Run({"import-csv", Path("plan.csv"), Path("plan.cfg")});
+    EXPECT_EQ(result.status, 0) << result.err;
+    const std::string note = "rze: " + Path("plan.csv") + ": changed on saving: ";
+    EXPECT_EQ(result.err, note + "L2: 461.0250 -> (none)\n" + note + "M1: (none) -> 461.0250\n" +
+                              note + "M2: (none) -> 462.5000\n" + note +
+                              "H1: 462.50004 -> (none)\n");
+    EXPECT_EQ(Run({"diff", Path("plan.cfg"), Path("plan.cfg")}).status, 0);
+}
+
+TEST_F(RzeToolTest, CsvErrorsLeaveTheOutputUntouched) {
+    WriteBytes(Path("out.cfg"), "previous plan\r\n");
+    WriteBytes(Path("bad.csv"), "bank,channel,frequency_mhz\r\nL,1,461\r\nL,1,462\r\n");
+    const RunResult bad = Run({"import-csv", Path("bad.csv"), Path("out.cfg")});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_EQ(bad.err,
+              "rze: " + Path("bad.csv") + ":3: Channel L1 is given again (first on line 2)\n");
+    const RunResult missing = Run({"import-csv", Path("missing.csv"), Path("out.cfg")});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, "rze: " + Path("missing.csv") + ": File not found.\n");
+    EXPECT_EQ(ReadBytes(Path("out.cfg")), "previous plan\r\n");
+
+    WriteBytes(Path("out.csv"), "previous table\r\n");
+    const RunResult plan = Run({"export", DiffData("fifth_line_error.cfg"), Path("out.csv")});
+    EXPECT_EQ(plan.status, 1);
+    EXPECT_EQ(plan.err, "rze: " + DiffData("fifth_line_error.cfg") +
+                            ":5: '4x1.0000' is not a valid floating point value.\n");
+    EXPECT_EQ(ReadBytes(Path("out.csv")), "previous table\r\n");
+}
+
 TEST_F(RzeToolTest, CheckSaysWhatEveryLineDoes) {
     const std::string file = Data("one_of_each.cfg");
     const RunResult result = Run({"check", file});

@@ -31,7 +31,7 @@ expect() {
     fi
 }
 
-expect "rze " "--help --version check diff import save show"
+expect "rze " "--help --version check diff export import import-csv save show"
 expect "rze s" "save show"
 expect "rze --v" "--version"
 expect "rze show pl" "plan.cfg plan.frq"
@@ -43,6 +43,8 @@ expect "rze check plan.cfg plan.f" "plan.frq"
 expect "rze import plan.c" "plan.cfg"
 expect "rze diff plan.cfg pl" "plan.cfg plan.frq"
 expect "rze diff plan.cfg plan.cfg " ""
+expect "rze e" "export"
+expect "rze import-csv plan.c" "plan.cfg"
 
 [[ $(complete -p rze) == "complete -F _rze rze" ]] || { echo "rze is not completed by _rze" >&2; failures=$((failures + 1)); }
 exit $((failures > 0))

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "base/errors.h"
+#include "frequency_unit.h"
+#include "platform/file_ops.h"
+#include "receiver_channels.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// A plan as a CSV table for spreadsheets: a header row "bank,channel,frequency_mhz", then one
+// row per channel that has a frequency, L1 first ("M3,..." is written "M,3,462.5000"). UTF-8,
+// "." as the decimal separator in every locale, CR LF line ends.
+namespace rze {
+
+inline constexpr std::u16string_view kPlanCsvHeader = u"bank,channel,frequency_mhz";
+
+// An error in the content of a CSV file, at the line where its row begins (from 1).
+class PlanCsvError : public Error {
+public:
+    PlanCsvError(std::int64_t line, std::u16string message)
+        : Error(std::move(message)), line_(line) {}
+    std::int64_t line() const noexcept { return line_; }
+
+private:
+    std::int64_t line_;
+};
+
+// The lines of the table, without line ends.
+std::vector<std::u16string> PlanCsvLines(const ReceiverChannels& channels);
+
+// Writes the table through the safe save, as the frequency list file is written. Raises
+// InOutError.
+void WritePlanCsv(const ReceiverChannels& channels, const std::u16string& path,
+                  const FileOps& ops = SystemFileOps());
+
+// Reads a CSV table a piece at a time. Its header names the columns "bank", "channel" and a
+// frequency column named with its unit ("frequency_mhz", "Frequency (kHz)", "Hz": see
+// ClassifyFrequencyColumn), in any order and case, among any others. The separator is the first
+// of ",", ";" or tab in the header; where it is not ",", a decimal comma is read too. Quoted
+// fields follow RFC 4180. A row with an empty frequency sets nothing; blank lines are skipped.
+// Every fault ends the read with PlanCsvError at its line: a missing or ambiguous column, a bank
+// other than L, M or H, a channel other than 1 to 9, a channel given twice, a frequency that is
+// not a number or lies outside 100 to 800 MHz, a row with a field beyond the header's that is
+// not empty, a row longer than 65536 characters. Memory stays
+// bounded whatever the input.
+class PlanCsvParser {
+public:
+    void Add(std::u16string_view piece);
+    ReceiverChannels Finish();
+
+private:
+    enum class State { kFieldStart, kUnquoted, kQuoted, kQuoteInQuoted };
+
+    void Feed(char16_t c);
+    void Grow(char16_t c);
+    void EndField();
+    void EndRecord();
+    void TakeHeader();
+    void TakeRow();
+    [[noreturn]] void Fail(std::u16string message) const;
+    std::u16string FieldAt(int column) const;
+
+    State state_ = State::kFieldStart;
+    bool started_ = false;     // the first character (a byte-order mark is skipped) has come
+    bool have_header_ = false; // the header row is read
+    std::size_t header_fields_ = 0;
+    char16_t separator_ = 0; // unknown until the header shows it
+    std::int64_t line_ = 1;  // the line being read
+    std::int64_t record_line_ = 1;
+    std::size_t record_length_ = 0;
+    std::vector<std::u16string> fields_;
+    std::u16string field_;
+    int bank_column_ = -1;
+    int channel_column_ = -1;
+    int frequency_column_ = -1;
+    FrequencyUnit unit_ = FrequencyUnit::kMHz;
+    ReceiverChannels channels_;
+    std::array<std::int64_t, kChannelCount> given_on_{}; // the line of each channel's row
+};
+
+// Reads a CSV file with PlanCsvParser. Raises InOutError or PlanCsvError.
+ReceiverChannels ReadPlanCsv(const std::u16string& path);
+
+} // namespace rze
