@@ -16,6 +16,8 @@ packages=(
     dpkg-dev desktop-file-utils appstream lintian
     shared-mime-info xdg-utils libfile-mimeinfo-perl libglib2.0-bin
     locales
+    # The plan sheet's tests read the PDF's text and draw its page (pdftotext, pdftoppm).
+    poppler-utils
     g++-mingw-w64-x86-64-posix wine64 wine
 )
 

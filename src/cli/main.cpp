@@ -4,6 +4,9 @@
 #include "platform/c_locale_separators.h"
 #include "platform/utf8_console.h"
 #include "rze_cli.h"
+#ifdef RZE_HAVE_SHEET
+#include "qt_sheet_maker.h"
+#endif
 
 #include <cstdio>
 #include <iostream>
@@ -18,7 +21,12 @@ template <typename Arguments> int Run(Arguments arguments) {
     try {
         const rze::Utf8Console console;
         rze::SetNumberSeparators(rze::CLocaleNumberSeparators());
-        return rze::RunRze(arguments(), std::cin, std::cout, std::cerr);
+#ifdef RZE_HAVE_SHEET
+        const rze::SheetMakerFactory make_sheet = rze::MakeQtSheetMaker;
+#else
+        const rze::SheetMakerFactory make_sheet = nullptr;
+#endif
+        return rze::RunRze(arguments(), std::cin, std::cout, std::cerr, make_sheet);
     } catch (...) {
         std::fputs("rze: Out of memory.\n", stderr);
         return 1;

@@ -37,6 +37,7 @@ constexpr const char* kUsage = R"(Usage:
                            receiver takes them (exit 0 equal, 1 different, 2 trouble)
   rze export PLAN OUT      write the channels of PLAN to OUT as CSV (bank,channel,frequency_mhz)
   rze import-csv IN OUT    open the CSV table IN as a plan and save it to OUT
+  rze sheet PLAN OUT       write the printed sheet of PLAN (channels, SHA-256) to OUT as PDF
   rze --help               show this help
   rze --version            show the program's version
 An OUT of "-" is standard output.
@@ -363,13 +364,41 @@ int ImportCsv(const std::string& in_file, const std::string& out_file, std::ostr
     return status;
 }
 
+int Sheet(const std::string& plan_file, const std::string& out_file, std::ostream& err,
+          SheetMakerFactory make_sheet) {
+    if (make_sheet == nullptr) {
+        err << "rze: sheet: not available: this rze was built without Qt, which lays out the "
+               "page.\n";
+        return 1;
+    }
+    const std::unique_ptr<SheetMaker> maker = make_sheet();
+    LineCounter counter;
+    try {
+        maker->Read(FromUtf8(plan_file), &counter);
+    } catch (const ConversionError& error) {
+        ReportError(err, plan_file + ':' + std::to_string(counter.lines() + 1), error);
+        return 1;
+    } catch (const Error& error) {
+        ReportError(err, plan_file, error);
+        return 1;
+    }
+    const bool to_output = out_file == "-";
+    try {
+        maker->WritePdf(to_output ? std::u16string(kStandardOutputPath) : FromUtf8(out_file));
+    } catch (const Error& error) {
+        ReportError(err, to_output ? kStandardOutputName : out_file, error);
+        return 1;
+    }
+    return 0;
+}
+
 int Usage(std::ostream& err) {
     err << kUsage;
     return 2;
 }
 
 int Dispatch(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-             std::ostream& err) {
+             std::ostream& err, SheetMakerFactory make_sheet) {
     const std::string command = args.empty() ? "" : args[0];
     const std::size_t operands = args.empty() ? 0 : args.size() - 1;
     if (command == "--help" && operands == 0) {
@@ -400,6 +429,9 @@ int Dispatch(const std::vector<std::string>& args, std::istream& in, std::ostrea
     if (command == "import-csv" && operands == 2) {
         return ImportCsv(args[1], args[2], err);
     }
+    if (command == "sheet" && operands == 2) {
+        return Sheet(args[1], args[2], err, make_sheet);
+    }
     if (command == "diff" && operands == 2) {
         return Diff(args[1], args[2], out, err);
     }
@@ -412,13 +444,13 @@ int Dispatch(const std::vector<std::string>& args, std::istream& in, std::ostrea
 } // namespace
 
 int RunRze(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-           std::ostream& err) {
+           std::ostream& err, SheetMakerFactory make_sheet) {
     // The status of a command that failed: diff keeps 1 for plans that differ.
     const int failed = !args.empty() && args[0] == "diff" ? kDiffTrouble : 1;
     int status = failed;
     try {
         try {
-            status = Dispatch(args, in, out, err);
+            status = Dispatch(args, in, out, err, make_sheet);
         } catch (const Error& error) {
             err << "rze: " << ToUtf8(WithFullStop(error.message())) << '\n';
         } catch (const std::bad_alloc&) {

@@ -2,6 +2,9 @@
 #include "base/unicode.h"
 #include "common/temp_folder.h"
 #include "show_table.h"
+#if RZE_TOOL_HAS_SHEET
+#include "plan_sheet/pdf_text.h"
+#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -446,6 +449,48 @@ TEST_F(RzeToolTest, CsvErrorsLeaveTheOutputUntouched) {
                             ":5: '4x1.0000' is not a valid floating point value.\n");
     EXPECT_EQ(ReadBytes(Path("out.csv")), "previous table\r\n");
 }
+
+#if RZE_TOOL_HAS_SHEET
+// The sheet through the tool: no display needed, the paper of the locale, the file's hash, and
+// the errors of the other commands with the output left as it was.
+TEST_F(RzeToolTest, SheetWritesOnePageOfTheLocalesPaper) {
+    const RunResult result = Run({"sheet", kReferencePreset, Path("sheet.pdf")}, "", "en_US.UTF-8");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(rze::testing::PdfPageSize(Path("sheet.pdf")), "612 x 792 pts (letter)");
+    const std::string text = rze::testing::PdfText(Path("sheet.pdf"));
+    EXPECT_NE(text.find("a01ad5be42f8e603efa17fceda8a54dadb89e56e1b5642da42b787130147e4f1"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("464.7500"), std::string::npos) << text;
+
+    const RunResult a4 = Run({"sheet", kReferencePreset, Path("sheet.pdf")}, "", "de_DE.UTF-8");
+    EXPECT_EQ(a4.status, 0) << a4.err;
+    EXPECT_EQ(rze::testing::PdfPageSize(Path("sheet.pdf")), "595 x 842 pts (A4)");
+}
+
+TEST_F(RzeToolTest, SheetErrorsLeaveTheOutputUntouched) {
+    WriteBytes(Path("sheet.pdf"), "previous sheet");
+    const RunResult bad = Run({"sheet", DiffData("fifth_line_error.cfg"), Path("sheet.pdf")});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_EQ(bad.err, "rze: " + DiffData("fifth_line_error.cfg") +
+                           ":5: '4x1.0000' is not a valid floating point value.\n");
+    const RunResult missing = Run({"sheet", Path("missing.cfg"), Path("sheet.pdf")});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, "rze: " + Path("missing.cfg") + ": File not found.\n");
+    EXPECT_EQ(ReadBytes(Path("sheet.pdf")), "previous sheet");
+    const RunResult folder = Run({"sheet", kReferencePreset, Path("")});
+    EXPECT_EQ(folder.status, 1);
+    EXPECT_NE(folder.err.find("File access denied."), std::string::npos) << folder.err;
+}
+#else
+TEST_F(RzeToolTest, SheetSaysItIsNotAvailable) {
+    const RunResult result = Run({"sheet", kReferencePreset, Path("sheet.pdf")});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("not available"), std::string::npos) << result.err;
+    EXPECT_FALSE(fs::exists(Path("sheet.pdf")));
+}
+#endif
 
 TEST_F(RzeToolTest, CheckSaysWhatEveryLineDoes) {
     const std::string file = Data("one_of_each.cfg");

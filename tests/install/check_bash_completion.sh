@@ -31,8 +31,8 @@ expect() {
     fi
 }
 
-expect "rze " "--help --version check diff export import import-csv save show"
-expect "rze s" "save show"
+expect "rze " "--help --version check diff export import import-csv save sheet show"
+expect "rze s" "save sheet show"
 expect "rze --v" "--version"
 expect "rze show pl" "plan.cfg plan.frq"
 expect "rze show plan.cfg " ""
@@ -44,6 +44,7 @@ expect "rze import plan.c" "plan.cfg"
 expect "rze diff plan.cfg pl" "plan.cfg plan.frq"
 expect "rze diff plan.cfg plan.cfg " ""
 expect "rze e" "export"
+expect "rze sheet plan.cfg plan.f" "plan.frq"
 expect "rze import-csv plan.c" "plan.cfg"
 
 [[ $(complete -p rze) == "complete -F _rze rze" ]] || { echo "rze is not completed by _rze" >&2; failures=$((failures + 1)); }
