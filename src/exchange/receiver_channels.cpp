@@ -89,6 +89,31 @@ ReceiverChannels ChannelsAsSaved(const CellStore& store) {
     return channels;
 }
 
+std::array<int, kChannelCount> RowsOfSavedChannels(const CellStore& store) {
+    // Pack moves the valid texts up in their order, so the n-th of them stands in row n.
+    std::vector<int> valid_rows;
+    std::array<bool, kLastChannelRow + 1> is_valid{};
+    for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
+        if (IsValidFreq(RowFreq(store, row))) {
+            valid_rows.push_back(row);
+            is_valid[static_cast<std::size_t>(row)] = true;
+        }
+    }
+    const int count = static_cast<int>(valid_rows.size());
+    const bool exchanged = count <= 2 * kRowsPerBank;
+    std::array<int, kChannelCount> rows{};
+    for (int i = 0; i < kChannelCount; ++i) {
+        int packed = i + 1;
+        if (exchanged && i < 2 * kRowsPerBank) {
+            packed = i < kRowsPerBank ? i + 1 + kRowsPerBank : i + 1 - kRowsPerBank;
+        }
+        rows[static_cast<std::size_t>(i)] =
+            packed <= count ? valid_rows[static_cast<std::size_t>(packed - 1)]
+                            : (is_valid[static_cast<std::size_t>(packed)] ? 0 : packed);
+    }
+    return rows;
+}
+
 void LoadChannels(CellStore& store, const ReceiverChannels& channels) {
     ClearAll(store);
     for (int i = 0; i < kChannelCount; ++i) {

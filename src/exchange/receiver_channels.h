@@ -32,6 +32,12 @@ ReceiverChannels ReadReceiverChannels(const std::u16string& path, ReadObserver* 
 // FrequencyListLines. The table itself is left as it is.
 ReceiverChannels ChannelsAsSaved(const CellStore& store);
 
+// For each channel (index 0 is L1), the table row that Save would write it from: the row of a
+// valid text, found through Pack and the bank order of FrequencyListLines; for a channel that
+// no text gives, the row where Open would put it, unless that row holds the text of another
+// channel (then 0).
+std::array<int, kChannelCount> RowsOfSavedChannels(const CellStore& store);
+
 // Fills the table with the channels as opening a file that gives them does: Clear All, each
 // channel's row (L1 is row 1, H9 row 27) set to its frequency with four decimals in the
 // locale's form, banks L and M exchanged when 18 rows or fewer are set, then Pack. Saving the

@@ -3,6 +3,8 @@
 #include "channel_plan/channel_table.h"
 #include "row_warning.h"
 
+#include <utility>
+
 namespace rze {
 
 ChannelGridModel::ChannelGridModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -24,6 +26,9 @@ void ChannelGridModel::SetCell(int column, int row, const std::u16string& text) 
         return;
     }
     cells_[column][row] = text;
+    if (IsFrequencyCell(column, row)) {
+        ClearMarks(); // they describe the table as it stood
+    }
     const QModelIndex changed = index(row, column);
     emit dataChanged(changed, changed);
     // Row 0 and column 0 are what the view's headers show.
@@ -32,6 +37,23 @@ void ChannelGridModel::SetCell(int column, int row, const std::u16string& text) 
     }
     if (column == 0) {
         emit headerDataChanged(Qt::Vertical, row, row);
+    }
+}
+
+void ChannelGridModel::MarkRows(const std::map<int, QString>& marks) {
+    ClearMarks();
+    for (const auto& [row, text] : marks) {
+        if (IsFrequencyCell(1, row)) {
+            marks_[row] = text;
+            emit dataChanged(index(row, 1), index(row, 1));
+        }
+    }
+}
+
+void ChannelGridModel::ClearMarks() {
+    const std::map<int, QString> marked = std::exchange(marks_, {});
+    for (const auto& [row, text] : marked) {
+        emit dataChanged(index(row, 1), index(row, 1));
     }
 }
 
@@ -52,12 +74,24 @@ QVariant ChannelGridModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
     case Qt::EditRole:
         return QString::fromStdU16String(text);
+    case kRowMarkRole:
+        if (const auto mark = marks_.find(index.row());
+            mark != marks_.end() && index.column() == 1) {
+            return mark->second;
+        }
+        return {};
     case Qt::ToolTipRole:
     case kRowWarningRole: {
         if (!IsFrequencyCell(index.column(), index.row())) {
             return {};
         }
+        const auto mark = marks_.find(index.row());
         const RowWarning warning = RowWarningFor(text);
+        if (role == Qt::ToolTipRole && mark != marks_.end()) {
+            return warning == RowWarning::kNone
+                       ? mark->second
+                       : mark->second + QLatin1Char('\n') + RowWarningText(warning);
+        }
         if (warning == RowWarning::kNone) {
             return {};
         }

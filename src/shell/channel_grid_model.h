@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QString>
 #include <array>
+#include <map>
 #include <string>
 
 // The cells of the channel table: 28 rows and 2 columns, row 0 and column 0 holding the
@@ -18,6 +20,9 @@ public:
     // The RowWarning of a channel cell that holds text but no valid frequency, as an int;
     // nothing for other cells. The view gives such cells the warning colours of its palette.
     static constexpr int kRowWarningRole = Qt::UserRole;
+    // The text of a row marked by MarkRows (a comparison), on its frequency cell; nothing for
+    // other cells. The view tints marked rows; the text is their tooltip.
+    static constexpr int kRowMarkRole = Qt::UserRole + 1;
 
     explicit ChannelGridModel(QObject* parent = nullptr);
 
@@ -25,6 +30,10 @@ public:
     std::u16string Cell(int column, int row) const;
     // Ignored outside the grid; views and open editors show the new text at once.
     void SetCell(int column, int row, const std::u16string& text);
+
+    // Marks channel rows with a text each, replacing earlier marks, until the next change of
+    // any cell.
+    void MarkRows(const std::map<int, QString>& marks);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -39,7 +48,10 @@ private:
     static bool IsInGrid(int column, int row);
     static bool IsFrequencyCell(int column, int row);
 
+    void ClearMarks();
+
     std::array<std::array<std::u16string, kRows>, kColumns> cells_;
+    std::map<int, QString> marks_;
 };
 
 } // namespace rze

@@ -61,6 +61,12 @@ void FrequencyCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* mo
 void FrequencyCellDelegate::initStyleOption(QStyleOptionViewItem* option,
                                             const QModelIndex& index) const {
     QStyledItemDelegate::initStyleOption(option, index);
+    if (index.data(ChannelGridModel::kRowMarkRole).isValid()) {
+        const MarkedRowColours colours = MarkedRowColoursFor(option->palette);
+        option->backgroundBrush = colours.background;
+        option->palette.setColor(QPalette::Text, colours.text);
+        return;
+    }
     if (!index.data(ChannelGridModel::kRowWarningRole).isValid()) {
         return;
     }

@@ -12,6 +12,7 @@
 #include "log_memo.h"
 #include "menu_key_pass_through.h"
 #include "pasted_cells.h"
+#include "plan_file_commands.h"
 #include "platform/qt/widget_window.h"
 #include "shell_resources.h"
 #include "startup_services.h"
@@ -187,8 +188,9 @@ void TfRiri_UHF_Radio::BuildMenus() {
                 QKeySequence(Qt::ALT | Qt::Key_I), &TfRiri_UHF_Radio::Import1Click);
     AddMenuItem(*file, "Save1", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S),
                 &TfRiri_UHF_Radio::Save1Click);
-    AddMenuItem(*file, "Exit1", QStringLiteral("E&xit"), QKeySequence(Qt::ALT | Qt::Key_X),
-                &TfRiri_UHF_Radio::Exit1Click);
+    QAction* exit = AddMenuItem(*file, "Exit1", QStringLiteral("E&xit"),
+                                QKeySequence(Qt::ALT | Qt::Key_X), &TfRiri_UHF_Radio::Exit1Click);
+    plan_commands_ = new PlanFileCommands(*this, *file, exit);
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("Edit1"));
@@ -334,11 +336,15 @@ void TfRiri_UHF_Radio::Open1Click() {
     if (!path) {
         return;
     }
+    OpenPath(*path);
+}
+
+void TfRiri_UHF_Radio::OpenPath(const std::u16string& path) {
     // One step with the file name: undoing it gives back the plan and the file it came from.
     history_->Change(
         QStringLiteral("Open"),
         [this, &path] {
-            SettingsFN = *path;
+            SettingsFN = path;
             // A read ended by an error leaves what the file gave so far, which counts as the
             // file's content: nothing then asks to save those rows over the file.
             try {
@@ -350,6 +356,7 @@ void TfRiri_UHF_Radio::Open1Click() {
             history_->MarkStored();
         },
         TableHistory::Scope::kTableAndFileName);
+    plan_commands_->Remember(SettingsFN);
 }
 
 void TfRiri_UHF_Radio::Save1Click() {
@@ -369,6 +376,7 @@ void TfRiri_UHF_Radio::SaveWithDialog() {
         SaveFrequencyList(cells_, SettingsFN, *this, *services_.file_ops);
         history_->MarkStored();
     });
+    plan_commands_->Remember(SettingsFN);
 }
 
 void TfRiri_UHF_Radio::Exit1Click() {

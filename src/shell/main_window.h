@@ -31,6 +31,7 @@ class ClipboardSource;
 class ErrorReporter;
 class FileDialogs;
 enum class FileDialogKind;
+class PlanFileCommands;
 struct StartupServices;
 class TableHistory;
 class UnsavedChangesQuestion;
@@ -93,6 +94,8 @@ public:
 
     // Commands of the menu. They raise errors; the menu runs them through RunCommand.
     void Open1Click();
+    // Open without its dialog: the file the user named (a recent file).
+    void OpenPath(const std::u16string& path);
     void Save1Click();
     void Exit1Click();
     void ClearAll1Click();
@@ -140,6 +143,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Compare, CSV, the sheet and recent files of the File menu (plan_file_commands.h).
+    friend class PlanFileCommands;
     using Command = void (TfRiri_UHF_Radio::*)();
 
     QWidget* BuildFrequencyPage();
@@ -184,6 +189,7 @@ private:
     // Set once FormShow has run; only then does closing write the settings.
     bool started_ = false;
     PendingOuterSize pending_outer_size_;
+    PlanFileCommands* plan_commands_ = nullptr;
 };
 
 } // namespace rze

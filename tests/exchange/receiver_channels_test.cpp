@@ -44,6 +44,38 @@ TEST(ChannelsAsSaved, AreTheChannelsOfTheSavedFile) {
     }
 }
 
+// The rows that feed each saved channel: found by changing one row at a time and seeing which
+// channel of the saved plan changes.
+TEST(RowsOfSavedChannels, FollowPackAndTheBankOrder) {
+    const std::vector<std::vector<std::u16string>> tables = {
+        {u"461", u"", u"abc", u"462", u"463"},
+        std::vector<std::u16string>(19, u"461.5"),
+        {u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"",   u"",
+         u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"470"},
+    };
+    for (const auto& texts : tables) {
+        SCOPED_TRACE(texts.size());
+        MemoryCellStore table;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            SetRowText(table, static_cast<int>(i) + 1, texts[i]);
+        }
+        const auto rows = RowsOfSavedChannels(table);
+        const ReceiverChannels saved = ChannelsAsSaved(table);
+        for (int i = 0; i < kChannelCount; ++i) {
+            const int row = rows[static_cast<std::size_t>(i)];
+            if (!saved[static_cast<std::size_t>(i)]) {
+                continue;
+            }
+            ASSERT_NE(row, 0) << i;
+            MemoryCellStore changed = table;
+            SetRowText(changed, row, u"799");
+            const auto differences = CompareChannels(saved, ChannelsAsSaved(changed));
+            ASSERT_EQ(differences.size(), 1U) << i;
+            EXPECT_EQ(differences[0].index, i);
+        }
+    }
+}
+
 TEST(DescribeDifference, WritesBothFrequenciesAlike) {
     struct Case {
         ChannelDifference difference;
