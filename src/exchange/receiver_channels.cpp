@@ -135,7 +135,10 @@ std::vector<ChannelDifference> CompareChannels(const ReceiverChannels& before,
     for (int i = 0; i < kChannelCount; ++i) {
         const auto& a = before[static_cast<std::size_t>(i)];
         const auto& b = after[static_cast<std::size_t>(i)];
-        if (a != b) {
+        // Values are told apart as far as their texts tell them apart (18 significant digits,
+        // far below a hertz), so that a difference is always one that can be shown.
+        if (a.has_value() != b.has_value() ||
+            (a && ChannelFrequencyText(*a) != ChannelFrequencyText(*b))) {
             differences.push_back({i, a, b});
         }
     }

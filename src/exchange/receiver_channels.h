@@ -54,7 +54,8 @@ struct ChannelDifference {
     std::optional<long double> after;
 };
 
-// The channels whose frequency differs, L1 first.
+// The channels whose frequency differs, L1 first: a channel set in one plan only, or two
+// frequencies whose ChannelFrequencyText differ (18 significant digits).
 std::vector<ChannelDifference> CompareChannels(const ReceiverChannels& before,
                                                const ReceiverChannels& after);
 
