@@ -42,15 +42,28 @@ private:
     ReadObserver* next_;
 };
 
-// Four decimals, or as many more as the value needs to read back as itself (a file written by
-// hand may hold "461.02504", which a receiver is not known to round).
-int DecimalsFor(long double value) {
-    int decimals = 4;
-    while (decimals < kMostDecimals &&
-           StrToFloatWith(FormatFixedWith(value, decimals, u'.'), u'.', 0) != value) {
-        ++decimals;
+// The value to 18 significant digits (FormatFixedWith's most), the zeros after the fourth
+// decimal dropped: "461.0250", "461.02504". A file written by hand may hold more than four
+// decimals, and a receiver is not known to round them.
+std::u16string ExactText(long double value) {
+    std::u16string text = FormatFixedWith(value, kMostDecimals, u'.');
+    const std::size_t point = text.find(u'.');
+    if (point == std::u16string::npos) {
+        return text;
     }
-    return decimals;
+    const std::size_t shortest = point + 1 + 4;
+    std::size_t end = text.size();
+    while (end > shortest && text[end - 1] == u'0') {
+        --end;
+    }
+    text.resize(end);
+    return text;
+}
+
+int DecimalsFor(long double value) {
+    const std::u16string text = ExactText(value);
+    const std::size_t point = text.find(u'.');
+    return point == std::u16string::npos ? 4 : static_cast<int>(text.size() - point - 1);
 }
 
 std::u16string FrequencyOrNone(const std::optional<long double>& value, int decimals) {
@@ -126,7 +139,7 @@ void LoadChannels(CellStore& store, const ReceiverChannels& channels) {
 }
 
 std::u16string ChannelFrequencyText(long double value) {
-    return FormatFixedWith(value, DecimalsFor(value), u'.');
+    return ExactText(value);
 }
 
 std::vector<ChannelDifference> CompareChannels(const ReceiverChannels& before,
@@ -151,11 +164,6 @@ std::u16string DescribeDifference(const ChannelDifference& difference) {
         if (value && DecimalsFor(*value) > decimals) {
             decimals = DecimalsFor(*value);
         }
-    }
-    while (difference.before && difference.after && decimals < kMostDecimals &&
-           FormatFixedWith(*difference.before, decimals, u'.') ==
-               FormatFixedWith(*difference.after, decimals, u'.')) {
-        ++decimals;
     }
     return ChannelName(difference.index) + u": " + FrequencyOrNone(difference.before, decimals) +
            u" -> " + FrequencyOrNone(difference.after, decimals);
