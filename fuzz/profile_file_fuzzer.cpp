@@ -289,10 +289,11 @@ void CheckWrite(std::string_view bytes) {
                                              Show(name.second) + " was " + Show(before[i]) +
                                              " is " + Show(now));
     }
-    if (!missing && content.starts_with("\xFF\xFE")) {
-        // A UTF-16 file is decoded and written back whole, still in UTF-16; its other keys are
-        // compared above.
-        RZE_FUZZ_CHECK(ReadBytes(path).starts_with("\xFF\xFE"),
+    const std::string_view mark = content.substr(0, 2);
+    if (!missing && (mark == "\xFF\xFE" || mark == "\xFE\xFF")) {
+        // A UTF-16 file is decoded and written back whole, still in UTF-16 of its byte order;
+        // its other keys are compared above.
+        RZE_FUZZ_CHECK(ReadBytes(path).starts_with(mark),
                        where + ": the UTF-16 file was written in another encoding");
     } else if (!missing) {
         CheckOneLineChanged(content, ReadBytes(path), where);

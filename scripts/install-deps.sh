@@ -1,16 +1,35 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, testing, packaging and running the editor need,
-# and those of the Windows build (MinGW-w64 cross compiler, Wine to run its tests).
-# Usage: scripts/install-deps.sh   (as root, or as a user allowed to use sudo)
+# Installs the Debian packages the project needs. "editor" installs only what building and
+# running the editor and the tool takes; "all" (the default) adds what the tests, the
+# benchmarks, the fuzzing, packaging and the Windows build (MinGW-w64 cross compiler, Wine to
+# run its tests) need, and the locales the tests run in.
+# Usage: scripts/install-deps.sh [editor|all]   (as root, or as a user allowed to use sudo)
 set -euo pipefail
 
-packages=(
-    build-essential cmake pkg-config git
+set_name=${1:-all}
+case "$set_name" in
+editor | all) ;;
+*)
+    echo "usage: $0 [editor|all]" >&2
+    exit 2
+    ;;
+esac
+
+editor_packages=(
+    build-essential cmake pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev qt6-wayland
     fonts-dejavu-core
+)
+test_packages=(
+    git
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     clang libclang-rt-14-dev
     xvfb xauth
+    # A window manager and the tools to look at the window under Xvfb: move it, capture it.
+    openbox xdotool imagemagick
+    # A desktop theme that gives Qt a dark palette to look at (GTK_THEME=Adwaita:dark with
+    # QT_QPA_PLATFORMTHEME=gtk3).
+    qt6-gtk-platformtheme
     # Packaging, and the checks of what is installed: desktop entry, metadata, file type
     # (xdg-mime asks File::MimeInfo or GIO), the package itself.
     dpkg-dev desktop-file-utils appstream lintian
@@ -18,8 +37,14 @@ packages=(
     locales
     # The plan sheet's tests read the PDF's text and draw its page (pdftotext, pdftoppm).
     poppler-utils
+    # The safe save's tests: access control lists (getfacl, setfacl) and signals delivered at
+    # chosen system calls (strace).
+    acl strace
     g++-mingw-w64-x86-64-posix wine64 wine
 )
+
+packages=("${editor_packages[@]}")
+[ "$set_name" = editor ] || packages+=("${test_packages[@]}")
 
 # The number formats the tests of the command-line tool run in; it reads them through the
 # C library, which knows only the locales generated on this machine.
@@ -37,6 +62,8 @@ if [ ${#missing[@]} -gt 0 ]; then
     "${as_root[@]}" apt-get update
     "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 fi
+
+[ "$set_name" = editor ] && exit 0
 
 generate=()
 for l in "${locales[@]}"; do

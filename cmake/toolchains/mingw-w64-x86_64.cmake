@@ -20,5 +20,12 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 # Tests and test discovery run the programs through Wine, which shows the build machine's root
 # as drive Z:: paths of source and build files given to the programs start with it.
 find_program(RZE_WINE NAMES wine64 wine REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${RZE_WINE})
+# Debian's Wine has no preloader to keep free the addresses that Windows programs need, so now
+# and then the system's address randomisation puts something there and a program fails at start
+# ("failed to map the shared user data"). Without randomisation the layout never meets them.
+find_program(RZE_SETARCH NAMES setarch REQUIRED)
+# The tests keep one Wine server running while they run (scripts/wine-server.sh); Debian keeps
+# wineserver in Wine's library folder.
+find_program(RZE_WINESERVER NAMES wineserver HINTS /usr/lib/wine REQUIRED)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${RZE_SETARCH} --addr-no-randomize ${RZE_WINE})
 set(RZE_EMULATOR_PATH_PREFIX "Z:")

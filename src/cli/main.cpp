@@ -1,7 +1,8 @@
 // rze: checks, shows, converts and imports frequency list files from the command line.
 #include "base/number_separators.h"
-#include "base/unicode.h"
-#include "platform/c_locale_separators.h"
+#include "platform/number_format.h"
+#include "platform/program_arguments.h"
+#include "platform/standard_streams.h"
 #include "platform/utf8_console.h"
 #include "rze_cli.h"
 #ifdef RZE_HAVE_SHEET
@@ -10,46 +11,24 @@
 
 #include <cstdio>
 #include <iostream>
-#include <string>
-#include <vector>
-
-namespace {
 
 // RunRze reports every error itself; only the copy of the arguments can fail before it (no
 // memory for it), and no exception leaves rze.
-template <typename Arguments> int Run(Arguments arguments) {
+int main(int argc, char* argv[]) {
     try {
         const rze::Utf8Console console;
-        rze::SetNumberSeparators(rze::CLocaleNumberSeparators());
+        rze::SetNumberSeparators(rze::SystemNumberSeparators());
 #ifdef RZE_HAVE_SHEET
         const rze::SheetMakerFactory make_sheet = rze::MakeQtSheetMaker;
 #else
         const rze::SheetMakerFactory make_sheet = nullptr;
 #endif
-        return rze::RunRze(arguments(), std::cin, std::cout, std::cerr, make_sheet);
+        rze::StandardInputBuffer input_buffer;
+        std::istream input(&input_buffer);
+        return rze::RunRze(rze::ProgramArguments(argc, argv), input, std::cout, std::cerr,
+                           make_sheet);
     } catch (...) {
         std::fputs("rze: Out of memory.\n", stderr);
         return 1;
     }
 }
-
-} // namespace
-
-#ifdef _WIN32
-// Windows hands the arguments over in UTF-16 (linked with -municode); the tool takes them in
-// UTF-8, as it takes its standard input, so that every name reaches the file layer unchanged.
-int wmain(int argc, wchar_t* argv[]) {
-    return Run([&] {
-        std::vector<std::string> args;
-        for (int i = 1; i < argc; ++i) {
-            const std::wstring_view arg(argv[i]);
-            args.push_back(rze::ToUtf8(std::u16string(arg.begin(), arg.end())));
-        }
-        return args;
-    });
-}
-#else
-int main(int argc, char* argv[]) {
-    return Run([&] { return std::vector<std::string>(argv + 1, argv + argc); });
-}
-#endif

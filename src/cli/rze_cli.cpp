@@ -1,25 +1,31 @@
 #include "rze_cli.h"
 
 #include "base/errors.h"
+#include "base/escaped_controls.h"
 #include "base/unicode.h"
 #include "channel_plan/channel_table.h"
 #include "channel_plan/memory_cell_store.h"
 #include "channel_plan/text_routines.h"
+#include "exchange/channel_names.h"
 #include "exchange/clipboard_import.h"
 #include "exchange/frequency_file.h"
 #include "exchange/frequency_line.h"
 #include "exchange/plan_csv.h"
 #include "exchange/receiver_channels.h"
+#include "licence/licence_check.h"
+#include "licence/licence_reader.h"
 #include "platform/file_errors.h"
 #include "platform/native_path.h"
+#include "platform/standard_streams.h"
 #include "support/version_info.h"
 
-#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <initializer_list>
 #include <iostream>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,17 +44,26 @@ constexpr const char* kUsage = R"(Usage:
   rze export PLAN OUT      write the channels of PLAN to OUT as CSV (bank,channel,frequency_mhz)
   rze import-csv IN OUT    open the CSV table IN as a plan and save it to OUT
   rze sheet PLAN OUT       write the printed sheet of PLAN (channels, SHA-256) to OUT as PDF
+  rze check --licence LIST [--call-sign CS] [--channel-width KHZ] [--band LOW-HIGH]
+            [--raster KHZ] PLAN...
+                           check each PLAN against a licence list, band edges (MHz) and a
+                           channel raster (kHz); --band and --raster also work without --licence
   rze --help               show this help
   rze --version            show the program's version
 An OUT of "-" is standard output.
 )";
 
-// How errors name standard input and output, as grep does.
-constexpr const char* kStandardInputName = "(standard input)";
-constexpr const char* kStandardOutputName = "(standard output)";
+// How messages name standard input and output.
+constexpr const char* kStandardInputName = "standard input";
+constexpr const char* kStandardOutputName = "standard output";
 
 // The size of the blocks in which standard input is read.
 constexpr std::size_t kInputBlockSize = 64 * 1024;
+
+// A file's name as messages show it: always on one line.
+std::string Shown(const std::string& file) {
+    return WithControlsEscaped(std::string_view(file));
+}
 
 // Built by appending: GCC 12 misreads a literal + a temporary string as overlapping when
 // optimising.
@@ -71,34 +86,22 @@ void ReportError(std::ostream& err, const std::string& where, const Error& error
     err << "rze: " << where << ": " << ToUtf8(WithFullStop(error.message())) << '\n';
 }
 
-// Counts the lines the reader takes, to name the line of a conversion error.
-class LineCounter final : public ReadObserver {
-public:
-    void Opened() override { opened_ = true; }
-    void LineRead(std::int64_t number, const LineOutcome&) override { lines_ = number; }
-    bool opened() const { return opened_; }
-    std::int64_t lines() const { return lines_; }
-
-private:
-    bool opened_ = false;
-    std::int64_t lines_ = 0;
-};
-
 // Opens the file as the editor's Open does (the table is new, so Clear All is not needed).
 // Reports an error naming the file, and the line where the error is in a line's text; false
-// then. `opened` tells whether the file could be opened at all.
-bool Open(CellStore& store, const std::string& file, std::ostream& err, bool& opened) {
+// then. `opened` tells whether the file could be opened at all; `counter` keeps the channels
+// the file named.
+bool Open(CellStore& store, const std::string& file, std::ostream& err, bool& opened,
+          ChannelRecorder& counter) {
     NullStatusSink status;
-    LineCounter counter;
     try {
         ReadFreq(store, FromUtf8(file), status, &counter);
         Pack(store);
         opened = true;
         return true;
     } catch (const ConversionError& error) {
-        ReportError(err, file + ':' + std::to_string(counter.lines() + 1), error);
+        ReportError(err, Shown(file) + ':' + std::to_string(counter.lines() + 1), error);
     } catch (const Error& error) {
-        ReportError(err, file, error);
+        ReportError(err, Shown(file), error);
     }
     opened = counter.opened();
     return false;
@@ -112,7 +115,7 @@ int SaveTo(CellStore& store, const std::string& out_file, std::ostream& err) {
         SaveFrequencyList(
             store, to_output ? std::u16string(kStandardOutputPath) : FromUtf8(out_file), status);
     } catch (const Error& error) {
-        ReportError(err, to_output ? kStandardOutputName : out_file, error);
+        ReportError(err, to_output ? kStandardOutputName : Shown(out_file), error);
         return 1;
     }
     return 0;
@@ -121,7 +124,8 @@ int SaveTo(CellStore& store, const std::string& out_file, std::ostream& err) {
 int Show(const std::string& file, std::ostream& out, std::ostream& err) {
     MemoryCellStore store;
     bool opened = false;
-    const bool read = Open(store, file, err, opened);
+    ChannelRecorder counter;
+    const bool read = Open(store, file, err, opened, counter);
     // A file that cannot be opened gives no table; one whose read ended early gives the table
     // as the editor shows it then.
     if (opened) {
@@ -133,10 +137,19 @@ int Show(const std::string& file, std::ostream& out, std::ostream& err) {
 int Save(const std::string& in_file, const std::string& out_file, std::ostream& err) {
     MemoryCellStore store;
     bool opened = false;
-    if (!Open(store, in_file, err, opened)) {
+    ChannelRecorder read;
+    if (!Open(store, in_file, err, opened, read)) {
         return 1;
     }
-    return SaveTo(store, out_file, err);
+    const int result = SaveTo(store, out_file, err);
+    // The bytes follow the writer's rule; the receiver then finds some frequencies under other
+    // names than the file it came from had them.
+    const std::u16string renamed = RenamedChannelsNote(read.Channels(), WrittenChannels(store));
+    if (result == 0 && !renamed.empty()) {
+        err << "rze: " << (out_file == "-" ? kStandardOutputName : out_file) << ": "
+            << ToUtf8(renamed) << '\n';
+    }
+    return result;
 }
 
 int SavePreset(const std::string& out_file, std::ostream& err) {
@@ -145,21 +158,13 @@ int SavePreset(const std::string& out_file, std::ostream& err) {
     return SaveTo(store, out_file, err);
 }
 
-// The system's number for output that did not reach its place, from the C library's errno (0
-// when it set none). On Windows the file layer takes the system's own numbers, not errno's.
-int OutputError(int c_error) {
-#ifdef _WIN32
-    return c_error == ENOSPC ? 112 /* ERROR_DISK_FULL */ : 29 /* ERROR_WRITE_FAULT */;
-#else
-    return c_error != 0 ? c_error : EIO;
-#endif
-}
-
 // Reads standard input a block at a time: the import holds one number of it at a time, never
-// the whole text.
+// the whole text. A read error ends the import like any other error, the output untouched.
 int Import(const std::string& out_file, std::istream& in, std::ostream& err) {
     MemoryCellStore store;
     try {
+        // A read error reaches here as the error it is, not as a quiet end of the input.
+        in.exceptions(in.exceptions() | std::ios::badbit);
         TextImport import(store);
         Utf8Decoder decoder;
         std::string block(kInputBlockSize, '\0');
@@ -170,9 +175,6 @@ int Import(const std::string& out_file, std::istream& in, std::ostream& err) {
             decoder.Decode(std::string_view(block.data(), static_cast<std::size_t>(in.gcount())),
                            text);
             import.Add(text);
-        }
-        if (in.bad()) {
-            throw InOutError(EIO);
         }
         text.clear();
         decoder.Finish(text);
@@ -209,7 +211,7 @@ std::string Describe(const LineOutcome& outcome) {
 // exchanging the rows of banks L and M.
 class CheckReport final : public ReadObserver {
 public:
-    CheckReport(const std::string& file, std::ostream& out) : file_(file), out_(out) {}
+    CheckReport(const std::string& shown_file, std::ostream& out) : file_(shown_file), out_(out) {}
 
     void LineRead(std::int64_t number, const LineOutcome& outcome) override {
         lines_ = number;
@@ -253,34 +255,61 @@ std::string RowsSet(const CellStore& store, int& count) {
     return ranges;
 }
 
-// True when the file reads to its end without an error.
-bool CheckFile(const std::string& file, std::ostream& out) {
-    MemoryCellStore store;
+// True when the file reads to its end without an error; `store` holds the table read.
+bool CheckFile(const std::string& file, CellStore& store, std::ostream& out) {
     NullStatusSink status;
-    CheckReport report(file, out);
+    const std::string shown = Shown(file);
+    CheckReport report(shown, out);
     bool ok = true;
     try {
         ReadFreq(store, FromUtf8(file), status, &report);
     } catch (const ConversionError& error) {
-        out << file << ':' << report.lines() + 1
+        out << shown << ':' << report.lines() + 1
             << ": error: " << ToUtf8(WithFullStop(error.message())) << '\n';
         ok = false;
     } catch (const Error& error) {
-        out << file << ": error: " << ToUtf8(WithFullStop(error.message())) << '\n';
+        out << shown << ": error: " << ToUtf8(WithFullStop(error.message())) << '\n';
         ok = false;
     }
     int count = 0;
     const std::string ranges = RowsSet(store, count);
-    out << file << ": " << count << (count == 1 ? " row set" : " rows set")
+    out << shown << ": " << count << (count == 1 ? " row set" : " rows set")
         << (ranges.empty() ? "" : " (" + ranges + ")") << (ok ? "" : ", read ended by an error")
         << '\n';
     return ok;
 }
 
-int Check(const std::vector<std::string>& files, std::ostream& out) {
+int Usage(std::ostream& err) {
+    err << kUsage;
+    return 2;
+}
+
+// What "check" is asked for besides the files.
+struct CheckRequest {
+    std::vector<std::string> licences;
+    std::string call_sign;
+    CheckOptions options;
+    std::vector<std::string> files;
+};
+
+// "PLAN: M3 462.5000: ..." for each finding; true when there is none.
+bool PrintFindings(const std::string& file, const PlanCheck& check, std::ostream& out) {
+    for (const auto& finding : check.findings) {
+        out << file << ": " << ToUtf8(FindingLine(finding)) << '\n';
+    }
+    return check.findings.empty();
+}
+
+// The existing report of every line, then what the band and raster find in the table read.
+int CheckLines(const CheckRequest& request, std::ostream& out) {
+    const bool checks_plan = request.options.band || request.options.raster;
     int status_code = 0;
-    for (const auto& file : files) {
-        if (!CheckFile(file, out)) {
+    for (const auto& file : request.files) {
+        MemoryCellStore store;
+        if (!CheckFile(file, store, out)) {
+            status_code = 1;
+        } else if (checks_plan &&
+                   !PrintFindings(file, CheckPlan(store, nullptr, request.options), out)) {
             status_code = 1;
         }
     }
@@ -289,14 +318,14 @@ int Check(const std::vector<std::string>& files, std::ostream& out) {
 
 // The channels of a file for diff; false after reporting an error as Open does.
 bool ReadChannels(const std::string& file, ReceiverChannels& channels, std::ostream& err) {
-    LineCounter counter;
+    ChannelRecorder counter;
     try {
         channels = ReadReceiverChannels(FromUtf8(file), &counter);
         return true;
     } catch (const ConversionError& error) {
-        ReportError(err, file + ':' + std::to_string(counter.lines() + 1), error);
+        ReportError(err, Shown(file) + ':' + std::to_string(counter.lines() + 1), error);
     } catch (const Error& error) {
-        ReportError(err, file, error);
+        ReportError(err, Shown(file), error);
     }
     return false;
 }
@@ -331,7 +360,7 @@ int Export(const std::string& plan_file, const std::string& out_file, std::ostre
         WritePlanCsv(channels,
                      to_output ? std::u16string(kStandardOutputPath) : FromUtf8(out_file));
     } catch (const Error& error) {
-        ReportError(err, to_output ? kStandardOutputName : out_file, error);
+        ReportError(err, to_output ? kStandardOutputName : Shown(out_file), error);
         return 1;
     }
     return 0;
@@ -347,17 +376,17 @@ int ImportCsv(const std::string& in_file, const std::string& out_file, std::ostr
     try {
         channels = ReadPlanCsv(FromUtf8(in_file));
     } catch (const PlanCsvError& error) {
-        ReportError(err, in_file + ':' + std::to_string(error.line()), error);
+        ReportError(err, Shown(in_file) + ':' + std::to_string(error.line()), error);
         return 1;
     } catch (const Error& error) {
-        ReportError(err, in_file, error);
+        ReportError(err, Shown(in_file), error);
         return 1;
     }
     LoadChannels(store, channels);
     const int status = SaveTo(store, out_file, err);
     if (status == 0) {
         for (const auto& moved : CompareChannels(channels, ChannelsAsSaved(store))) {
-            err << "rze: " << in_file
+            err << "rze: " << Shown(in_file)
                 << ": changed on saving: " << ToUtf8(DescribeDifference(moved)) << '\n';
         }
     }
@@ -372,29 +401,150 @@ int Sheet(const std::string& plan_file, const std::string& out_file, std::ostrea
         return 1;
     }
     const std::unique_ptr<SheetMaker> maker = make_sheet();
-    LineCounter counter;
+    ChannelRecorder counter;
     try {
         maker->Read(FromUtf8(plan_file), &counter);
     } catch (const ConversionError& error) {
-        ReportError(err, plan_file + ':' + std::to_string(counter.lines() + 1), error);
+        ReportError(err, Shown(plan_file) + ':' + std::to_string(counter.lines() + 1), error);
         return 1;
     } catch (const Error& error) {
-        ReportError(err, plan_file, error);
+        ReportError(err, Shown(plan_file), error);
         return 1;
     }
     const bool to_output = out_file == "-";
     try {
         maker->WritePdf(to_output ? std::u16string(kStandardOutputPath) : FromUtf8(out_file));
     } catch (const Error& error) {
-        ReportError(err, to_output ? kStandardOutputName : out_file, error);
+        ReportError(err, to_output ? kStandardOutputName : Shown(out_file), error);
         return 1;
     }
     return 0;
 }
 
-int Usage(std::ostream& err) {
-    err << kUsage;
-    return 2;
+// Every plan against the licence: findings and the count of channels on the licence.
+int CheckLicence(const CheckRequest& request, std::ostream& out, std::ostream& err) {
+    Licence licence;
+    for (const auto& list : request.licences) {
+        try {
+            (void)ReadLicence(FromUtf8(list), FromUtf8(request.call_sign), licence);
+        } catch (const LicenceReadError& error) {
+            err << "rze: " << ToUtf8(WithFullStop(error.message())) << '\n';
+            return 1;
+        } catch (const Error& error) {
+            ReportError(err, list, error);
+            return 1;
+        }
+    }
+    int status_code = 0;
+    for (const auto& file : request.files) {
+        MemoryCellStore store;
+        bool opened = false;
+        ChannelRecorder read;
+        if (!Open(store, file, err, opened, read)) {
+            status_code = 1;
+            continue;
+        }
+        const PlanCheck check = CheckPlan(store, &licence, request.options);
+        if (!PrintFindings(file, check, out) || check.on_licence != check.channels) {
+            status_code = 1;
+        }
+        out << file << ": " << ToUtf8(OnLicenceSummary(check)) << '\n';
+    }
+    return status_code;
+}
+
+// "--name VALUE" or "--name=VALUE" at args[i]; moves i past it. nullopt when args[i] is not
+// that option; a missing value is a usage error (empty text with `missing` set).
+std::optional<std::string> OptionValue(const std::vector<std::string>& args, std::size_t& i,
+                                       const std::string& name, bool& missing) {
+    const std::string& arg = args[i];
+    if (arg == name) {
+        if (i + 1 >= args.size()) {
+            missing = true;
+            return std::string();
+        }
+        i += 2;
+        return args[i - 1];
+    }
+    if (arg.rfind(name + "=", 0) == 0) {
+        ++i;
+        return arg.substr(name.size() + 1);
+    }
+    return std::nullopt;
+}
+
+// A width or raster among the values the radio knows.
+std::optional<Millihertz> OneOf(const std::string& text, std::initializer_list<Millihertz> known) {
+    const auto value = ParseKilohertz(FromUtf8(text));
+    for (const Millihertz k : known) {
+        if (value == k) {
+            return value;
+        }
+    }
+    return std::nullopt;
+}
+
+// Parses the options of "check"; false (after a message) on a usage error.
+bool ParseCheck(const std::vector<std::string>& args, CheckRequest& request, std::ostream& err) {
+    constexpr Millihertz k6k25 = 6'250'000;
+    constexpr Millihertz k12k5 = 12'500'000;
+    constexpr Millihertz k25k = 25'000'000;
+    bool options_end = false;
+    for (std::size_t i = 1; i < args.size();) {
+        if (options_end || args[i].rfind("--", 0) != 0 || args[i] == "--") {
+            if (!options_end && args[i] == "--") {
+                options_end = true;
+            } else {
+                request.files.push_back(args[i]);
+            }
+            ++i;
+            continue;
+        }
+        bool missing = false;
+        if (auto v = OptionValue(args, i, "--licence", missing)) {
+            request.licences.push_back(*v);
+        } else if (auto v = OptionValue(args, i, "--call-sign", missing)) {
+            request.call_sign = *v;
+        } else if (auto v = OptionValue(args, i, "--channel-width", missing)) {
+            request.options.channel_width = OneOf(*v, {k12k5, k25k});
+            if (!missing && !request.options.channel_width) {
+                err << "rze: --channel-width takes 12.5 or 25 (kHz)\n";
+                return false;
+            }
+        } else if (auto v = OptionValue(args, i, "--raster", missing)) {
+            request.options.raster = OneOf(*v, {k6k25, k12k5, k25k});
+            if (!missing && !request.options.raster) {
+                err << "rze: --raster takes 6.25, 12.5 or 25 (kHz)\n";
+                return false;
+            }
+        } else if (auto v = OptionValue(args, i, "--band", missing)) {
+            request.options.band = ParseBand(FromUtf8(*v));
+            if (!missing && !request.options.band) {
+                err << "rze: --band takes LOW-HIGH in MHz, such as 403-473\n";
+                return false;
+            }
+        } else {
+            err << "rze: unknown option " << args[i] << '\n';
+            return false;
+        }
+        if (missing) {
+            err << "rze: " << args[i] << " needs a value\n";
+            return false;
+        }
+    }
+    if (request.licences.empty() && (!request.call_sign.empty() || request.options.channel_width)) {
+        err << "rze: --call-sign and --channel-width need --licence\n";
+        return false;
+    }
+    return !request.files.empty();
+}
+
+int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    CheckRequest request;
+    if (!ParseCheck(args, request, err)) {
+        return Usage(err);
+    }
+    return request.licences.empty() ? CheckLines(request, out) : CheckLicence(request, out, err);
 }
 
 int Dispatch(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
@@ -436,7 +586,7 @@ int Dispatch(const std::vector<std::string>& args, std::istream& in, std::ostrea
         return Diff(args[1], args[2], out, err);
     }
     if (command == "check" && operands >= 1) {
-        return Check({args.begin() + 1, args.end()}, out);
+        return Check(args, out, err);
     }
     return Usage(err);
 }
@@ -449,8 +599,12 @@ int RunRze(const std::vector<std::string>& args, std::istream& in, std::ostream&
     const int failed = !args.empty() && args[0] == "diff" ? kDiffTrouble : 1;
     int status = failed;
     try {
+        // Every command writes through the watch, so that output that did not reach its place
+        // (a full disk, a closed pipe) gives the same message in each, whenever it happened.
+        OutputErrorWatch watch(*out.rdbuf());
+        std::ostream watched(&watch);
         try {
-            status = Dispatch(args, in, out, err, make_sheet);
+            status = Dispatch(args, in, watched, err, make_sheet);
         } catch (const Error& error) {
             err << "rze: " << ToUtf8(WithFullStop(error.message())) << '\n';
         } catch (const std::bad_alloc&) {
@@ -460,13 +614,11 @@ int RunRze(const std::vector<std::string>& args, std::istream& in, std::ostream&
         } catch (...) {
             err << "rze: Unexpected error.\n";
         }
-        // Output that did not reach its place (a full disk, a closed pipe) fails the command.
-        errno = 0;
-        out.flush();
-        if (!out) {
-            const int system_error = OutputError(errno);
+        watch.pubsync();
+        if (watch.failed()) {
+            out.setstate(std::ios::badbit);
             try {
-                ThrowFileError(system_error);
+                ThrowFileError(watch.SystemError());
             } catch (const Error& error) {
                 ReportError(err, kStandardOutputName, error);
             }

@@ -4,6 +4,7 @@
 #include "base/number_separators.h"
 #include "channel_plan/channel_table.h"
 #include "channel_plan/decimal_parse.h"
+#include "channel_plan/dot_misreading.h"
 #include "channel_plan/text_routines.h"
 
 #include <string>
@@ -14,6 +15,8 @@ namespace {
 
 constexpr long double kLowestImported = 100.0L;
 constexpr long double kHighestImported = 1000.0L;
+// Misread numbers named in the summary; the count says how many were left out in all.
+constexpr std::size_t kMisreadingsNamed = 3;
 
 bool IsQuote(char16_t c) {
     return c == u'"' || c == u'\'';
@@ -162,16 +165,27 @@ void TextImport::Finish() {
 void TextImport::Emit(std::u16string_view token) {
     const long double value = LocaleStrToFloat(token);
     // Values after the 27th in the range are read, and dropped.
-    if (rows_.size() < std::size_t{kLastChannelRow} &&
-        FloatInRange(value, kLowestImported, kHighestImported)) {
+    if (!FloatInRange(value, kLowestImported, kHighestImported)) {
+        ++summary_.out_of_range;
+        if (summary_.misreadings.size() < kMisreadingsNamed) {
+            std::u16string note = DotMisreadingNote(token);
+            if (!note.empty()) {
+                summary_.misreadings.push_back(std::move(note));
+            }
+        }
+    } else if (rows_.size() < std::size_t{kLastChannelRow}) {
         rows_.push_back(FormatFixed(value, 4));
+        summary_.placed = rows_.size();
+    } else {
+        ++summary_.after_last_row;
     }
 }
 
-void ImportText(CellStore& store, std::u16string_view text) {
+ImportSummary ImportText(CellStore& store, std::u16string_view text) {
     TextImport import(store);
     import.Add(text);
     import.Finish();
+    return import.Summary();
 }
 
 } // namespace rze

@@ -16,13 +16,25 @@ namespace rze {
 // within bounded memory.
 inline constexpr std::size_t kMaxImportTokenLength = 65536;
 
+// What an import left out, for the message that follows it.
+struct ImportSummary {
+    // Rows filled.
+    std::size_t placed = 0;
+    // Numbers outside 100 to 1000 MHz.
+    std::size_t out_of_range = 0;
+    // Numbers in the range that found the table full.
+    std::size_t after_last_row = 0;
+    // For the first few numbers left out that a "." made another number (DotMisreadingNote).
+    std::vector<std::u16string> misreadings;
+};
+
 // Replaces the table with the numbers found in a text copied from another program: Clear All,
 // then every number from 100 to 1000 MHz fills the next row from row 1 on. Commas, tabs, line
 // ends, semicolons and spaces separate numbers; where the decimal separator is a comma, a comma
 // between two digits belongs to the number instead. A token that is not a number raises
 // ConversionError and leaves the table as it was. Time is linear in the length of the text, and
 // memory beyond the text is bounded (kMaxImportTokenLength).
-void ImportText(CellStore& store, std::u16string_view text);
+ImportSummary ImportText(CellStore& store, std::u16string_view text);
 
 // ImportText for a text that arrives in pieces (standard input): the same rows and errors as
 // ImportText on the pieces put together, holding no more than one token of the text and the
@@ -37,6 +49,9 @@ public:
     // The text has ended: Clear All, then the rows found. Raises as ImportText does, and then
     // leaves the table as it was.
     void Finish();
+
+    // What the text has given so far.
+    const ImportSummary& Summary() const { return summary_; }
 
 private:
     enum class State {
@@ -65,6 +80,7 @@ private:
                                        // text's end trims it
     std::int64_t tokens_ = 0;          // tokens begun so far
     std::vector<std::u16string> rows_; // the texts of the rows found, at most 27
+    ImportSummary summary_;
 };
 
 } // namespace rze

@@ -1,6 +1,8 @@
 #include "frequency_file.h"
 
 #include "base/errors.h"
+#include "base/escaped_controls.h"
+#include "channel_names.h"
 #include "channel_plan/channel_table.h"
 #include "channel_plan/text_routines.h"
 #include "frequency_line.h"
@@ -71,6 +73,10 @@ void ReadLines(TextFileReader& reader, PendingRows& rows, ReadObserver* observer
     }
 }
 
+bool LowBanksExchanged(int valid_rows) {
+    return valid_rows <= kMostRowsWithBanksExchanged;
+}
+
 int CountValidRows(const CellStore& store) {
     int valid_rows = 0;
     for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
@@ -79,6 +85,25 @@ int CountValidRows(const CellStore& store) {
         }
     }
     return valid_rows;
+}
+
+struct BankSource {
+    char16_t letter;
+    int first_row;
+};
+
+// The banks in the order SaveFreq writes them, with the rows each is written from. Up to 18
+// channels, the rows 1 to 9 go to bank M and 10 to 18 to bank L; the reader exchanges them
+// back (ExchangeLowBanksIfFew).
+std::array<BankSource, 3> WriteOrder(int valid_rows) {
+    if (!LowBanksExchanged(valid_rows)) {
+        return {{{u'L', 1}, {u'M', 10}, {u'H', 19}}};
+    }
+    return {{{u'L', 10}, {u'M', 1}, {u'H', 19}}};
+}
+
+std::array<BankSource, 3> WriteOrder(const CellStore& store) {
+    return WriteOrder(CountValidRows(store));
 }
 
 // The nine lines of one bank from the rows first_row to first_row + 8.
@@ -100,7 +125,7 @@ void AddBank(const CellStore& store, int first_row, char16_t letter,
 } // namespace
 
 bool ExchangeLowBanksIfFew(CellStore& store) {
-    if (CountValidRows(store) > kMostRowsWithBanksExchanged) {
+    if (!LowBanksExchanged(CountValidRows(store))) {
         return false;
     }
     for (int row = kFirstChannelRow; row <= kRowsPerBank; ++row) {
@@ -113,7 +138,7 @@ bool ExchangeLowBanksIfFew(CellStore& store) {
 
 void ReadFreq(CellStore& store, const std::u16string& path, StatusSink& status,
               ReadObserver* observer) {
-    status.Stat(u"Read frequencies from " + path);
+    status.Stat(u"Read frequencies from " + WithControlsEscaped(path));
     TextFileReader reader(path);
     if (observer != nullptr) {
         observer->Opened();
@@ -131,34 +156,50 @@ void ReadFreq(CellStore& store, const std::u16string& path, StatusSink& status,
     if (ExchangeLowBanksIfFew(store) && observer != nullptr) {
         observer->LowBanksExchanged();
     }
-    status.Stat(u"Frequencies read from file " + path);
+    status.Stat(u"Frequencies read from file " + WithControlsEscaped(path));
 }
 
 void SaveFreq(const CellStore& store, const std::u16string& path, StatusSink& status,
               const FileOps& ops) {
-    status.Stat(u"Save frequencies to " + path);
+    status.Stat(u"Save frequencies to " + WithControlsEscaped(path));
     TextFileWriter writer(path, ops);
     for (const auto& line : FrequencyListLines(store)) {
         writer.WriteLine(line);
     }
     writer.Commit();
-    status.Stat(u"Frequency list saved to " + path);
+    status.Stat(u"Frequency list saved to " + WithControlsEscaped(path));
 }
 
 std::array<std::u16string, kLastChannelRow> FrequencyListLines(const CellStore& store) {
     std::array<std::u16string, kLastChannelRow> lines;
     std::size_t next = 0;
-    // Up to 18 channels, the rows 1 to 9 go to bank M and 10 to 18 to bank L; the reader
-    // exchanges them back (ExchangeLowBanksIfFew).
-    if (CountValidRows(store) > kMostRowsWithBanksExchanged) {
-        AddBank(store, 1, u'L', lines, next);
-        AddBank(store, 10, u'M', lines, next);
-    } else {
-        AddBank(store, 10, u'L', lines, next);
-        AddBank(store, 1, u'M', lines, next);
+    for (const BankSource& bank : WriteOrder(store)) {
+        AddBank(store, bank.first_row, bank.letter, lines, next);
     }
-    AddBank(store, 19, u'H', lines, next);
     return lines;
+}
+
+std::vector<FileChannel> WrittenChannels(const CellStore& store) {
+    std::vector<FileChannel> channels;
+    for (const BankSource& bank : WriteOrder(store)) {
+        for (int k = 1; k <= kRowsPerBank; ++k) {
+            const long double value = RowFreq(store, bank.first_row + k - 1);
+            if (IsValidFreq(value)) {
+                channels.push_back({std::u16string{bank.letter, static_cast<char16_t>(u'0' + k)},
+                                    FormatFixedWith(value, 4, u'.')});
+            }
+        }
+    }
+    return channels;
+}
+
+std::u16string WrittenChannelName(int row, int valid_rows) {
+    for (const BankSource& bank : WriteOrder(valid_rows)) {
+        if (row >= bank.first_row && row < bank.first_row + kRowsPerBank) {
+            return {bank.letter, static_cast<char16_t>(u'1' + row - bank.first_row)};
+        }
+    }
+    return {};
 }
 
 void OpenFrequencyList(CellStore& store, const std::u16string& path, StatusSink& status) {

@@ -9,12 +9,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The frequency list file: 27 lines such as "L1:461.0250,A", banks L, M and H of nine channels.
 // The file is locale-independent: its frequency fields always carry "." as decimal separator,
 // while the texts in the table keep the locale's form.
 namespace rze {
 
+struct FileChannel;
 struct LineOutcome;
 
 // The longest line the reader takes, without the blanks at its ends. A frequency line has a
@@ -58,6 +60,13 @@ bool ExchangeLowBanksIfFew(CellStore& store);
 
 // The 27 lines SaveFreq writes for the table (without their line ends), L1 first.
 std::array<std::u16string, kLastChannelRow> FrequencyListLines(const CellStore& store);
+
+// The channels SaveFreq writes with a frequency, in the order of the file's lines.
+std::vector<FileChannel> WrittenChannels(const CellStore& store);
+
+// The name ("L1" to "H9") under which SaveFreq writes row `row` of a table that holds
+// `valid_rows` valid rows: with 18 or fewer, rows 1 to 9 go to bank M and rows 10 to 18 to L.
+std::u16string WrittenChannelName(int row, int valid_rows);
 
 // What Open does once the user has chosen a file: Clear All, read, Pack (not after an error).
 void OpenFrequencyList(CellStore& store, const std::u16string& path, StatusSink& status);

@@ -32,20 +32,44 @@ std::vector<std::u16string> LowerWords(std::u16string_view name) {
     return words;
 }
 
+// A word that is a unit alone; "hz" inside a longer word is no unit here.
 std::optional<FrequencyUnit> UnitOfWord(std::u16string_view word) {
-    if (word == u"hz") {
-        return FrequencyUnit::kHz;
+    if (word != u"hz" && word != u"khz" && word != u"mhz") {
+        return std::nullopt;
     }
-    if (word == u"khz") {
-        return FrequencyUnit::kKHz;
+    return UnitNamedIn(word);
+}
+
+bool ContainsIgnoringCase(std::u16string_view text, std::u16string_view lower) {
+    if (lower.size() > text.size()) {
+        return false;
     }
-    if (word == u"mhz") {
-        return FrequencyUnit::kMHz;
+    for (std::size_t start = 0; start + lower.size() <= text.size(); ++start) {
+        bool same = true;
+        for (std::size_t i = 0; i < lower.size() && same; ++i) {
+            same = LowerAscii(text[start + i]) == lower[i];
+        }
+        if (same) {
+            return true;
+        }
     }
-    return std::nullopt;
+    return false;
 }
 
 } // namespace
+
+FrequencyUnit UnitNamedIn(std::u16string_view name) {
+    if (ContainsIgnoringCase(name, u"mhz")) {
+        return FrequencyUnit::kMegahertz;
+    }
+    if (ContainsIgnoringCase(name, u"khz")) {
+        return FrequencyUnit::kKilohertz;
+    }
+    if (ContainsIgnoringCase(name, u"hz")) {
+        return FrequencyUnit::kHertz;
+    }
+    return FrequencyUnit::kNone;
+}
 
 FrequencyColumn ClassifyFrequencyColumn(std::u16string_view name) {
     const std::vector<std::u16string> words = LowerWords(name);
@@ -69,7 +93,7 @@ FrequencyColumn ClassifyFrequencyColumn(std::u16string_view name) {
 }
 
 std::u16string MegahertzText(std::u16string_view number, FrequencyUnit unit) {
-    const int shift = unit == FrequencyUnit::kHz ? 6 : unit == FrequencyUnit::kKHz ? 3 : 0;
+    const int shift = unit == FrequencyUnit::kHertz ? 6 : unit == FrequencyUnit::kKilohertz ? 3 : 0;
     std::u16string text(number);
     if (shift == 0) {
         return text;

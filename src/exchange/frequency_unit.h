@@ -7,7 +7,11 @@
 // The unit a table column of frequencies is in, read from the column's name.
 namespace rze {
 
-enum class FrequencyUnit { kHz, kKHz, kMHz };
+enum class FrequencyUnit { kNone, kHertz, kKilohertz, kMegahertz };
+
+// The unit a column name or a cell's suffix names ("MHz", "kHz", "Hz", as in "Frequency (Hz)" or
+// "freq_mhz"), kNone when it names none. Case is ignored.
+FrequencyUnit UnitNamedIn(std::u16string_view name);
 
 struct FrequencyColumn {
     bool is_frequency = false;         // the name says it holds frequencies

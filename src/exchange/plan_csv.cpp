@@ -59,7 +59,7 @@ std::vector<std::u16string> PlanCsvLines(const ReceiverChannels& channels) {
     std::vector<std::u16string> lines{std::u16string(kPlanCsvHeader)};
     for (int i = 0; i < kChannelCount; ++i) {
         if (const auto& value = channels[static_cast<std::size_t>(i)]) {
-            const std::u16string name = ChannelName(i);
+            const std::u16string name = ChannelName(i + 1);
             lines.push_back(name.substr(0, 1) + u',' + name.substr(1) + u',' +
                             ChannelFrequencyText(*value));
         }
@@ -238,7 +238,7 @@ void PlanCsvParser::TakeRow() {
         Fail(Quoted(channel) + u" is not a channel number (1 to 9)");
     }
     const int index = bank_index * kRowsPerBank + (channel[0] - u'1');
-    const std::u16string name = ChannelName(index);
+    const std::u16string name = ChannelName(index + 1);
     auto& given_on = given_on_[static_cast<std::size_t>(index)];
     if (given_on != 0) {
         Fail(u"Channel " + name + u" is given again (first on line " +

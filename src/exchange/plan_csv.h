@@ -78,7 +78,7 @@ private:
     int bank_column_ = -1;
     int channel_column_ = -1;
     int frequency_column_ = -1;
-    FrequencyUnit unit_ = FrequencyUnit::kMHz;
+    FrequencyUnit unit_ = FrequencyUnit::kMegahertz;
     ReceiverChannels channels_;
     std::array<std::int64_t, kChannelCount> given_on_{}; // the line of each channel's row
 };

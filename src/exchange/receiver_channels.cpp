@@ -15,8 +15,6 @@ namespace {
 // The most decimals FormatFixedWith writes.
 constexpr int kMostDecimals = 18;
 
-constexpr char16_t kBankLetters[] = {u'L', u'M', u'H'};
-
 // Takes the channel each line sets, leaving the table the reader fills aside.
 class ChannelCollector final : public ReadObserver {
 public:
@@ -71,10 +69,6 @@ std::u16string FrequencyOrNone(const std::optional<long double>& value, int deci
 }
 
 } // namespace
-
-std::u16string ChannelName(int index) {
-    return {kBankLetters[index / kRowsPerBank], static_cast<char16_t>(u'1' + index % kRowsPerBank)};
-}
 
 ReceiverChannels ReadReceiverChannels(const std::u16string& path, ReadObserver* observer) {
     ReceiverChannels channels;
@@ -165,8 +159,9 @@ std::u16string DescribeDifference(const ChannelDifference& difference) {
             decimals = DecimalsFor(*value);
         }
     }
-    return ChannelName(difference.index) + u": " + FrequencyOrNone(difference.before, decimals) +
-           u" -> " + FrequencyOrNone(difference.after, decimals);
+    return ChannelName(difference.index + 1) + u": " +
+           FrequencyOrNone(difference.before, decimals) + u" -> " +
+           FrequencyOrNone(difference.after, decimals);
 }
 
 } // namespace rze

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "channel_names.h"
 #include "channel_plan/cell_store.h"
 #include "channel_plan/channel_table.h"
 #include "frequency_file.h"
@@ -19,9 +20,6 @@ inline constexpr int kChannelCount = kLastChannelRow;
 
 // Index 0 is L1, 9 is M1, 18 is H1.
 using ReceiverChannels = std::array<std::optional<long double>, kChannelCount>;
-
-// "L1" to "H9" for the indexes 0 to 26.
-std::u16string ChannelName(int index);
 
 // The channels the lines of the file set, by the reader's rules (a later line for the same
 // channel wins; a line without the flag "A" or with a frequency outside 100 to 800 MHz sets

@@ -90,7 +90,7 @@ double DrawChannels(QPainter& painter, const Ruler& mm, const QRectF& area,
             painter.drawLine(row.topLeft(), row.topRight());
             painter.setFont(SheetFont(11, true));
             painter.drawText(QRectF(row.left() + mm(1), row.top(), name_width, row_height),
-                             Qt::AlignLeft | Qt::AlignVCenter, ToQString(ChannelName(index)));
+                             Qt::AlignLeft | Qt::AlignVCenter, ToQString(ChannelName(index + 1)));
             const auto& value = channels[static_cast<std::size_t>(index)];
             painter.setFont(SheetFont(11, false, true));
             painter.setPen(value ? Qt::black : Qt::gray);

@@ -22,4 +22,11 @@ std::size_t AppendFromAnsiCodePage(std::u16string& out, std::string_view bytes, 
 // (where the ANSI code page is UTF-8, a lone surrogate is written as U+FFFD).
 void AppendToAnsiCodePage(std::string& out, std::u16string_view text);
 
+// Text that may come from a program of the legacy character sets (a value in a settings file):
+// FromUtf8 when the bytes are well-formed UTF-8. Otherwise, on Windows, the bytes are read in
+// the ANSI code page, in which the system's own profile functions write; elsewhere FromUtf8
+// keeps each stray byte as the lone surrogate that stands for it, as a file name there may hold
+// any bytes.
+std::u16string FromUtf8OrAnsiCodePage(std::string_view bytes);
+
 } // namespace rze

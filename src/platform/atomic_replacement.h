@@ -3,44 +3,60 @@
 #include "file_ops.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace rze {
 
-// Saves the whole new content of a file so that it holds either its old or its new content at
-// any moment, wherever the file system allows that, and never replaces what it must not:
+// Saves the whole new content of a file so that the file holds its old or its new content at
+// any moment, even when the program dies halfway: the content goes to a new file beside the old
+// one, which is synced and renamed over it, and then the folder is synced. It never changes
+// who owns the file nor widens who may use it: the new file takes the old one's owner, group,
+// extended attributes (its access control list among them) and mode bits before the rename,
+// and where it cannot take them all, or the file must not be replaced, the file is written in
+// place instead. It refuses to write what the user must not (see Resolve).
 //
-// - A plain file of its own (one name, in a folder the program may write) is replaced: the
-//   content goes to a new file in the same folder, unnamed until it is complete where the file
-//   system has unnamed files (else a hidden temporary name), which is synced and renamed over
-//   the file; then the folder is synced, so that the new name survives a power cut. The new
-//   file gets the old one's owner and group where the program may set them, and its mode bits,
-//   less the set-user-ID and set-group-ID bits when the owner could not be kept. A temporary
-//   name is removed when the save fails, and when SIGHUP, SIGINT or SIGTERM ends the program.
-// - A file that may be written but not replaced (its folder is read-only to the program, or
-//   the folder is sticky and the file belongs to someone else, so the rename is refused), a
-//   file with more than one name (a hard link), a FIFO and a device are written in place: the
-//   file is opened, emptied (a regular file only) and written, with the content complete in
-//   memory beforehand. A FIFO that no program reads is not waited for (ENXIO).
+// It does not promise:
+// - that writing in place is atomic: a write that fails halfway, SIGKILL or a power cut leaves
+//   a mixture of old and new content (the signals that end a program are held back meanwhile
+//   in the saving thread; the file-size limit, and a full disk where the file system reserves
+//   room ahead, stop the save before it changes anything);
+// - that no temporary name is ever left: SIGKILL or a power cut in the moment between naming
+//   the new file and renaming it leaves a ".~rze*.tmp" beside the target;
+// - which content a power cut keeps where the disk does not honour a sync, nor that extended
+//   attributes the user cannot read (trusted.*, for one) come along.
+//
+// How it decides, on POSIX systems:
+// - A plain file (one name, in a folder the program may write) is replaced, through an unnamed
+//   file where the file system has them (else under a hidden temporary name, removed when the
+//   save fails or SIGHUP, SIGINT or SIGTERM ends the program).
+// - Written in place, with the content complete in memory beforehand: a file with more than
+//   one name (a hard link), a FIFO (never waited for: ENXIO without a reader), a device, a file
+//   in a folder the program may not write, a file the folder will not let the program rename
+//   over (another user's in a sticky folder, a mount point), and a file whose owner, group or
+//   extended attributes the new file could not take. A regular file is written over from its
+//   start and then cut to the new length, never emptied first.
 // - Standard output ("/dev/stdout", "/dev/fd/1", "/proc/self/fd/1", and so for the other
 //   descriptors) is written where it stands, without emptying it: a shell's ">>" appends.
-//
-// Symbolic links are followed as the kernel's protected-symlinks rule allows: a link in a
-// sticky folder that anyone may write is followed only when it belongs to the program's user
-// or to the folder's owner (EACCES otherwise), so a link planted by another user in /tmp leads
-// nowhere. A file that the real user may not write (access(2)) is refused with EACCES, and so
-// is a file with all write bits clear, whatever rights the program runs with.
-//
-// Every step goes through FileOps and returns 0 or the system's errno value; a failed save
-// leaves the file as it was, except for a failure while writing in place.
+// - In a sticky folder that anyone may write, a symbolic link, a FIFO or a regular file that
+//   belongs neither to the program's user nor to the folder's owner is refused (EACCES), as
+//   the kernel's protected-symlinks, -fifos and -regular rules would refuse it. A file that
+//   the real user may not write (access(2)) is refused with EACCES, and so is a file with all
+//   write bits clear, whatever rights the program runs with.
 //
 // On Windows the rules that apply there hold the same way, with the system's own numbers: the
 // new content goes to a temporary file in the target's folder, flushed and moved over the
-// target by MoveFileExW (replacing it, written through); a file with several hard links and a
-// device (NUL, CON) are written in place; a symbolic link or junction is followed to its file;
-// a folder, a file with the read-only attribute and one that may not be opened for writing are
-// refused, and a file another program holds without sharing it gives ERROR_SHARING_VIOLATION.
+// target by MoveFileExW (replacing it, written through) and keeps its Hidden and System
+// attributes; a file with several hard links, a device (NUL, CON) and a file the system will
+// not replace while another program holds it open, sharing it for writing, are written in
+// place; a symbolic link or junction is followed to its file (one whose file is missing gives
+// ERROR_FILE_NOT_FOUND); a folder, a file with the read-only attribute and one that may not be
+// opened for writing are refused, and a file another program holds without sharing it for
+// writing gives ERROR_SHARING_VIOLATION.
+//
+// Every step goes through FileOps and returns 0 or the system's error number.
 class AtomicReplacement {
 public:
     explicit AtomicReplacement(const FileOps& ops) : ops_(ops) {}
@@ -63,19 +79,34 @@ public:
     [[nodiscard]] int Save(const char* data, std::size_t size);
 
 private:
+    // Shared by both systems (atomic_replacement_common.cpp).
+    static constexpr int kMaxTempNameTries = 100;
+    static constexpr unsigned kWriteBits = 0222;
+    static std::string RandomTempName();
     int Walk(const std::string& path);
-    int MayFollow(int folder, const FileInfo& link) const;
     int MayWrite() const;
     // What Save does after a Replace that did not go through.
     enum class Next { kDone, kTryNamed, kWriteInPlace };
     int Replace(const char* data, std::size_t size, bool unnamed, Next& next);
-    int KeepOwnerAndMode(int fd) const;
-    int NameTemporary(int fd);
     int WriteInPlace(const char* data, std::size_t size);
+    int OverwriteRegular(const char* data, std::size_t size);
     int WriteStream(const char* data, std::size_t size);
     void CloseFile() noexcept;
     void RemoveTemporary() noexcept;
     void Reset() noexcept;
+
+    // The steps of the POSIX walk and replacement (posix/atomic_replacement_posix.cpp).
+    int LookUp(const std::string& name, FileInfo& info) const;
+    int FollowLink(const std::string& name, const FileInfo& link, std::vector<std::string>& rest,
+                   int& hops);
+    int EnterFolder(const std::string& name);
+    int MayUseInFolder(unsigned owner) const;
+    bool MayReplace() const;
+    int CreateReplacement(bool unnamed, unsigned mode, Next& next);
+    int ClaimTemporaryName(const std::function<int(const std::string&)>& make);
+    int TakeOverFromTarget(Next& next);
+    int CarryAttributes();
+    int RenameOverTarget(Next& next);
 
     const FileOps& ops_;
     int folder_ = -1;                  // the folder that holds the target

@@ -3,11 +3,23 @@
 
 namespace rze {
 
+int FileOps::OpenToReadAt(int folder, const std::string& name, int& fd) const {
+    return OpenForReadingAt(folder, name, fd);
+}
+
+int FileOps::Read(int fd, char* data, std::size_t size, std::size_t& got) const {
+    return ReadSome(fd, data, size, got);
+}
+
 int ReadWholeFile(int fd, std::size_t max_size, std::string& content) {
+    return ReadWholeFile(SystemFileOps(), fd, max_size, content);
+}
+
+int ReadWholeFile(const FileOps& ops, int fd, std::size_t max_size, std::string& content) {
     char block[16 * 1024];
     for (;;) {
         std::size_t got = 0;
-        if (const int error = ReadSome(fd, block, sizeof block, got)) {
+        if (const int error = ops.Read(fd, block, sizeof block, got)) {
             return error;
         }
         if (got == 0) {

@@ -1,22 +1,26 @@
 #pragma once
 
+#include <memory>
+
 // The standard streams of a command-line program that reads and writes UTF-8: on Windows the
 // streams pass bytes unchanged (no CR put before each LF, no byte 26 taken as the end of the
-// input) and a console shows the output as UTF-8 until the guard ends; elsewhere the streams
-// already work so and nothing changes.
+// input), and while the guard lives, text that std::cout or std::cerr send to a console is shown
+// through the console's UTF-16 interface (WriteConsoleW), so that every character appears as
+// itself whatever the console's code page; output to a file or a pipe stays UTF-8 bytes.
+// Elsewhere the streams already work so and nothing changes.
 namespace rze {
 
 class Utf8Console {
 public:
     Utf8Console();
-    // Flushes the standard streams and gives the console its code page back.
+    // Flushes the standard streams and puts back what the guard changed.
     ~Utf8Console();
     Utf8Console(const Utf8Console&) = delete;
     Utf8Console& operator=(const Utf8Console&) = delete;
 
 private:
-    // Windows only; 0: no console, or nothing changed.
-    [[maybe_unused]] unsigned saved_output_code_page_ = 0;
+    struct Changes; // Windows only: the console's code page and the streams' buffers
+    std::unique_ptr<Changes> changes_;
 };
 
 } // namespace rze

@@ -8,6 +8,7 @@
 #include "profile_text.h"
 
 #include <optional>
+#include <utility>
 
 namespace rze {
 
@@ -34,10 +35,8 @@ std::optional<std::string> ReadProfileFile(const std::string& path) {
     if (error != 0) {
         return std::nullopt;
     }
-    if (auto utf8 = Utf8FromUtf16Profile(content)) {
-        return utf8;
-    }
-    return content;
+    const ProfileEncoding encoding = DetectProfileEncoding(content);
+    return Utf8FromProfileBytes(std::move(content), encoding);
 }
 
 } // namespace
@@ -89,17 +88,15 @@ bool WriteProfileStrings(const std::u16string& path, std::initializer_list<Profi
     if (file.Resolve(*native) != 0 || file.ReadTarget(kMaxProfileFileSize, content) != 0) {
         return false;
     }
-    // A UTF-16 file stays UTF-16.
-    auto utf8 = Utf8FromUtf16Profile(content);
-    const bool utf16 = utf8.has_value();
-    if (utf16) {
-        content = std::move(*utf8);
-    }
+    // A UTF-16 file stays UTF-16, in its byte order.
+    const ProfileEncoding encoding = DetectProfileEncoding(content);
+    content = Utf8FromProfileBytes(std::move(content), encoding);
     for (const ProfileEntry& entry : entries) {
         content = WithProfileValue(content, entry.section, entry.key, entry.value);
     }
-    if (utf16) {
-        content = Utf16ProfileFromUtf8(content);
+    content = ProfileBytesFromUtf8(std::move(content), encoding);
+    if (content.size() > kMaxProfileFileSize) {
+        return false; // a file the next start could not read would lose every value
     }
     return file.Save(content.data(), content.size()) == 0;
 }

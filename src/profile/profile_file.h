@@ -10,9 +10,10 @@
 #include <string_view>
 
 // Profile (INI) files, the program's settings store: read a value with a default, write values.
-// The file is UTF-8 (a byte-order mark is skipped when reading), its lines end in CR LF (LF or
-// CR alone is accepted when reading). The line rules are those of profile_text.h. Nothing is
-// cached: every call opens the file, uses it and lets it go.
+// The file is UTF-8 (a byte-order mark is skipped when reading), or UTF-16 with its byte-order
+// mark, which stays so; its lines end in CR LF (LF or CR alone is accepted when reading). The
+// line rules are those of profile_text.h. Nothing is cached: every call opens the file, uses it
+// and lets it go. Reading or writing holds a few times the file's size, whatever its layout.
 namespace rze {
 
 // The largest profile file read or rewritten. Settings take a few hundred bytes; a larger file
@@ -61,7 +62,8 @@ struct ProfileEntry {
 // device is written in place, from nothing: its content is never read). Returns false, with
 // the file unchanged and no temporary file left, when a name or a value cannot be written
 // (IsWritableProfileEntry), the path is unusable, the file is a folder, may not be written or
-// is larger than kMaxProfileFileSize, the file cannot be read, or any step of writing fails.
+// is larger than kMaxProfileFileSize or would become so, the file cannot be read, or any step
+// of writing fails.
 [[nodiscard]] bool WriteProfileStrings(const std::u16string& path,
                                        std::initializer_list<ProfileEntry> entries,
                                        const FileOps& ops = SystemFileOps());

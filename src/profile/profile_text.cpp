@@ -2,8 +2,9 @@
 
 #include "base/text_basics.h"
 #include "base/unicode.h"
+#include "platform/ansi_code_page.h"
 
-#include <vector>
+#include <utility>
 
 namespace rze {
 
@@ -60,32 +61,44 @@ Line Classify(std::string_view content, LineSpan span) {
     if (equals != std::string_view::npos) {
         line.kind = LineKind::kEntry;
         line.name = Trim(FromUtf8(text.substr(0, equals)));
-        line.value = FromUtf8(text.substr(equals + 1));
+        // A value another program wrote in a legacy character set is read in it.
+        line.value = FromUtf8OrAnsiCodePage(text.substr(equals + 1));
     }
     return line;
 }
 
-std::vector<Line> SplitLines(std::string_view content) {
-    std::vector<Line> lines;
-    std::size_t pos = content.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
-    while (pos < content.size()) {
+// The lines of the content, one at a time: only the line looked at is held, so that a file of
+// a million short lines takes no more memory than its text.
+class LineReader {
+public:
+    explicit LineReader(std::string_view content)
+        : content_(content), pos_(content.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0) {
+    }
+
+    std::optional<Line> Next() {
+        if (pos_ >= content_.size()) {
+            return std::nullopt;
+        }
         LineSpan span;
-        span.begin = pos;
+        span.begin = pos_;
         // A line ends at LF, at CR LF, or at a CR alone.
-        const std::size_t newline = content.find_first_of("\r\n", pos);
+        const std::size_t newline = content_.find_first_of("\r\n", pos_);
         if (newline == std::string_view::npos) {
-            span.text_end = span.end = content.size();
+            span.text_end = span.end = content_.size();
         } else {
             span.text_end = newline;
-            const bool crlf = content[newline] == '\r' && newline + 1 < content.size() &&
-                              content[newline + 1] == '\n';
+            const bool crlf = content_[newline] == '\r' && newline + 1 < content_.size() &&
+                              content_[newline + 1] == '\n';
             span.end = newline + (crlf ? 2 : 1);
         }
-        lines.push_back(Classify(content, span));
-        pos = span.end;
+        pos_ = span.end;
+        return Classify(content_, span);
     }
-    return lines;
-}
+
+private:
+    std::string_view content_;
+    std::size_t pos_;
+};
 
 char16_t FoldCase(char16_t c) {
     return c >= u'a' && c <= u'z' ? c - (u'a' - u'A') : c;
@@ -103,34 +116,42 @@ bool SameName(std::u16string_view a, std::u16string_view b) {
     return true;
 }
 
-// The lines of the first section of that name: [header, end), or nothing.
-struct SectionRange {
-    std::size_t header = 0;
-    std::size_t end = 0;
+// Where a key stands: the first section of its name and, within that section, the first entry
+// of the key and the last line that is neither blank nor a comment (the header when there is
+// none), after which a new entry goes.
+struct KeyPlace {
+    std::optional<LineSpan> header;
+    std::optional<Line> entry;
+    LineSpan anchor;
 };
 
-std::optional<SectionRange> FindSection(const std::vector<Line>& lines,
-                                        std::u16string_view section) {
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].kind == LineKind::kSection && SameName(lines[i].name, section)) {
-            std::size_t end = i + 1;
-            while (end < lines.size() && lines[end].kind != LineKind::kSection) {
-                ++end;
+KeyPlace Locate(std::string_view content, std::u16string_view section, std::u16string_view key) {
+    KeyPlace place;
+    LineReader reader(content);
+    while (auto line = reader.Next()) {
+        if (!place.header) {
+            if (line->kind == LineKind::kSection && SameName(line->name, section)) {
+                place.header = place.anchor = line->span;
             }
-            return SectionRange{i, end};
+            continue;
+        }
+        if (line->kind == LineKind::kSection) {
+            break; // the section ends here; a later one of the same name is ignored
+        }
+        if (line->kind != LineKind::kBlank && line->kind != LineKind::kComment) {
+            place.anchor = line->span;
+        }
+        if (!place.entry && line->kind == LineKind::kEntry && SameName(line->name, key)) {
+            place.entry = std::move(*line);
         }
     }
-    return std::nullopt;
+    return place;
 }
 
-std::optional<std::size_t> FindEntry(const std::vector<Line>& lines, SectionRange range,
-                                     std::u16string_view key) {
-    for (std::size_t i = range.header + 1; i < range.end; ++i) {
-        if (lines[i].kind == LineKind::kEntry && SameName(lines[i].name, key)) {
-            return i;
-        }
-    }
-    return std::nullopt;
+// True when the content has lines and the last one has no line end.
+bool EndsWithoutLineEnd(std::string_view content) {
+    const std::size_t start = content.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+    return content.size() > start && content.back() != '\n' && content.back() != '\r';
 }
 
 bool IsQuote(char16_t c) {
@@ -201,16 +222,11 @@ FindProfileValue(std::string_view content, std::u16string_view section, std::u16
     if (section.empty() || key.empty()) {
         return std::nullopt;
     }
-    const std::vector<Line> lines = SplitLines(content);
-    const auto range = FindSection(lines, section);
-    if (!range) {
+    const KeyPlace place = Locate(content, section, key);
+    if (!place.entry) {
         return std::nullopt;
     }
-    const auto entry = FindEntry(lines, *range, key);
-    if (!entry) {
-        return std::nullopt;
-    }
-    return ReadableValue(lines[*entry].value);
+    return ReadableValue(place.entry->value);
 }
 
 bool IsWritableProfileEntry(std::u16string_view section, std::u16string_view key,
@@ -223,15 +239,14 @@ bool IsWritableProfileEntry(std::u16string_view section, std::u16string_view key
 
 std::string WithProfileValue(std::string_view content, std::u16string_view section,
                              std::u16string_view key, std::u16string_view value) {
-    const std::vector<Line> lines = SplitLines(content);
+    const KeyPlace place = Locate(content, section, key);
     const std::string entry = EntryLine(key, value);
     std::string result;
-    result.reserve(content.size() + entry.size() + section.size() + 8);
+    result.reserve(content.size() + entry.size() + 2 * section.size() + 8);
 
-    const auto range = FindSection(lines, section);
-    if (!range) {
+    if (!place.header) {
         result = content;
-        if (!lines.empty() && !lines.back().span.HasLineEnd()) {
+        if (EndsWithoutLineEnd(content)) {
             result += kLineEnd;
         }
         result += '[';
@@ -242,22 +257,16 @@ std::string WithProfileValue(std::string_view content, std::u16string_view secti
         return result;
     }
 
-    if (const auto found = FindEntry(lines, *range, key)) {
+    if (place.entry) {
         // The key keeps the spelling the file gives it: only the value changes.
-        const LineSpan& span = lines[*found].span;
+        const LineSpan& span = place.entry->span;
         result = content.substr(0, span.begin);
-        result += EntryLine(lines[*found].name, value);
+        result += EntryLine(place.entry->name, value);
         result += content.substr(span.end);
         return result;
     }
 
-    std::size_t anchor = range->header;
-    for (std::size_t i = range->header + 1; i < range->end; ++i) {
-        if (lines[i].kind != LineKind::kBlank && lines[i].kind != LineKind::kComment) {
-            anchor = i;
-        }
-    }
-    const LineSpan& span = lines[anchor].span;
+    const LineSpan& span = place.anchor;
     result = content.substr(0, span.end);
     if (!span.HasLineEnd()) {
         result += kLineEnd;
@@ -267,26 +276,57 @@ std::string WithProfileValue(std::string_view content, std::u16string_view secti
     return result;
 }
 
-std::optional<std::string> Utf8FromUtf16Profile(std::string_view bytes) {
-    if (!bytes.starts_with(kUtf16ByteOrderMark)) {
-        return std::nullopt;
+namespace {
+
+constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
+
+// The byte of a UTF-16 unit that comes first in the file, and the one that comes second.
+int FirstByteShift(ProfileEncoding encoding) {
+    return encoding == ProfileEncoding::kUtf16BigEndian ? 8 : 0;
+}
+
+} // namespace
+
+ProfileEncoding DetectProfileEncoding(std::string_view bytes) {
+    if (bytes.starts_with(kUtf16LittleEndianMark)) {
+        return ProfileEncoding::kUtf16LittleEndian;
     }
-    bytes.remove_prefix(kUtf16ByteOrderMark.size());
-    std::u16string text(bytes.size() / 2, u'\0');
+    if (bytes.starts_with(kUtf16BigEndianMark)) {
+        return ProfileEncoding::kUtf16BigEndian;
+    }
+    return ProfileEncoding::kUtf8;
+}
+
+std::string Utf8FromProfileBytes(std::string bytes, ProfileEncoding encoding) {
+    if (encoding == ProfileEncoding::kUtf8) {
+        return bytes;
+    }
+    const int first = FirstByteShift(encoding);
+    const std::string_view units = std::string_view(bytes).substr(kUtf16LittleEndianMark.size());
+    std::u16string text(units.size() / 2, u'\0');
     for (std::size_t i = 0; i < text.size(); ++i) {
-        text[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
-                                        static_cast<unsigned char>(bytes[2 * i + 1]) << 8);
+        const unsigned a = static_cast<unsigned char>(units[2 * i]);
+        const unsigned b = static_cast<unsigned char>(units[2 * i + 1]);
+        text[i] = static_cast<char16_t>(a << first | b << (8 - first));
     }
+    bytes = std::string(); // the UTF-8 form takes its place
     return ToUtf8(text);
 }
 
-std::string Utf16ProfileFromUtf8(std::string_view content) {
+std::string ProfileBytesFromUtf8(std::string content, ProfileEncoding encoding) {
+    if (encoding == ProfileEncoding::kUtf8) {
+        return content;
+    }
     const std::u16string text = FromUtf8(content);
-    std::string bytes(kUtf16ByteOrderMark);
+    content = std::string();
+    const int first = FirstByteShift(encoding);
+    std::string bytes(encoding == ProfileEncoding::kUtf16BigEndian ? kUtf16BigEndianMark
+                                                                   : kUtf16LittleEndianMark);
     bytes.reserve(bytes.size() + 2 * text.size());
     for (const char16_t c : text) {
-        bytes += static_cast<char>(c & 0xFF);
-        bytes += static_cast<char>(c >> 8);
+        bytes += static_cast<char>(c >> first & 0xFF);
+        bytes += static_cast<char>(c >> (8 - first) & 0xFF);
     }
     return bytes;
 }

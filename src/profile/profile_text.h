@@ -8,7 +8,9 @@
 // The content of a profile (INI) file, held as its UTF-8 bytes, with the rules of this program:
 //
 // - Lines end in LF, CR LF or CR; a UTF-8 byte-order mark at the very start is skipped. Bytes
-//   that are not UTF-8 are kept as the lone surrogates that stand for them (see FromUtf8).
+//   that are not UTF-8 are kept as the lone surrogates that stand for them (see FromUtf8),
+//   except in a value on Windows, which is then read in the ANSI code page
+//   (FromUtf8OrAnsiCodePage), as the system's own profile functions write it.
 // - A line whose first non-blank character is "[" and which holds a "]" after it begins a
 //   section; the name is the text between the "[" and the last "]", without blanks around it.
 // - A line whose first non-blank character is ";" is a comment.
@@ -56,15 +58,19 @@ bool IsWritableProfileEntry(std::u16string_view section, std::u16string_view key
 std::string WithProfileValue(std::string_view content, std::u16string_view section,
                              std::u16string_view key, std::u16string_view value);
 
-// A profile file may also be in UTF-16 (little-endian) with its byte-order mark; it is then
-// handled as the UTF-8 text of its characters and written back in UTF-16 with the mark.
-inline constexpr std::string_view kUtf16ByteOrderMark = "\xFF\xFE";
+// A profile file may also be in UTF-16, little- or big-endian, with its byte-order mark; it is
+// then handled as the UTF-8 text of its characters and written back as it came, mark included.
+enum class ProfileEncoding { kUtf8, kUtf16LittleEndian, kUtf16BigEndian };
 
-// The content of a UTF-16 file as UTF-8 (the mark left out; an odd last byte dropped), or
-// nothing when the bytes do not begin with kUtf16ByteOrderMark.
-std::optional<std::string> Utf8FromUtf16Profile(std::string_view bytes);
+// The encoding the file's first bytes announce: UTF-16 by its byte-order mark, else UTF-8.
+ProfileEncoding DetectProfileEncoding(std::string_view bytes);
 
-// The UTF-8 content in UTF-16 little-endian, after kUtf16ByteOrderMark.
-std::string Utf16ProfileFromUtf8(std::string_view content);
+// The file's content as UTF-8: UTF-8 bytes unchanged; UTF-16 without its mark, an odd last
+// byte dropped. Takes the bytes over, so that they and their UTF-8 form are not both held
+// longer than the conversion needs.
+std::string Utf8FromProfileBytes(std::string bytes, ProfileEncoding encoding);
+
+// The UTF-8 content as the file's bytes in the encoding, with its mark for UTF-16.
+std::string ProfileBytesFromUtf8(std::string content, ProfileEncoding encoding);
 
 } // namespace rze

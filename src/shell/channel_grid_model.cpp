@@ -1,9 +1,8 @@
 #include "channel_grid_model.h"
 
 #include "channel_plan/channel_table.h"
+#include "channel_plan/dot_misreading.h"
 #include "row_warning.h"
-
-#include <utility>
 
 namespace rze {
 
@@ -27,7 +26,7 @@ void ChannelGridModel::SetCell(int column, int row, const std::u16string& text) 
     }
     cells_[column][row] = text;
     if (IsFrequencyCell(column, row)) {
-        ClearMarks(); // they describe the table as it stood
+        SetRowMarks(MarkSource::kComparison, {}); // they describe the table as it stood
     }
     const QModelIndex changed = index(row, column);
     emit dataChanged(changed, changed);
@@ -40,21 +39,36 @@ void ChannelGridModel::SetCell(int column, int row, const std::u16string& text) 
     }
 }
 
-void ChannelGridModel::MarkRows(const std::map<int, QString>& marks) {
-    ClearMarks();
-    for (const auto& [row, text] : marks) {
-        if (IsFrequencyCell(1, row)) {
-            marks_[row] = text;
-            emit dataChanged(index(row, 1), index(row, 1));
+void ChannelGridModel::SetRowMarks(MarkSource source, const RowMarks& marks) {
+    RowMarks& kept = marks_[static_cast<std::size_t>(source)];
+    for (int row = 0; row < kRows; ++row) {
+        auto& mark = kept[static_cast<std::size_t>(row)];
+        if (mark == marks[static_cast<std::size_t>(row)]) {
+            continue;
         }
+        mark = marks[static_cast<std::size_t>(row)];
+        const QModelIndex changed = index(row, kFrequencyColumn);
+        emit dataChanged(changed, changed,
+                         {Qt::BackgroundRole, Qt::ForegroundRole, Qt::ToolTipRole, kRowMarkRole});
     }
 }
 
-void ChannelGridModel::ClearMarks() {
-    const std::map<int, QString> marked = std::exchange(marks_, {});
-    for (const auto& [row, text] : marked) {
-        emit dataChanged(index(row, 1), index(row, 1));
+std::optional<ChannelGridModel::RowMark> ChannelGridModel::ShownMark(int row) const {
+    std::optional<RowMark> shown;
+    for (const RowMarks& marks : marks_) {
+        const auto& mark = marks[static_cast<std::size_t>(row)];
+        if (!mark) {
+            continue;
+        }
+        if (!shown) {
+            shown = mark;
+            continue;
+        }
+        shown->background = mark->background;
+        shown->text = mark->text;
+        shown->tooltip += QLatin1Char('\n') + mark->tooltip;
     }
+    return shown;
 }
 
 int ChannelGridModel::rowCount(const QModelIndex& parent) const {
@@ -75,28 +89,39 @@ QVariant ChannelGridModel::data(const QModelIndex& index, int role) const {
     case Qt::EditRole:
         return QString::fromStdU16String(text);
     case kRowMarkRole:
-        if (const auto mark = marks_.find(index.row());
-            mark != marks_.end() && index.column() == 1) {
-            return mark->second;
-        }
-        return {};
     case Qt::ToolTipRole:
-    case kRowWarningRole: {
+    case kRowWarningRole:
+    case Qt::BackgroundRole:
+    case Qt::ForegroundRole: {
         if (!IsFrequencyCell(index.column(), index.row())) {
             return {};
         }
-        const auto mark = marks_.find(index.row());
-        const RowWarning warning = RowWarningFor(text);
-        if (role == Qt::ToolTipRole && mark != marks_.end()) {
-            return warning == RowWarning::kNone
-                       ? mark->second
-                       : mark->second + QLatin1Char('\n') + RowWarningText(warning);
+        const std::optional<RowMark> mark = ShownMark(index.row());
+        if (role == kRowMarkRole) {
+            return mark ? QVariant(mark->tooltip) : QVariant();
         }
+        const RowWarning warning = RowWarningFor(text);
         if (warning == RowWarning::kNone) {
-            return {};
+            if (!mark || role == kRowWarningRole) {
+                return {};
+            }
+            return role == Qt::ToolTipRole      ? QVariant(mark->tooltip)
+                   : role == Qt::BackgroundRole ? QVariant(mark->background)
+                                                : QVariant(mark->text);
+        }
+        if (role == Qt::BackgroundRole || role == Qt::ForegroundRole) {
+            return {}; // the warning's colours come from the delegate
         }
         if (role == Qt::ToolTipRole) {
-            return RowWarningText(warning);
+            // Where "." groups thousands, say why a frequency typed with "." is out of range.
+            const std::u16string note = DotMisreadingNote(text);
+            QString tooltip = note.empty() ? RowWarningText(warning)
+                                           : RowWarningText(warning) + QStringLiteral(": ") +
+                                                 QString::fromStdU16String(note);
+            if (mark) {
+                tooltip += QLatin1Char('\n') + mark->tooltip;
+            }
+            return tooltip;
         }
         return static_cast<int>(warning);
     }

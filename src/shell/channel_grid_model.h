@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QString>
 #include <array>
-#include <map>
+#include <optional>
 #include <string>
 
 // The cells of the channel table: 28 rows and 2 columns, row 0 and column 0 holding the
@@ -20,20 +21,36 @@ public:
     // The RowWarning of a channel cell that holds text but no valid frequency, as an int;
     // nothing for other cells. The view gives such cells the warning colours of its palette.
     static constexpr int kRowWarningRole = Qt::UserRole;
-    // The text of a row marked by MarkRows (a comparison), on its frequency cell; nothing for
-    // other cells. The view tints marked rows; the text is their tooltip.
+    // The tooltips of a marked row's marks, one line each, on its frequency cell; nothing for
+    // other cells.
     static constexpr int kRowMarkRole = Qt::UserRole + 1;
 
+    // Who marks channel rows. Each keeps its own marks; a row marked by both shows the colours
+    // of the later one here and the tooltips of both.
+    enum class MarkSource { kLicenceCheck, kComparison };
+    static constexpr int kMarkSources = 2;
+
+    // A mark another part of the window puts on a channel row: the row's colours and tooltip,
+    // where the row has no RowWarning of its own (the tooltip shows even then).
+    struct RowMark {
+        QColor background;
+        QColor text;
+        QString tooltip;
+        bool operator==(const RowMark&) const = default;
+    };
+    using RowMarks = std::array<std::optional<RowMark>, kRows>;
+
     explicit ChannelGridModel(QObject* parent = nullptr);
+
+    // Replaces the marks of `source`; rows whose mark changed signal dataChanged for the mark's
+    // roles alone. The comparison's marks describe the table as it stood: the next change of a
+    // channel cell takes them away.
+    void SetRowMarks(MarkSource source, const RowMarks& marks);
 
     // Empty text outside the grid.
     std::u16string Cell(int column, int row) const;
     // Ignored outside the grid; views and open editors show the new text at once.
     void SetCell(int column, int row, const std::u16string& text);
-
-    // Marks channel rows with a text each, replacing earlier marks, until the next change of
-    // any cell.
-    void MarkRows(const std::map<int, QString>& marks);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -48,10 +65,11 @@ private:
     static bool IsInGrid(int column, int row);
     static bool IsFrequencyCell(int column, int row);
 
-    void ClearMarks();
+    // The mark the row shows: the colours of the last source that marks it, every tooltip.
+    std::optional<RowMark> ShownMark(int row) const;
 
     std::array<std::array<std::u16string, kRows>, kColumns> cells_;
-    std::map<int, QString> marks_;
+    std::array<RowMarks, kMarkSources> marks_;
 };
 
 } // namespace rze

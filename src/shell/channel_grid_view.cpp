@@ -137,7 +137,20 @@ void ChannelGridView::SetCurrentRow(int row) {
         return;
     }
     setCurrentIndex(target);
-    scrollTo(target);
+    if (hasAutoScroll()) {
+        scrollTo(target);
+    }
+}
+
+void ChannelGridView::HoldScrolling(bool hold) {
+    setAutoScroll(!hold);
+}
+
+void ChannelGridView::ScrollAfterCommand(bool show_top) {
+    if (show_top) {
+        scrollToTop();
+    }
+    scrollTo(currentIndex());
 }
 
 void ChannelGridView::SetPassThroughKeys(const QList<QKeySequence>& keys) {
@@ -146,6 +159,12 @@ void ChannelGridView::SetPassThroughKeys(const QList<QKeySequence>& keys) {
 
 void ChannelGridView::SetEditorActions(const QList<QAction*>& actions) {
     delegate_->SetEditorActions(actions);
+}
+
+void ChannelGridView::SelectEditorText() {
+    if (QLineEdit* editor = OpenEditor()) {
+        editor->selectAll();
+    }
 }
 
 QLineEdit* ChannelGridView::OpenEditor() const {

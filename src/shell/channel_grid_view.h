@@ -37,6 +37,16 @@ public:
     void SetPassThroughKeys(const QList<QKeySequence>& keys);
     void SetEditorActions(const QList<QAction*>& actions);
 
+    // While held, moving the cursor does not scroll: a command that moves it through the table
+    // to do its work would scroll rows out of view that the user never left.
+    void HoldScrolling(bool hold);
+    // After a command: with `show_top` the table shows row 1 when it can show the cursor's row
+    // with it; then it scrolls just enough to show the cursor's row.
+    void ScrollAfterCommand(bool show_top);
+
+    // Selects the open editor's text: typing then replaces it. Every command ends with it.
+    void SelectEditorText();
+
     // The open cell editor and its row; null and 0 when none is open.
     QLineEdit* OpenEditor() const;
     int OpenEditorRow() const;

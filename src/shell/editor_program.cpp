@@ -1,10 +1,11 @@
 #include "editor_program.h"
 
+#include "base/unicode.h"
 #include "clipboard_source.h"
 #include "error_report.h"
 #include "file_dialogs.h"
 #include "main_window.h"
-#include "platform/qt/regional_settings.h"
+#include "platform/number_format.h"
 #include "startup_services.h"
 #include "support/version_info.h"
 #include "warning_dialog.h"
@@ -13,7 +14,6 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFileInfo>
 #include <QStringList>
 #include <QUrl>
 #include <cstdio>
@@ -90,16 +90,22 @@ private:
 };
 
 QString VersionText() {
+    // One line with one version: the one the window's title shows.
     return QLatin1String(kProgramName) + QStringLiteral(" (") +
            FromU16(VersionInfoItem(kProductName, false)) + QStringLiteral(") ") +
-           FromU16(VersionInfoItem(kFileVersion, false)) + u'\n' +
-           FromU16(VersionInfoItem(kProductVersion, true)) + u'\n';
+           FromU16(VersionInfoItem(kFileVersion, false)) + u'\n';
 }
 
 QStringList ArgumentsOf(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 0; i < argc && argv[i] != nullptr; ++i) {
+#ifdef _WIN32
         arguments << QString::fromLocal8Bit(argv[i]);
+#else
+        // A file's name is bytes: those that are not UTF-8 are kept as they are (FromUtf8), so
+        // that a name in another encoding still reaches its file.
+        arguments << QString::fromStdU16String(FromUtf8(argv[i]));
+#endif
     }
     if (arguments.isEmpty()) {
         arguments << QLatin1String(kProgramName);
@@ -114,7 +120,12 @@ std::u16string FullPathOf(const QString& argument) {
     if (argument.startsWith(QStringLiteral("file:"), Qt::CaseInsensitive)) {
         path = QUrl(argument).toLocalFile();
     }
-    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()).toStdU16String();
+    // Formed as text: QFileInfo would pass the name through the system's encoding, which loses
+    // the bytes that are not UTF-8.
+    if (QDir::isRelativePath(path)) {
+        path = QDir::currentPath() + u'/' + path;
+    }
+    return QDir::toNativeSeparators(QDir::cleanPath(path)).toStdU16String();
 }
 
 // A command line the editor cannot use: the reason in one line, status 2.
@@ -157,7 +168,8 @@ int RunEditor(int argc, char* argv[], const EditorHooks& hooks) {
     QApplication application(qt_argc, qt_argv);
 
     EditorCommandLine command_line;
-    if (!command_line.Parse(QApplication::arguments())) {
+    // The arguments without Qt's options, which QApplication has taken out of argv.
+    if (!command_line.Parse(ArgumentsOf(qt_argc, qt_argv))) {
         return Refuse(command_line.Error());
     }
     const QStringList files = command_line.Files();

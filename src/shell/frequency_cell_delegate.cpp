@@ -45,9 +45,11 @@ void FrequencyCellDelegate::setEditorData(QWidget* editor, const QModelIndex& in
         return;
     }
     const QString text = index.data(Qt::EditRole).toString();
-    // The echo of the editor's own edit leaves its cursor and selection alone.
+    // The echo of the editor's own edit leaves its cursor and selection alone. A text put
+    // there by a command is selected, so that typing replaces it instead of adding to it.
     if (line_edit->text() != text) {
         line_edit->setText(text);
+        line_edit->selectAll();
     }
 }
 
@@ -61,12 +63,6 @@ void FrequencyCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* mo
 void FrequencyCellDelegate::initStyleOption(QStyleOptionViewItem* option,
                                             const QModelIndex& index) const {
     QStyledItemDelegate::initStyleOption(option, index);
-    if (index.data(ChannelGridModel::kRowMarkRole).isValid()) {
-        const MarkedRowColours colours = MarkedRowColoursFor(option->palette);
-        option->backgroundBrush = colours.background;
-        option->palette.setColor(QPalette::Text, colours.text);
-        return;
-    }
     if (!index.data(ChannelGridModel::kRowWarningRole).isValid()) {
         return;
     }

@@ -1,19 +1,25 @@
 #include "main_window.h"
 
+#include "base/errors.h"
 #include "channel_grid_model.h"
 #include "channel_grid_view.h"
 #include "channel_plan/channel_table.h"
+#include "channel_plan/dot_misreading.h"
 #include "clipboard_source.h"
 #include "error_report.h"
 #include "exchange/clipboard_import.h"
 #include "exchange/frequency_file.h"
+#include "exchange/pasted_cells.h"
 #include "file_dialogs.h"
 #include "generic_logger.h"
+#include "licence_checking.h"
 #include "log_memo.h"
+#include "main_menu.h"
 #include "menu_key_pass_through.h"
-#include "pasted_cells.h"
 #include "plan_file_commands.h"
 #include "platform/qt/widget_window.h"
+#include "platform/undecoded_names.h"
+#include "row_warning.h"
 #include "shell_resources.h"
 #include "startup_services.h"
 #include "support/path_routines.h"
@@ -22,9 +28,11 @@
 #include "unsaved_changes_question.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -33,6 +41,7 @@
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -43,6 +52,7 @@ namespace {
 // Layout of the window, in pixels.
 constexpr int kGridMargin = 3;
 constexpr int kStripHeight = 45;
+// The status bar's height at the layout's font; a larger font makes it taller.
 constexpr int kStatusBarHeight = 19;
 const QRect kLogoBounds(4, 3, 84, 36);
 
@@ -54,8 +64,57 @@ QString ToQString(const std::u16string& text) {
     return QString::fromStdU16String(text);
 }
 
+std::u16string Number(std::int64_t n) {
+    return QString::number(n).toStdU16String();
+}
+
 std::u16string Count(std::size_t n, std::u16string_view one, std::u16string_view many) {
-    return QString::number(n).toStdU16String() + u" " + std::u16string(n == 1 ? one : many);
+    return Number(static_cast<std::int64_t>(n)) + u" " + std::u16string(n == 1 ? one : many);
+}
+
+// "a", "a and b", "a, b and c".
+std::u16string ListOf(const std::vector<std::u16string>& items) {
+    std::u16string text;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) {
+            text += i + 1 == items.size() ? u" and " : u", ";
+        }
+        text += items[i];
+    }
+    return text;
+}
+
+// The rows Save's Pack leaves out: row 3 "abc" (not a number).
+std::vector<std::u16string> RowsLeftOut(const CellStore& cells) {
+    std::vector<std::u16string> rows;
+    for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
+        const std::u16string text = RowText(cells, row);
+        const RowWarning warning = RowWarningFor(text);
+        if (warning != RowWarning::kNone) {
+            rows.push_back(u"row " + Number(row) + u" \"" + text + u"\" (" +
+                           RowWarningText(warning).toStdU16String() + u")");
+        }
+    }
+    return rows;
+}
+
+int ValidRows(const CellStore& cells) {
+    int count = 0;
+    for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
+        count += IsValidFreq(RowFreq(cells, row)) ? 1 : 0;
+    }
+    return count;
+}
+
+// The keys that switch between the pages, forward and back.
+QList<QKeySequence> NextPageKeys() {
+    return {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)};
+}
+
+QList<QKeySequence> PreviousPageKeys() {
+    return {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+            QKeySequence(Qt::CTRL | Qt::Key_PageUp)};
 }
 
 } // namespace
@@ -70,14 +129,17 @@ TfRiri_UHF_Radio::TfRiri_UHF_Radio(Services services, QWidget* parent)
         own_question_ = std::make_unique<MessageBoxUnsavedChangesQuestion>(this);
         services_.unsaved_changes = own_question_.get();
     }
-    history_ = new TableHistory(cells_, SettingsFN, this);
+    history_ = new TableHistory(
+        cells_, [this](const std::u16string& file_name) { SettingsFN = file_name; }, this);
     connect(history_, &TableHistory::Changed, this, &TfRiri_UHF_Radio::ShowEditState);
     // Typing changes the cells without a step; the items and the title follow it at once.
     connect(grid_model_, &QAbstractItemModel::dataChanged, this, &TfRiri_UHF_Radio::ShowEditState);
     connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { RunCommand([this] { history_->CursorMoved(); }); });
-    connect(grid_, &ChannelGridView::CellEditCancelled, this,
-            [this] { RunCommand([this] { history_->RevertCurrentCell(); }); });
+    connect(grid_, &ChannelGridView::CellEditCancelled, this, [this] {
+        RunCommand([this] { history_->RevertCurrentCell(); });
+        grid_->SelectEditorText();
+    });
 
     auto* client = new QWidget(this);
     // The pages, the table and the strip use the window font; the menus, the log and the
@@ -102,13 +164,25 @@ TfRiri_UHF_Radio::TfRiri_UHF_Radio(Services services, QWidget* parent)
     auto* status_bar = new QStatusBar(this);
     status_bar->setObjectName(QStringLiteral("StatusBar"));
     status_bar->setSizeGripEnabled(true);
-    status_bar->setFixedHeight(kStatusBarHeight);
+    status_bar->setMinimumHeight(kStatusBarHeight);
     status_text_ = new QLabel(status_bar);
+    status_text_->setObjectName(QStringLiteral("StatusText"));
     status_text_->setTextFormat(Qt::PlainText);
+    // A long text is cut at the bar's end (its tooltip holds it whole) instead of pushing the
+    // file name out of the bar.
+    status_text_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     status_bar->addWidget(status_text_, 1);
+    file_name_ = new QLabel(status_bar);
+    file_name_->setObjectName(QStringLiteral("FileName"));
+    file_name_->setTextFormat(Qt::PlainText);
+    status_bar->addPermanentWidget(file_name_);
     setStatusBar(status_bar);
 
     BuildMenus();
+    BuildPageKeys();
+    licence_ = new LicenceChecking(*this, *grid_model_, services_.file_dialogs,
+                                   services_.licence_questions);
+    plan_commands_ = new PlanFileCommands(*this);
     // The table has the focus when the window opens, so typing goes straight into a cell.
     grid_->setFocus();
 
@@ -169,59 +243,22 @@ QGroupBox* TfRiri_UHF_Radio::BuildLogoStrip() {
     return strip;
 }
 
-QAction* TfRiri_UHF_Radio::AddMenuItem(QMenu& menu, const char* name, const QString& caption,
-                                       const QKeySequence& shortcut, Command command) {
-    QAction* item = menu.addAction(caption);
-    item->setObjectName(QString::fromLatin1(name));
-    item->setShortcut(shortcut);
-    connect(item, &QAction::triggered, this,
-            [this, command] { RunCommand([this, command] { (this->*command)(); }); });
-    return item;
-}
-
 void TfRiri_UHF_Radio::BuildMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("File1"));
-    AddMenuItem(*file, "Open1", QStringLiteral("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O),
-                &TfRiri_UHF_Radio::Open1Click);
-    AddMenuItem(*file, "Import1", QStringLiteral("&Import from clipboard"),
-                QKeySequence(Qt::ALT | Qt::Key_I), &TfRiri_UHF_Radio::Import1Click);
-    AddMenuItem(*file, "Save1", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S),
-                &TfRiri_UHF_Radio::Save1Click);
-    QAction* exit = AddMenuItem(*file, "Exit1", QStringLiteral("E&xit"),
-                                QKeySequence(Qt::ALT | Qt::Key_X), &TfRiri_UHF_Radio::Exit1Click);
-    plan_commands_ = new PlanFileCommands(*this, *file, exit);
-
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    edit->setObjectName(QStringLiteral("Edit1"));
-    AddMenuItem(*edit, "PacK1", QStringLiteral("Pac&k"), QKeySequence(Qt::Key_F4),
-                &TfRiri_UHF_Radio::Pack);
-    AddMenuItem(*edit, "MoveUp1", QStringLiteral("Move &Up"), QKeySequence(Qt::Key_F2),
-                &TfRiri_UHF_Radio::MoveUp1Click);
-    AddMenuItem(*edit, "MoveDown1", QStringLiteral("Move &Down"), QKeySequence(Qt::Key_F3),
-                &TfRiri_UHF_Radio::MoveDown1Click);
-    AddMenuItem(*edit, "ClearAll1", QStringLiteral("&Clear All"), QKeySequence(Qt::ALT | Qt::Key_C),
-                &TfRiri_UHF_Radio::ClearAll1Click);
-    AddMenuItem(*edit, "InsertLine1", QStringLiteral("&Insert Line"),
-                QKeySequence(Qt::CTRL | Qt::Key_Insert), &TfRiri_UHF_Radio::InsertLine1Click);
-    AddMenuItem(*edit, "DeleteLine1", QStringLiteral("D&elete Line"),
-                QKeySequence(Qt::CTRL | Qt::Key_Delete), &TfRiri_UHF_Radio::DeleteLine1Click);
-    AddMenuItem(*edit, "USAStandard1", QStringLiteral("&USA Standard"),
-                QKeySequence(Qt::ALT | Qt::Key_U), &TfRiri_UHF_Radio::USAStandard1Click);
-    edit->addSeparator();
-    undo_ = AddMenuItem(*edit, "Undo1", QStringLiteral("U&ndo"), QKeySequence(Qt::CTRL | Qt::Key_Z),
-                        &TfRiri_UHF_Radio::Undo1Click);
-    redo_ = AddMenuItem(*edit, "Redo1", QStringLiteral("&Redo"), QKeySequence(Qt::CTRL | Qt::Key_Y),
-                        &TfRiri_UHF_Radio::Redo1Click);
-    redo_->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    const QList<QAction*> items =
+        BuildMenuBar(*menuBar(), MainMenus(), [this](Command command) { RunMenuCommand(command); });
+    undo_ = findChild<QAction*>(QStringLiteral("Undo1"));
+    redo_ = findChild<QAction*>(QStringLiteral("Redo1"));
+    // A menu closed without a choice gives the keys back; after a choice the command runs
+    // first, and the menu bar has let go of them by then.
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
+        connect(menu, &QMenu::aboutToHide, this,
+                [this] { QTimer::singleShot(0, this, &TfRiri_UHF_Radio::LeaveMenuBar); });
+    }
 
     // The cell editor and the log box would keep some of these keys for themselves.
-    QList<QKeySequence> shortcuts;
-    for (const QMenu* menu : {static_cast<const QMenu*>(file), static_cast<const QMenu*>(edit)}) {
-        for (const QAction* item : menu->actions()) {
-            shortcuts << item->shortcuts();
-        }
+    QList<QKeySequence> shortcuts = NextPageKeys() + PreviousPageKeys();
+    for (const QAction* item : items) {
+        shortcuts << item->shortcuts();
     }
     auto* log_keys = new MenuKeyPassThrough(this);
     log_keys->SetKeys(shortcuts);
@@ -238,8 +275,7 @@ void TfRiri_UHF_Radio::BuildTableActions(const QList<QKeySequence>& menu_keys) {
         action->setObjectName(QString::fromLatin1(name));
         action->setShortcuts(keys);
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        connect(action, &QAction::triggered, this,
-                [this, command] { RunCommand([this, command] { (this->*command)(); }); });
+        connect(action, &QAction::triggered, this, [this, command] { RunMenuCommand(command); });
         grid_->addAction(action);
         return action;
     };
@@ -257,12 +293,70 @@ void TfRiri_UHF_Radio::BuildTableActions(const QList<QKeySequence>& menu_keys) {
     grid_->SetEditorActions({undo_, redo_, separator, copy, paste});
 }
 
+void TfRiri_UHF_Radio::BuildPageKeys() {
+    auto add = [this](const char* name, const QList<QKeySequence>& keys, int step) {
+        auto* action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcuts(keys);
+        addAction(action);
+        connect(action, &QAction::triggered, this, [this, step] {
+            const int pages = page_control_->count();
+            const int page = (page_control_->currentIndex() + step + pages) % pages;
+            page_control_->setCurrentIndex(page);
+            // The keys go on to the page's own control.
+            if (page == 0) {
+                grid_->setFocus(Qt::ShortcutFocusReason);
+            } else {
+                log_memo_->setFocus(Qt::ShortcutFocusReason);
+            }
+        });
+    };
+    add("NextPage", NextPageKeys(), 1);
+    add("PreviousPage", PreviousPageKeys(), -1);
+}
+
+void TfRiri_UHF_Radio::LeaveMenuBar() {
+    // Qt leaves the menu bar in its keyboard mode when a menu is closed with Escape: it keeps
+    // the keys until a click. Escape there gives them back to where they were.
+    if (QApplication::activePopupWidget() != nullptr || !menuBar()->hasFocus()) {
+        return;
+    }
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(menuBar(), &escape);
+    if (menuBar()->hasFocus()) {
+        grid_->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void TfRiri_UHF_Radio::RunMenuCommand(Command command) {
+    // A status text belongs to the command that wrote it.
+    Stat({});
+    show_top_after_command_ = false;
+    grid_->HoldScrolling(true);
+    RunCommand([this, command] { (this->*command)(); });
+    grid_->HoldScrolling(false);
+    grid_->ScrollAfterCommand(show_top_after_command_);
+    grid_->SelectEditorText();
+    // The file name too: a command may name another file without changing the table.
+    ShowEditState();
+}
+
+void TfRiri_UHF_Radio::Report(const std::u16string& text) {
+    Stat(text);
+    Log(text);
+}
+
 void TfRiri_UHF_Radio::Stat(const std::u16string& S) {
     status_text_->setText(ToQString(S));
+    status_text_->setToolTip(status_text_->text());
 }
 
 QString TfRiri_UHF_Radio::StatusText() const {
     return status_text_->text();
+}
+
+QString TfRiri_UHF_Radio::FileNameText() const {
+    return file_name_->text();
 }
 
 void TfRiri_UHF_Radio::Log(const std::u16string& S) {
@@ -297,7 +391,8 @@ TfRiri_UHF_Radio::AskFrequencyFile(FileDialogKind kind, const QString& title, in
         return std::nullopt;
     }
     filter_index = answer->filter_index;
-    return answer->path.toStdU16String();
+    // The dialog decodes names as UTF-8: one in another encoding must reach its own file.
+    return RecoverUndecodedName(answer->path.toStdU16String());
 }
 
 void TfRiri_UHF_Radio::ChangeTable(const QString& name, const std::function<void()>& change) {
@@ -305,19 +400,19 @@ void TfRiri_UHF_Radio::ChangeTable(const QString& name, const std::function<void
 }
 
 bool TfRiri_UHF_Radio::HasUnsavedChanges() const {
-    return history_->IsModified();
+    return history_->IsModified(SettingsFN);
 }
 
 bool TfRiri_UHF_Radio::SettleUnsavedChanges() {
     history_->FinishTyping();
-    if (!history_->IsModified()) {
+    if (!HasUnsavedChanges()) {
         return true;
     }
     switch (services_.unsaved_changes->Ask(SettingsFN)) {
     case UnsavedChangesAnswer::kSave:
         SaveWithDialog();
         // A cancelled save leaves the changes; a failed one has raised.
-        return !history_->IsModified();
+        return !HasUnsavedChanges();
     case UnsavedChangesAnswer::kDiscard:
         return true;
     case UnsavedChangesAnswer::kCancel:
@@ -340,23 +435,48 @@ void TfRiri_UHF_Radio::Open1Click() {
 }
 
 void TfRiri_UHF_Radio::OpenPath(const std::u16string& path) {
+    ShowTopAfterCommand();
     // One step with the file name: undoing it gives back the plan and the file it came from.
-    history_->Change(
-        QStringLiteral("Open"),
-        [this, &path] {
-            SettingsFN = path;
-            // A read ended by an error leaves what the file gave so far, which counts as the
-            // file's content: nothing then asks to save those rows over the file.
-            try {
-                OpenFrequencyList(cells_, SettingsFN, *this);
-            } catch (...) {
-                history_->MarkStored();
-                throw;
-            }
-            history_->MarkStored();
-        },
-        TableHistory::Scope::kTableAndFileName);
+    history_->ChangeFile(QStringLiteral("Open"), SettingsFN, path, [this, &path] {
+        SettingsFN = path;
+        // A read ended by an error leaves what the file gave so far, which counts as the
+        // file's content: nothing then asks to save those rows; Save asks before it replaces
+        // the file with them.
+        try {
+            ReadFrequencyFile(SettingsFN, true);
+        } catch (...) {
+            history_->MarkStored(SettingsFN);
+            throw;
+        }
+        history_->MarkStored(SettingsFN);
+    });
     plan_commands_->Remember(SettingsFN);
+}
+
+void TfRiri_UHF_Radio::ReadFrequencyFile(const std::u16string& path, bool as_open) {
+    ChannelRecorder recorder;
+    try {
+        if (as_open) {
+            rze::ClearAll(cells_);
+        }
+        rze::ReadFreq(cells_, path, *this, &recorder);
+        if (as_open) {
+            rze::Pack(cells_);
+        }
+    } catch (const Error& error) {
+        if (recorder.opened()) {
+            partly_read_ = PartlyRead{path, ValidRows(cells_), recorder.lines() + 1};
+            Report(u"The read of " + path + u" stopped at line " + Number(partly_read_->line) +
+                   u": " + error.message());
+        } else {
+            Report(u"Cannot read " + path + u": " + error.message());
+        }
+        throw;
+    }
+    if (partly_read_ && partly_read_->path == path) {
+        partly_read_.reset();
+    }
+    file_channels_ = recorder.Channels();
 }
 
 void TfRiri_UHF_Radio::Save1Click() {
@@ -365,17 +485,49 @@ void TfRiri_UHF_Radio::Save1Click() {
 
 void TfRiri_UHF_Radio::SaveWithDialog() {
     history_->FinishTyping();
+    if (!licence_->ConfirmSave()) {
+        return;
+    }
     const std::optional<std::u16string> path =
         AskFrequencyFile(FileDialogKind::kSave, kSaveTitle, save_filter_index_);
     if (!path) {
         return;
     }
+    if (partly_read_ && partly_read_->path == *path &&
+        !services_.unsaved_changes->ReplacePartlyRead(*path, partly_read_->channels,
+                                                      partly_read_->line)) {
+        return;
+    }
+    ShowTopAfterCommand();
+    const std::vector<std::u16string> left_out = RowsLeftOut(cells_);
     // The step holds what Save's Pack changed.
     ChangeTable(QStringLiteral("Save"), [this, &path] {
         SettingsFN = *path;
         SaveFrequencyList(cells_, SettingsFN, *this, *services_.file_ops);
-        history_->MarkStored();
+        history_->MarkStored(SettingsFN);
     });
+    if (partly_read_ && partly_read_->path == *path) {
+        partly_read_.reset();
+    }
+    // What the user may not expect of the saved file: rows it does not hold, and frequencies
+    // that stand under other names than in the file they came from.
+    std::vector<FileChannel> written = WrittenChannels(cells_);
+    const std::u16string renamed = RenamedChannelsNote(file_channels_, written);
+    file_channels_ = std::move(written);
+    std::u16string notes;
+    if (!left_out.empty()) {
+        notes = u"Saved " +
+                Count(static_cast<std::size_t>(ValidRows(cells_)), u"channel", u"channels") +
+                u" to " + ExtractFileName(*path) + u"; left out " + ListOf(left_out);
+    }
+    if (!renamed.empty()) {
+        notes +=
+            (notes.empty() ? StatusText().toStdU16String() : std::u16string()) + u"; " + renamed;
+    }
+    if (!notes.empty()) {
+        Report(notes);
+    }
+    licence_->Saved(SettingsFN);
     plan_commands_->Remember(SettingsFN);
 }
 
@@ -384,6 +536,7 @@ void TfRiri_UHF_Radio::Exit1Click() {
 }
 
 void TfRiri_UHF_Radio::ClearAll1Click() {
+    ShowTopAfterCommand();
     ChangeTable(QStringLiteral("Clear All"), [this] { ClearAll(cells_); });
 }
 
@@ -392,6 +545,7 @@ void TfRiri_UHF_Radio::InsertLine1Click() {
 }
 
 void TfRiri_UHF_Radio::USAStandard1Click() {
+    ShowTopAfterCommand();
     ChangeTable(QStringLiteral("USA Standard"), [this] { USAStandard(cells_); });
 }
 
@@ -408,21 +562,64 @@ void TfRiri_UHF_Radio::DeleteLine1Click() {
 }
 
 void TfRiri_UHF_Radio::Pack() {
+    ShowTopAfterCommand();
     ChangeTable(QStringLiteral("Pack"), [this] { rze::Pack(cells_); });
 }
 
 void TfRiri_UHF_Radio::Import1Click() {
     // A clipboard that cannot be read, or a token that is not a number, leaves the table.
     const std::u16string text = services_.clipboard.Text();
-    ChangeTable(QStringLiteral("Import"), [this, &text] { ImportText(cells_, text); });
+    ShowTopAfterCommand();
+    ImportSummary summary;
+    ChangeTable(QStringLiteral("Import"),
+                [this, &text, &summary] { summary = ImportText(cells_, text); });
+    std::u16string status = u"Imported " + Count(summary.placed, u"value", u"values");
+    if (summary.out_of_range > 0) {
+        status += u"; " + Count(summary.out_of_range, u"value", u"values") +
+                  u" left out: outside 100 to 1000 MHz";
+    }
+    if (summary.after_last_row > 0) {
+        status += u"; " + Count(summary.after_last_row, u"value", u"values") +
+                  u" left out: the table ends at row 27";
+    }
+    for (const std::u16string& note : summary.misreadings) {
+        status += u"; " + note;
+    }
+    Stat(status);
+}
+
+void TfRiri_UHF_Radio::Compare1Click() {
+    plan_commands_->CompareWithFile();
+}
+
+void TfRiri_UHF_Radio::ExportCsv1Click() {
+    plan_commands_->ExportCsv();
+}
+
+void TfRiri_UHF_Radio::ImportCsv1Click() {
+    plan_commands_->ImportCsv();
+}
+
+void TfRiri_UHF_Radio::Print1Click() {
+    plan_commands_->Print();
+}
+
+void TfRiri_UHF_Radio::ExportPdf1Click() {
+    plan_commands_->ExportPdf();
 }
 
 void TfRiri_UHF_Radio::Undo1Click() {
-    history_->Undo();
+    const QString name = history_->Undo();
+    if (!name.isEmpty()) {
+        Stat(u"Undone: " + name.toStdU16String());
+    }
 }
 
 void TfRiri_UHF_Radio::Redo1Click() {
-    history_->Redo();
+    const QString name = history_->Redo();
+    if (!name.isEmpty()) {
+        Stat(u"Redone: " + name.toStdU16String());
+    }
 }
 
 void TfRiri_UHF_Radio::PasteIntoTable() {
@@ -450,10 +647,29 @@ void TfRiri_UHF_Radio::PasteIntoTable() {
         }
     });
     std::u16string status = u"Pasted " + Count(pasted.values.size(), u"value", u"values") +
-                            u" from row " + QString::number(first_row).toStdU16String();
+                            u" from row " + Number(first_row);
+    std::size_t out_of_range = 0;
+    std::vector<std::u16string> misreadings;
+    for (const std::u16string& value : pasted.values) {
+        if (RowWarningFor(value) == RowWarning::kNone) {
+            continue;
+        }
+        ++out_of_range;
+        if (std::u16string note = DotMisreadingNote(value);
+            !note.empty() && misreadings.size() < 3) {
+            misreadings.push_back(std::move(note));
+        }
+    }
+    if (out_of_range > 0) {
+        status += u"; " + Count(out_of_range, u"value is", u"values are") +
+                  u" not a frequency from 100 to 800 MHz";
+    }
     if (pasted.left_out > 0) {
         status += u"; " + Count(pasted.left_out, u"value", u"values") +
                   u" left out: the table ends at row 27";
+    }
+    for (const std::u16string& note : misreadings) {
+        status += u"; " + note;
     }
     Stat(status);
 }
@@ -463,7 +679,9 @@ void TfRiri_UHF_Radio::CopyCurrentCell() {
 }
 
 void TfRiri_UHF_Radio::ShowEditState() {
-    setWindowModified(history_->IsModified());
+    setWindowModified(HasUnsavedChanges());
+    file_name_->setText(ToQString(ExtractFileName(SettingsFN)));
+    file_name_->setToolTip(ToQString(SettingsFN));
     if (undo_ != nullptr) {
         undo_->setEnabled(history_->CanUndo());
         redo_->setEnabled(history_->CanRedo());

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "exchange/channel_names.h"
 #include "exchange/status_sink.h"
 #include "grid_cell_store.h"
 #include "pending_outer_size.h"
 #include "platform/file_ops.h"
 
 #include <QMainWindow>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -31,6 +33,8 @@ class ClipboardSource;
 class ErrorReporter;
 class FileDialogs;
 enum class FileDialogKind;
+class LicenceChecking;
+class LicenceQuestions;
 class PlanFileCommands;
 struct StartupServices;
 class TableHistory;
@@ -53,6 +57,8 @@ public:
         const StartupServices* startup = nullptr;
         // Asked before changes would be lost; none: the standard question box.
         UnsavedChangesQuestion* unsaved_changes = nullptr;
+        // The licence check's questions; none: its dialogs.
+        LicenceQuestions* licence_questions = nullptr;
     };
 
     // Minimum outer size of the window, frame included.
@@ -76,6 +82,8 @@ public:
     QPlainTextEdit& LogMemo() const { return *log_memo_; }
     // The grid as the channel table's cell store.
     CellStore& Cells() { return cells_; }
+    // The check against a licence list, a band and a raster.
+    LicenceChecking& Licence() const { return *licence_; }
 
     // The status line's text becomes S.
     void Stat(const std::u16string& S) override;
@@ -87,6 +95,8 @@ public:
     void InstallLogHandler();
 
     QString StatusText() const;
+    // The name of the current file as the status bar shows it at its right end.
+    QString FileNameText() const;
 
     // The frequency list file routines on this window's table and status line.
     void SaveFreq(const std::u16string& Filename);
@@ -108,6 +118,12 @@ public:
     void Import1Click();
     void Undo1Click();
     void Redo1Click();
+    // The File menu's commands on whole plans (plan_file_commands.h).
+    void Compare1Click();
+    void ExportCsv1Click();
+    void ImportCsv1Click();
+    void Print1Click();
+    void ExportPdf1Click();
 
     // Keys of the table: Ctrl+V puts the lines or tab-separated cells of the clipboard's text
     // into the rows from the current row down, or a single value into the current cell as
@@ -147,12 +163,31 @@ private:
     friend class PlanFileCommands;
     using Command = void (TfRiri_UHF_Radio::*)();
 
+    // Where a read that ended in an error stopped: Save asks before it replaces that file.
+    struct PartlyRead {
+        std::u16string path;
+        int channels = 0;
+        std::int64_t line = 0;
+    };
+
     QWidget* BuildFrequencyPage();
     QWidget* BuildLogPage();
     QGroupBox* BuildLogoStrip();
     void BuildMenus();
-    QAction* AddMenuItem(QMenu& menu, const char* name, const QString& caption,
-                         const QKeySequence& shortcut, Command command);
+    // Ctrl+Tab and Ctrl+PageDown show the next page, Ctrl+Shift+Tab and Ctrl+PageUp the one
+    // before, with the keys going to the page's control.
+    void BuildPageKeys();
+    void LeaveMenuBar();
+    // Runs a command of the menu or the table's keys: its status text replaces the last one,
+    // the table scrolls no further than needed, and the current cell's text is selected.
+    void RunMenuCommand(Command command);
+    // The table shows row 1 after this command (it changed the table as a whole).
+    void ShowTopAfterCommand() { show_top_after_command_ = true; }
+    // Reads a frequency list file into the table (Open also empties and packs it). An error
+    // is told in the status line and the log with the file and the line where it stopped.
+    void ReadFrequencyFile(const std::u16string& path, bool as_open);
+    // A status text that also goes to the log.
+    void Report(const std::u16string& text);
     // The client minimum that gives the minimum outer size with the frame the window has now.
     void ApplyMinimumSize();
     // Shows the file dialog for a frequency list at SettingsFN. Once a file is confirmed, keeps
@@ -182,6 +217,11 @@ private:
     QTabWidget* page_control_ = nullptr;
     QPlainTextEdit* log_memo_ = nullptr;
     QLabel* status_text_ = nullptr;
+    QLabel* file_name_ = nullptr;
+    bool show_top_after_command_ = false;
+    // The channels of the file last read or saved, under their names there.
+    std::vector<FileChannel> file_channels_;
+    std::optional<PartlyRead> partly_read_;
     // The file type each dialog shows next: the one last confirmed there.
     int open_filter_index_ = 0;
     int save_filter_index_ = 0;
@@ -189,6 +229,7 @@ private:
     // Set once FormShow has run; only then does closing write the settings.
     bool started_ = false;
     PendingOuterSize pending_outer_size_;
+    LicenceChecking* licence_ = nullptr;
     PlanFileCommands* plan_commands_ = nullptr;
 };
 

@@ -1,11 +1,13 @@
 // The main window's creation, start-up and close: the settings it restores and keeps, the table
 // it starts with, and the warning shown before the window appears.
+#include "base/escaped_controls.h"
 #include "channel_grid_model.h"
 #include "channel_plan/channel_table.h"
 #include "generic_logger.h"
+#include "licence_checking.h"
 #include "main_window.h"
 #include "platform/qt/widget_window.h"
-#include "shell/settings_store.h"
+#include "profile/settings_store.h"
 #include "startup_services.h"
 #include "support/folder_creation.h"
 #include "support/known_folders.h"
@@ -55,7 +57,7 @@ void TfRiri_UHF_Radio::FormShow() {
     Stat(u"Initializing...");
     InstallLogHandler();
     ChProgINIFilename = SettingsFilePath(LocalAppDataFolder(services.folders));
-    LogMessage(u"Reading configuration from " + ChProgINIFilename);
+    LogMessage(u"Reading configuration from " + WithControlsEscaped(ChProgINIFilename));
     EnsureFileFolder(services.drives, ChProgINIFilename);
 
     // A missing or unreadable value keeps what the window has, and the minimum size holds for
@@ -70,6 +72,7 @@ void TfRiri_UHF_Radio::FormShow() {
     frame.SetWidth(stored.width);
     frame.SetHeight(stored.height);
     SettingsFN = stored.settings_fn;
+    licence_->Restore(ChProgINIFilename);
 
     WriteLabels(cells_);
     // An error reading the file ends start-up here: the rows read so far stay, and the window
@@ -77,9 +80,9 @@ void TfRiri_UHF_Radio::FormShow() {
     // line becomes the current file and is read as Open reads it: a missing one is an error.
     if (!services.file_to_open.empty()) {
         SettingsFN = services.file_to_open;
-        ReadFreq(SettingsFN);
+        ReadFrequencyFile(SettingsFN, false);
     } else if (FileExistsOnReadyDrive(services.drives, SettingsFN)) {
-        ReadFreq(SettingsFN);
+        ReadFrequencyFile(SettingsFN, false);
     } else {
         USAStandard1Click();
     }
@@ -113,7 +116,7 @@ void TfRiri_UHF_Radio::setVisible(bool visible) {
         RunCommand([this] { FormShow(); });
         // The table start-up leaves, also after a read that ended by an error, is where undo
         // stops and counts as what the current file holds.
-        history_->StartHere();
+        history_->StartHere(SettingsFN);
         pending_outer_size_.Remember(*this);
     }
     QMainWindow::setVisible(visible);

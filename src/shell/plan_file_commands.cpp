@@ -7,6 +7,7 @@
 #include "exchange/receiver_channels.h"
 #include "file_dialogs.h"
 #include "main_window.h"
+#include "palette_colours.h"
 #include "plan_sheet/plan_sheet.h"
 #include "plan_sheet/sheet_layout.h"
 #include "platform/file_errors.h"
@@ -21,10 +22,10 @@
 #include <QFileInfo>
 #include <QMarginsF>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPageLayout>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <map>
 
 namespace rze {
 
@@ -66,25 +67,10 @@ QString Plural(qsizetype count, const char* one, const char* many) {
 
 } // namespace
 
-PlanFileCommands::PlanFileCommands(TfRiri_UHF_Radio& window, QMenu& file_menu, QAction* before)
-    : QObject(&window), window_(window), menu_(file_menu) {
-    const auto add = [&](const char* name, const QString& caption,
-                         void (PlanFileCommands::*command)(), const QKeySequence& shortcut = {}) {
-        auto* item = new QAction(caption, &menu_);
-        item->setObjectName(QString::fromLatin1(name));
-        item->setShortcut(shortcut);
-        connect(item, &QAction::triggered, this,
-                [this, command] { window_.RunCommand([this, command] { (this->*command)(); }); });
-        menu_.insertAction(before, item);
-        return item;
-    };
-    menu_.insertSeparator(before);
-    add("Compare1", QStringLiteral("Co&mpare With File..."), &PlanFileCommands::CompareWithFile);
-    add("ExportCsv1", QStringLiteral("Export &CSV..."), &PlanFileCommands::ExportCsv);
-    add("ImportCsv1", QStringLiteral("Import CS&V..."), &PlanFileCommands::ImportCsv);
-    add("Print1", QStringLiteral("&Print..."), &PlanFileCommands::Print,
-        QKeySequence(Qt::CTRL | Qt::Key_P));
-    add("ExportPdf1", QStringLiteral("Export P&DF..."), &PlanFileCommands::ExportPdf);
+PlanFileCommands::PlanFileCommands(TfRiri_UHF_Radio& window)
+    : QObject(&window), window_(window),
+      menu_(*window.menuBar()->findChild<QMenu*>(QStringLiteral("File1"))) {
+    QAction* before = menu_.findChild<QAction*>(QStringLiteral("Exit1"));
     recent_separator_ = menu_.insertSeparator(before);
     for (int i = 0; i < kMostRecentFiles; ++i) {
         auto* item = new QAction(&menu_);
@@ -118,7 +104,8 @@ void PlanFileCommands::CompareWithFile() {
     CellStore& cells = window_.Cells();
     const auto differences = CompareChannels(ChannelsAsSaved(cells), file);
     const auto rows = RowsOfSavedChannels(cells);
-    std::map<int, QString> marks;
+    ChannelGridModel::RowMarks marks;
+    const MarkedRowColours colours = MarkedRowColoursFor(window_.Grid().palette());
     window_.Log(
         u"Compared the table (as it would be saved) with " + path + u": " +
         Plural(static_cast<qsizetype>(differences.size()), "channel differs", "channels differ")
@@ -127,13 +114,18 @@ void PlanFileCommands::CompareWithFile() {
         const std::u16string line = DescribeDifference(difference);
         window_.Log(u"  " + line);
         if (const int row = rows[static_cast<std::size_t>(difference.index)]; row != 0) {
-            QString& mark = marks[row];
-            mark += (mark.isEmpty() ? QStringLiteral("Differs from the file: ")
-                                    : QStringLiteral("; ")) +
-                    ToQString(line);
+            auto& mark = marks[static_cast<std::size_t>(row)];
+            if (!mark) {
+                mark = ChannelGridModel::RowMark{colours.background, colours.text,
+                                                 QStringLiteral("Differs from the file: ")};
+            } else {
+                mark->tooltip += QStringLiteral("; ");
+            }
+            mark->tooltip += ToQString(line);
         }
     }
-    static_cast<ChannelGridModel*>(window_.Grid().model())->MarkRows(marks);
+    static_cast<ChannelGridModel*>(window_.Grid().model())
+        ->SetRowMarks(ChannelGridModel::MarkSource::kComparison, marks);
     window_.Stat(differences.empty() ? u"The table gives the same channels as " + path
                                      : Plural(static_cast<qsizetype>(differences.size()),
                                               "channel differs", "channels differ")

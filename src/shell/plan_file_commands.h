@@ -23,8 +23,9 @@ public:
     // The most recent files the menu lists.
     static constexpr int kMostRecentFiles = 5;
 
-    // Adds the items to `file_menu` before `before` (Exit).
-    PlanFileCommands(TfRiri_UHF_Radio& window, QMenu& file_menu, QAction* before);
+    // Adds the recent files to the window's File menu, before Exit; the menu table holds the
+    // other items, which run the commands below.
+    explicit PlanFileCommands(TfRiri_UHF_Radio& window);
 
     // Compares the table as Save would write it with a file: the channels that differ go to
     // the Log, one line each, and their rows are marked until the next edit.

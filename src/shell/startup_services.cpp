@@ -5,7 +5,8 @@
 namespace rze {
 
 StartupServices DesktopStartupServices::Services() {
-    return StartupServices{folders_, DriveServices{files_, volumes_}, screens_, [this] {
+    return StartupServices{desktop_.folders(), DriveServices{desktop_.files(), desktop_.volumes()},
+                           desktop_.screens(), [this] {
                                warning_.exec();
                            }};
 }

@@ -1,16 +1,7 @@
 #pragma once
 
-#include "platform/qt/qt_screen_info.h"
-#include "platform/std_file_system.h"
+#include "platform/qt/desktop_services.h"
 #include "support/drive_routines.h"
-
-#ifdef _WIN32
-#include "platform/windows/windows_special_folders.h"
-#include "platform/windows/windows_volume_query.h"
-#else
-#include "platform/qt/qt_special_folders.h"
-#include "platform/qt/qt_volume_query.h"
-#endif
 
 #include <functional>
 #include <string>
@@ -43,16 +34,7 @@ public:
     StartupServices Services();
 
 private:
-    // Windows has its own known folders and volume calls; elsewhere Qt finds their counterparts.
-#ifdef _WIN32
-    WindowsSpecialFolders folders_;
-    WindowsVolumeQuery volumes_;
-#else
-    QtSpecialFolders folders_;
-    QtVolumeQuery volumes_;
-#endif
-    StdFileSystem files_;
-    QtScreenInfo screens_;
+    DesktopServices desktop_;
     TfWarning& warning_;
 };
 

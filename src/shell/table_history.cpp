@@ -41,29 +41,29 @@ private:
     bool done_ = true;
 };
 
-TableHistory::TableHistory(CellStore& cells, std::u16string& file_name, QObject* parent)
-    : QObject(parent), cells_(cells), file_name_(file_name) {
+TableHistory::TableHistory(CellStore& cells, RestoreFileName restore_file_name, QObject* parent)
+    : QObject(parent), cells_(cells), restore_file_name_(std::move(restore_file_name)) {
     stack_.setUndoLimit(kMostSteps);
-    StartHere();
+    StartHere({});
 }
 
 TableHistory::~TableHistory() = default;
 
-void TableHistory::StartHere() {
+void TableHistory::StartHere(const std::u16string& file_name) {
     stack_.clear();
     committed_ = TableSnapshot::Take(cells_);
     stored_.clear();
-    stored_[file_name_] = committed_.texts;
+    stored_[file_name] = committed_.texts;
     emit Changed();
 }
 
-void TableHistory::MarkStored() {
-    stored_[file_name_] = RowTextsOf(cells_);
+void TableHistory::MarkStored(const std::u16string& file_name) {
+    stored_[file_name] = RowTextsOf(cells_);
     emit Changed();
 }
 
-bool TableHistory::IsModified() const {
-    const auto stored = stored_.find(file_name_);
+bool TableHistory::IsModified(const std::u16string& file_name) const {
+    const auto stored = stored_.find(file_name);
     return stored == stored_.end() || stored->second != RowTextsOf(cells_);
 }
 
@@ -80,23 +80,40 @@ bool TableHistory::CanRedo() const {
 }
 
 // The stack moves its index only after the step has run: Changed follows then.
-void TableHistory::Undo() {
+QString TableHistory::Undo() {
     FinishTyping();
-    if (stack_.canUndo()) {
-        stack_.undo();
-        emit Changed();
+    if (!stack_.canUndo()) {
+        return {};
     }
+    const QString name = stack_.undoText();
+    stack_.undo();
+    emit Changed();
+    return name;
 }
 
-void TableHistory::Redo() {
+QString TableHistory::Redo() {
     FinishTyping();
-    if (stack_.canRedo()) {
-        stack_.redo();
-        emit Changed();
+    if (!stack_.canRedo()) {
+        return {};
     }
+    const QString name = stack_.redoText();
+    stack_.redo();
+    emit Changed();
+    return name;
 }
 
-void TableHistory::Change(const QString& name, const std::function<void()>& change, Scope scope) {
+void TableHistory::Change(const QString& name, const std::function<void()>& change) {
+    Run(name, change, std::nullopt);
+}
+
+void TableHistory::ChangeFile(const QString& name, const std::u16string& file_before,
+                              const std::u16string& file_after,
+                              const std::function<void()>& change) {
+    Run(name, change, std::pair(file_before, file_after));
+}
+
+void TableHistory::Run(const QString& name, const std::function<void()>& change,
+                       const std::optional<std::pair<std::u16string, std::u16string>>& file_names) {
     if (changing_) {
         // Part of the step that runs already.
         change();
@@ -104,29 +121,28 @@ void TableHistory::Change(const QString& name, const std::function<void()>& chan
     }
     FinishTyping();
     const TableSnapshot before = TableSnapshot::Take(cells_);
-    const std::u16string file_name_before = file_name_;
     try {
         const QScopedValueRollback changing(changing_, true);
         change();
     } catch (...) {
-        Record(name, before, file_name_before, scope);
+        Record(name, before, file_names);
         throw;
     }
-    Record(name, before, file_name_before, scope);
+    Record(name, before, file_names);
 }
 
-void TableHistory::Record(const QString& name, const TableSnapshot& before,
-                          const std::u16string& file_name_before, Scope scope) {
+void TableHistory::Record(
+    const QString& name, const TableSnapshot& before,
+    const std::optional<std::pair<std::u16string, std::u16string>>& file_names) {
     TableSnapshot after = TableSnapshot::Take(cells_);
-    const bool with_file_name = scope == Scope::kTableAndFileName;
-    if (after.texts != before.texts || (with_file_name && file_name_ != file_name_before)) {
+    if (after.texts != before.texts || file_names) {
+        std::optional<std::u16string> file_name_before;
         std::optional<std::u16string> file_name_after;
-        std::optional<std::u16string> file_name_was;
-        if (with_file_name) {
-            file_name_was = file_name_before;
-            file_name_after = file_name_;
+        if (file_names) {
+            file_name_before = file_names->first;
+            file_name_after = file_names->second;
         }
-        stack_.push(new TableStep(*this, name, before, after, std::move(file_name_was),
+        stack_.push(new TableStep(*this, name, before, after, std::move(file_name_before),
                                   std::move(file_name_after)));
     }
     committed_ = std::move(after);
@@ -166,8 +182,8 @@ void TableHistory::Apply(const TableSnapshot& snapshot, const std::u16string* fi
     {
         const QScopedValueRollback changing(changing_, true);
         snapshot.Restore(cells_);
-        if (file_name != nullptr) {
-            file_name_ = *file_name;
+        if (file_name != nullptr && restore_file_name_) {
+            restore_file_name_(*file_name);
         }
     }
     committed_ = snapshot;

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <utility>
 
 namespace rze {
@@ -20,7 +21,33 @@ MakeUnsavedChangesBox(const QString& title, const std::u16string& file_name, QWi
             ? QStringLiteral("Save them?")
             : QStringLiteral("Save them to %1?").arg(QString::fromStdU16String(file_name)));
     box->setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    // Keys for each answer, the same under every style.
+    box->button(QMessageBox::Save)->setText(QStringLiteral("&Save"));
+    box->button(QMessageBox::Discard)->setText(QStringLiteral("&Discard"));
+    box->button(QMessageBox::Cancel)->setText(QStringLiteral("&Cancel"));
     box->setDefaultButton(QMessageBox::Save);
+    box->setEscapeButton(QMessageBox::Cancel);
+    return box;
+}
+
+std::unique_ptr<QMessageBox> MakeReplacePartlyReadBox(const QString& title,
+                                                      const std::u16string& file_name, int channels,
+                                                      std::int64_t line, QWidget* parent) {
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setIcon(QMessageBox::Warning);
+    box->setWindowTitle(title);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(QStringLiteral("The read of %1 stopped at line %2 after %3 channel%4: the rest "
+                                "of the file is not in the table.")
+                     .arg(QString::fromStdU16String(file_name))
+                     .arg(line)
+                     .arg(channels)
+                     .arg(channels == 1 ? QString() : QStringLiteral("s")));
+    box->setInformativeText(QStringLiteral("Replace the whole file with the table?"));
+    box->setStandardButtons(QMessageBox::Yes | QMessageBox::Cancel);
+    box->button(QMessageBox::Yes)->setText(QStringLiteral("&Replace"));
+    box->button(QMessageBox::Cancel)->setText(QStringLiteral("&Cancel"));
+    box->setDefaultButton(QMessageBox::Cancel);
     box->setEscapeButton(QMessageBox::Cancel);
     return box;
 }
@@ -40,6 +67,14 @@ UnsavedChangesAnswer MessageBoxUnsavedChangesQuestion::Ask(const std::u16string&
     default:
         return UnsavedChangesAnswer::kCancel;
     }
+}
+
+bool MessageBoxUnsavedChangesQuestion::ReplacePartlyRead(const std::u16string& file_name,
+                                                         int channels, std::int64_t line) {
+    const std::unique_ptr<QMessageBox> box =
+        MakeReplacePartlyReadBox(title_, file_name, channels, line, parent_);
+    box->exec();
+    return box->standardButton(box->clickedButton()) == QMessageBox::Yes;
 }
 
 } // namespace rze

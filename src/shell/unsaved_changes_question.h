@@ -1,14 +1,16 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <string>
 
 class QMessageBox;
 class QWidget;
 
-// The question asked before a changed channel plan would be lost: when the window closes and
-// before Open shows its dialog.
+// The questions asked before a channel plan would be lost: a changed plan when the window closes
+// and before Open shows its dialog, and the rest of a file whose read stopped at an error when
+// Save would replace it.
 namespace rze {
 
 enum class UnsavedChangesAnswer {
@@ -22,12 +24,22 @@ public:
     virtual ~UnsavedChangesQuestion() = default;
     // Asks whether to save the plan to `file_name`, the current frequency list file.
     virtual UnsavedChangesAnswer Ask(const std::u16string& file_name) = 0;
+    // Asks whether Save may replace `file_name`, whose read stopped at an error in line `line`
+    // after `channels` channels; true to replace it.
+    virtual bool ReplacePartlyRead(const std::u16string& file_name, int channels,
+                                   std::int64_t line) = 0;
 };
 
-// The question box: a question icon, the buttons Save, Discard and Cancel (Save the default,
-// Escape and the close box cancel), titled like the error box.
+// The question box: a question icon, the buttons Save, Discard and Cancel with access keys
+// (Save the default, Escape and the close box cancel), titled like the error box.
 std::unique_ptr<QMessageBox>
 MakeUnsavedChangesBox(const QString& title, const std::u16string& file_name, QWidget* parent);
+
+// The box before replacing a file read in part: a warning icon, the buttons Replace and Cancel
+// with access keys, Cancel the default.
+std::unique_ptr<QMessageBox> MakeReplacePartlyReadBox(const QString& title,
+                                                      const std::u16string& file_name, int channels,
+                                                      std::int64_t line, QWidget* parent);
 
 // Asks with the question box, modal over `parent`.
 class MessageBoxUnsavedChangesQuestion final : public UnsavedChangesQuestion {
@@ -35,6 +47,8 @@ public:
     // `title` defaults to the title made from the running program's file name.
     explicit MessageBoxUnsavedChangesQuestion(QWidget* parent, QString title = {});
     UnsavedChangesAnswer Ask(const std::u16string& file_name) override;
+    bool ReplacePartlyRead(const std::u16string& file_name, int channels,
+                           std::int64_t line) override;
 
 private:
     QWidget* parent_;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/path_syntax.h"
+#include "platform/path_syntax.h"
 
 #include <string>
 #include <string_view>

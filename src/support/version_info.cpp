@@ -1,18 +1,14 @@
 #include "support/version_info.h"
 
 #include "base/text_basics.h"
-
-#ifdef _WIN32
-#include "platform/windows/own_version_resource.h"
-
-#include <vector>
-#endif
+#include "platform/own_version_resource.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 namespace rze {
 namespace {
@@ -66,8 +62,11 @@ void LoadVersionInfo(VersionTable table) {
     LoadVersionInfo(table, table.empty() ? 0 : TableSize(table));
 }
 
-#ifdef _WIN32
 void LoadProgramVersionInfo() {
+    if (!HasOwnVersionResource()) {
+        LoadVersionInfo(ProgramVersionTable());
+        return;
+    }
     std::array<std::u16string_view, kVersionItemCount - 1> names;
     for (int item = kCompanyName; item < kVersionItemCount; ++item) {
         names[static_cast<std::size_t>(item - 1)] = VersionItemName(item);
@@ -79,11 +78,6 @@ void LoadProgramVersionInfo() {
     }
     LoadVersionInfo(table, resource.size);
 }
-#else
-void LoadProgramVersionInfo() {
-    LoadVersionInfo(ProgramVersionTable());
-}
-#endif
 
 std::u16string VersionInfoItem(int item, bool with_label) {
     const std::u16string_view name = VersionItemName(item);

@@ -1,6 +1,7 @@
 // Bytes that are not UTF-8 travel through the UTF-16 texts and come back unchanged; the
 // conversion error quotes a long text short.
 #include "base/errors.h"
+#include "base/escaped_controls.h"
 #include "base/unicode.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +94,28 @@ TEST(ConversionErrorText, QuotesAtMost80Characters) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ConversionError(c.text).message(), u"'" + c.quoted + tail) << c.text.size();
+    }
+}
+
+// A name shown in a message stays on one line and reads as typed otherwise.
+TEST(EscapedControls, EveryControlIsWrittenAsItsEscape) {
+    struct Case {
+        std::u16string text;
+        std::u16string shown;
+    } const cases[] = {
+        {u"plan\nrze: fake.cfg", u"plan\\nrze: fake.cfg"},
+        {u"a\tb\rc", u"a\\tb\\rc"},
+        {u"\x1b[31mred", u"\\x1b[31mred"},
+        {std::u16string(1, u'\0') + u"\x01\x1f\x7f", u"\\x00\\x01\\x1f\\x7f"},
+        {u"\u0085\u009b\u2028\u2029", u"\\u0085\\u009b\\u2028\\u2029"},
+        // What is not a control stays, the backslash of a Windows path included.
+        {u"C:\\Users\\Jos\u00e9\\\u20ac \U0001F600.cfg",
+         u"C:\\Users\\Jos\u00e9\\\u20ac \U0001F600.cfg"},
+        {u"caf\xDCE9", u"caf\xDCE9"}, // a byte that is not UTF-8
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WithControlsEscaped(std::u16string_view(c.text)), c.shown) << ToUtf8(c.shown);
+        EXPECT_EQ(WithControlsEscaped(std::string_view(ToUtf8(c.text))), ToUtf8(c.shown));
     }
 }
 

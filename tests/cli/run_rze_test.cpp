@@ -1,5 +1,6 @@
 // RunRze itself, with streams that fail: nothing but its message and exit status 1 ends it.
 #include "cli/rze_cli.h"
+#include "platform/file_errors.h"
 
 #include <gtest/gtest.h>
 #include <istream>
@@ -15,6 +16,23 @@ namespace {
 class ExhaustedInput final : public std::streambuf {
 protected:
     int_type underflow() override { throw std::bad_alloc(); }
+};
+
+// Input that gives some numbers, then fails as a read from the system does.
+class FailingInput final : public std::streambuf {
+protected:
+    int_type underflow() override {
+        if (given_) {
+            ThrowFileError(kErrorAccessDenied);
+        }
+        given_ = true;
+        setg(text_, text_, text_ + sizeof text_ - 1);
+        return traits_type::to_int_type(*gptr());
+    }
+
+private:
+    char text_[16] = "461.025 462.5 ";
+    bool given_ = false;
 };
 
 // Output that takes nothing.
@@ -34,6 +52,17 @@ TEST(RunRze, OutOfMemoryEndsThroughTheMessage) {
     EXPECT_EQ(out.str(), "");
 }
 
+// A read error is not the end of the input: nothing is saved, not even the numbers before it.
+TEST(RunRze, ReadErrorOfStandardInputEndsTheImport) {
+    FailingInput source;
+    std::istream in(&source);
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunRze({"import", "-"}, in, out, err), 1);
+    EXPECT_EQ(err.str(), "rze: standard input: File access denied.\n");
+    EXPECT_EQ(out.str(), "");
+}
+
 TEST(RunRze, OutputThatCannotBeWrittenFails) {
     std::istringstream in;
     RefusingOutput sink;
@@ -41,9 +70,9 @@ TEST(RunRze, OutputThatCannotBeWrittenFails) {
     std::ostringstream err;
     EXPECT_EQ(RunRze({"--help"}, in, out, err), 1);
 #ifdef _WIN32
-    EXPECT_EQ(err.str(), "rze: (standard output): I/O error 29.\n"); // ERROR_WRITE_FAULT
+    EXPECT_EQ(err.str(), "rze: standard output: I/O error 29.\n"); // ERROR_WRITE_FAULT
 #else
-    EXPECT_EQ(err.str(), "rze: (standard output): I/O error 5.\n");
+    EXPECT_EQ(err.str(), "rze: standard output: I/O error 5.\n");
 #endif
 }
 

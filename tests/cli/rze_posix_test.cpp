@@ -57,7 +57,13 @@ protected:
         std::size_t memory_limit_kib = 0;
         std::string output;  // a file instead of the one RunResult reads
         bool append = false; // ">>" rather than ">"
+        std::string input;   // a shell redirection of standard input instead of the text
 
+        static Setting Input(const std::string& redirection) {
+            Setting setting;
+            setting.input = redirection;
+            return setting;
+        }
         static Setting MemoryLimit(std::size_t kib) {
             Setting setting;
             setting.memory_limit_kib = kib;
@@ -80,8 +86,13 @@ protected:
         // A command that waits on a FIFO fails the test instead of hanging it.
         std::string command = "timeout 60 sh -c ";
         command += ShellQuote(BuildCommand(setting, args, locale));
-        command += " <";
-        command += ShellQuote(in);
+        if (setting.input.empty()) {
+            command += " <";
+            command += ShellQuote(in);
+        } else {
+            command += ' ';
+            command += setting.input;
+        }
         command += setting.append ? " >>" : " >";
         command += ShellQuote(out);
         command += " 2>";
@@ -240,19 +251,84 @@ TEST_F(RzePosixTest, WhatCannotBeOpenedGivesItsErrorAndNoTable) {
     EXPECT_FALSE(fs::exists(Path("out.cfg")));
 }
 
+// A full disk is "Disk full." in every command, whether the output fails at the end or long
+// before it ("check" of a large file writes more than any buffer holds).
 TEST_F(RzePosixTest, OutputThatCannotBeWrittenFails) {
     const fs::path full_device = dir_ / "full";
     if (!MakeDevice(full_device, 7)) {
         GTEST_SKIP() << "no device nodes here";
     }
+    std::string big;
+    for (int i = 0; i < 20000; ++i) {
+        big += "L1:461.025,A\r\n";
+    }
+    WriteBytes(Path("big.cfg"), big);
     for (const std::vector<std::string>& args : {std::vector<std::string>{"show", kReferencePreset},
                                                  {"save", "--preset", "-"},
+                                                 {"save", kReferencePreset, "-"},
                                                  {"check", kReferencePreset},
+                                                 {"check", Path("big.cfg")},
+                                                 {"check", Path("big.cfg"), kReferencePreset},
                                                  {"--help"}}) {
         const RunResult result = RunWith(Setting::Output(full_device), args);
-        EXPECT_EQ(result.status, 1) << args[0];
-        EXPECT_EQ(result.err, "rze: (standard output): Disk full.\n") << args[0];
+        EXPECT_EQ(result.status, 1) << args[0] << " " << args[1 % args.size()];
+        EXPECT_EQ(result.err, "rze: standard output: Disk full.\n")
+            << args[0] << " " << args[1 % args.size()];
     }
+}
+
+// A read error of standard input is not its end: the import fails naming its input, and the
+// output file keeps what it held.
+TEST_F(RzePosixTest, ImportReadErrorNamesStandardInputAndLeavesTheOutput) {
+    fs::create_directory(Path("folder"));
+    struct Case {
+        std::string redirection;
+        std::string message;
+    } const cases[] = {
+        {"<" + ShellQuote(Path("folder")), "File access denied."}, // EISDIR, as for a file
+        {"<&-", "I/O error 9."},                                   // EBADF: no standard input
+    };
+    for (const Case& c : cases) {
+        WriteBytes(Path("plan.cfg"), "earlier plan\r\n");
+        const RunResult result =
+            RunWith(Setting::Input(c.redirection), {"import", Path("plan.cfg")});
+        EXPECT_EQ(result.status, 1) << c.redirection;
+        EXPECT_EQ(result.err, "rze: standard input: " + c.message + "\n") << c.redirection;
+        EXPECT_EQ(ReadBytes(Path("plan.cfg")), "earlier plan\r\n") << c.redirection;
+        EXPECT_EQ(result.out, "");
+    }
+}
+
+// A name's control characters are shown as escapes, so that every message is one line and no
+// name can print a line of its own.
+TEST_F(RzePosixTest, ControlCharactersInNamesAreEscaped) {
+    const std::string name = "a\nrze: fake\t\x1b[31m.cfg";
+    const std::string shown = Path("a\\nrze: fake\\t\\x1b[31m.cfg");
+    WriteBytes(Path(name), "L1:461.025,A\r\n");
+
+    const RunResult checked = Run({"check", Path(name)});
+    EXPECT_EQ(checked.status, 0) << checked.err;
+    EXPECT_EQ(checked.out, shown + ":1: sets row 1 to \"461.0250\"\n" + shown +
+                               ": rows 1-9 exchanged with rows 10-18, as 18 rows or fewer are "
+                               "valid\n" +
+                               shown + ": 1 row set (10)\n");
+
+    const std::string missing = "b\n.cfg";
+    const std::string missing_shown = Path("b\\n.cfg");
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"show", Path(missing)},
+          {"save", Path(missing), Path("out.cfg")},
+          {"save", "--preset", Path("no folder\n") + "/out.cfg"}}) {
+        const RunResult result = Run(args);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(
+            result.err,
+            "rze: " + (args[1] == "--preset" ? Path("no folder\\n") + "/out.cfg" : missing_shown) +
+                ": File not found.\n");
+    }
+    const RunResult check_missing = Run({"check", Path(missing)});
+    EXPECT_EQ(check_missing.out, missing_shown + ": error: File not found.\n" + missing_shown +
+                                     ": 0 rows set, read ended by an error\n");
 }
 
 // A name from an old 8-bit system is opened and saved under exactly its bytes.

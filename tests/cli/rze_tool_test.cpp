@@ -1,6 +1,12 @@
 // Runs the real rze program on fixture files and compares its output and exit status.
+#include "base/number_separators.h"
 #include "base/unicode.h"
+#include "channel_plan/channel_table.h"
+#include "channel_plan/memory_cell_store.h"
 #include "common/temp_folder.h"
+#include "exchange/frequency_file.h"
+#include "exchange/status_sink.h"
+#include "platform/number_format.h"
 #include "show_table.h"
 #if RZE_TOOL_HAS_SHEET
 #include "plan_sheet/pdf_text.h"
@@ -9,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -261,6 +268,25 @@ TEST_F(RzeToolTest, PresetFileSavedAgainKeepsItsBytes) {
     EXPECT_EQ(ReadBytes(Path("copy.cfg")), ReadBytes(kReferencePreset));
 }
 
+// A file with its channels in bank L, as written by hand: saved by the writer's rule they stand
+// in bank M, and rze says so on standard error. A file that keeps its names says nothing.
+TEST_F(RzeToolTest, SaveSaysWhichChannelsAreNowWrittenUnderOtherNames) {
+    WriteBytes(Path("by-hand.cfg"), "L1:461.0250,A\r\nL2:461.0750,A\r\nL5:462.1250,A\r\n");
+    const RunResult result = Run({"save", Path("by-hand.cfg"), Path("copy.cfg")});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "rze: " + Path("copy.cfg") +
+                              ": L1-L2 are now written as M1-M2; L5 is now written as M3\n");
+    EXPECT_EQ(
+        ReadBytes(Path("copy.cfg")).substr(0, 9 * 15 + 15),
+        std::string(
+            "L1:461.0000,U\r\nL2:461.0000,U\r\nL3:461.0000,U\r\nL4:461.0000,U\r\nL5:461.0000,U\r\n"
+            "L6:461.0000,U\r\nL7:461.0000,U\r\nL8:461.0000,U\r\nL9:461.0000,U\r\nM1:461.0250,"
+            "A\r\n"));
+
+    const RunResult again = Run({"save", Path("copy.cfg"), Path("again.cfg")});
+    EXPECT_EQ(again.err, "");
+}
+
 TEST_F(RzeToolTest, FilesRoundTripInEveryLocale) {
     const std::vector<std::string> locales =
         kLocalesCanBeChosen ? std::vector<std::string>{"C", "de_DE.UTF-8", "fr_FR.UTF-8"}
@@ -270,6 +296,76 @@ TEST_F(RzeToolTest, FilesRoundTripInEveryLocale) {
             Run({"save", Data("nineteen_rows.cfg"), Path("copy.cfg")}, "", locale);
         EXPECT_EQ(result.status, 0) << locale << ": " << result.err;
         EXPECT_EQ(ReadBytes(Path("copy.cfg")), ReadBytes(Data("nineteen_rows.cfg"))) << locale;
+    }
+}
+
+// The environment's locale for this process, as a program started in it would see it; the old
+// one comes back at the end.
+class ProcessLocale {
+public:
+    explicit ProcessLocale(const std::string& locale) {
+#ifndef _WIN32
+        for (const char* name : kNames) {
+            const char* value = std::getenv(name);
+            saved_.push_back(value != nullptr ? std::optional<std::string>(value) : std::nullopt);
+            ::setenv(name, locale.c_str(), 1);
+        }
+#endif
+        static_cast<void>(locale);
+    }
+    ~ProcessLocale() {
+#ifndef _WIN32
+        for (std::size_t i = 0; i < saved_.size(); ++i) {
+            if (saved_[i]) {
+                ::setenv(kNames[i], saved_[i]->c_str(), 1);
+            } else {
+                ::unsetenv(kNames[i]);
+            }
+        }
+#endif
+    }
+    ProcessLocale(const ProcessLocale&) = delete;
+    ProcessLocale& operator=(const ProcessLocale&) = delete;
+
+private:
+    static constexpr const char* kNames[] = {"LC_ALL", "LC_NUMERIC", "LANG"};
+    std::vector<std::optional<std::string>> saved_;
+};
+
+// The editor and rze take their number separators from the same place, so the same file gives
+// the same table in both, in every locale: under C.UTF-8 "H1,2" is channel 1 of bank H (the C
+// locale groups no digits), under de_DE.UTF-8 "." groups and "," is the decimal separator.
+TEST_F(RzeToolTest, EditorCoreAndRzeReadTheSameTable) {
+    WriteBytes(Path("mixed.cfg"),
+               "H1,2:245.8,A\r\nL1:461.025,A\r\nM1:1.234,5,A\r\nM2:463 A\r\nM3:4.62,A\r\n");
+    const std::vector<std::string> locales =
+        kLocalesCanBeChosen ? std::vector<std::string>{"C.UTF-8", "de_DE.UTF-8"}
+                            : std::vector<std::string>{"C"};
+    const rze::NumberSeparators saved = rze::CurrentNumberSeparators();
+    std::vector<std::string> tables;
+    for (const std::string& locale : locales) {
+        std::string editor_table;
+        {
+            const ProcessLocale process_locale(locale);
+            // What the editor does at start, then its Open command.
+            rze::SetNumberSeparators(rze::SystemNumberSeparators());
+            rze::MemoryCellStore store;
+            rze::NullStatusSink status;
+            rze::OpenFrequencyList(store, rze::FromUtf8(Path("mixed.cfg")), status);
+            for (int row = rze::kFirstChannelRow; row <= rze::kLastChannelRow; ++row) {
+                editor_table += rze::ToUtf8(rze::RowLabel(row).substr(1)) + "\t" +
+                                rze::ToUtf8(rze::RowText(store, row)) + "\n";
+            }
+        }
+        rze::SetNumberSeparators(saved);
+        const RunResult shown = Run({"show", Path("mixed.cfg")}, "", locale);
+        EXPECT_EQ(shown.status, 0) << locale << ": " << shown.err;
+        EXPECT_EQ(shown.out, editor_table) << locale;
+        tables.push_back(editor_table);
+    }
+    if (kLocalesCanBeChosen) {
+        EXPECT_NE(tables[0], tables[1]) << "the locales read the file alike";
+        EXPECT_NE(tables[0].find("245.8000"), std::string::npos) << "H1 unset under C.UTF-8";
     }
 }
 
@@ -320,7 +416,7 @@ TEST_F(RzeToolTest, ImportWithDecimalCommaSeparatesAtOtherCommas) {
 TEST_F(RzeToolTest, ImportErrorLeavesTheOutputUntouched) {
     const RunResult result = Run({"import", Path("out.cfg")}, "461.025 abc 462");
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "rze: (standard input): 'abc' is not a valid floating point value.\n");
+    EXPECT_EQ(result.err, "rze: standard input: 'abc' is not a valid floating point value.\n");
     EXPECT_FALSE(fs::exists(Path("out.cfg")));
 }
 

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <limits>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,10 @@ public:
         kLink, // naming the unnamed new file
         kSyncFolder,
         kOpenExisting, // opening the target to write it in place
-        kTruncate,
+        kTruncate,     // cutting the file written in place to its new length
+        kReserve,      // making sure of the room for the file written in place
+        kOwner,        // the new file's owner and group
+        kAttributes,   // setting an extended attribute of the new file
     };
 
     FailingFileOps(Step step, int nth, int error = EIO) : step_(step), nth_(nth), error_(error) {}
@@ -34,6 +38,9 @@ public:
     // Each write takes at most this many bytes, as on a slow device: a file is then written in
     // several calls, so that a chosen one of them can fail.
     std::size_t bytes_per_write = std::numeric_limits<std::size_t>::max();
+    // Whether a failing write takes half its bytes before it reports the error, as a device
+    // that fails midway (else none, as a write that fails at once).
+    bool failing_write_takes_half = true;
 
     int CreateUnnamed(int folder, unsigned mode, int& fd) const override {
         const int result = FileOps::CreateUnnamed(folder, mode, fd);
@@ -43,28 +50,47 @@ public:
             fd = -1;
             return error_;
         }
-        return result;
+        return Written(result, fd);
     }
     int CreateNew(int folder, const std::string& name, unsigned mode, int& fd) const override {
-        return Fails(Step::kCreate) ? error_ : FileOps::CreateNew(folder, name, mode, fd);
+        if (Fails(Step::kCreate)) {
+            return error_;
+        }
+        const int result = FileOps::CreateNew(folder, name, mode, fd);
+        return Written(result, fd);
     }
     int LinkUnnamed(int fd, int folder, const std::string& name) const override {
         return Fails(Step::kLink) ? error_ : FileOps::LinkUnnamed(fd, folder, name);
     }
     int OpenExisting(int folder, const std::string& name, int& fd) const override {
-        return Fails(Step::kOpenExisting) ? error_ : FileOps::OpenExisting(folder, name, fd);
+        if (Fails(Step::kOpenExisting)) {
+            return error_;
+        }
+        const int result = FileOps::OpenExisting(folder, name, fd);
+        return Written(result, fd);
+    }
+    int SetOwner(int fd, unsigned owner, unsigned group) const override {
+        return Fails(Step::kOwner) ? error_ : FileOps::SetOwner(fd, owner, group);
+    }
+    int SetAttribute(int fd, const std::string& name, const std::string& value) const override {
+        return Fails(Step::kAttributes) ? error_ : FileOps::SetAttribute(fd, name, value);
+    }
+    int Reserve(int fd, std::uint64_t length) const override {
+        return Fails(Step::kReserve) ? error_ : FileOps::Reserve(fd, length);
     }
     int SetPermissions(int fd, unsigned permissions) const override {
         return Fails(Step::kPermissions) ? error_ : FileOps::SetPermissions(fd, permissions);
     }
-    int Truncate(int fd) const override {
-        return Fails(Step::kTruncate) ? error_ : FileOps::Truncate(fd);
+    int Truncate(int fd, std::uint64_t length) const override {
+        return Fails(Step::kTruncate) ? error_ : FileOps::Truncate(fd, length);
     }
     int Write(int fd, const char* data, std::size_t size, std::size_t& written) const override {
         size = std::min(size, bytes_per_write);
         if (Fails(Step::kWrite)) {
-            // Half the bytes reach the disk before it reports the error.
-            (void)FileOps::Write(fd, data, size / 2, written);
+            if (failing_write_takes_half) {
+                (void)FileOps::Write(fd, data, size / 2, written);
+            }
+            written = 0;
             return error_;
         }
         return FileOps::Write(fd, data, size, written);
@@ -73,9 +99,11 @@ public:
     int SyncFolder(int folder) const override {
         return Fails(Step::kSyncFolder) ? error_ : FileOps::SyncFolder(folder);
     }
+    // Only closing a file that was written counts; descriptors opened to read or look at a
+    // file close as they do.
     int Close(int fd) const override {
         const int result = FileOps::Close(fd); // the descriptor goes away in any case
-        return Fails(Step::kClose) ? error_ : result;
+        return written_.erase(fd) != 0 && Fails(Step::kClose) ? error_ : result;
     }
     int RenameAt(int folder, const std::string& from, const std::string& to) const override {
         return Fails(Step::kRename) ? error_ : FileOps::RenameAt(folder, from, to);
@@ -86,18 +114,25 @@ public:
 
     friend void PrintTo(Step step, std::ostream* out) {
         static constexpr const char* kNames[] = {
-            "create", "permissions", "write",       "sync",          "close",
-            "rename", "link",        "sync folder", "open existing", "truncate"};
+            "create",      "permissions",   "write",    "sync",    "close", "rename",    "link",
+            "sync folder", "open existing", "truncate", "reserve", "owner", "attributes"};
         *out << kNames[static_cast<int>(step)];
     }
 
 private:
     bool Fails(Step step) const { return step == step_ && ++calls_ == nth_; }
+    int Written(int result, int fd) const {
+        if (result == 0) {
+            written_.insert(fd);
+        }
+        return result;
+    }
 
     Step step_;
     int nth_;
     int error_;
     mutable int calls_ = 0;
+    mutable std::set<int> written_; // descriptors of files opened for writing
 };
 
 // The real file calls, each one's name recorded in the order they are made.
@@ -117,7 +152,27 @@ public:
     int OpenExisting(int folder, const std::string& name, int& fd) const override {
         return Record("open existing", FileOps::OpenExisting(folder, name, fd));
     }
-    int Truncate(int fd) const override { return Record("truncate", FileOps::Truncate(fd)); }
+    int Reserve(int fd, std::uint64_t length) const override {
+        return Record("reserve", FileOps::Reserve(fd, length));
+    }
+    int Truncate(int fd, std::uint64_t length) const override {
+        return Record("truncate", FileOps::Truncate(fd, length));
+    }
+    int SetOwner(int fd, unsigned owner, unsigned group) const override {
+        return Record("owner", FileOps::SetOwner(fd, owner, group));
+    }
+    int ReadAttributes(int fd, ExtendedAttributes& attributes) const override {
+        return Record("read attributes", FileOps::ReadAttributes(fd, attributes));
+    }
+    int SetAttribute(int fd, const std::string& name, const std::string& value) const override {
+        return Record("set attribute", FileOps::SetAttribute(fd, name, value));
+    }
+    int RemoveAttribute(int fd, const std::string& name) const override {
+        return Record("remove attribute", FileOps::RemoveAttribute(fd, name));
+    }
+    int SetPermissions(int fd, unsigned permissions) const override {
+        return Record("permissions", FileOps::SetPermissions(fd, permissions));
+    }
     int Write(int fd, const char* data, std::size_t size, std::size_t& written) const override {
         return Record("write", FileOps::Write(fd, data, size, written));
     }

@@ -152,6 +152,23 @@ TEST_F(FrequencyFile, NineteenRowsGoToBanksLMAndH) {
     EXPECT_EQ(Rows(reopened), Rows(store_));
 }
 
+// A name's line break or escape sequence cannot break the status line into two.
+TEST_F(FrequencyFile, StatusTextsShowControlCharactersEscaped) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows names hold no control characters";
+#else
+    USAStandard(store_);
+    const std::u16string path = PathOf("a\nb\t\x1b.cfg");
+    const std::u16string shown = PathOf("a\\nb\\t\\x1b.cfg");
+    SaveFrequencyList(store_, path, status_);
+    OpenFrequencyList(store_, path, status_);
+    EXPECT_EQ(status_.texts, (std::vector<std::u16string>{u"Save frequencies to " + shown,
+                                                          u"Frequency list saved to " + shown,
+                                                          u"Read frequencies from " + shown,
+                                                          u"Frequencies read from file " + shown}));
+#endif
+}
+
 // ---- Reading ----
 
 // The saved preset has 15 valid rows: banks L and M come back exchanged, as the preset stood.

@@ -30,7 +30,7 @@ std::map<std::string, std::string> Named(const ReceiverChannels& channels) {
     std::map<std::string, std::string> named;
     for (int i = 0; i < kChannelCount; ++i) {
         if (const auto& value = channels[static_cast<std::size_t>(i)]) {
-            named[ToUtf8(ChannelName(i))] = ToUtf8(ChannelFrequencyText(*value));
+            named[ToUtf8(ChannelName(i + 1))] = ToUtf8(ChannelFrequencyText(*value));
         }
     }
     return named;
@@ -49,13 +49,13 @@ TEST(FrequencyColumn, TakesTheUnitFromTheName) {
         std::optional<FrequencyUnit> unit;
     };
     const Case cases[] = {
-        {u"frequency_mhz", true, FrequencyUnit::kMHz},
-        {u"Frequency (kHz)", true, FrequencyUnit::kKHz},
-        {u"freq [HZ]", true, FrequencyUnit::kHz},
-        {u"MHz", true, FrequencyUnit::kMHz},
+        {u"frequency_mhz", true, FrequencyUnit::kMegahertz},
+        {u"Frequency (kHz)", true, FrequencyUnit::kKilohertz},
+        {u"freq [HZ]", true, FrequencyUnit::kHertz},
+        {u"MHz", true, FrequencyUnit::kMegahertz},
         {u"Frequency", true, std::nullopt},         // no unit: not to be guessed
         {u"frequency kHz MHz", true, std::nullopt}, // two units
-        {u"bandwidth_khz", false, FrequencyUnit::kKHz},
+        {u"bandwidth_khz", false, FrequencyUnit::kKilohertz},
         {u"mhzx", false, std::nullopt},
         {u"", false, std::nullopt},
     };
@@ -74,14 +74,14 @@ TEST(FrequencyColumn, UnitsMoveIntoTheExponent) {
         const char16_t* megahertz;
     };
     const Case cases[] = {
-        {u"462.5", FrequencyUnit::kMHz, u"462.5"},
-        {u"462500.04", FrequencyUnit::kKHz, u"462500.04E-3"},
-        {u"462500040", FrequencyUnit::kHz, u"462500040E-6"},
-        {u"4.625e5", FrequencyUnit::kKHz, u"4.625e2"},
-        {u"4625E-1", FrequencyUnit::kHz, u"4625E-7"},
-        {u"46E+9", FrequencyUnit::kHz, u"46E3"},
-        {u"4E", FrequencyUnit::kHz, u"4E"},                 // not a number either way
-        {u"4E99999999", FrequencyUnit::kHz, u"4E99999999"}, // left for the reader to refuse
+        {u"462.5", FrequencyUnit::kMegahertz, u"462.5"},
+        {u"462500.04", FrequencyUnit::kKilohertz, u"462500.04E-3"},
+        {u"462500040", FrequencyUnit::kHertz, u"462500040E-6"},
+        {u"4.625e5", FrequencyUnit::kKilohertz, u"4.625e2"},
+        {u"4625E-1", FrequencyUnit::kHertz, u"4625E-7"},
+        {u"46E+9", FrequencyUnit::kHertz, u"46E3"},
+        {u"4E", FrequencyUnit::kHertz, u"4E"},                 // not a number either way
+        {u"4E99999999", FrequencyUnit::kHertz, u"4E99999999"}, // left for the reader to refuse
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ToUtf8(MegahertzText(c.number, c.unit)), ToUtf8(c.megahertz));

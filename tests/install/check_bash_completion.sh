@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Loads the installed bash completion for rze and checks what it offers for a few command
-# lines: the commands, the --preset option of save, and file names where a file goes.
+# lines: the commands, the --preset option of save, the options of check and their values, and
+# file names where a file goes.
 # Usage: check_bash_completion.sh COMPLETION_FILE
 set -uo pipefail
 completion=$1
@@ -46,6 +47,13 @@ expect "rze diff plan.cfg plan.cfg " ""
 expect "rze e" "export"
 expect "rze sheet plan.cfg plan.f" "plan.frq"
 expect "rze import-csv plan.c" "plan.cfg"
+expect "rze check --l" "--licence"
+expect "rze check --" "--band --call-sign --channel-width --licence --raster"
+expect "rze check --licence plan.f" "plan.frq"
+expect "rze check --raster " "12.5 25 6.25"
+expect "rze check --channel-width 1" "12.5"
+expect "rze check --call-sign " ""
+expect "rze check --band 403-473 plan.c" "plan.cfg"
 
 [[ $(complete -p rze) == "complete -F _rze rze" ]] || { echo "rze is not completed by _rze" >&2; failures=$((failures + 1)); }
 exit $((failures > 0))

@@ -260,18 +260,24 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<WriteCase>& info) { return info.param.name; });
 
 // A file in UTF-16 with its byte-order mark, as other programs write settings files.
-std::string Utf16(std::u16string_view text) {
-    std::string bytes = "\xFF\xFE";
+std::string Utf16(std::u16string_view text, bool big_endian = false) {
+    std::string bytes = big_endian ? "\xFE\xFF" : "\xFF\xFE";
     for (const char16_t c : text) {
-        bytes += static_cast<char>(c & 0xFF);
-        bytes += static_cast<char>(c >> 8);
+        const char low = static_cast<char>(c & 0xFF);
+        const char high = static_cast<char>(c >> 8);
+        bytes += big_endian ? high : low;
+        bytes += big_endian ? low : high;
     }
     return bytes;
 }
 
-TEST_F(ProfileFileTest, Utf16FileIsReadAndStaysUtf16) {
+class ProfileUtf16Test : public ProfileFileTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ProfileUtf16Test, FileIsReadAndStaysInItsByteOrder) {
+    const bool big_endian = GetParam();
     WriteBytes(file_, Utf16(u"[FORM]\r\nleft=1\r\n[OPTIONS]\r\nSettingsFN=C:\\J\u00FCrgen\\"
-                            u"\u20AC\U0001F600.cfg\r\n"));
+                            u"\u20AC\U0001F600.cfg\r\n",
+                            big_endian));
     const ProfileReading reading(path_);
     EXPECT_EQ(reading.Integer(u"FORM", u"Left", 0), 1);
     EXPECT_EQ(reading.String(u"OPTIONS", u"SettingsFN", u""),
@@ -281,15 +287,22 @@ TEST_F(ProfileFileTest, Utf16FileIsReadAndStaysUtf16) {
     ASSERT_TRUE(WriteProfileString(path_, u"FORM", u"Top", u"\u00E9"));
     EXPECT_EQ(ReadBytes(file_),
               Utf16(u"[FORM]\r\nleft=3\r\nTop=\u00E9\r\n[OPTIONS]\r\nSettingsFN=C:\\J\u00FCrgen\\"
-                    u"\u20AC\U0001F600.cfg\r\n"));
+                    u"\u20AC\U0001F600.cfg\r\n",
+                    big_endian));
     EXPECT_EQ(ReadProfileString(path_, u"FORM", u"Top", u""), u"\u00E9");
 }
 
-TEST_F(ProfileFileTest, Utf16FileWithTheMarkAloneGetsItsFirstSection) {
-    WriteBytes(file_, Utf16(u""));
+TEST_P(ProfileUtf16Test, FileWithTheMarkAloneGetsItsFirstSection) {
+    const bool big_endian = GetParam();
+    WriteBytes(file_, Utf16(u"", big_endian));
     ASSERT_TRUE(WriteProfileString(path_, u"FORM", u"Left", u"1"));
-    EXPECT_EQ(ReadBytes(file_), Utf16(u"[FORM]\r\nLeft=1\r\n"));
+    EXPECT_EQ(ReadBytes(file_), Utf16(u"[FORM]\r\nLeft=1\r\n", big_endian));
 }
+
+INSTANTIATE_TEST_SUITE_P(ByteOrders, ProfileUtf16Test, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "BigEndian" : "LittleEndian";
+                         });
 
 TEST_F(ProfileFileTest, WriteCreatesMissingFile) {
     ASSERT_TRUE(WriteProfileString(path_, u"FORM", u"Left", u"5"));
@@ -404,30 +417,96 @@ TEST_F(ProfileFileTest, FailedFirstWriteCreatesNothing) {
 namespace rze {
 namespace {
 
-// The largest file read or rewritten, made of the smallest entries (the most lines): read and
-// rewritten within 64 MB beyond what the program held; a larger file is neither.
-TEST_F(ProfileFileTest, LargestFileStaysWithinBoundedMemory) {
-    std::string content = "[FORM]\r\n";
-    while (content.size() + 4 <= kMaxProfileFileSize - 16) {
-        content += "a=b\n";
-    }
-    content += "Width=768\r\n";
-    WriteBytes(file_, content);
-    if (testing::kCanLimitMemory) {
-        EXPECT_EQ(testing::RunWithMemoryLimit(
-                      64u * 1024 * 1024,
-                      [&] {
-                          return ReadProfileInteger(path_, u"FORM", u"Width", 0) == 768 &&
-                                 WriteProfileString(path_, u"FORM", u"Width", u"800");
-                      }),
-                  "");
-        EXPECT_EQ(ReadProfileInteger(path_, u"FORM", u"Width", 0), 800);
+// Files of the largest size read or rewritten, laid out to hold the most lines: each is read
+// and rewritten (all five keys, as the editor does at close) within 16 MB beyond what the
+// program held; a write that would make it larger is refused, and a file of one byte more is
+// neither read nor written.
+struct LayoutCase {
+    const char* name;
+    std::u16string_view filler; // repeated until the file is full
+    bool utf16_big_endian;
+};
+
+void PrintTo(const LayoutCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ProfileLayoutTest : public ProfileFileTest, public ::testing::WithParamInterface<LayoutCase> {
+protected:
+    // The file's bytes: the filler, then the section that is read and written, `size` bytes in
+    // all.
+    static std::string Content(const LayoutCase& c, std::size_t size) {
+        const std::u16string_view tail = u"[FORM]\r\nLeft=0\r\nTop=0\r\nWidth=768\r\nHeight=500"
+                                         u"\r\n[OPTIONS]\r\nSettingsFN=/p.cfg\r\n";
+        const std::size_t unit = c.utf16_big_endian ? 2 : 1;
+        const std::size_t mark = c.utf16_big_endian ? 2 : 0;
+        const std::size_t units = (size - mark) / unit - tail.size();
+        std::u16string text;
+        text.reserve(units + tail.size());
+        while (text.size() + c.filler.size() <= units) {
+            text += c.filler;
+        }
+        text.append(units - text.size(), c.filler.back());
+        text += tail;
+        std::string bytes = c.utf16_big_endian ? Utf16(text, true) : ToUtf8Bytes(text);
+        bytes.append(size - bytes.size(), '\n'); // an odd size: one byte more
+        return bytes;
     }
 
-    WriteBytes(file_, content + std::string(kMaxProfileFileSize, ';'));
+    static std::string ToUtf8Bytes(std::u16string_view text) {
+        return std::string(text.begin(), text.end()); // the fillers are ASCII
+    }
+};
+
+TEST_P(ProfileLayoutTest, LargestFileStaysWithinBoundedMemory) {
+    const LayoutCase& c = GetParam();
+    const std::string content = Content(c, kMaxProfileFileSize);
+    ASSERT_EQ(content.size(), kMaxProfileFileSize);
+    WriteBytes(file_, content);
+    // Read and written as at a start and a close of the editor.
+    const auto read_and_write = [&] {
+        const ProfileReading reading(path_);
+        return reading.Integer(u"FORM", u"Width", 0) == 768 &&
+               reading.String(u"OPTIONS", u"SettingsFN", u"") == u"/p.cfg" &&
+               WriteProfileStrings(path_, {{u"FORM", u"Left", u"9"},
+                                           {u"FORM", u"Top", u"9"},
+                                           {u"FORM", u"Width", u"800"},
+                                           {u"FORM", u"Height", u"600"},
+                                           {u"OPTIONS", u"SettingsFN", u"/q.cfg"}});
+    };
+    if (testing::kCanLimitMemory) {
+        EXPECT_EQ(testing::RunWithMemoryLimit(16u * 1024 * 1024, read_and_write), "");
+    } else {
+        ASSERT_TRUE(read_and_write());
+    }
+    const std::string written = ReadBytes(file_);
+    EXPECT_EQ(written.size(), kMaxProfileFileSize);
+    EXPECT_EQ(written.substr(0, 2), content.substr(0, 2)); // the same encoding
+    EXPECT_EQ(ReadProfileInteger(path_, u"FORM", u"Width", 0), 800);
+    EXPECT_EQ(ReadProfileString(path_, u"OPTIONS", u"SettingsFN", u""), u"/q.cfg");
+    // Written, the file could not be read again.
+    EXPECT_FALSE(WriteProfileString(path_, u"FORM", u"Width", u"8000"));
+    EXPECT_EQ(ReadBytes(file_), written);
+
+    const std::string too_large = Content(c, kMaxProfileFileSize + 1);
+    ASSERT_EQ(too_large.size(), kMaxProfileFileSize + 1);
+    WriteBytes(file_, too_large);
     EXPECT_EQ(ReadProfileInteger(path_, u"FORM", u"Width", 0), 0);
     EXPECT_FALSE(WriteProfileString(path_, u"FORM", u"Width", u"900"));
+    EXPECT_EQ(ReadBytes(file_), too_large);
 }
+
+INSTANTIATE_TEST_SUITE_P(Layouts, ProfileLayoutTest,
+                         ::testing::Values(LayoutCase{"EmptyLines", u"\n", false},
+                                           LayoutCase{"EmptyCrLfLines", u"\r\n", false},
+                                           LayoutCase{"LoneCRs", u"\r", false},
+                                           LayoutCase{"EmptySectionNames", u"[]\n", false},
+                                           LayoutCase{"ShortEntries", u"a=b\n", false},
+                                           LayoutCase{"Comments", u";\n", false},
+                                           LayoutCase{"Utf16BigEndianEmptyLines", u"\n", true}),
+                         [](const ::testing::TestParamInfo<LayoutCase>& info) {
+                             return info.param.name;
+                         });
 
 } // namespace
 } // namespace rze

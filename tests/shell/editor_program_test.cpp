@@ -1,6 +1,7 @@
 // The editor's whole run through its program entry: its command line, the one-line refusal
 // without a display, and a real start (warning first, then the main window) and close that
 // writes the settings file, with the desktop folders in a temporary home.
+#include "base/unicode.h"
 #include "channel_plan/channel_table.h"
 #include "common/temp_folder.h"
 #include "shell/editor_program.h"
@@ -13,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -130,6 +132,9 @@ TEST(EditorProgram, HelpAndVersionArePrintedWithoutADisplay) {
         EXPECT_EQ(code, 0) << c.option;
         EXPECT_FALSE(hook_ran) << c.option;
         EXPECT_EQ(out.rfind(c.first_line, 0), 0u) << c.option << ":\n" << out;
+        if (std::string(c.option).starts_with("--v") || std::string(c.option) == "-v") {
+            EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << "one line:\n" << out;
+        }
         if (std::string(c.option).starts_with("--h") || std::string(c.option) == "-h") {
             EXPECT_NE(out.find("--version"), std::string::npos) << out;
             EXPECT_NE(out.find("FILE"), std::string::npos) << out;
@@ -254,7 +259,9 @@ TEST(EditorProgram, OpensTheFileNamedOnTheCommandLine) {
         const char* name;
         bool exists;
     };
-    for (const Case& c : {Case{"plan.cfg", true}, Case{"missing.cfg", false}}) {
+    // "caf\xe9.cfg" is a Latin-1 name, not UTF-8: it opens under its own bytes.
+    for (const Case& c :
+         {Case{"plan.cfg", true}, Case{"missing.cfg", false}, Case{"caf\xe9.cfg", true}}) {
         TempFolder home;
         ScopedEnvironment environment;
         environment.Set("QT_QPA_PLATFORM", "offscreen");
@@ -279,9 +286,10 @@ TEST(EditorProgram, OpensTheFileNamedOnTheCommandLine) {
         EXPECT_EQ(code, 0) << c.name;
         EXPECT_EQ(seen.windows_shown, 1) << c.name;
         if (c.exists) {
-            EXPECT_TRUE(seen.errors.empty()) << c.name;
+            EXPECT_TRUE(seen.errors.empty())
+                << c.name << (seen.errors.empty() ? "" : seen.errors[0]);
             EXPECT_EQ(seen.warnings_shown, 1) << c.name;
-            EXPECT_EQ(seen.settings_fn, plan.u16string());
+            EXPECT_EQ(seen.settings_fn, FromUtf8(plan.string()));
             EXPECT_EQ(seen.first_row, u"462.5000");
         } else {
             EXPECT_EQ(seen.errors, std::vector<std::string>{"File not found."});

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
@@ -89,11 +90,34 @@ public:
         return next;
     }
 
+    // The next question about a file read in part gets this answer (false: Cancel).
+    void AnswerReplace(bool replace) { replace_answers_.push_back(replace); }
+
+    bool ReplacePartlyRead(const std::u16string& file_name, int channels,
+                           std::int64_t line) override {
+        replace_asked.push_back({file_name, channels, line});
+        if (replace_answers_.empty()) {
+            return false;
+        }
+        const bool next = replace_answers_.front();
+        replace_answers_.pop_front();
+        return next;
+    }
+
     // The file name of each question asked.
     std::vector<std::u16string> asked;
 
+    struct ReplaceQuestion {
+        std::u16string file_name;
+        int channels;
+        std::int64_t line;
+        bool operator==(const ReplaceQuestion&) const = default;
+    };
+    std::vector<ReplaceQuestion> replace_asked;
+
 private:
     std::deque<UnsavedChangesAnswer> answers_;
+    std::deque<bool> replace_answers_;
 };
 
 } // namespace rze::testing

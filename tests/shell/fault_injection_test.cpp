@@ -266,7 +266,6 @@ TEST_F(FaultInjectionTest, ClipboardThatCannotBeOpened) {
     StoreSettings(settings);
     TfRiri_UHF_Radio& window = Start();
     const std::u16string settings_fn = window.SettingsFN;
-    const QString status = window.StatusText();
     const QString log = window.LogMemo().toPlainText();
     ASSERT_EQ(Row(1), u"461.0250");
     std::vector<std::u16string> rows;
@@ -283,7 +282,8 @@ TEST_F(FaultInjectionTest, ClipboardThatCannotBeOpened) {
         EXPECT_EQ(window.Cells().Cell(0, row), u" CH " + IntToZeroPadded(row, 2)) << "row " << row;
     }
     EXPECT_EQ(window.SettingsFN, settings_fn);
-    EXPECT_EQ(window.StatusText(), status);
+    // Start-up's text is replaced by the command's own: none, as the error box tells the error.
+    EXPECT_EQ(window.StatusText(), "");
     EXPECT_EQ(window.LogMemo().toPlainText(), log);
     EXPECT_EQ(Frame(), QRect(37, 53, 601, 457));
     EXPECT_EQ(StoredSettings(), settings);

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <string>
 
@@ -149,7 +150,8 @@ TEST_F(FileCommandTest, CancellingOpenKeepsTableAndCurrentFile) {
 
     ExpectRows({{1, u"461.0250"}, {2, u"abc"}});
     EXPECT_EQ(window_.SettingsFN, u"/nowhere/plan.cfg");
-    EXPECT_EQ(window_.StatusText(), "before");
+    // The text belonged to what ran before; the cancelled command has none of its own.
+    EXPECT_EQ(window_.StatusText(), "");
 }
 
 TEST_F(FileCommandTest, CancellingSaveChangesNothing) {
@@ -172,7 +174,11 @@ TEST_F(FileCommandTest, ABadFrequencyStopsOpenWithTheRowsReadSoFarAndNoPack) {
 
     EXPECT_EQ(errors_.shown, QStringList("'x' is not a valid floating point value."));
     ExpectRows({{1, u""}, {2, u"461.0250"}, {4, u"462.5000"}, {6, u""}, {9, u""}});
-    EXPECT_EQ(window_.StatusText(), "Read frequencies from " + path);
+    // The box keeps the error's own text; the status line and the log say where it stopped.
+    const QString where =
+        "The read of " + path + " stopped at line 3: 'x' is not a valid floating point value";
+    EXPECT_EQ(window_.StatusText(), where);
+    EXPECT_EQ(window_.LogMemo().toPlainText(), where);
     EXPECT_EQ(window_.SettingsFN, path.toStdU16String());
 }
 
@@ -184,7 +190,7 @@ TEST_F(FileCommandTest, OpeningAFileThatIsGoneLeavesAnEmptyTable) {
 
     EXPECT_EQ(errors_.shown, QStringList("File not found."));
     ExpectRows({{1, u""}});
-    EXPECT_EQ(window_.StatusText(), "Read frequencies from " + path);
+    EXPECT_EQ(window_.StatusText(), "Cannot read " + path + ": File not found");
     EXPECT_EQ(window_.SettingsFN, path.toStdU16String());
 }
 
@@ -218,6 +224,7 @@ struct ImportCase {
     std::u16string clipboard;
     std::vector<std::u16string> rows; // rows 1 on; the rest are empty
     QString error;                    // as the error box shows it
+    QString status;                   // after an import that ran to its end
 };
 
 void PrintTo(const ImportCase& c, std::ostream* out) {
@@ -241,7 +248,7 @@ TEST_P(ImportTest, FillsTheRowsFromRowOne) {
         EXPECT_EQ(Row(row), expected) << "row " << row;
     }
     EXPECT_EQ(errors_.shown, c.error.isEmpty() ? QStringList() : QStringList(c.error));
-    EXPECT_TRUE(window_.StatusText().isEmpty()) << "the import writes no status";
+    EXPECT_EQ(window_.StatusText(), c.status);
 }
 
 std::u16string ThirtyValues() {
@@ -271,21 +278,44 @@ const ImportCase kImports[] = {
     {"EverySeparator",
      u"461.025, 462.5; 463\r\n464.1\t465",
      {u"461.0250", u"462.5000", u"463.0000", u"464.1000", u"465.0000"},
-     {}},
-    {"OutOfRangeTakesNoRow", u"50 461.025 900 1200", {u"461.0250", u"900.0000"}, {}},
-    {"RangeEnds", u"100 99.99 1000 1000.01 1e3", {u"100.0000", u"1000.0000", u"1000.0000"}, {}},
-    {"EmptyClipboard", u"", {}, {}},
+     {},
+     "Imported 5 values"},
+    {"OutOfRangeTakesNoRow",
+     u"50 461.025 900 1200",
+     {u"461.0250", u"900.0000"},
+     {},
+     "Imported 2 values; 2 values left out: outside 100 to 1000 MHz"},
+    {"RangeEnds",
+     u"100 99.99 1000 1000.01 1e3",
+     {u"100.0000", u"1000.0000", u"1000.0000"},
+     {},
+     "Imported 3 values; 2 values left out: outside 100 to 1000 MHz"},
+    {"EmptyClipboard", u"", {}, {}, "Imported 0 values"},
     {"NotANumberLeavesTheTable",
      u"461.025 abc 462",
      {},
-     "'abc' is not a valid floating point value."},
+     "'abc' is not a valid floating point value.",
+     {}},
     {"QuotesStayInTheToken",
      u"\"461.025\"",
      {},
-     "'\"461.025\"' is not a valid floating point value."},
-    {"CommaSplitsANumber", u"1,000", {}, {}},
-    {"ThirtyValuesFillTwentySevenRows", ThirtyValues(), TwentySevenValues(), {}},
-    {"TextAfterTheFirstNulIsIgnored", std::u16string(u"461\0abc", 7), {u"461.0000"}, {}},
+     "'\"461.025\"' is not a valid floating point value.",
+     {}},
+    {"CommaSplitsANumber",
+     u"1,000",
+     {},
+     {},
+     "Imported 0 values; 2 values left out: outside 100 to 1000 MHz"},
+    {"ThirtyValuesFillTwentySevenRows",
+     ThirtyValues(),
+     TwentySevenValues(),
+     {},
+     "Imported 27 values; 3 values left out: the table ends at row 27"},
+    {"TextAfterTheFirstNulIsIgnored",
+     std::u16string(u"461\0abc", 7),
+     {u"461.0000"},
+     {},
+     "Imported 1 value"},
 };
 
 INSTANTIATE_TEST_SUITE_P(ClipboardTexts, ImportTest, ::testing::ValuesIn(kImports),

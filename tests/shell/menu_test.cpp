@@ -37,6 +37,7 @@ TEST(MenuLayout, ItemsStandInTheirMenusWithTheirCaptionsAndShortcuts) {
         {"&File", "ImportCsv1", "Import CS&V...", {}},
         {"&File", "Print1", "&Print...", {QKeySequence(Qt::CTRL | Qt::Key_P)}},
         {"&File", "ExportPdf1", "Export P&DF...", {}},
+        {"&File", "LicenceList1", "&Licence List...", {}},
         {"&File", nullptr, "", {}},
         // The recent files, hidden (and so disabled) until there are some.
         {"&File", "RecentFile1", "", {}, false},
@@ -61,6 +62,8 @@ TEST(MenuLayout, ItemsStandInTheirMenusWithTheirCaptionsAndShortcuts) {
          "&Redo",
          {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
          false},
+        {"&Edit", nullptr, "", {}},
+        {"&Edit", "CheckBandRaster1", "Check &Band and Raster...", {}},
     };
 
     const QList<QAction*> menus = window.menuBar()->actions();

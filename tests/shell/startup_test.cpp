@@ -212,8 +212,10 @@ TEST_F(StartupSequenceTest, BadLineInTheRememberedFileEndsStartUpThere) {
     TfRiri_UHF_Radio& window = Start();
 
     EXPECT_EQ(errors_.shown, QStringList{"'abc' is not a valid floating point value."});
-    EXPECT_EQ(window.StatusText(),
-              "Read frequencies from " + QString::fromStdString(DocumentText("plan.cfg")));
+    EXPECT_EQ(window.StatusText(), "The read of " +
+                                       QString::fromStdString(DocumentText("plan.cfg")) +
+                                       " stopped at line 5: 'abc' is not a valid floating point "
+                                       "value");
     EXPECT_EQ(warning_.shown, 0);
     EXPECT_EQ(Frame(), QRect(5000, 53, 601, 457));
     // The four rows read stay where the file put them: the table was not packed.

@@ -235,6 +235,39 @@ TEST(UnsavedChangesBox, OffersSaveDiscardAndCancelWithSaveTheDefault) {
     EXPECT_TRUE(box->informativeText().contains("/plans/plan.cfg"));
 }
 
+// Every answer of both boxes has a key of its own (Alt and the underlined letter).
+TEST(UnsavedChangesBox, EachAnswerHasAnAccessKey) {
+    const auto unsaved = MakeUnsavedChangesBox("Ririzazozerozide", u"/plans/plan.cfg", nullptr);
+    const auto partly =
+        MakeReplacePartlyReadBox("Ririzazozerozide", u"/plans/plan.cfg", 4, 5, nullptr);
+    for (QMessageBox* box : {unsaved.get(), partly.get()}) {
+        QList<QKeySequence> keys;
+        for (QAbstractButton* button : box->buttons()) {
+            const QKeySequence key = QKeySequence::mnemonic(button->text());
+            EXPECT_FALSE(key.isEmpty()) << button->text().toStdString();
+            EXPECT_FALSE(keys.contains(key)) << button->text().toStdString();
+            keys << key;
+        }
+    }
+    EXPECT_EQ(partly->buttons().size(), 2);
+    EXPECT_EQ(partly->defaultButton(), partly->button(QMessageBox::Cancel));
+    EXPECT_EQ(partly->escapeButton(), partly->button(QMessageBox::Cancel));
+    EXPECT_TRUE(partly->text().contains("stopped at line 5 after 4 channels"));
+}
+
+TEST(UnsavedChangesBox, ReplacesAFileReadInPartOnlyWhenTold) {
+    MessageBoxUnsavedChangesQuestion question(nullptr, "Ririzazozerozide");
+    for (const auto& [button, replace] :
+         {std::pair{QMessageBox::Yes, true}, std::pair{QMessageBox::Cancel, false}}) {
+        const ModalAnswer user([button = button] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            box->button(button)->click();
+        });
+        EXPECT_EQ(question.ReplacePartlyRead(u"/plans/plan.cfg", 4, 5), replace);
+    }
+}
+
 TEST(UnsavedChangesBox, GivesTheButtonPressed) {
     struct Case {
         QMessageBox::StandardButton button;

@@ -1,5 +1,5 @@
+#include "platform/path_syntax.h"
 #include "support/known_folders.h"
-#include "support/path_syntax.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -1,98 +1,58 @@
 // The safe save on Windows. The system looks names up by path, so the target is found by its
 // path (a symbolic link or a junction followed to the file it leads to), and the new content
 // goes to a temporary file in the target's folder that MoveFileExW moves over the target,
-// written through to the disk. The POSIX owner, mode bits, unnamed files and the
-// protected-symlinks rule have no counterpart there.
-#include "base/unicode.h"
+// written through to the disk, with the old file's Hidden and System attributes. A file that
+// the system will not let be replaced while another program holds it open, sharing it for
+// writing, is written in place. Every file call goes through FileOps. The POSIX owner, mode
+// bits, unnamed files and the protected-symlinks rule have no counterpart there.
 #include "platform/atomic_replacement.h"
 #include "platform/file_errors.h"
 #include "platform/native_path.h"
-#include "wide_text.h"
 
-#include <random>
-#include <vector>
 #include <windows.h>
 
 namespace rze {
 
 namespace {
 
-constexpr int kMaxTempNameTries = 100;
-constexpr unsigned kWriteBits = 0222;
-
-std::string RandomTempName(std::mt19937& random) {
-    static constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
-    std::uniform_int_distribution<std::size_t> pick(0, sizeof kDigits - 2);
-    std::string name = ".~rze";
-    for (int i = 0; i < 8; ++i) {
-        name += kDigits[pick(random)];
+// Follows the symbolic link or junction `path` (InspectAt gave `info.kind == kLink`): `path`
+// becomes the full path of the file or folder at the end of the chain, and `info` describes
+// that. A link whose end is missing gives ERROR_FILE_NOT_FOUND, so that no file is made at a
+// place a link chooses.
+int FollowLink(const FileOps& ops, std::string& path, FileInfo& info) {
+    std::string end;
+    if (const int error = ops.ReadLinkAt(-1, path, end)) {
+        return error;
     }
-    name += ".tmp";
-    return name;
+    if (const int error = ops.InspectAt(-1, end, info)) {
+        return error;
+    }
+    // The system resolves every link at once: one still standing is not ours to follow.
+    if (info.kind == FileInfo::Kind::kLink) {
+        return ERROR_CANT_RESOLVE_FILENAME;
+    }
+    path = std::move(end);
+    return 0;
 }
 
-// The entry itself, not what it leads to, is a symbolic link or a junction.
-bool IsReparsePoint(const std::string& path) {
-    HANDLE handle = ::CreateFileW(
-        ToWide(FromUtf8(path)).c_str(), FILE_READ_ATTRIBUTES,
-        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-        FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) {
-        return false;
+// The folder of a new file must be there (a link to a folder counts as that folder).
+int CheckFolderOfNewFile(const FileOps& ops, const std::string& path) {
+    std::string folder = FolderPart(path);
+    if (folder.empty()) {
+        return 0; // the current folder
     }
-    BY_HANDLE_FILE_INFORMATION data{};
-    const bool link = ::GetFileInformationByHandle(handle, &data) &&
-                      (data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
-    ::CloseHandle(handle);
-    return link;
-}
-
-// The path of the file a link leads to, in the form the W functions take.
-int FinalPath(const std::string& path, std::string& final_path) {
-    HANDLE handle = ::CreateFileW(ToWide(FromUtf8(path)).c_str(), FILE_READ_ATTRIBUTES,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) {
-        return static_cast<int>(::GetLastError());
+    FileInfo info;
+    int error = ops.InspectAt(-1, folder, info);
+    if (error == 0 && info.kind == FileInfo::Kind::kLink) {
+        error = FollowLink(ops, folder, info);
     }
-    std::vector<wchar_t> buffer(MAX_PATH + 1);
-    DWORD length = 0;
-    for (;;) {
-        length = ::GetFinalPathNameByHandleW(handle, buffer.data(),
-                                             static_cast<DWORD>(buffer.size()), VOLUME_NAME_DOS);
-        if (length < buffer.size()) {
-            break;
-        }
-        buffer.resize(length + 1);
-    }
-    const int error = length == 0 ? static_cast<int>(::GetLastError()) : 0;
-    ::CloseHandle(handle);
-    if (error == 0) {
-        final_path = ToUtf8(FromWide(std::wstring_view(buffer.data(), length)));
+    if (error == ERROR_FILE_NOT_FOUND || (error == 0 && info.kind != FileInfo::Kind::kDirectory)) {
+        return ERROR_PATH_NOT_FOUND;
     }
     return error;
 }
 
 } // namespace
-
-void AtomicReplacement::RemoveTemporary() noexcept {
-    if (!temp_.empty()) {
-        ops_.RemoveAt(folder_, temp_);
-        temp_.clear();
-    }
-}
-
-void AtomicReplacement::Reset() noexcept {
-    CloseFile();
-    RemoveTemporary();
-    folder_ = -1;
-    if (stream_ >= 0) {
-        ops_.Close(stream_);
-        stream_ = -1;
-    }
-    name_.clear();
-    existing_.reset();
-}
 
 // Here the whole path names the target; folder_ only marks it as found.
 int AtomicReplacement::Walk(const std::string& path) {
@@ -102,22 +62,16 @@ int AtomicReplacement::Walk(const std::string& path) {
     FileInfo info;
     int error = ops_.InspectAt(-1, path, info);
     if (error == ERROR_FILE_NOT_FOUND) {
-        // A new file, in a folder that must be there.
-        const std::string folder = FolderPart(path);
-        if (!folder.empty()) {
-            FileInfo holder;
-            const int folder_error = ops_.InspectAt(-1, folder, holder);
-            if (folder_error == ERROR_FILE_NOT_FOUND ||
-                (folder_error == 0 && holder.kind != FileInfo::Kind::kDirectory)) {
-                return ERROR_PATH_NOT_FOUND;
-            }
-            if (folder_error != 0) {
-                return folder_error;
-            }
+        if ((error = CheckFolderOfNewFile(ops_, path)) != 0) {
+            return error;
         }
         folder_ = 0;
         name_ = path;
         return 0;
+    }
+    std::string target = path;
+    if (error == 0 && info.kind == FileInfo::Kind::kLink) {
+        error = FollowLink(ops_, target, info);
     }
     if (error != 0) {
         return error;
@@ -125,13 +79,8 @@ int AtomicReplacement::Walk(const std::string& path) {
     if (info.kind == FileInfo::Kind::kDirectory) {
         return ERROR_ACCESS_DENIED;
     }
-    name_ = path;
-    if (IsReparsePoint(path)) {
-        if ((error = FinalPath(path, name_)) != 0) {
-            return error;
-        }
-    }
     folder_ = 0;
+    name_ = std::move(target);
     existing_ = info;
     return 0;
 }
@@ -175,12 +124,11 @@ int AtomicReplacement::Save(const char* data, std::size_t size) {
 int AtomicReplacement::Replace(const char* data, std::size_t size, bool, Next& next) {
     next = Next::kDone;
     const std::string folder = FolderPart(name_);
-    std::mt19937 random(std::random_device{}());
     int error = ERROR_FILE_EXISTS;
     for (int attempt = 0; attempt < kMaxTempNameTries &&
                           (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS);
          ++attempt) {
-        std::string name = folder + RandomTempName(random);
+        std::string name = folder + RandomTempName();
         error = ops_.CreateNew(folder_, name, 0, fd_);
         if (error == 0) {
             temp_ = std::move(name);
@@ -209,6 +157,12 @@ int AtomicReplacement::Replace(const char* data, std::size_t size, bool, Next& n
     if (error != 0) {
         CloseFile();
         RemoveTemporary();
+        // The system refuses to replace a file that another program holds open, even where
+        // that program shares it for writing and deleting; writing it in place then works.
+        if ((error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION) &&
+            ops_.CheckWritableAt(folder_, name_) == 0) {
+            next = Next::kWriteInPlace;
+        }
         return error;
     }
     temp_.clear();

@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 #include <io.h>
+#include <vector>
 #include <windows.h>
 
 namespace rze {
@@ -17,6 +18,8 @@ namespace {
 
 constexpr int kNotSupported = ERROR_NOT_SUPPORTED;
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+// What a replacement carries over from the file it replaces.
+constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
 
 std::wstring Wide(const std::string& path) {
     return ToWide(FromUtf8(path));
@@ -41,8 +44,12 @@ int Adopt(HANDLE handle, int flags, int& fd) {
     return 0;
 }
 
-int InfoOf(HANDLE handle, FileInfo& info) {
+// `attributes`, when given, receives the file's attributes (0 for a device).
+int InfoOf(HANDLE handle, FileInfo& info, DWORD* attributes = nullptr) {
     info = FileInfo();
+    if (attributes != nullptr) {
+        *attributes = 0;
+    }
     const DWORD type = ::GetFileType(handle);
     if (type != FILE_TYPE_DISK) {
         if (type == FILE_TYPE_UNKNOWN && ::GetLastError() != NO_ERROR) {
@@ -56,6 +63,9 @@ int InfoOf(HANDLE handle, FileInfo& info) {
     if (!::GetFileInformationByHandle(handle, &data)) {
         return LastError();
     }
+    if (attributes != nullptr) {
+        *attributes = data.dwFileAttributes;
+    }
     if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
         info.kind = FileInfo::Kind::kDirectory;
     }
@@ -67,12 +77,35 @@ int InfoOf(HANDLE handle, FileInfo& info) {
     return 0;
 }
 
-// Opens what the path leads to (a link followed) only to look at it: that never touches a
-// device's data nor meets another program's sharing mode.
-int OpenToInspect(const std::string& path, HANDLE& handle) {
+// Opens the path only to look at it: that never touches a device's data nor meets another
+// program's sharing mode. With `follow` a link is followed to what it leads to; without, the
+// link itself is opened.
+int OpenToInspect(const std::string& path, bool follow, HANDLE& handle) {
+    const DWORD flags = FILE_FLAG_BACKUP_SEMANTICS | (follow ? 0 : FILE_FLAG_OPEN_REPARSE_POINT);
     handle = ::CreateFileW(Wide(path).c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr,
-                           OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+                           OPEN_EXISTING, flags, nullptr);
     return handle == INVALID_HANDLE_VALUE ? LastError() : 0;
+}
+
+// A symbolic link or a junction: a reparse point that stands for another name. Other reparse
+// points (a file kept in the cloud, a deduplicated one) are files of their own.
+bool IsNameSurrogate(HANDLE handle) {
+    FILE_ATTRIBUTE_TAG_INFO tag{};
+    if (!::GetFileInformationByHandleEx(handle, FileAttributeTagInfo, &tag, sizeof tag)) {
+        return true; // the tag is unknown: taken for a link, whose target is then looked at
+    }
+    return IsReparseTagNameSurrogate(tag.ReparseTag);
+}
+
+// What the path leads to, a link followed.
+int InspectFollowed(const std::string& path, FileInfo& info) {
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    if (const int error = OpenToInspect(path, true, handle)) {
+        return error;
+    }
+    const int error = InfoOf(handle, info);
+    ::CloseHandle(handle);
+    return error;
 }
 
 } // namespace
@@ -93,16 +126,41 @@ int FileOps::OpenFolderAt(int, const std::string&, int& sub) const {
 
 int FileOps::InspectAt(int, const std::string& name, FileInfo& info) const {
     HANDLE handle = INVALID_HANDLE_VALUE;
-    if (const int error = OpenToInspect(name, handle)) {
+    if (const int error = OpenToInspect(name, false, handle)) {
         return error;
     }
-    const int error = InfoOf(handle, info);
+    DWORD attributes = 0;
+    const int error = InfoOf(handle, info, &attributes);
+    if (error == 0 && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 && IsNameSurrogate(handle)) {
+        info.kind = FileInfo::Kind::kLink;
+    }
     ::CloseHandle(handle);
     return error;
 }
 
-int FileOps::ReadLinkAt(int, const std::string&, std::string&) const {
-    return kNotSupported;
+// The system resolves the whole chain of links at once: the result is the full path of the
+// file or folder at its end, in the form the W functions take ("\\?\C:\...").
+int FileOps::ReadLinkAt(int, const std::string& name, std::string& target) const {
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    if (const int error = OpenToInspect(name, true, handle)) {
+        return error;
+    }
+    std::vector<wchar_t> buffer(MAX_PATH + 1);
+    DWORD length = 0;
+    for (;;) {
+        length = ::GetFinalPathNameByHandleW(handle, buffer.data(),
+                                             static_cast<DWORD>(buffer.size()), VOLUME_NAME_DOS);
+        if (length < buffer.size()) {
+            break;
+        }
+        buffer.resize(length + 1);
+    }
+    const int error = length == 0 ? LastError() : 0;
+    ::CloseHandle(handle);
+    if (error == 0) {
+        target = ToUtf8(FromWide(std::wstring_view(buffer.data(), length)));
+    }
+    return error;
 }
 
 int FileOps::CheckWritableAt(int, const std::string& name) const {
@@ -168,13 +226,36 @@ int FileOps::SetPermissions(int, unsigned) const {
     return 0; // no mode bits: the folder's access rules apply to the new file
 }
 
-int FileOps::Truncate(int fd) const {
+int FileOps::Truncate(int fd, std::uint64_t length) const {
     const HANDLE handle = HandleOf(fd);
-    LARGE_INTEGER start{};
-    if (!::SetFilePointerEx(handle, start, nullptr, FILE_BEGIN) || !::SetEndOfFile(handle)) {
+    LARGE_INTEGER end{};
+    end.QuadPart = static_cast<LONGLONG>(length);
+    if (!::SetFilePointerEx(handle, end, nullptr, FILE_BEGIN) || !::SetEndOfFile(handle)) {
         return LastError();
     }
     return 0;
+}
+
+int FileOps::Reserve(int, std::uint64_t) const {
+    return 0; // the room is found as the file is written
+}
+
+int FileOps::OpenToInspectAt(int, const std::string&, int& fd) const {
+    fd = -1;
+    return kNotSupported;
+}
+
+int FileOps::ReadAttributes(int, ExtendedAttributes& attributes) const {
+    attributes.clear();
+    return kNotSupported;
+}
+
+int FileOps::SetAttribute(int, const std::string&, const std::string&) const {
+    return kNotSupported;
+}
+
+int FileOps::RemoveAttribute(int, const std::string&) const {
+    return kNotSupported;
 }
 
 int FileOps::Write(int fd, const char* data, std::size_t size, std::size_t& written) const {
@@ -204,8 +285,22 @@ int FileOps::CloseFolder(int) const {
     return 0;
 }
 
+// The new file first takes the Hidden and System attributes of the file it replaces, as the
+// system's own ReplaceFileW would give it: a file the user hid stays hidden.
 int FileOps::RenameAt(int, const std::string& from, const std::string& to) const {
-    if (!::MoveFileExW(Wide(from).c_str(), Wide(to).c_str(),
+    const std::wstring source = Wide(from);
+    const std::wstring target = Wide(to);
+    const DWORD old_attributes = ::GetFileAttributesW(target.c_str());
+    if (old_attributes != INVALID_FILE_ATTRIBUTES && (old_attributes & kKeptAttributes) != 0) {
+        const DWORD new_attributes = ::GetFileAttributesW(source.c_str());
+        if (new_attributes == INVALID_FILE_ATTRIBUTES ||
+            !::SetFileAttributesW(source.c_str(),
+                                  (new_attributes & ~(kKeptAttributes | FILE_ATTRIBUTE_NORMAL)) |
+                                      (old_attributes & kKeptAttributes))) {
+            return LastError();
+        }
+    }
+    if (!::MoveFileExW(source.c_str(), target.c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         return LastError();
     }
@@ -225,15 +320,16 @@ int OpenForReading(const std::string& path, int& fd) {
     // Looked at before it is opened for reading, so that no device is ever read.
     fd = -1;
     FileInfo info;
-    if (const int error = SystemFileOps().InspectAt(-1, path, info)) {
+    if (const int error = InspectFollowed(path, info)) {
         return error;
     }
     if (info.kind != FileInfo::Kind::kRegular) {
         return ERROR_ACCESS_DENIED;
     }
-    HANDLE handle =
-        ::CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                      OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    // Other programs may read the file meanwhile but not write it: one that holds it open for
+    // writing makes this a sharing violation rather than a read of half-written content.
+    HANDLE handle = ::CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         return LastError();
     }
@@ -271,5 +367,9 @@ void CloseQuietly(int fd) {
 void ArmTemporaryCleanup(int, const std::string&) {}
 
 void DisarmTemporaryCleanup() {}
+
+EndingSignalsHeld::EndingSignalsHeld() : saved_() {}
+
+EndingSignalsHeld::~EndingSignalsHeld() = default;
 
 } // namespace rze

@@ -1,4 +1,4 @@
-#include "platform/windows/own_version_resource.h"
+#include "platform/own_version_resource.h"
 
 #include "platform/windows/wide_text.h"
 
@@ -27,6 +27,10 @@ std::wstring OwnFilePath() {
 }
 
 } // namespace
+
+bool HasOwnVersionResource() {
+    return true;
+}
 
 OwnVersionResource ReadOwnVersionResource(std::span<const std::u16string_view> names) {
     OwnVersionResource resource;

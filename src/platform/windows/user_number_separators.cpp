@@ -1,4 +1,4 @@
-#include "platform/c_locale_separators.h"
+#include "platform/number_format.h"
 
 #include <array>
 #include <windows.h>
@@ -23,7 +23,7 @@ char16_t LocaleSeparator(LCTYPE which, char16_t fallback) {
 
 // Windows keeps the number format in the user's regional settings, which the C library there
 // does not follow.
-NumberSeparators CLocaleNumberSeparators() {
+NumberSeparators SystemNumberSeparators() {
     return {LocaleSeparator(LOCALE_SDECIMAL, u'.'), LocaleSeparator(LOCALE_STHOUSAND, 0)};
 }
 

@@ -1,5 +1,5 @@
-// The safe save on Windows: sharing, the read-only attribute, hard links, devices, names in
-// UTF-16 and the temporary file beside the target.
+// The safe save on Windows: sharing, the read-only, Hidden and System attributes, links, hard
+// links, devices, names in UTF-16 and the temporary file beside the target.
 #include "base/errors.h"
 #include "common/failing_file_ops.h"
 #include "common/temp_folder.h"
@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
 #include <vector>
 #include <windows.h>
@@ -90,6 +91,211 @@ TEST(WindowsSafeSave, AFileHeldWithoutSharingIsNotRead) {
     EXPECT_EQ(error->number(), 32);
 }
 
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+// Another program's handle on a file, held for the test's length.
+class HeldFile {
+public:
+    HeldFile(const fs::path& path, DWORD access, DWORD share)
+        : handle_(::CreateFileW(path.wstring().c_str(), access, share, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr)) {}
+    ~HeldFile() {
+        if (held()) {
+            ::CloseHandle(handle_);
+        }
+    }
+    HeldFile(const HeldFile&) = delete;
+    HeldFile& operator=(const HeldFile&) = delete;
+
+    bool held() const { return handle_ != INVALID_HANDLE_VALUE; }
+
+    // The whole file as this handle sees it.
+    std::string Content() const {
+        LARGE_INTEGER start{};
+        ::SetFilePointerEx(handle_, start, nullptr, FILE_BEGIN);
+        char buffer[256];
+        DWORD got = 0;
+        if (!::ReadFile(handle_, buffer, sizeof buffer, &got, nullptr)) {
+            return "(unreadable)";
+        }
+        return std::string(buffer, got);
+    }
+
+private:
+    HANDLE handle_;
+};
+
+// Reading shares the file for reading alone: while another program holds it open for writing
+// (or shares it with no one), the read fails with the sharing violation instead of taking
+// content that may be half written.
+TEST(WindowsSafeSave, AFileHeldForWritingIsNotRead) {
+    struct Case {
+        const char* holder;
+        DWORD access;
+        DWORD share;
+        int number; // 0: read
+    } const cases[] = {
+        {"reading, sharing everything", GENERIC_READ, kShareAll, 0},
+        {"reading, sharing reading", GENERIC_READ, FILE_SHARE_READ, 0},
+        {"writing, sharing everything", GENERIC_WRITE, kShareAll, 32},
+        {"reading and writing, sharing everything", GENERIC_READ | GENERIC_WRITE, kShareAll, 32},
+        {"reading, sharing nothing", GENERIC_READ, 0, 32},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.holder);
+        TempFolder folder;
+        WriteBytes(folder / "plan.cfg", "L1:461.0250,A\r\n");
+        const HeldFile held(folder / "plan.cfg", c.access, c.share);
+        ASSERT_TRUE(held.held());
+        std::u16string line;
+        const auto error = ErrorOf([&] {
+            TextFileReader reader(U16(folder / "plan.cfg"));
+            ASSERT_EQ(reader.ReadLine(line, 100, false), LineRead::kWhole);
+        });
+        if (c.number == 0) {
+            EXPECT_FALSE(error.has_value());
+            EXPECT_EQ(line, u"L1:461.0250,A");
+        } else {
+            ASSERT_TRUE(error.has_value());
+            EXPECT_EQ(error->number(), c.number);
+            EXPECT_EQ(WithFullStop(error->message()), u"I/O error 32.");
+        }
+    }
+}
+
+// The system will not replace a file that another program holds open. Where that program
+// shares it for writing, the save writes it in place (the holder sees the new content); where
+// it shares it for reading only, the file is left alone with the sharing violation.
+TEST(WindowsSafeSave, AFileHeldOpenByAnotherProgram) {
+    struct Case {
+        const char* holder;
+        DWORD share;
+        int number; // 0: written in place
+    } const cases[] = {
+        {"sharing reading, writing and deleting", kShareAll, 0},
+        {"sharing reading and writing", FILE_SHARE_READ | FILE_SHARE_WRITE, 0},
+        {"sharing reading", FILE_SHARE_READ, 32},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.holder);
+        TempFolder folder;
+        WriteBytes(folder / "plan.cfg", "old content\r\n");
+        const HeldFile held(folder / "plan.cfg", GENERIC_READ, c.share);
+        ASSERT_TRUE(held.held());
+        const auto error = ErrorOf([&] { WriteLines(U16(folder / "plan.cfg"), {u"new"}); });
+        if (c.number == 0) {
+            EXPECT_FALSE(error.has_value()) << error->number();
+            EXPECT_EQ(held.Content(), "new\r\n");
+        } else {
+            ASSERT_TRUE(error.has_value());
+            EXPECT_EQ(error->number(), c.number);
+            EXPECT_EQ(held.Content(), "old content\r\n");
+        }
+        EXPECT_EQ(folder.Entries(), std::vector<std::string>{"plan.cfg"});
+    }
+}
+
+// The new file takes the Hidden and System attributes of the one it replaces, and gains none.
+TEST(WindowsSafeSave, TheHiddenAndSystemAttributesAreKept) {
+    constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+    for (const DWORD attributes : {DWORD{FILE_ATTRIBUTE_HIDDEN}, DWORD{FILE_ATTRIBUTE_SYSTEM},
+                                   kKept, DWORD{FILE_ATTRIBUTE_NORMAL}}) {
+        SCOPED_TRACE(attributes);
+        TempFolder folder;
+        WriteBytes(folder / "plan.cfg", "old\r\n");
+        const std::wstring wide = (folder / "plan.cfg").wstring();
+        ASSERT_TRUE(::SetFileAttributesW(wide.c_str(), attributes));
+        if ((::GetFileAttributesW(wide.c_str()) & kKept) != (attributes & kKept)) {
+            GTEST_SKIP() << "this file system keeps no Hidden or System attribute";
+        }
+        WriteLines(U16(folder / "plan.cfg"), {u"new"});
+        EXPECT_EQ(::GetFileAttributesW(wide.c_str()) & kKept, attributes & kKept);
+        EXPECT_EQ(ReadBytes(folder / "plan.cfg"), "new\r\n");
+        EXPECT_EQ(folder.Entries(), std::vector<std::string>{"plan.cfg"});
+    }
+}
+
+// The real file calls, except that some names stand for symbolic links (or junctions) to
+// others: Wine makes no links, and a test may not have the privilege to make one.
+class LinkingFileOps : public FileOps {
+public:
+    // Each link's name and the full path of what it leads to; an empty end is a link whose end
+    // is missing.
+    std::map<std::string, fs::path> links;
+
+    int InspectAt(int folder, const std::string& name, FileInfo& info) const override {
+        if (links.contains(Key(name))) {
+            info = FileInfo();
+            info.kind = FileInfo::Kind::kLink;
+            return 0;
+        }
+        return FileOps::InspectAt(folder, name, info);
+    }
+    int ReadLinkAt(int folder, const std::string& name, std::string& target) const override {
+        const auto link = links.find(Key(name));
+        if (link == links.end()) {
+            return FileOps::ReadLinkAt(folder, name, target);
+        }
+        if (link->second.empty()) {
+            return ERROR_FILE_NOT_FOUND;
+        }
+        target = link->second.string();
+        return 0;
+    }
+
+    // A folder's name may come with a separator at its end.
+    static std::string Key(std::string name) {
+        while (!name.empty() && (name.back() == '\\' || name.back() == '/')) {
+            name.pop_back();
+        }
+        return fs::path(name).make_preferred().string();
+    }
+};
+
+// Links are found and followed through the file calls: the save writes the file at the end of
+// the link and leaves the link's own entry alone.
+TEST(WindowsSafeSave, ALinkIsFollowedThroughTheFileCalls) {
+    struct Case {
+        const char* what;
+        const char* target; // the path saved to, in the test's folder
+        const char* link;   // the entry that stands for a link
+        const char* end;    // where it leads, in the test's folder ("": missing)
+        int number;         // 0: saved into real\plan.cfg
+    } const cases[] = {
+        {"a link to a file", "link.cfg", "link.cfg", "real\\plan.cfg", 0},
+        {"a link whose file is missing", "link.cfg", "link.cfg", "", 2},
+        {"a link to a folder", "link.cfg", "link.cfg", "real", 5},
+        {"a new file in a folder that is a link to a file", "linked\\new.cfg", "linked",
+         "real\\plan.cfg", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        fs::create_directory(folder / "real");
+        fs::create_directory(folder / "linked");
+        WriteBytes(folder / "real" / "plan.cfg", "old\r\n");
+        WriteBytes(folder / "link.cfg", "the link itself\r\n");
+        LinkingFileOps ops;
+        ops.links[LinkingFileOps::Key((folder / c.link).string())] =
+            *c.end == 0 ? fs::path() : folder / c.end;
+        const auto error =
+            ErrorOf([&] { WriteLines(U16(folder.path() / c.target), {u"new"}, ops); });
+        if (c.number == 0) {
+            EXPECT_FALSE(error.has_value()) << error->number();
+            EXPECT_EQ(ReadBytes(folder / "real" / "plan.cfg"), "new\r\n");
+        } else {
+            ASSERT_TRUE(error.has_value());
+            EXPECT_EQ(error->number(), c.number);
+            EXPECT_EQ(ReadBytes(folder / "real" / "plan.cfg"), "old\r\n");
+        }
+        EXPECT_EQ(ReadBytes(folder / "link.cfg"), "the link itself\r\n");
+        EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"link.cfg", "linked", "real"}));
+        EXPECT_TRUE(fs::is_empty(folder / "linked"));
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder / "real"), fs::directory_iterator()),
+                  1);
+    }
+}
+
 // A symbolic link is followed: the file it leads to gets the content, the link stays.
 TEST(WindowsSafeSave, ALinkLeadsToTheFileThatIsReplaced) {
     TempFolder folder;
@@ -162,7 +368,7 @@ TEST(WindowsSafeSave, AFailedStepKeepsTheOldFileAndLeavesNoTemporaryFile) {
     } const cases[] = {
         {Step::kCreate, ERROR_TOO_MANY_OPEN_FILES, 4}, {Step::kWrite, ERROR_DISK_FULL, 101},
         {Step::kSync, ERROR_HANDLE_DISK_FULL, 101},    {Step::kClose, ERROR_INVALID_HANDLE, 6},
-        {Step::kRename, ERROR_SHARING_VIOLATION, 32},
+        {Step::kRename, ERROR_NOT_READY, 21},
     };
     for (const Case& c : cases) {
         TempFolder folder;
@@ -172,6 +378,21 @@ TEST(WindowsSafeSave, AFailedStepKeepsTheOldFileAndLeavesNoTemporaryFile) {
         ASSERT_TRUE(error.has_value());
         EXPECT_EQ(error->number(), c.number);
         EXPECT_EQ(ReadBytes(folder / "plan.cfg"), "old\r\n");
+        EXPECT_EQ(folder.Entries(), std::vector<std::string>{"plan.cfg"});
+    }
+}
+
+// A rename refused as the system refuses one over a file another program holds open, while
+// the file itself may be written: the save writes it in place and leaves no temporary file.
+TEST(WindowsSafeSave, ARefusedRenameOfAWritableFileWritesInPlace) {
+    using Step = FailingFileOps::Step;
+    for (const int refusal : {ERROR_ACCESS_DENIED, ERROR_SHARING_VIOLATION}) {
+        SCOPED_TRACE(refusal);
+        TempFolder folder;
+        WriteBytes(folder / "plan.cfg", "old content\r\n");
+        const FailingFileOps ops(Step::kRename, 1, refusal);
+        WriteLines(U16(folder / "plan.cfg"), {u"new"}, ops);
+        EXPECT_EQ(ReadBytes(folder / "plan.cfg"), "new\r\n");
         EXPECT_EQ(folder.Entries(), std::vector<std::string>{"plan.cfg"});
     }
 }

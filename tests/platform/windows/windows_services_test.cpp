@@ -1,7 +1,7 @@
 // The Windows services against the running system (under Wine in the cross build): known
 // folders, volumes, the program's own version resource and the user's number format.
-#include "platform/c_locale_separators.h"
-#include "platform/windows/own_version_resource.h"
+#include "platform/number_format.h"
+#include "platform/own_version_resource.h"
 #include "platform/windows/windows_special_folders.h"
 #include "platform/windows/windows_volume_query.h"
 
@@ -90,7 +90,7 @@ TEST(UserNumberSeparatorsTest, AreTheOnesTheSystemFormatsNumbersWith) {
     ASSERT_EQ(text.substr(0, 1), L"1");
     const std::size_t four = text.find(L'4');
     ASSERT_LT(four + 1, text.size());
-    const NumberSeparators separators = CLocaleNumberSeparators();
+    const NumberSeparators separators = SystemNumberSeparators();
     EXPECT_EQ(separators.decimal, static_cast<char16_t>(text[four + 1]));
     EXPECT_EQ(separators.thousands, text[1] == L'2' ? 0 : static_cast<char16_t>(text[1]));
 }

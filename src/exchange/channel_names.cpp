@@ -1,0 +1,87 @@
+#include "channel_names.h"
+
+#include "channel_plan/channel_table.h"
+#include "channel_plan/text_routines.h"
+#include "frequency_line.h"
+
+namespace rze {
+
+namespace {
+
+struct Rename {
+    const FileChannel* from;
+    const FileChannel* to;
+};
+
+int Number(const FileChannel& channel) {
+    return StrToIntOrZero(std::u16string_view(channel.name).substr(1));
+}
+
+// The next channel of the same bank.
+bool Follows(const FileChannel& next, const FileChannel& previous) {
+    return next.name.front() == previous.name.front() && Number(next) == Number(previous) + 1;
+}
+
+std::u16string Span(const FileChannel& first, const FileChannel& last) {
+    return &first == &last ? first.name : first.name + u"-" + last.name;
+}
+
+} // namespace
+
+std::u16string ChannelName(int row) {
+    static constexpr char16_t kBanks[] = {u'L', u'M', u'H'};
+    const int index = row - kFirstChannelRow;
+    return {kBanks[index / kRowsPerBank], static_cast<char16_t>(u'1' + index % kRowsPerBank)};
+}
+
+void ChannelRecorder::LineRead(std::int64_t number, const LineOutcome& outcome) {
+    lines_ = number;
+    if (outcome.kind == LineOutcome::Kind::SetsRow) {
+        values_[static_cast<std::size_t>(outcome.row)] = outcome.value;
+    }
+}
+
+std::vector<FileChannel> ChannelRecorder::Channels() const {
+    std::vector<FileChannel> channels;
+    for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
+        if (const auto& value = values_[static_cast<std::size_t>(row)]) {
+            channels.push_back({ChannelName(row), FormatFixedWith(*value, 4, u'.')});
+        }
+    }
+    return channels;
+}
+
+std::u16string RenamedChannelsNote(const std::vector<FileChannel>& read,
+                                   const std::vector<FileChannel>& written) {
+    std::vector<bool> matched(read.size(), false);
+    std::vector<Rename> renames;
+    for (const FileChannel& to : written) {
+        for (std::size_t i = 0; i < read.size(); ++i) {
+            if (!matched[i] && read[i].frequency == to.frequency) {
+                matched[i] = true;
+                if (read[i].name != to.name) {
+                    renames.push_back({&read[i], &to});
+                }
+                break;
+            }
+        }
+    }
+    std::u16string note;
+    for (std::size_t first = 0; first < renames.size();) {
+        std::size_t last = first;
+        while (last + 1 < renames.size() && Follows(*renames[last + 1].from, *renames[last].from) &&
+               Follows(*renames[last + 1].to, *renames[last].to)) {
+            ++last;
+        }
+        if (!note.empty()) {
+            note += u"; ";
+        }
+        note += Span(*renames[first].from, *renames[last].from) +
+                (first == last ? u" is now written as " : u" are now written as ") +
+                Span(*renames[first].to, *renames[last].to);
+        first = last + 1;
+    }
+    return note;
+}
+
+} // namespace rze

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "frequency_file.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The names under which a frequency list file holds its frequencies ("L1" to "H9"). The writer
+// chooses the banks by how many channels the table holds, so a file written by hand or by
+// another tool may come back with its frequencies under other names; the receiver then finds
+// them there.
+namespace rze {
+
+// One channel of a file: its name and its frequency field, as "L1" and "461.0250".
+struct FileChannel {
+    std::u16string name;
+    std::u16string frequency;
+
+    bool operator==(const FileChannel&) const = default;
+};
+
+// The name of a row as the reader takes it: L1 to L9 are rows 1 to 9, M rows 10 to 18, H rows
+// 19 to 27.
+std::u16string ChannelName(int row);
+
+// Watches a read: the channels its lines set (a later line for the same row wins) and the
+// number of lines read, to say where a read that ended in an error stopped.
+class ChannelRecorder final : public ReadObserver {
+public:
+    void Opened() override { opened_ = true; }
+    void LineRead(std::int64_t number, const LineOutcome& outcome) override;
+
+    bool opened() const { return opened_; }
+    std::int64_t lines() const { return lines_; }
+    // The channels set, in the order of their names (L1 first).
+    std::vector<FileChannel> Channels() const;
+
+private:
+    bool opened_ = false;
+    std::int64_t lines_ = 0;
+    std::array<std::optional<long double>, 28> values_;
+};
+
+// "L1-L5 are now written as M1-M5" for the frequencies that `written` holds under other names
+// than `read` did, runs of consecutive channels together and runs joined by "; "; empty when
+// every frequency kept its name. A frequency held more than once is matched in the order of
+// the names; frequencies only one side holds are not named.
+std::u16string RenamedChannelsNote(const std::vector<FileChannel>& read,
+                                   const std::vector<FileChannel>& written);
+
+} // namespace rze

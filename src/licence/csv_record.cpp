@@ -1,0 +1,105 @@
+#include "csv_record.h"
+
+#include "base/errors.h"
+#include "channel_plan/text_routines.h"
+
+#include <array>
+
+namespace rze {
+
+CsvRecordSplitter::CsvRecordSplitter(char16_t delimiter, std::size_t max_length)
+    : delimiter_(delimiter), max_length_(max_length) {}
+
+void CsvRecordSplitter::Count() {
+    if (++length_ > max_length_) {
+        throw Error(u"the record is longer than " +
+                    IntToZeroPadded(static_cast<std::int64_t>(max_length_), 0) + u" characters");
+    }
+}
+
+void CsvRecordSplitter::Append(char16_t c) {
+    Count();
+    fields_.back() += c;
+}
+
+void CsvRecordSplitter::NextField() {
+    // Delimiters count too: a record of empty fields over many lines is bounded like any other.
+    Count();
+    fields_.emplace_back();
+    state_ = State::kFieldStart;
+}
+
+bool CsvRecordSplitter::AddLine(std::u16string_view line) {
+    if (complete_) {
+        fields_.assign(1, std::u16string());
+        length_ = 0;
+        state_ = State::kFieldStart;
+        complete_ = false;
+    } else {
+        // The line end belongs to the open quoted field.
+        Append(u'\n');
+    }
+    for (const char16_t c : line) {
+        switch (state_) {
+        case State::kFieldStart:
+            if (c == u'"') {
+                state_ = State::kQuoted;
+                break;
+            }
+            state_ = State::kUnquoted;
+            [[fallthrough]];
+        case State::kUnquoted:
+            if (c == delimiter_) {
+                NextField();
+            } else {
+                Append(c);
+            }
+            break;
+        case State::kQuoted:
+            if (c == u'"') {
+                state_ = State::kQuoteInQuoted;
+            } else {
+                Append(c);
+            }
+            break;
+        case State::kQuoteInQuoted:
+            if (c == u'"') {
+                Append(u'"');
+                state_ = State::kQuoted;
+            } else if (c == delimiter_) {
+                NextField();
+            } else {
+                throw Error(u"text follows the closing quote of field " +
+                            IntToZeroPadded(static_cast<std::int64_t>(fields_.size()), 0));
+            }
+            break;
+        }
+    }
+    complete_ = state_ != State::kQuoted;
+    return complete_;
+}
+
+char16_t GuessDelimiter(std::u16string_view header) {
+    constexpr std::array<char16_t, 3> kCandidates{u',', u';', u'\t'};
+    std::array<std::size_t, 3> counts{};
+    bool quoted = false;
+    for (const char16_t c : header) {
+        if (c == u'"') {
+            quoted = !quoted;
+        }
+        for (std::size_t i = 0; i < kCandidates.size(); ++i) {
+            if (!quoted && c == kCandidates[i]) {
+                ++counts[i];
+            }
+        }
+    }
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < kCandidates.size(); ++i) {
+        if (counts[i] > counts[best]) {
+            best = i;
+        }
+    }
+    return kCandidates[best];
+}
+
+} // namespace rze

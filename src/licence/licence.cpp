@@ -1,0 +1,60 @@
+#include "licence.h"
+
+#include "channel_plan/text_routines.h"
+
+namespace rze {
+
+LicenceReadError::LicenceReadError(const std::u16string& file, std::int64_t line,
+                                   const std::u16string& reason)
+    : Error(file + (line > 0 ? u":" + IntToZeroPadded(line, 0) : std::u16string()) + u": " +
+            reason),
+      line_(line), reason_(reason) {}
+
+bool Licence::Add(const LicensedFrequency& entry) {
+    const auto found = entries_.find(entry.frequency);
+    if (found == entries_.end()) {
+        if (entries_.size() >= kMostLicensedFrequencies) {
+            return false;
+        }
+        entries_.emplace(entry.frequency, entry);
+        return true;
+    }
+    LicensedFrequency& held = found->second;
+    if (entry.bandwidth && (!held.bandwidth || *entry.bandwidth > *held.bandwidth)) {
+        held.bandwidth = entry.bandwidth;
+        held.designator = entry.designator;
+    }
+    if (held.licence_number.empty()) {
+        held.licence_number = entry.licence_number;
+    }
+    return true;
+}
+
+const LicensedFrequency* Licence::Nearest(Millihertz frequency) const {
+    if (entries_.empty()) {
+        return nullptr;
+    }
+    const auto above = entries_.lower_bound(frequency);
+    if (above == entries_.end()) {
+        return &std::prev(above)->second;
+    }
+    if (above == entries_.begin()) {
+        return &above->second;
+    }
+    const auto below = std::prev(above);
+    return frequency - below->first <= above->first - frequency ? &below->second : &above->second;
+}
+
+const LicensedFrequency* Licence::WidestWithin(Millihertz frequency, Millihertz tolerance) const {
+    const LicensedFrequency* widest = nullptr;
+    for (auto it = entries_.lower_bound(frequency - tolerance);
+         it != entries_.end() && it->first <= frequency + tolerance; ++it) {
+        if (it->second.bandwidth &&
+            (widest == nullptr || *it->second.bandwidth > *widest->bandwidth)) {
+            widest = &it->second;
+        }
+    }
+    return widest;
+}
+
+} // namespace rze

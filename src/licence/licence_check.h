@@ -1,0 +1,67 @@
+#pragma once
+
+#include "channel_plan/cell_store.h"
+#include "licence.h"
+#include "licence_number.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The check of a channel plan against a licence, the radio's band and its channel raster.
+namespace rze {
+
+// A channel is on the licence when a licensed frequency lies this near: half the file's step of
+// 100 Hz.
+inline constexpr Millihertz kLicenceTolerance = 50 * kMillihertzPerHertz;
+
+struct Band {
+    Millihertz low = 0;
+    Millihertz high = 0;
+};
+
+struct CheckOptions {
+    std::optional<Millihertz> channel_width; // the radio's channel width
+    std::optional<Band> band;                // the radio's band edges, both included
+    std::optional<Millihertz> raster;        // channel raster counted from 0 Hz
+};
+
+enum class FindingKind {
+    kNotWritable,   // four decimals cannot hold the value
+    kNotOnLicence,  // no licensed frequency within kLicenceTolerance
+    kNarrowLicence, // licensed bandwidth narrower than the channel width
+    kOutsideBand,   // outside the band edges
+    kOffRaster,     // not on the raster
+};
+
+struct Finding {
+    int row = 0;            // the table row, 1 to 27
+    std::u16string channel; // "M3 462.5000": the name as written and the value
+    FindingKind kind = FindingKind::kNotOnLicence;
+    std::u16string text; // "not on the licence (nearest 462.4750, 25.0 kHz away)"
+};
+
+struct PlanCheck {
+    int channels = 0;              // the valid rows
+    int on_licence = 0;            // of them, those on the licence (all when none is given)
+    std::vector<Finding> findings; // in the order of the rows
+};
+
+// Checks every valid row of the table. A row is named as SaveFreq writes it once Save has
+// packed the table; the licence, the channel width and the band are checked on the value as
+// written (four decimals), the raster on the value as it stands in the row.
+PlanCheck CheckPlan(const CellStore& store, const Licence* licence, const CheckOptions& options);
+
+// "M3 462.5000: not on the licence (nearest 462.4750, 25.0 kHz away)".
+std::u16string FindingLine(const Finding& finding);
+
+// "25 of 27 channels on the licence".
+std::u16string OnLicenceSummary(const PlanCheck& check);
+
+// Parses the options as the user gives them: a channel width or raster in kHz ("12.5"), a band
+// as "LOW-HIGH" in MHz ("403-473"). nullopt for text that is not one (a band whose low edge lies
+// above its high one included, and a width or raster of zero).
+std::optional<Millihertz> ParseKilohertz(std::u16string_view text);
+std::optional<Band> ParseBand(std::u16string_view text);
+
+} // namespace rze

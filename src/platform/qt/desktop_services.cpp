@@ -1,0 +1,35 @@
+#include "desktop_services.h"
+
+#include "platform/std_file_system.h"
+#include "qt_screen_info.h"
+
+#ifdef _WIN32
+#include "platform/windows/windows_special_folders.h"
+#include "platform/windows/windows_volume_query.h"
+#else
+#include "qt_special_folders.h"
+#include "qt_volume_query.h"
+#endif
+
+namespace rze {
+
+namespace {
+
+#ifdef _WIN32
+using SystemSpecialFolders = WindowsSpecialFolders;
+using SystemVolumeQuery = WindowsVolumeQuery;
+#else
+using SystemSpecialFolders = QtSpecialFolders;
+using SystemVolumeQuery = QtVolumeQuery;
+#endif
+
+} // namespace
+
+DesktopServices::DesktopServices()
+    : folders_(std::make_unique<SystemSpecialFolders>()),
+      volumes_(std::make_unique<SystemVolumeQuery>()), files_(std::make_unique<StdFileSystem>()),
+      screens_(std::make_unique<QtScreenInfo>()) {}
+
+DesktopServices::~DesktopServices() = default;
+
+} // namespace rze

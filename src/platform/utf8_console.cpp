@@ -1,9 +1,0 @@
-#include "utf8_console.h"
-
-namespace rze {
-
-Utf8Console::Utf8Console() = default;
-
-Utf8Console::~Utf8Console() = default;
-
-} // namespace rze

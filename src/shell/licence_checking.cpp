@@ -1,0 +1,215 @@
+#include "licence_checking.h"
+
+#include "base/errors.h"
+#include "channel_grid_model.h"
+#include "channel_grid_view.h"
+#include "file_dialogs.h"
+#include "licence/licence_reader.h"
+#include "licence_colours.h"
+#include "licence_dialogs.h"
+#include "main_window.h"
+#include "support/path_routines.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+
+namespace rze {
+
+namespace {
+
+QString ToQString(const std::u16string& text) {
+    return QString::fromStdU16String(text);
+}
+
+bool ChangesText(const QList<int>& roles) {
+    return roles.isEmpty() || roles.contains(Qt::DisplayRole) || roles.contains(Qt::EditRole);
+}
+
+bool HasOptions(const CheckOptions& options) {
+    return options.band || options.raster || options.channel_width;
+}
+
+} // namespace
+
+LicenceChecking::LicenceChecking(TfRiri_UHF_Radio& window, ChannelGridModel& model,
+                                 FileDialogs& file_dialogs, LicenceQuestions* questions)
+    : QObject(&window), window_(window), model_(model), file_dialogs_(file_dialogs),
+      questions_(questions) {
+    if (questions_ == nullptr) {
+        own_questions_ = std::make_unique<DialogLicenceQuestions>(&window);
+        questions_ = own_questions_.get();
+    }
+    const auto run = [this](void (LicenceChecking::*command)()) {
+        return [this, command] {
+            window_.RunCommand([this, command] { (this->*command)(); });
+        };
+    };
+    if (auto* file = window.menuBar()->findChild<QMenu*>(QStringLiteral("File1"))) {
+        auto* item = new QAction(QStringLiteral("&Licence List..."), file);
+        item->setObjectName(QStringLiteral("LicenceList1"));
+        connect(item, &QAction::triggered, this, run(&LicenceChecking::LicenceList1Click));
+        QAction* exit = file->findChild<QAction*>(QStringLiteral("Exit1"));
+        file->insertAction(exit != nullptr && file->actions().contains(exit) ? exit : nullptr,
+                           item);
+    }
+    if (auto* edit = window.menuBar()->findChild<QMenu*>(QStringLiteral("Edit1"))) {
+        edit->addSeparator();
+        QAction* item = edit->addAction(QStringLiteral("Check &Band and Raster..."));
+        item->setObjectName(QStringLiteral("CheckBandRaster1"));
+        connect(item, &QAction::triggered, this, run(&LicenceChecking::CheckBandRaster1Click));
+    }
+    status_ = new QLabel(window.statusBar());
+    status_->setObjectName(QStringLiteral("LicenceStatus"));
+    status_->setTextFormat(Qt::PlainText);
+    status_->hide();
+    window.statusBar()->addPermanentWidget(status_);
+
+    // The marks' own changes come back as dataChanged for their roles alone.
+    connect(&model_, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                if (ChangesText(roles)) {
+                    Refresh();
+                }
+            });
+    connect(&model_, &QAbstractItemModel::modelReset, this, [this] { Refresh(); });
+}
+
+// The model, made before this object by the window, is taken down before it: Qt has already
+// dropped the connections then.
+LicenceChecking::~LicenceChecking() = default;
+
+void LicenceChecking::Refresh() {
+    const CheckOptions options = OptionsOf(settings_);
+    const bool active = licence_ != nullptr || HasOptions(options);
+    check_ = active ? CheckPlan(window_.Cells(), licence_.get(), options) : PlanCheck{};
+    ChannelGridModel::RowMarks marks;
+    const LicenceRowColours colours = LicenceRowColoursFor(window_.Grid().palette());
+    for (const Finding& finding : check_.findings) {
+        auto& mark = marks[static_cast<std::size_t>(finding.row)];
+        if (!mark) {
+            mark = ChannelGridModel::RowMark{colours.background, colours.text, {}};
+        } else {
+            mark->tooltip += QLatin1Char('\n');
+        }
+        mark->tooltip += ToQString(finding.text);
+    }
+    model_.SetRowMarks(ChannelGridModel::MarkSource::kLicenceCheck, marks);
+    status_->setText(StatusText());
+    status_->setVisible(!status_->text().isEmpty());
+}
+
+QStringList LicenceChecking::FindingLines() const {
+    QStringList lines;
+    for (const Finding& finding : check_.findings) {
+        lines << ToQString(FindingLine(finding));
+    }
+    return lines;
+}
+
+QString LicenceChecking::StatusText() const {
+    if (!licence_) {
+        return {};
+    }
+    return ToQString(OnLicenceSummary(check_) + u" (" + ExtractFileName(settings_.list) + u")");
+}
+
+void LicenceChecking::Load(const std::u16string& path, std::u16string call_sign) {
+    auto licence = std::make_unique<Licence>();
+    try {
+        (void)ReadLicence(path, call_sign, *licence);
+    } catch (const CallSignNeeded&) {
+        const std::optional<QString> sign =
+            questions_->CallSign(ToQString(ExtractFileName(path)), ToQString(settings_.call_sign));
+        if (!sign) {
+            return;
+        }
+        call_sign = sign->toStdU16String();
+        licence = std::make_unique<Licence>();
+        (void)ReadLicence(path, call_sign, *licence);
+    }
+    licence_ = std::move(licence);
+    settings_.list = path;
+    settings_.call_sign = call_sign;
+    window_.Log(u"Licence list read from " + path + u": " +
+                QString::number(licence_->size()).toStdU16String() + u" frequencies");
+    Refresh();
+}
+
+void LicenceChecking::Remember() {
+    if (!window_.ChProgINIFilename.empty()) {
+        WriteLicenceSettings(window_.ChProgINIFilename, settings_);
+    }
+}
+
+void LicenceChecking::LicenceList1Click() {
+    FileDialogSetup setup;
+    setup.kind = FileDialogKind::kOpen;
+    setup.title = QStringLiteral("Open Licence List");
+    setup.filters = QStringList{QStringLiteral("Licence lists (*.csv *.txt *.dat)"),
+                                QStringLiteral("All files (*)")};
+    setup.folder = ToQString(ExtractFilePath(settings_.list));
+    setup.file_name = ToQString(ExtractFileName(settings_.list));
+    const std::optional<FileDialogAnswer> answer = file_dialogs_.Ask(setup);
+    if (!answer) {
+        return;
+    }
+    // A ULS file asks for its call sign each time, offering the last one.
+    Load(answer->path.toStdU16String(), u"");
+    Remember();
+}
+
+void LicenceChecking::CheckBandRaster1Click() {
+    const std::optional<LicenceSettings> chosen = questions_->BandAndRaster(settings_);
+    if (!chosen) {
+        return;
+    }
+    settings_.band = chosen->band;
+    settings_.raster = chosen->raster;
+    settings_.channel_width = chosen->channel_width;
+    Refresh();
+    Remember();
+}
+
+void LicenceChecking::Restore(const std::u16string& settings_path) {
+    settings_ = ReadLicenceSettings(settings_path);
+    if (!settings_.list.empty()) {
+        try {
+            Load(settings_.list, settings_.call_sign);
+        } catch (const Error& error) {
+            window_.Log(u"Licence list not read: " + error.message());
+        }
+    }
+    Refresh();
+}
+
+bool LicenceChecking::ConfirmSave() {
+    if (!licence_) {
+        return true;
+    }
+    Refresh();
+    return check_.findings.empty() || questions_->SaveWithFindings(FindingLines());
+}
+
+void LicenceChecking::Saved(const std::u16string& path) {
+    if (!licence_) {
+        return;
+    }
+    Refresh();
+    const std::u16string summary =
+        OnLicenceSummary(check_) + u" (" + ExtractFileName(settings_.list) + u")";
+    if (check_.findings.empty()) {
+        window_.Log(u"Saved " + path + u": " + summary + u", no findings");
+        return;
+    }
+    window_.Log(u"Saved " + path + u" with " +
+                QString::number(check_.findings.size()).toStdU16String() + u" findings: " +
+                summary);
+    for (const QString& line : FindingLines()) {
+        window_.Log(u"  " + line.toStdU16String());
+    }
+}
+
+} // namespace rze

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "licence/licence_check.h"
+#include "licence_settings.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <string>
+
+class QLabel;
+
+// The licence check in the editor: File › Licence List... and Edit › Check Band and Raster...,
+// the rows with findings marked in the table with the findings as their tooltips, the count of
+// channels on the licence in the status bar, the question before a plan with findings is saved
+// and the log of what was saved with which findings. The marks follow every change of the
+// table, undo and redo included, as they are worked out again from the table each time.
+namespace rze {
+
+class ChannelGridModel;
+class FileDialogs;
+class LicenceQuestions;
+class TfRiri_UHF_Radio;
+
+class LicenceChecking final : public QObject {
+    Q_OBJECT
+
+public:
+    // Adds its items to the window's File and Edit menus and its label to the status bar.
+    // `questions` may be null: the questions are then asked with dialogs.
+    LicenceChecking(TfRiri_UHF_Radio& window, ChannelGridModel& model, FileDialogs& file_dialogs,
+                    LicenceQuestions* questions);
+    ~LicenceChecking() override;
+
+    // The commands; they raise errors, and the menu runs them through the window's RunCommand.
+    void LicenceList1Click();
+    void CheckBandRaster1Click();
+
+    // Reads the remembered licence list and options from the settings file at start; a list
+    // that cannot be read is logged and left unloaded.
+    void Restore(const std::u16string& settings_path);
+
+    // Before Save: with a licence loaded and findings on the plan, asks whether to save all
+    // the same. True when the save may go on.
+    bool ConfirmSave();
+    // After Save: logs the file with the findings it was saved with.
+    void Saved(const std::u16string& path);
+
+    bool HasLicence() const { return licence_ != nullptr; }
+    const PlanCheck& Check() const { return check_; }
+    // "M3 462.5000: not on the licence (...)" for each finding.
+    QStringList FindingLines() const;
+    // "25 of 27 channels on the licence (site-a licence.csv)"; empty without a licence.
+    QString StatusText() const;
+    const LicenceSettings& Settings() const { return settings_; }
+
+private:
+    void Refresh();
+    void Load(const std::u16string& path, std::u16string call_sign);
+    void Remember();
+
+    TfRiri_UHF_Radio& window_;
+    ChannelGridModel& model_;
+    FileDialogs& file_dialogs_;
+    std::unique_ptr<LicenceQuestions> own_questions_;
+    LicenceQuestions* questions_;
+    std::unique_ptr<Licence> licence_;
+    LicenceSettings settings_;
+    std::u16string settings_path_;
+    PlanCheck check_;
+    QLabel* status_ = nullptr;
+};
+
+} // namespace rze

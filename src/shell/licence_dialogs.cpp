@@ -1,0 +1,95 @@
+#include "licence_dialogs.h"
+
+#include "error_report.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace rze {
+
+namespace {
+
+constexpr const char* kNone = "None";
+
+QComboBox* Choices(const QStringList& values, const std::u16string& current, QWidget* parent) {
+    auto* box = new QComboBox(parent);
+    box->addItem(QString::fromLatin1(kNone));
+    for (const QString& value : values) {
+        box->addItem(value + QStringLiteral(" kHz"), value);
+    }
+    const int found = box->findData(QString::fromStdU16String(current));
+    box->setCurrentIndex(found < 0 ? 0 : found);
+    return box;
+}
+
+std::u16string Chosen(const QComboBox& box) {
+    return box.currentData().toString().toStdU16String();
+}
+
+} // namespace
+
+std::optional<QString> DialogLicenceQuestions::CallSign(const QString& file, const QString& last) {
+    bool ok = false;
+    const QString sign =
+        QInputDialog::getText(parent_, QStringLiteral("Call Sign"),
+                              QStringLiteral("The call sign of the licence in %1:").arg(file),
+                              QLineEdit::Normal, last, &ok);
+    if (!ok || sign.trimmed().isEmpty()) {
+        return std::nullopt;
+    }
+    return sign.trimmed();
+}
+
+bool DialogLicenceQuestions::SaveWithFindings(const QStringList& findings) {
+    QMessageBox box(
+        QMessageBox::Warning, ProgramTitle(QApplication::applicationFilePath()),
+        QStringLiteral("The plan has %1 against the licence list. Save it all the same?")
+            .arg(findings.size() == 1 ? QStringLiteral("1 finding")
+                                      : QStringLiteral("%1 findings").arg(findings.size())),
+        QMessageBox::Save | QMessageBox::Cancel, parent_);
+    box.setInformativeText(findings.join(QLatin1Char('\n')));
+    box.setDefaultButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Save;
+}
+
+std::optional<LicenceSettings> DialogLicenceQuestions::BandAndRaster(const LicenceSettings& now) {
+    QDialog dialog(parent_);
+    dialog.setWindowTitle(QStringLiteral("Check Band and Raster"));
+    auto* form = new QFormLayout(&dialog);
+    auto* band = new QLineEdit(QString::fromStdU16String(now.band), &dialog);
+    band->setPlaceholderText(QStringLiteral("403-473"));
+    form->addRow(QStringLiteral("&Band (MHz):"), band);
+    QComboBox* raster = Choices(kRasterChoices, now.raster, &dialog);
+    form->addRow(QStringLiteral("&Raster:"), raster);
+    QComboBox* width = Choices(kChannelWidthChoices, now.channel_width, &dialog);
+    form->addRow(QStringLiteral("Channel &width:"), width);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    form->addRow(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
+        const QString text = band->text().trimmed();
+        if (!text.isEmpty() && !ParseBand(text.toStdU16String())) {
+            QMessageBox::warning(&dialog, ProgramTitle(QApplication::applicationFilePath()),
+                                 QStringLiteral("The band is LOW-HIGH in MHz, such as 403-473."));
+            return;
+        }
+        dialog.accept();
+    });
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    LicenceSettings chosen = now;
+    chosen.band = band->text().trimmed().toStdU16String();
+    chosen.raster = Chosen(*raster);
+    chosen.channel_width = Chosen(*width);
+    return chosen;
+}
+
+} // namespace rze

@@ -1,0 +1,185 @@
+// The check of a plan against a licence, band edges and a raster; every finding expected here
+// was worked out by hand.
+#include "channel_plan/channel_table.h"
+#include "channel_plan/memory_cell_store.h"
+#include "licence/licence_check.h"
+
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace rze {
+namespace {
+
+struct Entry {
+    Millihertz frequency;
+    std::optional<Millihertz> bandwidth = std::nullopt;
+    const char16_t* designator = u"";
+};
+
+Licence LicenceOf(std::initializer_list<Entry> entries) {
+    Licence licence;
+    for (const auto& e : entries) {
+        LicensedFrequency entry;
+        entry.frequency = e.frequency;
+        entry.bandwidth = e.bandwidth;
+        entry.designator = e.designator;
+        EXPECT_TRUE(licence.Add(entry));
+    }
+    return licence;
+}
+
+// A table whose rows 1, 2, ... hold the texts.
+MemoryCellStore Plan(std::initializer_list<const char16_t*> texts) {
+    MemoryCellStore store;
+    int row = kFirstChannelRow;
+    for (const char16_t* text : texts) {
+        SetRowText(store, row++, text);
+    }
+    return store;
+}
+
+std::vector<std::u16string> Lines(const PlanCheck& check) {
+    std::vector<std::u16string> lines;
+    for (const auto& finding : check.findings) {
+        lines.push_back(FindingLine(finding));
+    }
+    return lines;
+}
+
+using Lines_ = std::vector<std::u16string>;
+
+TEST(CheckPlan, OnTheLicenceWithinFiftyHertz) {
+    // 461.025 against "461.0250"; both sides of 50 Hz; a neighbour 6.25 kHz away; Hz-exact
+    // licence entries.
+    const Licence licence = LicenceOf({{461'025'000'000},
+                                       {462'475'000'000},
+                                       {464'500'050'000},
+                                       {464'550'051'000},
+                                       {469'981'250'000},
+                                       {465'000'000'000 - 50'000}});
+    const auto store =
+        Plan({u"461.025", u"462.5", u"464.5000", u"464.5500", u"469.9750", u"465.0000"});
+    const PlanCheck check = CheckPlan(store, &licence, {});
+    EXPECT_EQ(check.channels, 6);
+    EXPECT_EQ(check.on_licence, 3);
+    EXPECT_EQ(Lines(check),
+              (Lines_{u"M2 462.5000: not on the licence (nearest 462.4750, 25.0 kHz away)",
+                      u"M4 464.5500: not on the licence (nearest 464.550051, 0.051 kHz away)",
+                      u"M5 469.9750: not on the licence (nearest 469.98125, 6.25 kHz away)"}));
+    EXPECT_EQ(OnLicenceSummary(check), u"3 of 6 channels on the licence");
+}
+
+TEST(CheckPlan, ChannelsAreNamedAsTheFileWritesThem) {
+    const Licence licence = LicenceOf({{400'000'000'000}});
+    // Up to 18 channels rows 1 to 9 are bank M and rows 10 to 18 bank L; gaps close up as
+    // Save packs the table.
+    MemoryCellStore few;
+    SetRowText(few, 3, u"461.0250");
+    SetRowText(few, 5, u"abc");
+    SetRowText(few, 12, u"462.0000");
+    const PlanCheck small = CheckPlan(few, &licence, {});
+    ASSERT_EQ(small.findings.size(), 2u);
+    EXPECT_EQ(small.findings[0].channel, u"M1 461.0250");
+    EXPECT_EQ(small.findings[0].row, 3);
+    EXPECT_EQ(small.findings[1].channel, u"M2 462.0000");
+    EXPECT_EQ(small.findings[1].row, 12);
+
+    MemoryCellStore many;
+    for (int row = 1; row <= 19; ++row) {
+        SetRowText(many, row, u"461.0250");
+    }
+    const PlanCheck full = CheckPlan(many, &licence, {});
+    ASSERT_EQ(full.findings.size(), 19u);
+    EXPECT_EQ(full.findings[0].channel, u"L1 461.0250");
+    EXPECT_EQ(full.findings[9].channel, u"M1 461.0250");
+    EXPECT_EQ(full.findings[18].channel, u"H1 461.0250");
+
+    MemoryCellStore eighteen;
+    for (int row = 1; row <= 18; ++row) {
+        SetRowText(eighteen, row, u"461.0250");
+    }
+    const PlanCheck exchanged = CheckPlan(eighteen, &licence, {});
+    EXPECT_EQ(exchanged.findings[0].channel, u"M1 461.0250");
+    EXPECT_EQ(exchanged.findings[17].channel, u"L9 461.0250");
+}
+
+TEST(CheckPlan, LicensedBandwidthAgainstTheChannelWidth) {
+    const Licence licence = LicenceOf({{461'025'000'000, 11'200'000, u"11K2F1D"},
+                                       {462'475'000'000, 25'000'000, u"25K0F1D"},
+                                       {464'500'000'000, 12'500'000},
+                                       {464'500'040'000, 20'000'000, u"20K0F3E"},
+                                       {469'975'000'000}});
+    const auto store = Plan({u"461.0250", u"462.4750", u"464.5000", u"469.9750"});
+    CheckOptions wide;
+    wide.channel_width = 25'000'000;
+    EXPECT_EQ(Lines(CheckPlan(store, &licence, wide)),
+              (Lines_{u"M1 461.0250: licensed for 11.2 kHz (11K2F1D), narrower than the 25.0 kHz "
+                      u"channel",
+                      u"M3 464.5000: licensed for 20.0 kHz (20K0F3E), narrower than the 25.0 kHz "
+                      u"channel"}));
+    CheckOptions narrow;
+    narrow.channel_width = 12'500'000;
+    EXPECT_EQ(Lines(CheckPlan(store, &licence, narrow)),
+              (Lines_{u"M1 461.0250: licensed for 11.2 kHz (11K2F1D), narrower than the 12.5 kHz "
+                      u"channel"}));
+    // Without a channel width the bandwidths say nothing.
+    EXPECT_TRUE(CheckPlan(store, &licence, {}).findings.empty());
+}
+
+TEST(CheckPlan, BandEdgesBothIncluded) {
+    CheckOptions options;
+    options.band = Band{403'000'000'000, 473'000'000'000};
+    const auto store = Plan({u"402.9999", u"403.0000", u"473.0000", u"473.0001"});
+    const PlanCheck check = CheckPlan(store, nullptr, options);
+    EXPECT_EQ(Lines(check), (Lines_{u"M1 402.9999: outside the band 403.0000 to 473.0000 MHz",
+                                    u"M4 473.0001: outside the band 403.0000 to 473.0000 MHz"}));
+    EXPECT_EQ(check.on_licence, 4); // no licence: every channel counts
+}
+
+TEST(CheckPlan, RasterFromZeroAndValuesFourDecimalsCannotHold) {
+    CheckOptions options;
+    options.raster = 6'250'000;
+    const auto store = Plan({u"461.03125", u"461.0313", u"461.0250", u"461.0300", u"461.02500001"});
+    EXPECT_EQ(Lines(CheckPlan(store, nullptr, options)),
+              (Lines_{u"M1 461.03125: written as 461.0313",
+                      u"M2 461.0313: off the 6.25 kHz raster (nearest 461.03125, 0.05 kHz away)",
+                      u"M4 461.0300: off the 6.25 kHz raster (nearest 461.03125, 1.25 kHz away)",
+                      u"M5 461.02500001: written as 461.0250",
+                      u"M5 461.02500001: off the 6.25 kHz raster (nearest 461.0250, 0.00001 kHz "
+                      u"away)"}));
+    // The four decimals are checked without any option.
+    EXPECT_EQ(Lines(CheckPlan(Plan({u"461.03125"}), nullptr, {})),
+              (Lines_{u"M1 461.03125: written as 461.0313"}));
+    options.raster = 12'500'000;
+    EXPECT_EQ(Lines(CheckPlan(Plan({u"461.0250", u"461.03125"}), nullptr, options)),
+              (Lines_{u"M2 461.03125: written as 461.0313",
+                      u"M2 461.03125: off the 12.5 kHz raster (nearest 461.0250, 6.25 kHz away)"}));
+}
+
+TEST(CheckPlan, TheWrittenValueMeetsTheLicence) {
+    // 461.03125 is written as 461.0313, 50 Hz from the licensed 461.03125: on the licence.
+    const Licence licence = LicenceOf({{461'031'250'000}});
+    const PlanCheck check = CheckPlan(Plan({u"461.03125"}), &licence, {});
+    EXPECT_EQ(check.on_licence, 1);
+    EXPECT_EQ(Lines(check), (Lines_{u"M1 461.03125: written as 461.0313"}));
+}
+
+TEST(CheckOptions, ParsedFromTheUsersText) {
+    EXPECT_EQ(ParseKilohertz(u"12.5"), 12'500'000);
+    EXPECT_EQ(ParseKilohertz(u"6.25"), 6'250'000);
+    EXPECT_FALSE(ParseKilohertz(u"0").has_value());
+    EXPECT_FALSE(ParseKilohertz(u"12.5 kHz").has_value());
+    EXPECT_FALSE(ParseKilohertz(u"x").has_value());
+    const auto band = ParseBand(u"403-473");
+    ASSERT_TRUE(band.has_value());
+    EXPECT_EQ(band->low, 403'000'000'000);
+    EXPECT_EQ(band->high, 473'000'000'000);
+    EXPECT_FALSE(ParseBand(u"473-403").has_value());
+    EXPECT_FALSE(ParseBand(u"403").has_value());
+    EXPECT_FALSE(ParseBand(u"403-").has_value());
+}
+
+} // namespace
+} // namespace rze

@@ -1,0 +1,224 @@
+// Each format of licence list read from a small file written by hand; the frequencies and
+// bandwidths expected were worked out by hand from the files. The same six frequencies stand in
+// every fixture, written as each register writes them.
+#include "base/errors.h"
+#include "common/temp_folder.h"
+#include "licence/licence_reader.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rze {
+namespace {
+
+using testing::TempFolder;
+using testing::U16;
+using testing::WriteBytes;
+
+struct Expected {
+    Millihertz frequency;
+    std::optional<Millihertz> bandwidth;
+};
+
+std::u16string DataFile(const char* name) {
+    return U16(std::filesystem::path(RZE_TEST_DATA_DIR) / "licence" / name);
+}
+
+std::vector<Expected> EntriesOf(const Licence& licence) {
+    std::vector<Expected> entries;
+    for (const auto& [frequency, entry] : licence.entries()) {
+        entries.push_back({frequency, entry.bandwidth});
+    }
+    return entries;
+}
+
+bool operator==(const Expected& a, const Expected& b) {
+    return a.frequency == b.frequency && a.bandwidth == b.bandwidth;
+}
+
+void PrintTo(const Expected& e, std::ostream* os) {
+    *os << e.frequency << " mHz / " << (e.bandwidth ? std::to_string(*e.bandwidth) : "none");
+}
+
+constexpr Millihertz k461025 = 461'025'000'000;
+constexpr Millihertz k46103125 = 461'031'250'000;
+constexpr Millihertz k462475 = 462'475'000'000;
+constexpr Millihertz k46450005 = 464'500'050'000;
+constexpr Millihertz k464550051 = 464'550'051'000;
+constexpr Millihertz k46998125 = 469'981'250'000;
+constexpr Millihertz k11k2 = 11'200'000;
+constexpr Millihertz k12k5 = 12'500'000;
+constexpr Millihertz k6k25 = 6'250'000;
+constexpr Millihertz k25k = 25'000'000;
+
+struct FormatCase {
+    const char* file;
+    const char16_t* call_sign;
+    LicenceFormat format;
+    std::vector<Expected> entries;
+};
+
+TEST(ReadLicence, EveryFormatFromItsFixture) {
+    const std::optional<Millihertz> none;
+    const FormatCase cases[] = {
+        // MHz and Hz in one list, "461.025" beside a unit, comments at line ends.
+        {"plain_list.txt",
+         u"",
+         LicenceFormat::kPlainList,
+         {{k461025, none},
+          {k46103125, none},
+          {k462475, none},
+          {k46450005, none},
+          {k464550051, none},
+          {k46998125, none}}},
+        // Semicolons, decimal commas, designators, a quoted note holding the delimiter, doubled
+        // quotes and a line end.
+        {"spreadsheet.csv",
+         u"",
+         LicenceFormat::kCsv,
+         {{k461025, k11k2},
+          {k46103125, k6k25},
+          {k462475, k11k2},
+          {k46450005, k25k},
+          {k464550051, k11k2},
+          {k46998125, k11k2}}},
+        // "Frequency (Hz)" and "Channel Width (Hz)", every field quoted.
+        {"uk_register.csv",
+         u"",
+         LicenceFormat::kCsv,
+         {{k461025, k12k5},
+          {k46103125, k6k25},
+          {k462475, k12k5},
+          {k46450005, k25k},
+          {k464550051, k12k5},
+          {k46998125, k12k5}}},
+        // FREQUENCY and BANDWIDTH in Hz; the designator serves where BANDWIDTH is empty, and
+        // BANDWIDTH wins over it where both stand (16K0 against 25000).
+        {"device_details.csv",
+         u"",
+         LicenceFormat::kCsv,
+         {{k461025, k12k5},
+          {k46103125, k6k25},
+          {k462475, k12k5},
+          {k46450005, k25k},
+          {k464550051, k12k5},
+          {k46998125, k12k5}}},
+        // Another call sign's record at 461.05 is left out.
+        {"FR.dat",
+         u"wqzz123",
+         LicenceFormat::kUlsRecords,
+         {{k461025, none},
+          {k46103125, none},
+          {k462475, none},
+          {k46450005, none},
+          {k464550051, none},
+          {k46998125, none}}},
+        // Two emissions on 461.025 (11K2, 20K0): the wider one is kept.
+        {"EM.dat",
+         u" WQZZ123 ",
+         LicenceFormat::kUlsRecords,
+         {{k461025, 20'000'000},
+          {k46103125, k6k25},
+          {k462475, k11k2},
+          {k46450005, k25k},
+          {k464550051, k11k2},
+          {k46998125, k11k2}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        Licence licence;
+        EXPECT_EQ(ReadLicence(DataFile(c.file), c.call_sign, licence), c.format);
+        EXPECT_EQ(EntriesOf(licence), c.entries);
+    }
+}
+
+TEST(ReadLicence, OtherCallSignsAndOtherDelimiters) {
+    TempFolder folder;
+    {
+        const auto path = folder / "tabs.tsv";
+        WriteBytes(path, "Site\tFREQ kHz\tLicense\n\"A\tB\"\t461025\tX1\n\t461031.25\tX1\n");
+        Licence licence;
+        EXPECT_EQ(ReadLicence(U16(path), u"", licence), LicenceFormat::kCsv);
+        EXPECT_EQ(EntriesOf(licence),
+                  (std::vector<Expected>{{k461025, std::nullopt}, {k46103125, std::nullopt}}));
+        EXPECT_EQ(licence.entries().begin()->second.licence_number, u"X1");
+    }
+    {
+        // A single column: no delimiter at all; the Hz rule applies without a unit.
+        const auto path = folder / "one.csv";
+        WriteBytes(path, "frequency\r\n461025000\r\n\r\n462.475\r\n");
+        Licence licence;
+        EXPECT_EQ(ReadLicence(U16(path), u"", licence), LicenceFormat::kCsv);
+        EXPECT_EQ(EntriesOf(licence),
+                  (std::vector<Expected>{{k461025, std::nullopt}, {k462475, std::nullopt}}));
+    }
+}
+
+struct ErrorCase {
+    const char* content;
+    const char16_t* call_sign;
+    const char16_t* message; // after "FILE"
+};
+
+TEST(ReadLicence, UnreadableLinesNameFileAndLine) {
+    const std::string long_line(70000, '4');
+    const ErrorCase cases[] = {
+        {"461.025\nabc\n", u"", u":2: 'abc' is not a frequency"},
+        {"# nothing\n\n", u"", u": the list holds no frequency"},
+        {"", u"", u": the list holds no frequency"},
+        {"Name,Power\nx,1\n", u"", u":1: no column of the header names a frequency (\"freq\")"},
+        {"Frequency\n461.025\n4x1\n", u"", u":3: '4x1' is not a frequency (Frequency)"},
+        {"Frequency\n\n", u"", u": the list holds no frequency"},
+        {"Frequency,Note\n461.025,a\n462.475,\"open\nstill open\n", u"",
+         u":3: a quoted field is not closed"},
+        {"Frequency,Note\n\"461.025\"x,a\n", u"", u":2: text follows the closing quote of field 1"},
+        {"Frequency,Emission\n461.025,XK2F\n", u"", u":2: 'XK2F' is not an emission designator"},
+        {"Frequency,Bandwidth\n461.025,wide\n", u"", u":2: 'wide' is not a bandwidth"},
+        {"Note,Frequency\nabc\n", u"", u":2: the row has no field 2 (Frequency)"},
+        {"FR|1|||WQZZ123|A|1|1|FB2||461.025|\n", u"",
+         u": ULS records need the call sign of the licence"},
+        {"FR|1|||WQZZ123|A|1|1|FB2||461.025|\n", u"WQZZ999",
+         u": no frequency record of call sign WQZZ999"},
+        {"FR|1|||WQZZ123|A|1|1|FB2||461.025|\nHD|1|||WQZZ123|\n", u"WQZZ123",
+         u":2: record type 'HD' is neither FR nor EM"},
+        {"FR|1|||WQZZ123|A|1|1|FB2\n", u"WQZZ123",
+         u":1: the record has no field 11 (frequency_assigned)"},
+        {"FR|1|||WQZZ123|A|1|1|FB2||46l.025|\n", u"WQZZ123",
+         u":1: '46l.025' is not a frequency (frequency_assigned)"},
+        {"EM|1|||WQZZ123|1|1|461.025|A|11KXF1D|\n", u"WQZZ123",
+         u":1: '11KXF1D' is not an emission designator"},
+    };
+    TempFolder folder;
+    const auto path = folder / "list";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.content);
+        WriteBytes(path, c.content);
+        Licence licence;
+        try {
+            (void)ReadLicence(U16(path), c.call_sign, licence);
+            ADD_FAILURE() << "no error";
+        } catch (const LicenceReadError& error) {
+            EXPECT_EQ(error.message(), U16(path) + c.message);
+        }
+    }
+    WriteBytes(path, "461.025\n" + long_line + "\n");
+    Licence licence;
+    try {
+        (void)ReadLicence(U16(path), u"", licence);
+        ADD_FAILURE() << "no error";
+    } catch (const LicenceReadError& error) {
+        EXPECT_EQ(error.message(), U16(path) + u":2: the line is longer than 65536 characters");
+    }
+}
+
+TEST(ReadLicence, AMissingFileIsAFileError) {
+    TempFolder folder;
+    Licence licence;
+    EXPECT_THROW((void)ReadLicence(U16(folder / "absent.csv"), u"", licence), InOutError);
+}
+
+} // namespace
+} // namespace rze

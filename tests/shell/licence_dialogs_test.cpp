@@ -1,0 +1,93 @@
+// The licence check's own dialogs, answered from inside their modal loops as a user would.
+#include "modal_answer.h"
+#include "shell/licence_dialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace rze::testing {
+namespace {
+
+TEST(LicenceDialogs, BandAndRasterGivesWhatWasChosen) {
+    QWidget parent;
+    DialogLicenceQuestions questions(&parent);
+    QString shown_band;
+    const ModalAnswer user([&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        auto* band = dialog->findChild<QLineEdit*>();
+        shown_band = band->text();
+        band->setText(QStringLiteral(" 403-473 "));
+        const QList<QComboBox*> boxes = dialog->findChildren<QComboBox*>();
+        ASSERT_EQ(boxes.size(), 2);
+        boxes[0]->setCurrentIndex(boxes[0]->findData(QStringLiteral("6.25")));
+        boxes[1]->setCurrentIndex(0); // none
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    const auto chosen = questions.BandAndRaster({u"list.csv", u"", u"400-470", u"12.5", u"25"});
+    EXPECT_EQ(shown_band, QStringLiteral("400-470"));
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(*chosen, (LicenceSettings{u"list.csv", u"", u"403-473", u"6.25", u""}));
+}
+
+TEST(LicenceDialogs, BandAndRasterCancelled) {
+    QWidget parent;
+    DialogLicenceQuestions questions(&parent);
+    const ModalAnswer user([&] {
+        QApplication::activeModalWidget()
+            ->findChild<QDialogButtonBox*>()
+            ->button(QDialogButtonBox::Cancel)
+            ->click();
+    });
+    EXPECT_FALSE(questions.BandAndRaster({}).has_value());
+}
+
+TEST(LicenceDialogs, SaveWithFindingsListsThemAndCancelIsTheDefault) {
+    QWidget parent;
+    DialogLicenceQuestions questions(&parent);
+    for (const auto button : {QMessageBox::Save, QMessageBox::Cancel}) {
+        QString listed;
+        bool cancel_default = false;
+        const ModalAnswer user([&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            listed = box->informativeText();
+            cancel_default = static_cast<QAbstractButton*>(box->defaultButton()) ==
+                             box->button(QMessageBox::Cancel);
+            box->button(button)->click();
+        });
+        EXPECT_EQ(questions.SaveWithFindings({QStringLiteral("M3 462.5000: not on the licence"),
+                                              QStringLiteral("M5 464.5500: not on the licence")}),
+                  button == QMessageBox::Save);
+        EXPECT_EQ(listed, QStringLiteral("M3 462.5000: not on the licence\nM5 464.5500: not on "
+                                         "the licence"));
+        EXPECT_TRUE(cancel_default);
+    }
+}
+
+TEST(LicenceDialogs, CallSignOffersTheLastOne) {
+    QWidget parent;
+    DialogLicenceQuestions questions(&parent);
+    QString offered;
+    const ModalAnswer user([&] {
+        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        offered = dialog->textValue();
+        dialog->setTextValue(QStringLiteral(" WQZZ123 "));
+        dialog->accept();
+    });
+    EXPECT_EQ(questions.CallSign(QStringLiteral("FR.dat"), QStringLiteral("KA9XYZ")),
+              QStringLiteral("WQZZ123"));
+    EXPECT_EQ(offered, QStringLiteral("KA9XYZ"));
+}
+
+} // namespace
+} // namespace rze::testing
