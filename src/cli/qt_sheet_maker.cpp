@@ -31,8 +31,8 @@ public:
         }
     }
 
-    void Read(const std::u16string& plan, ReadObserver* observer) override {
-        sheet_ = ReadPlanSheet(plan, QDateTime::currentDateTime(), observer);
+    void Read(const std::u16string& plan, ChannelRecorder* recorder) override {
+        sheet_ = ReadPlanSheet(plan, QDateTime::currentDateTime(), recorder);
     }
 
     void WritePdf(const std::u16string& out) override {

@@ -7,7 +7,7 @@
 
 namespace rze {
 
-class ReadObserver;
+class ChannelRecorder;
 
 // Makes the printed sheet of a plan for "rze sheet". Its page is laid out with Qt, which the
 // tool itself does without: a program built with Qt hands in a maker.
@@ -15,7 +15,7 @@ class SheetMaker {
 public:
     virtual ~SheetMaker() = default;
     // Reads the plan's channels and bytes; raises what ReadFreq raises.
-    virtual void Read(const std::u16string& plan, ReadObserver* observer) = 0;
+    virtual void Read(const std::u16string& plan, ChannelRecorder* recorder) = 0;
     // Writes the sheet of the plan read as a PDF; raises InOutError.
     virtual void WritePdf(const std::u16string& out) = 0;
 };

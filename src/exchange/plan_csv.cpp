@@ -17,7 +17,6 @@ namespace rze {
 
 namespace {
 
-constexpr char16_t kQuote = u'"';
 constexpr char16_t kByteOrderMark = u'\uFEFF';
 
 std::u16string Quoted(std::u16string_view text) {
@@ -26,6 +25,10 @@ std::u16string Quoted(std::u16string_view text) {
 
 char16_t LowerAscii(char16_t c) {
     return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
+}
+
+char16_t UpperAscii(char16_t c) {
+    return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c;
 }
 
 std::u16string LowerTrimmed(std::u16string_view text) {
@@ -79,91 +82,70 @@ void WritePlanCsv(const ReceiverChannels& channels, const std::u16string& path,
 
 void PlanCsvParser::Add(std::u16string_view piece) {
     for (const char16_t c : piece) {
-        Feed(c);
-    }
-}
-
-void PlanCsvParser::Feed(char16_t c) {
-    if (!started_) {
-        started_ = true;
-        if (c == kByteOrderMark) {
-            return;
-        }
-    }
-    switch (state_) {
-    case State::kQuoted:
-        if (c == kQuote) {
-            state_ = State::kQuoteInQuoted;
-        } else {
-            if (c == u'\n') {
-                ++line_;
+        if (!started_) {
+            started_ = true;
+            if (c == kByteOrderMark) {
+                continue;
             }
-            Grow(c);
         }
-        return;
-    case State::kQuoteInQuoted:
-        if (c == kQuote) { // a doubled quote stands for one
-            state_ = State::kQuoted;
-            Grow(c);
-            return;
-        }
-        state_ = State::kUnquoted;
-        break;
-    case State::kFieldStart:
-        if (c == kQuote) {
-            state_ = State::kQuoted;
-            return;
-        }
-        break;
-    case State::kUnquoted:
-        break;
-    }
-    if (separator_ == 0 && !have_header_ && (c == u',' || c == u';' || c == u'\t')) {
-        separator_ = c;
-    }
-    if (c == separator_) {
-        EndField();
-    } else if (c == u'\n') {
-        EndRecord();
-        ++line_;
-        record_line_ = line_;
-    } else if (c != u'\r') {
-        state_ = State::kUnquoted;
-        Grow(c);
-    }
-}
-
-void PlanCsvParser::Grow(char16_t c) {
-    if (++record_length_ > kMaxLineLength) {
-        Fail(u"Line " + IntToZeroPadded(record_line_, 0) + u" is longer than " +
-             IntToZeroPadded(static_cast<std::int64_t>(kMaxLineLength), 0) + u" characters");
-    }
-    field_ += c;
-}
-
-void PlanCsvParser::EndField() {
-    fields_.push_back(std::move(field_));
-    field_.clear();
-    state_ = State::kFieldStart;
-    // Each field costs at least its separator: the row's length bounds their number.
-    if (++record_length_ > kMaxLineLength) {
-        Fail(u"Line " + IntToZeroPadded(record_line_, 0) + u" is longer than " +
-             IntToZeroPadded(static_cast<std::int64_t>(kMaxLineLength), 0) + u" characters");
-    }
-}
-
-void PlanCsvParser::EndRecord() {
-    EndField();
-    const bool blank = fields_.size() == 1 && TrimView(fields_[0]).empty();
-    if (!blank) {
-        if (have_header_) {
-            TakeRow();
+        if (c == u'\n') {
+            EndLine();
+        } else if (line_text_.size() > kMaxLineLength) { // one more for a CR before the LF
+            FailTooLong();
         } else {
-            TakeHeader();
+            line_text_ += c;
         }
     }
-    fields_.clear();
-    record_length_ = 0;
+}
+
+void PlanCsvParser::EndLine() {
+    std::u16string_view line = line_text_;
+    if (!line.empty() && line.back() == u'\r') {
+        line.remove_suffix(1);
+    }
+    if (!splitter_) {
+        if (TrimView(line).empty()) { // blank lines before the header
+            line_text_.clear();
+            record_line_ = ++line_;
+            return;
+        }
+        separator_ = GuessDelimiter(line);
+        splitter_.emplace(separator_, kMaxLineLength);
+    }
+    bool complete = false;
+    try {
+        complete = splitter_->AddLine(line);
+    } catch (const CsvRecordTooLong&) {
+        FailTooLong();
+    } catch (const Error& error) {
+        std::u16string message = error.message();
+        message[0] = UpperAscii(message[0]);
+        Fail(std::move(message));
+    }
+    line_text_.clear();
+    ++line_;
+    if (complete) {
+        fields_ = splitter_->fields();
+        TakeRecord();
+        record_line_ = line_;
+    }
+}
+
+void PlanCsvParser::TakeRecord() {
+    const bool blank = fields_.size() == 1 && TrimView(fields_[0]).empty();
+    if (blank) {
+        return;
+    }
+    if (have_header_) {
+        TakeRow();
+    } else {
+        TakeHeader();
+    }
+}
+
+void PlanCsvParser::FailTooLong() const {
+    Fail(u"Line " + IntToZeroPadded(record_line_, 0) + u" is longer than " +
+         IntToZeroPadded(static_cast<std::int64_t>(kMaxLineLength), 0) + u" characters");
 }
 
 void PlanCsvParser::Fail(std::u16string message) const {
@@ -267,11 +249,11 @@ void PlanCsvParser::TakeRow() {
 }
 
 ReceiverChannels PlanCsvParser::Finish() {
-    if (state_ == State::kQuoted) {
-        Fail(u"A quoted field is not closed");
+    if (!line_text_.empty()) { // the last line has no line end
+        EndLine();
     }
-    if (record_length_ > 0 || !fields_.empty()) {
-        EndRecord();
+    if (splitter_ && splitter_->InQuotes()) {
+        Fail(u"A quoted field is not closed");
     }
     if (!have_header_) {
         Fail(u"The file has no header row (" + std::u16string(kPlanCsvHeader) + u")");

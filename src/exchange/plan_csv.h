@@ -1,12 +1,14 @@
 #pragma once
 
 #include "base/errors.h"
+#include "csv_record.h"
 #include "frequency_unit.h"
 #include "platform/file_ops.h"
 #include "receiver_channels.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -40,41 +42,38 @@ void WritePlanCsv(const ReceiverChannels& channels, const std::u16string& path,
 
 // Reads a CSV table a piece at a time. Its header names the columns "bank", "channel" and a
 // frequency column named with its unit ("frequency_mhz", "Frequency (kHz)", "Hz": see
-// ClassifyFrequencyColumn), in any order and case, among any others. The separator is the first
-// of ",", ";" or tab in the header; where it is not ",", a decimal comma is read too. Quoted
-// fields follow RFC 4180. A row with an empty frequency sets nothing; blank lines are skipped.
-// Every fault ends the read with PlanCsvError at its line: a missing or ambiguous column, a bank
-// other than L, M or H, a channel other than 1 to 9, a channel given twice, a frequency that is
-// not a number or lies outside 100 to 800 MHz, a row with a field beyond the header's that is
-// not empty, a row longer than 65536 characters. Memory stays
-// bounded whatever the input.
+// ClassifyFrequencyColumn), in any order and case, among any others. The separator is the one
+// of ",", ";" and tab that the header's line holds most often (GuessDelimiter); where it is not
+// ",", a decimal comma is read too. Records are split by CsvRecordSplitter (quoted fields as
+// RFC 4180 has them; text after a closing quote is refused). A row with an empty frequency sets
+// nothing; blank lines are skipped. Every fault ends the read with PlanCsvError at its line: a
+// missing or ambiguous column, a bank other than L, M or H, a channel other than 1 to 9, a channel
+// given twice, a frequency that is not a number or lies outside 100 to 800 MHz, a row with a field
+// beyond the header's that is not empty, a row longer than 65536 characters. Memory stays bounded
+// whatever the input.
 class PlanCsvParser {
 public:
     void Add(std::u16string_view piece);
     ReceiverChannels Finish();
 
 private:
-    enum class State { kFieldStart, kUnquoted, kQuoted, kQuoteInQuoted };
-
-    void Feed(char16_t c);
-    void Grow(char16_t c);
-    void EndField();
-    void EndRecord();
+    void EndLine();
+    void TakeRecord();
+    [[noreturn]] void FailTooLong() const;
     void TakeHeader();
     void TakeRow();
     [[noreturn]] void Fail(std::u16string message) const;
     std::u16string FieldAt(int column) const;
 
-    State state_ = State::kFieldStart;
     bool started_ = false;     // the first character (a byte-order mark is skipped) has come
     bool have_header_ = false; // the header row is read
     std::size_t header_fields_ = 0;
-    char16_t separator_ = 0; // unknown until the header shows it
-    std::int64_t line_ = 1;  // the line being read
+    char16_t separator_ = 0; // unknown until the header's line shows it
+    std::optional<CsvRecordSplitter> splitter_;
+    std::u16string line_text_; // the line being read, up to the line length rule's limit
+    std::int64_t line_ = 1;    // its number
     std::int64_t record_line_ = 1;
-    std::size_t record_length_ = 0;
     std::vector<std::u16string> fields_;
-    std::u16string field_;
     int bank_column_ = -1;
     int channel_column_ = -1;
     int frequency_column_ = -1;

@@ -15,31 +15,6 @@ namespace {
 // The most decimals FormatFixedWith writes.
 constexpr int kMostDecimals = 18;
 
-// Takes the channel each line sets, leaving the table the reader fills aside.
-class ChannelCollector final : public ReadObserver {
-public:
-    ChannelCollector(ReceiverChannels& channels, ReadObserver* next)
-        : channels_(channels), next_(next) {}
-
-    void Opened() override {
-        if (next_ != nullptr) {
-            next_->Opened();
-        }
-    }
-    void LineRead(std::int64_t number, const LineOutcome& outcome) override {
-        if (outcome.kind == LineOutcome::Kind::SetsRow) {
-            channels_[static_cast<std::size_t>(outcome.row - kFirstChannelRow)] = outcome.value;
-        }
-        if (next_ != nullptr) {
-            next_->LineRead(number, outcome);
-        }
-    }
-
-private:
-    ReceiverChannels& channels_;
-    ReadObserver* next_;
-};
-
 // The value to 18 significant digits (FormatFixedWith's most), the zeros after the fourth
 // decimal dropped: "461.0250", "461.02504". A file written by hand may hold more than four
 // decimals, and a receiver is not known to round them.
@@ -70,13 +45,15 @@ std::u16string FrequencyOrNone(const std::optional<long double>& value, int deci
 
 } // namespace
 
-ReceiverChannels ReadReceiverChannels(const std::u16string& path, ReadObserver* observer) {
-    ReceiverChannels channels;
-    ChannelCollector collector(channels, observer);
+ReceiverChannels ReadReceiverChannels(const std::u16string& path, ChannelRecorder* recorder) {
+    ChannelRecorder own;
+    ChannelRecorder& used = recorder != nullptr ? *recorder : own;
+    // The table the reader fills is left aside: it may exchange banks and rounds to four
+    // decimals, where the lines' own values are wanted.
     MemoryCellStore scratch;
     NullStatusSink status;
-    ReadFreq(scratch, path, status, &collector);
-    return channels;
+    ReadFreq(scratch, path, status, &used);
+    return used.Values();
 }
 
 ReceiverChannels ChannelsAsSaved(const CellStore& store) {
@@ -97,7 +74,8 @@ ReceiverChannels ChannelsAsSaved(const CellStore& store) {
 }
 
 std::array<int, kChannelCount> RowsOfSavedChannels(const CellStore& store) {
-    // Pack moves the valid texts up in their order, so the n-th of them stands in row n.
+    // Pack moves the valid texts up in their order, so the n-th of them stands in row n, and
+    // Save writes row n under WrittenChannelName(n, count).
     std::vector<int> valid_rows;
     std::array<bool, kLastChannelRow + 1> is_valid{};
     for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
@@ -107,14 +85,10 @@ std::array<int, kChannelCount> RowsOfSavedChannels(const CellStore& store) {
         }
     }
     const int count = static_cast<int>(valid_rows.size());
-    const bool exchanged = count <= 2 * kRowsPerBank;
     std::array<int, kChannelCount> rows{};
-    for (int i = 0; i < kChannelCount; ++i) {
-        int packed = i + 1;
-        if (exchanged && i < 2 * kRowsPerBank) {
-            packed = i < kRowsPerBank ? i + 1 + kRowsPerBank : i + 1 - kRowsPerBank;
-        }
-        rows[static_cast<std::size_t>(i)] =
+    for (int packed = kFirstChannelRow; packed <= kLastChannelRow; ++packed) {
+        const int channel = ChannelRow(WrittenChannelName(packed, count)) - kFirstChannelRow;
+        rows[static_cast<std::size_t>(channel)] =
             packed <= count ? valid_rows[static_cast<std::size_t>(packed - 1)]
                             : (is_valid[static_cast<std::size_t>(packed)] ? 0 : packed);
     }

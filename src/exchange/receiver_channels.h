@@ -16,22 +16,19 @@
 // shows frequencies to four decimals; here neither is hidden.
 namespace rze {
 
-inline constexpr int kChannelCount = kLastChannelRow;
-
-// Index 0 is L1, 9 is M1, 18 is H1.
-using ReceiverChannels = std::array<std::optional<long double>, kChannelCount>;
-
 // The channels the lines of the file set, by the reader's rules (a later line for the same
 // channel wins; a line without the flag "A" or with a frequency outside 100 to 800 MHz sets
-// nothing). Raises what ReadFreq raises; the observer is told about every line.
-ReceiverChannels ReadReceiverChannels(const std::u16string& path, ReadObserver* observer = nullptr);
+// nothing). Raises what ReadFreq raises; `recorder`, when given, keeps what the read found
+// (the lines read, to say where an error stopped it).
+ReceiverChannels ReadReceiverChannels(const std::u16string& path,
+                                      ChannelRecorder* recorder = nullptr);
 
 // The channels a file saved from the table now would give: Save packs the table and writes
 // FrequencyListLines. The table itself is left as it is.
 ReceiverChannels ChannelsAsSaved(const CellStore& store);
 
 // For each channel (index 0 is L1), the table row that Save would write it from: the row of a
-// valid text, found through Pack and the bank order of FrequencyListLines; for a channel that
+// valid text, found through Pack and WrittenChannelName; for a channel that
 // no text gives, the row where Open would put it, unless that row holds the text of another
 // channel (then 0).
 std::array<int, kChannelCount> RowsOfSavedChannels(const CellStore& store);

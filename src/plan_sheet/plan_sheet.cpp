@@ -44,13 +44,13 @@ QString FileSha256(const std::u16string& path) {
 }
 
 PlanSheet ReadPlanSheet(const std::u16string& path, const QDateTime& printed,
-                        ReadObserver* observer) {
+                        ChannelRecorder* recorder) {
     PlanSheet sheet;
     const QFileInfo file(ToQString(path));
     sheet.file_name = file.fileName();
     sheet.folder = QDir::toNativeSeparators(file.absolutePath());
     sheet.printed = printed;
-    sheet.channels = ReadReceiverChannels(path, observer);
+    sheet.channels = ReadReceiverChannels(path, recorder);
     sheet.sha256 = FileSha256(path);
     // A second reading tells whether the bytes hashed are the bytes whose channels were read.
     if (ReadReceiverChannels(path) != sheet.channels || FileSha256(path) != sheet.sha256) {

@@ -28,10 +28,10 @@ struct PlanSheet {
 QString FileSha256(const std::u16string& path);
 
 // Reads the sheet of the frequency list file: its channels (raising what ReadFreq raises, the
-// observer told about every line) and the SHA-256 of its bytes. The bytes are hashed before and
-// after the channels are read; a file that changes meanwhile raises Error, as the sheet would
-// not describe one content.
+// recorder, when given, keeping what the read found) and the SHA-256 of its bytes. The bytes are
+// hashed before and after the channels are read; a file that changes meanwhile raises Error, as the
+// sheet would not describe one content.
 PlanSheet ReadPlanSheet(const std::u16string& path, const QDateTime& printed,
-                        ReadObserver* observer = nullptr);
+                        ChannelRecorder* recorder = nullptr);
 
 } // namespace rze

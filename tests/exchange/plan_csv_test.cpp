@@ -163,6 +163,10 @@ TEST(PlanCsv, RefusesWhatItCannotTakeWithItsLine) {
         {u"bank,channel,frequency_khz\nL,1,461.025\n", 2,
          "Channel L1: 0.4610 MHz is outside 100 to 800 MHz"},
         {u"bank,channel,frequency_mhz\nL,1,\"461\n", 2, "A quoted field is not closed"},
+        {u"bank,channel,frequency_mhz\nL,1,\"461\"5\n", 2,
+         "Text follows the closing quote of field 3"},
+        {u"bank,channel,frequency_mhz\nL,\"1\n\"x,461\n", 2,
+         "Text follows the closing quote of field 2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(ToUtf8(c.text));
