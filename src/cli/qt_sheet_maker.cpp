@@ -35,6 +35,16 @@ public:
         sheet_ = ReadPlanSheet(plan, QDateTime::currentDateTime(), recorder);
     }
 
+    void SetLicenceCheck(const std::u16string& summary,
+                         const std::vector<std::u16string>& findings) override {
+        sheet_.licence_summary = QString::fromStdU16String(summary);
+        QStringList lines;
+        for (const auto& finding : findings) {
+            lines << QString::fromStdU16String(finding);
+        }
+        sheet_.licence_findings = lines;
+    }
+
     void WritePdf(const std::u16string& out) override {
         const QByteArray pdf = PlanSheetPdf(sheet_, PageSizeForLocale(QLocale::system()));
         SaveWholeFile(out, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));

@@ -17,6 +17,7 @@
 #include "platform/file_errors.h"
 #include "platform/native_path.h"
 #include "platform/standard_streams.h"
+#include "support/path_routines.h"
 #include "support/version_info.h"
 
 #include <cstddef>
@@ -43,7 +44,10 @@ constexpr const char* kUsage = R"(Usage:
                            receiver takes them (exit 0 equal, 1 different, 2 trouble)
   rze export PLAN OUT      write the channels of PLAN to OUT as CSV (bank,channel,frequency_mhz)
   rze import-csv IN OUT    open the CSV table IN as a plan and save it to OUT
-  rze sheet PLAN OUT       write the printed sheet of PLAN (channels, SHA-256) to OUT as PDF
+  rze sheet [--licence LIST [--call-sign CS] [--channel-width KHZ]] [--band LOW-HIGH]
+            [--raster KHZ] PLAN OUT
+                           write the printed sheet of PLAN (channels, SHA-256, and the
+                           findings of the check with the options of check) to OUT as PDF
   rze check --licence LIST [--call-sign CS] [--channel-width KHZ] [--band LOW-HIGH]
             [--raster KHZ] PLAN...
                            check each PLAN against a licence list, band edges (MHz) and a
@@ -393,47 +397,27 @@ int ImportCsv(const std::string& in_file, const std::string& out_file, std::ostr
     return status;
 }
 
-int Sheet(const std::string& plan_file, const std::string& out_file, std::ostream& err,
-          SheetMakerFactory make_sheet) {
-    if (make_sheet == nullptr) {
-        err << "rze: sheet: not available: this rze was built without Qt, which lays out the "
-               "page.\n";
-        return 1;
-    }
-    const std::unique_ptr<SheetMaker> maker = make_sheet();
-    ChannelRecorder counter;
-    try {
-        maker->Read(FromUtf8(plan_file), &counter);
-    } catch (const ConversionError& error) {
-        ReportError(err, Shown(plan_file) + ':' + std::to_string(counter.lines() + 1), error);
-        return 1;
-    } catch (const Error& error) {
-        ReportError(err, Shown(plan_file), error);
-        return 1;
-    }
-    const bool to_output = out_file == "-";
-    try {
-        maker->WritePdf(to_output ? std::u16string(kStandardOutputPath) : FromUtf8(out_file));
-    } catch (const Error& error) {
-        ReportError(err, to_output ? kStandardOutputName : Shown(out_file), error);
-        return 1;
-    }
-    return 0;
-}
-
-// Every plan against the licence: findings and the count of channels on the licence.
-int CheckLicence(const CheckRequest& request, std::ostream& out, std::ostream& err) {
-    Licence licence;
+// Reads the licence lists of the request into `licence`; false after reporting an error.
+bool ReadLicences(const CheckRequest& request, Licence& licence, std::ostream& err) {
     for (const auto& list : request.licences) {
         try {
             (void)ReadLicence(FromUtf8(list), FromUtf8(request.call_sign), licence);
         } catch (const LicenceReadError& error) {
             err << "rze: " << ToUtf8(WithFullStop(error.message())) << '\n';
-            return 1;
+            return false;
         } catch (const Error& error) {
-            ReportError(err, list, error);
-            return 1;
+            ReportError(err, Shown(list), error);
+            return false;
         }
+    }
+    return true;
+}
+
+// Every plan against the licence: findings and the count of channels on the licence.
+int CheckLicence(const CheckRequest& request, std::ostream& out, std::ostream& err) {
+    Licence licence;
+    if (!ReadLicences(request, licence, err)) {
+        return 1;
     }
     int status_code = 0;
     for (const auto& file : request.files) {
@@ -539,6 +523,64 @@ bool ParseCheck(const std::vector<std::string>& args, CheckRequest& request, std
     return !request.files.empty();
 }
 
+// The plan sheet of PLAN as a PDF in OUT; with a licence list (or band edges or a raster) the
+// sheet shows the check's findings, as "rze check" gives them. Findings do not fail the sheet.
+int Sheet(const CheckRequest& request, std::ostream& err, SheetMakerFactory make_sheet) {
+    if (make_sheet == nullptr) {
+        err << "rze: sheet: not available: this rze was built without Qt, which lays out the "
+               "page.\n";
+        return 1;
+    }
+    const std::string& plan_file = request.files[0];
+    const std::string& out_file = request.files[1];
+    Licence licence;
+    if (!ReadLicences(request, licence, err)) {
+        return 1;
+    }
+    const std::unique_ptr<SheetMaker> maker = make_sheet();
+    ChannelRecorder counter;
+    try {
+        maker->Read(FromUtf8(plan_file), &counter);
+    } catch (const ConversionError& error) {
+        ReportError(err, Shown(plan_file) + ':' + std::to_string(counter.lines() + 1), error);
+        return 1;
+    } catch (const Error& error) {
+        ReportError(err, Shown(plan_file), error);
+        return 1;
+    }
+    const bool has_licence = !request.licences.empty();
+    if (has_licence || request.options.band || request.options.raster) {
+        MemoryCellStore store;
+        bool opened = false;
+        ChannelRecorder read;
+        if (!Open(store, plan_file, err, opened, read)) {
+            return 1;
+        }
+        const PlanCheck check = CheckPlan(store, has_licence ? &licence : nullptr, request.options);
+        std::u16string summary;
+        if (has_licence) {
+            summary = OnLicenceSummary(check) + u" (";
+            for (std::size_t i = 0; i < request.licences.size(); ++i) {
+                summary += (i == 0 ? u"" : u", ") + ExtractFileName(FromUtf8(request.licences[i]));
+            }
+            summary += u")";
+        }
+        std::vector<std::u16string> findings;
+        for (const auto& finding : check.findings) {
+            findings.push_back(FindingLine(finding));
+        }
+        maker->SetLicenceCheck(summary, findings);
+    }
+    const bool to_output = out_file == "-";
+    try {
+        maker->WritePdf(to_output ? std::u16string(kStandardOutputPath) : FromUtf8(out_file));
+    } catch (const Error& error) {
+        ReportError(err, to_output ? kStandardOutputName : Shown(out_file), error);
+        return 1;
+    }
+    return 0;
+}
+
 int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     CheckRequest request;
     if (!ParseCheck(args, request, err)) {
@@ -579,8 +621,12 @@ int Dispatch(const std::vector<std::string>& args, std::istream& in, std::ostrea
     if (command == "import-csv" && operands == 2) {
         return ImportCsv(args[1], args[2], err);
     }
-    if (command == "sheet" && operands == 2) {
-        return Sheet(args[1], args[2], err, make_sheet);
+    if (command == "sheet" && operands >= 2) {
+        CheckRequest request;
+        if (!ParseCheck(args, request, err) || request.files.size() != 2) {
+            return Usage(err);
+        }
+        return Sheet(request, err, make_sheet);
     }
     if (command == "diff" && operands == 2) {
         return Diff(args[1], args[2], out, err);

@@ -16,6 +16,10 @@ public:
     virtual ~SheetMaker() = default;
     // Reads the plan's channels and bytes; raises what ReadFreq raises.
     virtual void Read(const std::u16string& plan, ChannelRecorder* recorder) = 0;
+    // The licence check's findings for the sheet, one line each, after the summary of what the
+    // plan was checked against (empty when no licence list was read).
+    virtual void SetLicenceCheck(const std::u16string& summary,
+                                 const std::vector<std::u16string>& findings) = 0;
     // Writes the sheet of the plan read as a PDF; raises InOutError.
     virtual void WritePdf(const std::u16string& out) = 0;
 };

@@ -21,6 +21,8 @@ struct PlanSheet {
     QString sha256;            // of the file's bytes, 64 lower-case hexadecimal digits
     // The findings of the licence check, one line each; none when no licence list is loaded.
     std::optional<QStringList> licence_findings;
+    // What the check was against: "25 of 27 channels on the licence (site-a licence.csv)".
+    QString licence_summary;
 };
 
 // The SHA-256 of a file's bytes, read a block at a time (a FIFO or a device is refused as the

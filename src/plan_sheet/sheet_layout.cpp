@@ -156,11 +156,14 @@ void PaintPlanSheet(QPainter& painter, const QRectF& area, const PlanSheet& shee
     // The licence findings come from the licence check once a list is loaded.
     y += DrawParagraph(painter, rest(), QStringLiteral("Licence check"), SheetFont(11, true)) +
          mm(1.5);
-    const QString findings =
-        sheet.licence_findings
-            ? (sheet.licence_findings->isEmpty() ? QStringLiteral("No findings.")
-                                                 : sheet.licence_findings->join(QLatin1Char('\n')))
-            : QStringLiteral("No licence list loaded.");
+    QString findings = QStringLiteral("No licence list loaded.");
+    if (sheet.licence_findings) {
+        findings =
+            sheet.licence_summary.isEmpty() ? QString() : sheet.licence_summary + QLatin1Char('\n');
+        findings += sheet.licence_findings->isEmpty()
+                        ? QStringLiteral("No findings.")
+                        : sheet.licence_findings->join(QLatin1Char('\n'));
+    }
     y += DrawParagraph(painter, rest(), findings, SheetFont(10)) + mm(8);
 
     y +=

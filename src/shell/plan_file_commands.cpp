@@ -6,6 +6,7 @@
 #include "exchange/plan_csv.h"
 #include "exchange/receiver_channels.h"
 #include "file_dialogs.h"
+#include "licence_checking.h"
 #include "main_window.h"
 #include "palette_colours.h"
 #include "plan_sheet/plan_sheet.h"
@@ -188,9 +189,19 @@ void PlanFileCommands::RequireSavedPlan() const {
     }
 }
 
+PlanSheet PlanFileCommands::CurrentSheet() const {
+    PlanSheet sheet = ReadPlanSheet(window_.SettingsFN, QDateTime::currentDateTime());
+    // The table is the saved file (RequireSavedPlan), so its check is the file's.
+    if (window_.licence_->HasLicence()) {
+        sheet.licence_summary = window_.licence_->StatusText();
+        sheet.licence_findings = window_.licence_->FindingLines();
+    }
+    return sheet;
+}
+
 void PlanFileCommands::Print() {
     RequireSavedPlan();
-    const PlanSheet sheet = ReadPlanSheet(window_.SettingsFN, QDateTime::currentDateTime());
+    const PlanSheet sheet = CurrentSheet();
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(QPageLayout(QPageSize(PageSizeForLocale(QLocale::system())),
                                       QPageLayout::Portrait,
@@ -216,7 +227,7 @@ void PlanFileCommands::ExportPdf() {
         return;
     }
     const std::u16string path = answer->path.toStdU16String();
-    const PlanSheet sheet = ReadPlanSheet(window_.SettingsFN, QDateTime::currentDateTime());
+    const PlanSheet sheet = CurrentSheet();
     const QByteArray pdf = PlanSheetPdf(sheet, PageSizeForLocale(QLocale::system()));
     SaveWholeFile(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())),
                   *window_.services_.file_ops);

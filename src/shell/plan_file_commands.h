@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plan_sheet/plan_sheet.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -60,6 +62,8 @@ private:
     void ShowRecentFiles();
     // The sheet describes the file: a table with unsaved changes must be saved first.
     void RequireSavedPlan() const;
+    // The sheet of the current file, with the licence check's findings when a list is loaded.
+    PlanSheet CurrentSheet() const;
 
     TfRiri_UHF_Radio& window_;
     QMenu& menu_;

@@ -579,6 +579,58 @@ TEST_F(RzeToolTest, SheetErrorsLeaveTheOutputUntouched) {
     EXPECT_EQ(folder.status, 1);
     EXPECT_NE(folder.err.find("File access denied."), std::string::npos) << folder.err;
 }
+
+// With a licence list the sheet carries what "rze check" finds, under what it was checked
+// against; the findings do not fail the sheet. A list that cannot be read, or options that
+// "check" refuses, leave the output as it was.
+TEST_F(RzeToolTest, SheetShowsTheLicenceChecksFindings) {
+    const fs::path licence_data = fs::path(RZE_TEST_DATA_DIR) / "licence";
+    const std::string plan = (licence_data / "site_a.cfg").string();
+    const std::string list = (licence_data / "plain_list.txt").string();
+    const RunResult result =
+        Run({"sheet", "--licence", list, "--raster", "12.5", plan, Path("sheet.pdf")});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    const std::string text = rze::testing::PdfText(Path("sheet.pdf"));
+    for (const char* line : {
+             "3 of 6 channels on the licence (plain_list.txt)",
+             "M3 462.5000: not on the licence (nearest 462.4750, 25.0 kHz away)",
+             "M5 464.5500: not on the licence (nearest 464.550051, 0.051 kHz away)",
+             "M6 469.9750: not on the licence (nearest 469.98125, 6.25 kHz away)",
+             // "off" may come out of the PDF as a ligature.
+             "M2 461.0313: o",
+             "the 12.5 kHz raster (nearest 461.0375, 6.2 kHz away)",
+         }) {
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    }
+    EXPECT_EQ(text.find("No licence list loaded"), std::string::npos) << text;
+
+    // Band edges alone: their findings, without a licence's summary.
+    const RunResult band = Run({"sheet", "--band", "461-463", plan, Path("band.pdf")});
+    EXPECT_EQ(band.status, 0) << band.err;
+    const std::string band_text = rze::testing::PdfText(Path("band.pdf"));
+    EXPECT_NE(band_text.find("M6 469.9750"), std::string::npos) << band_text;
+    EXPECT_EQ(band_text.find("channels on the licence"), std::string::npos) << band_text;
+
+    WriteBytes(Path("sheet.pdf"), "previous sheet");
+    struct Refusal {
+        std::vector<std::string> args;
+        int status;
+    };
+    const Refusal refusals[] = {
+        {{"sheet", "--licence", Path("missing.txt"), plan, Path("sheet.pdf")}, 1},
+        {{"sheet", "--call-sign", "WQZZ123", plan, Path("sheet.pdf")}, 2},
+        {{"sheet", "--raster", "7", plan, Path("sheet.pdf")}, 2},
+        {{"sheet", "--licence", list, plan, plan, Path("sheet.pdf")}, 2},
+        {{"sheet", "--licence", list, Path("sheet.pdf")}, 2},
+    };
+    for (const Refusal& refusal : refusals) {
+        const RunResult refused = Run(refusal.args);
+        EXPECT_EQ(refused.status, refusal.status) << refusal.args[1] << ": " << refused.err;
+        EXPECT_NE(refused.err, "");
+    }
+    EXPECT_EQ(ReadBytes(Path("sheet.pdf")), "previous sheet");
+}
 #else
 TEST_F(RzeToolTest, SheetSaysItIsNotAvailable) {
     const RunResult result = Run({"sheet", kReferencePreset, Path("sheet.pdf")});
