@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/stat.h>
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 #include <vector>
 
 namespace rze {
@@ -72,7 +74,8 @@ TEST_F(SettingsStoreTest, EachUnreadableKeyTakesItsOwnDefault) {
 
 TEST_F(SettingsStoreTest, ReadOnlyFileFailsWithThePathUntilWritable) {
     WriteBytes(file_, stored_text_);
-    ::chmod(file_.c_str(), 0444);
+    using std::filesystem::perms;
+    std::filesystem::permissions(file_, perms::owner_read | perms::group_read | perms::others_read);
     StoredSettings moved = stored_;
     moved.left = 100;
     try {
@@ -83,7 +86,8 @@ TEST_F(SettingsStoreTest, ReadOnlyFileFailsWithThePathUntilWritable) {
     }
     EXPECT_EQ(ReadBytes(file_), stored_text_);
 
-    ::chmod(file_.c_str(), 0644);
+    std::filesystem::permissions(file_, perms::owner_read | perms::owner_write | perms::group_read |
+                                            perms::others_read);
     WriteStoredSettings(path_, moved);
     EXPECT_EQ(ReadStoredSettings(path_, defaults_), moved);
 }
@@ -114,6 +118,7 @@ TEST_F(SettingsStoreTest, OneSaveWritesAllKeys) {
     EXPECT_EQ(ReadStoredSettings(path_, defaults_), stored_);
 }
 
+#ifndef _WIN32 // processes forked as two programs
 // Two programs closing at the same moment: each close replaces the file whole, so a reader
 // always finds all five values of one close, never a mix of both, and nothing is left behind.
 TEST_F(SettingsStoreTest, ConcurrentClosesNeverMix) {
@@ -151,6 +156,8 @@ TEST_F(SettingsStoreTest, ConcurrentClosesNeverMix) {
     EXPECT_TRUE(last == first || last == second);
     EXPECT_EQ(folder_.Entries(), std::vector<std::string>{"Settings.ini"});
 }
+
+#endif
 
 // Names that the file cannot hold as they are: refused, the file as it was.
 TEST_F(SettingsStoreTest, NamesThatCannotBeStored) {
@@ -195,9 +202,11 @@ TEST_F(SettingsStoreTest, LinesEndAtCrToo) {
 
 // Not a settings file: a FIFO or a folder is never waited on, a file beyond 1 MB not read.
 TEST_F(SettingsStoreTest, WhatIsNoSettingsFileGivesTheDefaults) {
+#ifndef _WIN32 // no FIFOs in the file system there
     ASSERT_EQ(::mkfifo(file_.c_str(), 0644), 0);
     EXPECT_EQ(ReadStoredSettings(path_, defaults_), defaults_);
     std::filesystem::remove(file_);
+#endif
     std::filesystem::create_directory(file_);
     EXPECT_EQ(ReadStoredSettings(path_, defaults_), defaults_);
     EXPECT_THROW(WriteStoredSettings(path_, stored_), Error);

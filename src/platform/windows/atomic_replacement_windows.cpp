@@ -19,7 +19,7 @@ namespace {
 // becomes the full path of the file or folder at the end of the chain, and `info` describes
 // that. A link whose end is missing gives ERROR_FILE_NOT_FOUND, so that no file is made at a
 // place a link chooses.
-int FollowLink(const FileOps& ops, std::string& path, FileInfo& info) {
+int FollowLinkChain(const FileOps& ops, std::string& path, FileInfo& info) {
     std::string end;
     if (const int error = ops.ReadLinkAt(-1, path, end)) {
         return error;
@@ -44,7 +44,7 @@ int CheckFolderOfNewFile(const FileOps& ops, const std::string& path) {
     FileInfo info;
     int error = ops.InspectAt(-1, folder, info);
     if (error == 0 && info.kind == FileInfo::Kind::kLink) {
-        error = FollowLink(ops, folder, info);
+        error = FollowLinkChain(ops, folder, info);
     }
     if (error == ERROR_FILE_NOT_FOUND || (error == 0 && info.kind != FileInfo::Kind::kDirectory)) {
         return ERROR_PATH_NOT_FOUND;
@@ -71,7 +71,7 @@ int AtomicReplacement::Walk(const std::string& path) {
     }
     std::string target = path;
     if (error == 0 && info.kind == FileInfo::Kind::kLink) {
-        error = FollowLink(ops_, target, info);
+        error = FollowLinkChain(ops_, target, info);
     }
     if (error != 0) {
         return error;
