@@ -9,6 +9,7 @@
 #include "platform/native_path.h"
 #include "platform/text_file.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <utility>
@@ -249,9 +250,12 @@ void PlanCsvParser::TakeRow() {
 }
 
 ReceiverChannels PlanCsvParser::Finish() {
-    if (!line_text_.empty()) { // the last line has no line end
+    const bool unended = !line_text_.empty();
+    if (unended) {
         EndLine();
     }
+    // No line follows a last line without its line end.
+    record_line_ = std::min(record_line_, unended ? line_ - 1 : line_);
     if (splitter_ && splitter_->InQuotes()) {
         Fail(u"A quoted field is not closed");
     }

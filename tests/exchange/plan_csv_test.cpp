@@ -141,6 +141,8 @@ TEST(PlanCsv, RefusesWhatItCannotTakeWithItsLine) {
     const Case cases[] = {
         {u"", 1, "The file has no header row (bank,channel,frequency_mhz)"},
         {u"\n\n", 3, "The file has no header row (bank,channel,frequency_mhz)"},
+        {u"\n \t", 2, "The file has no header row (bank,channel,frequency_mhz)"},
+        {u"bank,channel,frequency_mhz\nL,1,\"461", 2, "A quoted field is not closed"},
         {u"bank,channel\nL,1\n", 1,
          "The header has no column \"frequency_mhz\" (bank,channel,frequency_mhz)"},
         {u"channel,frequency_mhz\n", 1,
