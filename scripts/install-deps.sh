@@ -35,6 +35,8 @@ test_packages=(
     dpkg-dev desktop-file-utils appstream lintian
     shared-mime-info xdg-utils libfile-mimeinfo-perl libglib2.0-bin
     locales
+    # The plan sheet's tests read the PDF's text and draw its page (pdftotext, pdftoppm).
+    poppler-utils
     # The safe save's tests: access control lists (getfacl, setfacl) and signals delivered at
     # chosen system calls (strace).
     acl strace

@@ -5,6 +5,9 @@
 #include "platform/standard_streams.h"
 #include "platform/utf8_console.h"
 #include "rze_cli.h"
+#ifdef RZE_HAVE_SHEET
+#include "qt_sheet_maker.h"
+#endif
 
 #include <cstdio>
 #include <iostream>
@@ -15,9 +18,15 @@ int main(int argc, char* argv[]) {
     try {
         const rze::Utf8Console console;
         rze::SetNumberSeparators(rze::SystemNumberSeparators());
+#ifdef RZE_HAVE_SHEET
+        const rze::SheetMakerFactory make_sheet = rze::MakeQtSheetMaker;
+#else
+        const rze::SheetMakerFactory make_sheet = nullptr;
+#endif
         rze::StandardInputBuffer input_buffer;
         std::istream input(&input_buffer);
-        return rze::RunRze(rze::ProgramArguments(argc, argv), input, std::cout, std::cerr);
+        return rze::RunRze(rze::ProgramArguments(argc, argv), input, std::cout, std::cerr,
+                           make_sheet);
     } catch (...) {
         std::fputs("rze: Out of memory.\n", stderr);
         return 1;

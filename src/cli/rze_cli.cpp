@@ -10,11 +10,14 @@
 #include "exchange/clipboard_import.h"
 #include "exchange/frequency_file.h"
 #include "exchange/frequency_line.h"
+#include "exchange/plan_csv.h"
+#include "exchange/receiver_channels.h"
 #include "licence/licence_check.h"
 #include "licence/licence_reader.h"
 #include "platform/file_errors.h"
 #include "platform/native_path.h"
 #include "platform/standard_streams.h"
+#include "support/path_routines.h"
 #include "support/version_info.h"
 
 #include <cstddef>
@@ -37,6 +40,14 @@ constexpr const char* kUsage = R"(Usage:
   rze save --preset OUT    save the USA Standard preset to OUT
   rze import OUT           import numbers from standard input and save them to OUT
   rze check FILE...        say what the reader does with every line of each FILE
+  rze diff A B             list the channels that differ between the plans A and B as a
+                           receiver takes them (exit 0 equal, 1 different, 2 trouble)
+  rze export PLAN OUT      write the channels of PLAN to OUT as CSV (bank,channel,frequency_mhz)
+  rze import-csv IN OUT    open the CSV table IN as a plan and save it to OUT
+  rze sheet [--licence LIST [--call-sign CS] [--channel-width KHZ]] [--band LOW-HIGH]
+            [--raster KHZ] PLAN OUT
+                           write the printed sheet of PLAN (channels, SHA-256, and the
+                           findings of the check with the options of check) to OUT as PDF
   rze check --licence LIST [--call-sign CS] [--channel-width KHZ] [--band LOW-HIGH]
             [--raster KHZ] PLAN...
                            check each PLAN against a licence list, band edges (MHz) and a
@@ -309,19 +320,104 @@ int CheckLines(const CheckRequest& request, std::ostream& out) {
     return status_code;
 }
 
-// Every plan against the licence: findings and the count of channels on the licence.
-int CheckLicence(const CheckRequest& request, std::ostream& out, std::ostream& err) {
-    Licence licence;
+// The channels of a file for diff; false after reporting an error as Open does.
+bool ReadChannels(const std::string& file, ReceiverChannels& channels, std::ostream& err) {
+    ChannelRecorder counter;
+    try {
+        channels = ReadReceiverChannels(FromUtf8(file), &counter);
+        return true;
+    } catch (const ConversionError& error) {
+        ReportError(err, Shown(file) + ':' + std::to_string(counter.lines() + 1), error);
+    } catch (const Error& error) {
+        ReportError(err, Shown(file), error);
+    }
+    return false;
+}
+
+// Like diff(1): 0 when the plans give the same channels, 1 when they differ, 2 when a file
+// cannot be read, so that trouble is never taken for a difference.
+constexpr int kDiffTrouble = 2;
+
+int Diff(const std::string& before_file, const std::string& after_file, std::ostream& out,
+         std::ostream& err) {
+    ReceiverChannels before;
+    ReceiverChannels after;
+    const bool before_read = ReadChannels(before_file, before, err);
+    const bool after_read = ReadChannels(after_file, after, err);
+    if (!before_read || !after_read) {
+        return kDiffTrouble;
+    }
+    const auto differences = CompareChannels(before, after);
+    for (const auto& difference : differences) {
+        out << ToUtf8(DescribeDifference(difference)) << '\n';
+    }
+    return differences.empty() ? 0 : 1;
+}
+
+int Export(const std::string& plan_file, const std::string& out_file, std::ostream& err) {
+    ReceiverChannels channels;
+    if (!ReadChannels(plan_file, channels, err)) {
+        return 1;
+    }
+    const bool to_output = out_file == "-";
+    try {
+        WritePlanCsv(channels,
+                     to_output ? std::u16string(kStandardOutputPath) : FromUtf8(out_file));
+    } catch (const Error& error) {
+        ReportError(err, to_output ? kStandardOutputName : Shown(out_file), error);
+        return 1;
+    }
+    return 0;
+}
+
+// Opens the table as the editor's Import CSV does and saves it. The editor's table and writer
+// decide where a channel goes (a gap in a bank closes up; banks L and M of a plan of 18
+// channels or fewer are written exchanged, as the reader expects), and keep four decimals:
+// every channel that the saved file gives otherwise than the table is named.
+int ImportCsv(const std::string& in_file, const std::string& out_file, std::ostream& err) {
+    MemoryCellStore store;
+    ReceiverChannels channels;
+    try {
+        channels = ReadPlanCsv(FromUtf8(in_file));
+    } catch (const PlanCsvError& error) {
+        ReportError(err, Shown(in_file) + ':' + std::to_string(error.line()), error);
+        return 1;
+    } catch (const Error& error) {
+        ReportError(err, Shown(in_file), error);
+        return 1;
+    }
+    LoadChannels(store, channels);
+    const int status = SaveTo(store, out_file, err);
+    if (status == 0) {
+        for (const auto& moved : CompareChannels(channels, ChannelsAsSaved(store))) {
+            err << "rze: " << Shown(in_file)
+                << ": changed on saving: " << ToUtf8(DescribeDifference(moved)) << '\n';
+        }
+    }
+    return status;
+}
+
+// Reads the licence lists of the request into `licence`; false after reporting an error.
+bool ReadLicences(const CheckRequest& request, Licence& licence, std::ostream& err) {
     for (const auto& list : request.licences) {
         try {
             (void)ReadLicence(FromUtf8(list), FromUtf8(request.call_sign), licence);
         } catch (const LicenceReadError& error) {
             err << "rze: " << ToUtf8(WithFullStop(error.message())) << '\n';
-            return 1;
+            return false;
         } catch (const Error& error) {
-            ReportError(err, list, error);
-            return 1;
+            ReportError(err, Shown(list), error);
+            return false;
         }
+    }
+    return true;
+}
+
+// Every plan against the licence: findings and the count of channels on the licence.
+int CheckLicence(const CheckRequest& request, std::ostream& out, std::ostream& err) {
+    Licence licence;
+    if (!ReadLicences(request, licence, err)) {
+        return 1;
     }
     int status_code = 0;
     for (const auto& file : request.files) {
@@ -427,6 +523,64 @@ bool ParseCheck(const std::vector<std::string>& args, CheckRequest& request, std
     return !request.files.empty();
 }
 
+// The plan sheet of PLAN as a PDF in OUT; with a licence list (or band edges or a raster) the
+// sheet shows the check's findings, as "rze check" gives them. Findings do not fail the sheet.
+int Sheet(const CheckRequest& request, std::ostream& err, SheetMakerFactory make_sheet) {
+    if (make_sheet == nullptr) {
+        err << "rze: sheet: not available: this rze was built without Qt, which lays out the "
+               "page.\n";
+        return 1;
+    }
+    const std::string& plan_file = request.files[0];
+    const std::string& out_file = request.files[1];
+    Licence licence;
+    if (!ReadLicences(request, licence, err)) {
+        return 1;
+    }
+    const std::unique_ptr<SheetMaker> maker = make_sheet();
+    ChannelRecorder counter;
+    try {
+        maker->Read(FromUtf8(plan_file), &counter);
+    } catch (const ConversionError& error) {
+        ReportError(err, Shown(plan_file) + ':' + std::to_string(counter.lines() + 1), error);
+        return 1;
+    } catch (const Error& error) {
+        ReportError(err, Shown(plan_file), error);
+        return 1;
+    }
+    const bool has_licence = !request.licences.empty();
+    if (has_licence || request.options.band || request.options.raster) {
+        MemoryCellStore store;
+        bool opened = false;
+        ChannelRecorder read;
+        if (!Open(store, plan_file, err, opened, read)) {
+            return 1;
+        }
+        const PlanCheck check = CheckPlan(store, has_licence ? &licence : nullptr, request.options);
+        std::u16string summary;
+        if (has_licence) {
+            summary = OnLicenceSummary(check) + u" (";
+            for (std::size_t i = 0; i < request.licences.size(); ++i) {
+                summary += (i == 0 ? u"" : u", ") + ExtractFileName(FromUtf8(request.licences[i]));
+            }
+            summary += u")";
+        }
+        std::vector<std::u16string> findings;
+        for (const auto& finding : check.findings) {
+            findings.push_back(FindingLine(finding));
+        }
+        maker->SetLicenceCheck(summary, findings);
+    }
+    const bool to_output = out_file == "-";
+    try {
+        maker->WritePdf(to_output ? std::u16string(kStandardOutputPath) : FromUtf8(out_file));
+    } catch (const Error& error) {
+        ReportError(err, to_output ? kStandardOutputName : Shown(out_file), error);
+        return 1;
+    }
+    return 0;
+}
+
 int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     CheckRequest request;
     if (!ParseCheck(args, request, err)) {
@@ -436,7 +590,7 @@ int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream&
 }
 
 int Dispatch(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-             std::ostream& err) {
+             std::ostream& err, SheetMakerFactory make_sheet) {
     const std::string command = args.empty() ? "" : args[0];
     const std::size_t operands = args.empty() ? 0 : args.size() - 1;
     if (command == "--help" && operands == 0) {
@@ -461,6 +615,22 @@ int Dispatch(const std::vector<std::string>& args, std::istream& in, std::ostrea
     if (command == "import" && operands == 1) {
         return Import(args[1], in, err);
     }
+    if (command == "export" && operands == 2) {
+        return Export(args[1], args[2], err);
+    }
+    if (command == "import-csv" && operands == 2) {
+        return ImportCsv(args[1], args[2], err);
+    }
+    if (command == "sheet" && operands >= 2) {
+        CheckRequest request;
+        if (!ParseCheck(args, request, err) || request.files.size() != 2) {
+            return Usage(err);
+        }
+        return Sheet(request, err, make_sheet);
+    }
+    if (command == "diff" && operands == 2) {
+        return Diff(args[1], args[2], out, err);
+    }
     if (command == "check" && operands >= 1) {
         return Check(args, out, err);
     }
@@ -470,15 +640,17 @@ int Dispatch(const std::vector<std::string>& args, std::istream& in, std::ostrea
 } // namespace
 
 int RunRze(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-           std::ostream& err) {
-    int status = 1;
+           std::ostream& err, SheetMakerFactory make_sheet) {
+    // The status of a command that failed: diff keeps 1 for plans that differ.
+    const int failed = !args.empty() && args[0] == "diff" ? kDiffTrouble : 1;
+    int status = failed;
     try {
         // Every command writes through the watch, so that output that did not reach its place
         // (a full disk, a closed pipe) gives the same message in each, whenever it happened.
         OutputErrorWatch watch(*out.rdbuf());
         std::ostream watched(&watch);
         try {
-            status = Dispatch(args, in, watched, err);
+            status = Dispatch(args, in, watched, err, make_sheet);
         } catch (const Error& error) {
             err << "rze: " << ToUtf8(WithFullStop(error.message())) << '\n';
         } catch (const std::bad_alloc&) {
@@ -496,11 +668,11 @@ int RunRze(const std::vector<std::string>& args, std::istream& in, std::ostream&
             } catch (const Error& error) {
                 ReportError(err, kStandardOutputName, error);
             }
-            status = 1;
+            status = failed;
         }
     } catch (...) {
         // Even reporting failed (no memory left): the exit status still tells.
-        status = 1;
+        status = failed;
     }
     return status;
 }

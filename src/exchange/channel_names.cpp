@@ -8,6 +8,9 @@ namespace rze {
 
 namespace {
 
+// The banks in the order of their rows.
+constexpr std::u16string_view kBankLetters = u"LMH";
+
 struct Rename {
     const FileChannel* from;
     const FileChannel* to;
@@ -29,22 +32,31 @@ std::u16string Span(const FileChannel& first, const FileChannel& last) {
 } // namespace
 
 std::u16string ChannelName(int row) {
-    static constexpr char16_t kBanks[] = {u'L', u'M', u'H'};
     const int index = row - kFirstChannelRow;
-    return {kBanks[index / kRowsPerBank], static_cast<char16_t>(u'1' + index % kRowsPerBank)};
+    return {kBankLetters[static_cast<std::size_t>(index / kRowsPerBank)],
+            static_cast<char16_t>(u'1' + index % kRowsPerBank)};
+}
+
+int ChannelRow(std::u16string_view name) {
+    const std::size_t bank =
+        name.size() == 2 ? kBankLetters.find(name[0]) : std::u16string_view::npos;
+    if (bank == std::u16string_view::npos || name[1] < u'1' || name[1] > u'9') {
+        return 0;
+    }
+    return kFirstChannelRow + static_cast<int>(bank) * kRowsPerBank + (name[1] - u'1');
 }
 
 void ChannelRecorder::LineRead(std::int64_t number, const LineOutcome& outcome) {
     lines_ = number;
     if (outcome.kind == LineOutcome::Kind::SetsRow) {
-        values_[static_cast<std::size_t>(outcome.row)] = outcome.value;
+        values_[static_cast<std::size_t>(outcome.row - kFirstChannelRow)] = outcome.value;
     }
 }
 
 std::vector<FileChannel> ChannelRecorder::Channels() const {
     std::vector<FileChannel> channels;
     for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
-        if (const auto& value = values_[static_cast<std::size_t>(row)]) {
+        if (const auto& value = values_[static_cast<std::size_t>(row - kFirstChannelRow)]) {
             channels.push_back({ChannelName(row), FormatFixedWith(*value, 4, u'.')});
         }
     }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The names under which a frequency list file holds its frequencies ("L1" to "H9"). The writer
@@ -13,6 +14,12 @@
 // another tool may come back with its frequencies under other names; the receiver then finds
 // them there.
 namespace rze {
+
+inline constexpr int kChannelCount = kLastChannelRow;
+
+// The frequency of each channel a file sets, none for the others. Index 0 is L1 (row 1), 9 is M1,
+// 18 is H1.
+using ReceiverChannels = std::array<std::optional<long double>, kChannelCount>;
 
 // One channel of a file: its name and its frequency field, as "L1" and "461.0250".
 struct FileChannel {
@@ -25,6 +32,8 @@ struct FileChannel {
 // The name of a row as the reader takes it: L1 to L9 are rows 1 to 9, M rows 10 to 18, H rows
 // 19 to 27.
 std::u16string ChannelName(int row);
+// The row of a name ChannelName gives; 0 for any other text.
+int ChannelRow(std::u16string_view name);
 
 // Watches a read: the channels its lines set (a later line for the same row wins) and the
 // number of lines read, to say where a read that ended in an error stopped.
@@ -37,11 +46,13 @@ public:
     std::int64_t lines() const { return lines_; }
     // The channels set, in the order of their names (L1 first).
     std::vector<FileChannel> Channels() const;
+    // Their frequencies as the lines wrote them.
+    const ReceiverChannels& Values() const { return values_; }
 
 private:
     bool opened_ = false;
     std::int64_t lines_ = 0;
-    std::array<std::optional<long double>, 28> values_;
+    ReceiverChannels values_;
 };
 
 // "L1-L5 are now written as M1-M5" for the frequencies that `written` holds under other names

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace rze {
 
@@ -105,8 +106,9 @@ std::array<BankSource, 3> WriteOrder(const CellStore& store) {
     return WriteOrder(CountValidRows(store));
 }
 
-// Step of SaveFreq: the nine lines of one bank from the rows first_row to first_row + 8.
-void WriteBank(const CellStore& store, int first_row, char16_t letter, TextFileWriter& writer) {
+// The nine lines of one bank from the rows first_row to first_row + 8.
+void AddBank(const CellStore& store, int first_row, char16_t letter,
+             std::array<std::u16string, kLastChannelRow>& lines, std::size_t& next) {
     for (int k = 1; k <= kRowsPerBank; ++k) {
         const long double value = RowFreq(store, first_row + k - 1);
         std::u16string line{letter, static_cast<char16_t>(u'0' + k), u':'};
@@ -116,13 +118,12 @@ void WriteBank(const CellStore& store, int first_row, char16_t letter, TextFileW
         } else {
             line += kPlaceholder;
         }
-        writer.WriteLine(line);
+        lines[next++] = std::move(line);
     }
 }
 
-// The last step of a read that reached the end of the file, the mirror of SaveFreq's bank
-// order: exchanges rows 1 to 9 with rows 10 to 18 when at most 18 rows of the table hold a
-// valid frequency. True when it exchanged them.
+} // namespace
+
 bool ExchangeLowBanksIfFew(CellStore& store) {
     if (!LowBanksExchanged(CountValidRows(store))) {
         return false;
@@ -134,8 +135,6 @@ bool ExchangeLowBanksIfFew(CellStore& store) {
     }
     return true;
 }
-
-} // namespace
 
 void ReadFreq(CellStore& store, const std::u16string& path, StatusSink& status,
               ReadObserver* observer) {
@@ -164,11 +163,20 @@ void SaveFreq(const CellStore& store, const std::u16string& path, StatusSink& st
               const FileOps& ops) {
     status.Stat(u"Save frequencies to " + WithControlsEscaped(path));
     TextFileWriter writer(path, ops);
-    for (const BankSource& bank : WriteOrder(store)) {
-        WriteBank(store, bank.first_row, bank.letter, writer);
+    for (const auto& line : FrequencyListLines(store)) {
+        writer.WriteLine(line);
     }
     writer.Commit();
     status.Stat(u"Frequency list saved to " + WithControlsEscaped(path));
+}
+
+std::array<std::u16string, kLastChannelRow> FrequencyListLines(const CellStore& store) {
+    std::array<std::u16string, kLastChannelRow> lines;
+    std::size_t next = 0;
+    for (const BankSource& bank : WriteOrder(store)) {
+        AddBank(store, bank.first_row, bank.letter, lines, next);
+    }
+    return lines;
 }
 
 std::vector<FileChannel> WrittenChannels(const CellStore& store) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "channel_plan/cell_store.h"
+#include "channel_plan/channel_table.h"
 #include "platform/file_ops.h"
 #include "status_sink.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -50,6 +52,14 @@ void ReadFreq(CellStore& store, const std::u16string& path, StatusSink& status,
 // in place may hold part of the new lines: see AtomicReplacement).
 void SaveFreq(const CellStore& store, const std::u16string& path, StatusSink& status,
               const FileOps& ops = SystemFileOps());
+
+// The last step of a read that reached the end of the file, the mirror of SaveFreq's bank
+// order: exchanges rows 1 to 9 with rows 10 to 18 when at most 18 rows of the table hold a
+// valid frequency. True when it exchanged them.
+bool ExchangeLowBanksIfFew(CellStore& store);
+
+// The 27 lines SaveFreq writes for the table (without their line ends), L1 first.
+std::array<std::u16string, kLastChannelRow> FrequencyListLines(const CellStore& store);
 
 // The channels SaveFreq writes with a frequency, in the order of the file's lines.
 std::vector<FileChannel> WrittenChannels(const CellStore& store);

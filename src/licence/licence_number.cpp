@@ -58,19 +58,6 @@ bool Above(const LicenceNumber& number, long long threshold, bool or_equal) {
 
 } // namespace
 
-FrequencyUnit UnitNamedIn(std::u16string_view name) {
-    if (ContainsIgnoringCase(name, u"mhz")) {
-        return FrequencyUnit::kMegahertz;
-    }
-    if (ContainsIgnoringCase(name, u"khz")) {
-        return FrequencyUnit::kKilohertz;
-    }
-    if (ContainsIgnoringCase(name, u"hz")) {
-        return FrequencyUnit::kHertz;
-    }
-    return FrequencyUnit::kNone;
-}
-
 std::optional<LicenceNumber> ParseLicenceNumber(std::u16string_view text, bool comma_decimal) {
     std::size_t i = 0;
     while (i < text.size() && IsBlank(text[i])) {

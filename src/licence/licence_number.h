@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exchange/frequency_unit.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,8 +21,6 @@ inline constexpr Millihertz kMillihertzPerMegahertz = 1000 * kMillihertzPerKiloh
 // are all held as this one value, which keeps every sum and difference in range.
 inline constexpr Millihertz kHighestMillihertz = 1'000'000'000'000'000'000;
 
-enum class FrequencyUnit { kNone, kHertz, kKilohertz, kMegahertz };
-
 inline Millihertz MillihertzPer(FrequencyUnit unit) {
     switch (unit) {
     case FrequencyUnit::kHertz:
@@ -33,10 +33,6 @@ inline Millihertz MillihertzPer(FrequencyUnit unit) {
     }
     return kMillihertzPerMegahertz;
 }
-
-// The unit a column name or a cell's suffix names ("MHz", "kHz", "Hz", as in "Frequency (Hz)" or
-// "freq_mhz"), kNone when it names none. Case is ignored.
-FrequencyUnit UnitNamedIn(std::u16string_view name);
 
 // A number as licence lists write it: blanks, digits with an optional decimal point ("." or,
 // when `comma_decimal`, also ","), optionally a unit after it ("461.025 MHz"), blanks. `unit`

@@ -1,7 +1,7 @@
 #include "licence_reader.h"
 
 #include "channel_plan/text_routines.h"
-#include "csv_record.h"
+#include "exchange/csv_record.h"
 #include "platform/text_file.h"
 
 #include <cstdint>

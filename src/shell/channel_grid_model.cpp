@@ -25,6 +25,9 @@ void ChannelGridModel::SetCell(int column, int row, const std::u16string& text) 
         return;
     }
     cells_[column][row] = text;
+    if (IsFrequencyCell(column, row)) {
+        SetRowMarks(MarkSource::kComparison, {}); // they describe the table as it stood
+    }
     const QModelIndex changed = index(row, column);
     emit dataChanged(changed, changed);
     // Row 0 and column 0 are what the view's headers show.
@@ -36,17 +39,36 @@ void ChannelGridModel::SetCell(int column, int row, const std::u16string& text) 
     }
 }
 
-void ChannelGridModel::SetRowMarks(const RowMarks& marks) {
+void ChannelGridModel::SetRowMarks(MarkSource source, const RowMarks& marks) {
+    RowMarks& kept = marks_[static_cast<std::size_t>(source)];
     for (int row = 0; row < kRows; ++row) {
-        auto& mark = marks_[static_cast<std::size_t>(row)];
+        auto& mark = kept[static_cast<std::size_t>(row)];
         if (mark == marks[static_cast<std::size_t>(row)]) {
             continue;
         }
         mark = marks[static_cast<std::size_t>(row)];
         const QModelIndex changed = index(row, kFrequencyColumn);
         emit dataChanged(changed, changed,
-                         {Qt::BackgroundRole, Qt::ForegroundRole, Qt::ToolTipRole});
+                         {Qt::BackgroundRole, Qt::ForegroundRole, Qt::ToolTipRole, kRowMarkRole});
     }
+}
+
+std::optional<ChannelGridModel::RowMark> ChannelGridModel::ShownMark(int row) const {
+    std::optional<RowMark> shown;
+    for (const RowMarks& marks : marks_) {
+        const auto& mark = marks[static_cast<std::size_t>(row)];
+        if (!mark) {
+            continue;
+        }
+        if (!shown) {
+            shown = mark;
+            continue;
+        }
+        shown->background = mark->background;
+        shown->text = mark->text;
+        shown->tooltip += QLatin1Char('\n') + mark->tooltip;
+    }
+    return shown;
 }
 
 int ChannelGridModel::rowCount(const QModelIndex& parent) const {
@@ -66,6 +88,7 @@ QVariant ChannelGridModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
     case Qt::EditRole:
         return QString::fromStdU16String(text);
+    case kRowMarkRole:
     case Qt::ToolTipRole:
     case kRowWarningRole:
     case Qt::BackgroundRole:
@@ -73,9 +96,12 @@ QVariant ChannelGridModel::data(const QModelIndex& index, int role) const {
         if (!IsFrequencyCell(index.column(), index.row())) {
             return {};
         }
+        const std::optional<RowMark> mark = ShownMark(index.row());
+        if (role == kRowMarkRole) {
+            return mark ? QVariant(mark->tooltip) : QVariant();
+        }
         const RowWarning warning = RowWarningFor(text);
         if (warning == RowWarning::kNone) {
-            const auto& mark = marks_[static_cast<std::size_t>(index.row())];
             if (!mark || role == kRowWarningRole) {
                 return {};
             }
@@ -89,9 +115,13 @@ QVariant ChannelGridModel::data(const QModelIndex& index, int role) const {
         if (role == Qt::ToolTipRole) {
             // Where "." groups thousands, say why a frequency typed with "." is out of range.
             const std::u16string note = DotMisreadingNote(text);
-            return note.empty() ? RowWarningText(warning)
-                                : RowWarningText(warning) + QStringLiteral(": ") +
-                                      QString::fromStdU16String(note);
+            QString tooltip = note.empty() ? RowWarningText(warning)
+                                           : RowWarningText(warning) + QStringLiteral(": ") +
+                                                 QString::fromStdU16String(note);
+            if (mark) {
+                tooltip += QLatin1Char('\n') + mark->tooltip;
+            }
+            return tooltip;
         }
         return static_cast<int>(warning);
     }

@@ -21,9 +21,17 @@ public:
     // The RowWarning of a channel cell that holds text but no valid frequency, as an int;
     // nothing for other cells. The view gives such cells the warning colours of its palette.
     static constexpr int kRowWarningRole = Qt::UserRole;
+    // The tooltips of a marked row's marks, one line each, on its frequency cell; nothing for
+    // other cells.
+    static constexpr int kRowMarkRole = Qt::UserRole + 1;
 
-    // A mark another part of the window puts on a channel row (the licence check's): the row's
-    // colours and tooltip, where the row has no RowWarning of its own.
+    // Who marks channel rows. Each keeps its own marks; a row marked by both shows the colours
+    // of the later one here and the tooltips of both.
+    enum class MarkSource { kLicenceCheck, kComparison };
+    static constexpr int kMarkSources = 2;
+
+    // A mark another part of the window puts on a channel row: the row's colours and tooltip,
+    // where the row has no RowWarning of its own (the tooltip shows even then).
     struct RowMark {
         QColor background;
         QColor text;
@@ -34,8 +42,10 @@ public:
 
     explicit ChannelGridModel(QObject* parent = nullptr);
 
-    // Replaces the marks; rows whose mark changed signal dataChanged for the mark's roles alone.
-    void SetRowMarks(const RowMarks& marks);
+    // Replaces the marks of `source`; rows whose mark changed signal dataChanged for the mark's
+    // roles alone. The comparison's marks describe the table as it stood: the next change of a
+    // channel cell takes them away.
+    void SetRowMarks(MarkSource source, const RowMarks& marks);
 
     // Empty text outside the grid.
     std::u16string Cell(int column, int row) const;
@@ -55,8 +65,11 @@ private:
     static bool IsInGrid(int column, int row);
     static bool IsFrequencyCell(int column, int row);
 
+    // The mark the row shows: the colours of the last source that marks it, every tooltip.
+    std::optional<RowMark> ShownMark(int row) const;
+
     std::array<std::array<std::u16string, kRows>, kColumns> cells_;
-    RowMarks marks_;
+    std::array<RowMarks, kMarkSources> marks_;
 };
 
 } // namespace rze

@@ -96,7 +96,7 @@ void LicenceChecking::Refresh() {
         }
         mark->tooltip += ToQString(finding.text);
     }
-    model_.SetRowMarks(marks);
+    model_.SetRowMarks(ChannelGridModel::MarkSource::kLicenceCheck, marks);
     status_->setText(StatusText());
     status_->setVisible(!status_->text().isEmpty());
 }

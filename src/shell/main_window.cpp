@@ -16,6 +16,7 @@
 #include "log_memo.h"
 #include "main_menu.h"
 #include "menu_key_pass_through.h"
+#include "plan_file_commands.h"
 #include "platform/qt/widget_window.h"
 #include "platform/undecoded_names.h"
 #include "row_warning.h"
@@ -181,6 +182,7 @@ TfRiri_UHF_Radio::TfRiri_UHF_Radio(Services services, QWidget* parent)
     BuildPageKeys();
     licence_ = new LicenceChecking(*this, *grid_model_, services_.file_dialogs,
                                    services_.licence_questions);
+    plan_commands_ = new PlanFileCommands(*this);
     // The table has the focus when the window opens, so typing goes straight into a cell.
     grid_->setFocus();
 
@@ -429,10 +431,14 @@ void TfRiri_UHF_Radio::Open1Click() {
     if (!path) {
         return;
     }
+    OpenPath(*path);
+}
+
+void TfRiri_UHF_Radio::OpenPath(const std::u16string& path) {
     ShowTopAfterCommand();
     // One step with the file name: undoing it gives back the plan and the file it came from.
-    history_->ChangeFile(QStringLiteral("Open"), SettingsFN, *path, [this, &path] {
-        SettingsFN = *path;
+    history_->ChangeFile(QStringLiteral("Open"), SettingsFN, path, [this, &path] {
+        SettingsFN = path;
         // A read ended by an error leaves what the file gave so far, which counts as the
         // file's content: nothing then asks to save those rows; Save asks before it replaces
         // the file with them.
@@ -444,6 +450,7 @@ void TfRiri_UHF_Radio::Open1Click() {
         }
         history_->MarkStored(SettingsFN);
     });
+    plan_commands_->Remember(SettingsFN);
 }
 
 void TfRiri_UHF_Radio::ReadFrequencyFile(const std::u16string& path, bool as_open) {
@@ -521,6 +528,7 @@ void TfRiri_UHF_Radio::SaveWithDialog() {
         Report(notes);
     }
     licence_->Saved(SettingsFN);
+    plan_commands_->Remember(SettingsFN);
 }
 
 void TfRiri_UHF_Radio::Exit1Click() {
@@ -578,6 +586,26 @@ void TfRiri_UHF_Radio::Import1Click() {
         status += u"; " + note;
     }
     Stat(status);
+}
+
+void TfRiri_UHF_Radio::Compare1Click() {
+    plan_commands_->CompareWithFile();
+}
+
+void TfRiri_UHF_Radio::ExportCsv1Click() {
+    plan_commands_->ExportCsv();
+}
+
+void TfRiri_UHF_Radio::ImportCsv1Click() {
+    plan_commands_->ImportCsv();
+}
+
+void TfRiri_UHF_Radio::Print1Click() {
+    plan_commands_->Print();
+}
+
+void TfRiri_UHF_Radio::ExportPdf1Click() {
+    plan_commands_->ExportPdf();
 }
 
 void TfRiri_UHF_Radio::Undo1Click() {

@@ -35,6 +35,7 @@ class FileDialogs;
 enum class FileDialogKind;
 class LicenceChecking;
 class LicenceQuestions;
+class PlanFileCommands;
 struct StartupServices;
 class TableHistory;
 class UnsavedChangesQuestion;
@@ -103,6 +104,8 @@ public:
 
     // Commands of the menu. They raise errors; the menu runs them through RunCommand.
     void Open1Click();
+    // Open without its dialog: the file the user named (a recent file).
+    void OpenPath(const std::u16string& path);
     void Save1Click();
     void Exit1Click();
     void ClearAll1Click();
@@ -115,6 +118,12 @@ public:
     void Import1Click();
     void Undo1Click();
     void Redo1Click();
+    // The File menu's commands on whole plans (plan_file_commands.h).
+    void Compare1Click();
+    void ExportCsv1Click();
+    void ImportCsv1Click();
+    void Print1Click();
+    void ExportPdf1Click();
 
     // Keys of the table: Ctrl+V puts the lines or tab-separated cells of the clipboard's text
     // into the rows from the current row down, or a single value into the current cell as
@@ -150,6 +159,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Compare, CSV, the sheet and recent files of the File menu (plan_file_commands.h).
+    friend class PlanFileCommands;
     using Command = void (TfRiri_UHF_Radio::*)();
 
     // Where a read that ended in an error stopped: Save asks before it replaces that file.
@@ -219,6 +230,7 @@ private:
     bool started_ = false;
     PendingOuterSize pending_outer_size_;
     LicenceChecking* licence_ = nullptr;
+    PlanFileCommands* plan_commands_ = nullptr;
 };
 
 } // namespace rze

@@ -70,6 +70,20 @@ WarningRowColours WarningRowColoursFor(const QPalette& palette) {
     return colours;
 }
 
+MarkedRowColours MarkedRowColoursFor(const QPalette& palette) {
+    const QColor base = palette.color(QPalette::Active, QPalette::Base);
+    const QColor text = palette.color(QPalette::Active, QPalette::Text);
+    MarkedRowColours colours;
+    colours.background = Mix(base, palette.color(QPalette::Active, QPalette::Highlight), 0.3);
+    colours.text = ContrastRatio(text, colours.background) >= kReadableContrast
+                       ? text
+                       : (ContrastRatio(Qt::black, colours.background) >
+                                  ContrastRatio(Qt::white, colours.background)
+                              ? QColor(Qt::black)
+                              : QColor(Qt::white));
+    return colours;
+}
+
 namespace {
 
 // The first candidate with at least `contrast` to `background`; else black or white, whichever

@@ -26,6 +26,14 @@ struct WarningRowColours {
 };
 WarningRowColours WarningRowColoursFor(const QPalette& palette);
 
+// A channel row that a comparison found different: a tint of the palette's highlight, with
+// the text colour that reads better on it.
+struct MarkedRowColours {
+    QColor background;
+    QColor text;
+};
+MarkedRowColours MarkedRowColoursFor(const QPalette& palette);
+
 // The colour of the maker's name in the logo on `background`: the logo's own dark blue where
 // it reads well, a light blue on dark windows.
 QColor LogoNameColour(const QColor& background);

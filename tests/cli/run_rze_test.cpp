@@ -76,5 +76,16 @@ TEST(RunRze, OutputThatCannotBeWrittenFails) {
 #endif
 }
 
+// A program built without Qt hands in no sheet maker.
+TEST(RunRze, SheetWithoutAMakerIsNotAvailable) {
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunRze({"sheet", "plan.cfg", "sheet.pdf"}, in, out, err), 1);
+    EXPECT_EQ(err.str(), "rze: sheet: not available: this rze was built without Qt, which lays "
+                         "out the page.\n");
+    EXPECT_EQ(out.str(), "");
+}
+
 } // namespace
 } // namespace rze

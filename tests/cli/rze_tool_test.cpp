@@ -8,6 +8,9 @@
 #include "exchange/status_sink.h"
 #include "platform/number_format.h"
 #include "show_table.h"
+#if RZE_TOOL_HAS_SHEET
+#include "plan_sheet/pdf_text.h"
+#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -416,6 +419,226 @@ TEST_F(RzeToolTest, ImportErrorLeavesTheOutputUntouched) {
     EXPECT_EQ(result.err, "rze: standard input: 'abc' is not a valid floating point value.\n");
     EXPECT_FALSE(fs::exists(Path("out.cfg")));
 }
+
+// Hand-written variants of the saved preset for diff.
+std::string DiffData(const std::string& name) {
+    return (kData / "diff" / name).string();
+}
+
+// Files written differently that give a receiver the same channels: line ends, blanks, comments,
+// lines missing for channels without a frequency, fewer decimals, a space for the comma, the
+// flag in lower case, any order and a line overridden by a later one.
+TEST_F(RzeToolTest, DiffFindsNothingBetweenSpellingsOfOnePlan) {
+    for (const char* name : {"lf_line_ends.cfg", "blanks_and_comments.cfg", "other_spelling.cfg"}) {
+        SCOPED_TRACE(name);
+        const RunResult result = Run({"diff", kReferencePreset, DiffData(name)});
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, "");
+    }
+}
+
+// Files that the editor's table shows exactly as the preset, while a receiver gets other
+// channels: the table closes up gaps, exchanges banks L and M of a file with 18 channels or
+// fewer, and shows four decimals.
+TEST_F(RzeToolTest, DiffTellsPlansApartThatLookAlikeInTheTable) {
+    struct Case {
+        const char* file;
+        std::string differences;
+    };
+    const Case cases[] = {
+        {"gap_in_bank.cfg", "L6: 464.7500 -> (none)\nL8: (none) -> 464.7500\n"},
+        {"h_bank.cfg", "L1: 464.6000 -> (none)\nL2: 464.6250 -> (none)\nL3: 464.6500 -> (none)\n"
+                       "L4: 464.7000 -> (none)\nL5: 464.7250 -> (none)\nL6: 464.7500 -> (none)\n"
+                       "H1: (none) -> 464.6000\nH2: (none) -> 464.6250\nH3: (none) -> 464.6500\n"
+                       "H4: (none) -> 464.7000\nH5: (none) -> 464.7250\nH6: (none) -> 464.7500\n"},
+        {"extra_decimals.cfg", "M1: 461.02500 -> 461.02504\n"},
+    };
+    const std::string preset_table = Run({"show", kReferencePreset}).out;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(Run({"show", DiffData(c.file)}).out, preset_table);
+        const RunResult result = Run({"diff", kReferencePreset, DiffData(c.file)});
+        EXPECT_EQ(result.status, 1) << result.err;
+        EXPECT_EQ(result.out, c.differences);
+    }
+}
+
+// The frequencies keep "." and the file's own order whatever the locale: a comparison names
+// what the receiver gets.
+TEST_F(RzeToolTest, DiffNamesChannelsAsTheFileWritesThem) {
+    WriteBytes(Path("changed.cfg"), "M3:462.5,A\r\nH1:463,A\r\n");
+    WriteBytes(Path("before.cfg"), "M3:462.525,A\r\nL1:461.0000,U\r\n");
+    const RunResult result = Run({"diff", Path("before.cfg"), Path("changed.cfg")}, "",
+                                 kLocalesCanBeChosen ? "de_DE.UTF-8" : "C");
+    EXPECT_EQ(result.status, 1) << result.err;
+    EXPECT_EQ(result.out, "M3: 462.5250 -> 462.5000\nH1: (none) -> 463.0000\n");
+    const RunResult back = Run({"diff", Path("changed.cfg"), Path("before.cfg")});
+    EXPECT_EQ(back.out, "M3: 462.5000 -> 462.5250\nH1: 463.0000 -> (none)\n");
+}
+
+// Trouble is never taken for a difference: 2, with the messages of the other commands, for
+// each file that cannot be read.
+TEST_F(RzeToolTest, DiffReportsFilesItCannotRead) {
+    const RunResult missing = Run({"diff", Path("missing.cfg"), kReferencePreset});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_EQ(missing.err, "rze: " + Path("missing.cfg") + ": File not found.\n");
+
+    const RunResult both = Run({"diff", DiffData("fifth_line_error.cfg"), Path("missing.cfg")});
+    EXPECT_EQ(both.status, 2);
+    EXPECT_EQ(both.out, "");
+    EXPECT_EQ(both.err, "rze: " + DiffData("fifth_line_error.cfg") +
+                            ":5: '4x1.0000' is not a valid floating point value.\n" +
+                            "rze: " + Path("missing.cfg") + ": File not found.\n");
+
+    EXPECT_EQ(Run({"diff", kReferencePreset}).status, 2); // usage
+}
+
+// Export and import in a locale whose decimal separator is a comma: the CSV keeps ".", and the
+// file comes back byte for byte, also through standard output.
+TEST_F(RzeToolTest, CsvRoundTripGivesTheSameFile) {
+    const std::string locale = kLocalesCanBeChosen ? "de_DE.UTF-8" : "C";
+    for (const std::string& plan : {kReferencePreset, Data("nineteen_rows.cfg")}) {
+        SCOPED_TRACE(plan);
+        const RunResult exported = Run({"export", plan, Path("plan.csv")}, "", locale);
+        EXPECT_EQ(exported.status, 0) << exported.err;
+        EXPECT_EQ(ReadBytes(Path("plan.csv")).substr(0, 42),
+                  plan == kReferencePreset ? "bank,channel,frequency_mhz\r\nL,1,464.6000\r\n"
+                                           : "bank,channel,frequency_mhz\r\nL,1,401.1250\r\n");
+        const RunResult imported = Run({"import-csv", Path("plan.csv"), "-"}, "", locale);
+        EXPECT_EQ(imported.status, 0) << imported.err;
+        EXPECT_EQ(imported.err, "");
+        EXPECT_EQ(imported.out, ReadBytes(plan));
+    }
+}
+
+// The editor's table and writer place the channels: what they move is named, and the file is
+// still written.
+TEST_F(RzeToolTest, ImportCsvNamesChannelsTheSaveMoves) {
+    WriteBytes(Path("plan.csv"), "bank,channel,frequency (kHz)\nL,2,461025\nH,1,462500.04\n");
+    const RunResult result = Run({"import-csv", Path("plan.csv"), Path("plan.cfg")});
+    EXPECT_EQ(result.status, 0) << result.err;
+    const std::string note = "rze: " + Path("plan.csv") + ": changed on saving: ";
+    EXPECT_EQ(result.err, note + "L2: 461.0250 -> (none)\n" + note + "M1: (none) -> 461.0250\n" +
+                              note + "M2: (none) -> 462.5000\n" + note +
+                              "H1: 462.50004 -> (none)\n");
+    EXPECT_EQ(Run({"diff", Path("plan.cfg"), Path("plan.cfg")}).status, 0);
+}
+
+TEST_F(RzeToolTest, CsvErrorsLeaveTheOutputUntouched) {
+    WriteBytes(Path("out.cfg"), "previous plan\r\n");
+    WriteBytes(Path("bad.csv"), "bank,channel,frequency_mhz\r\nL,1,461\r\nL,1,462\r\n");
+    const RunResult bad = Run({"import-csv", Path("bad.csv"), Path("out.cfg")});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_EQ(bad.err,
+              "rze: " + Path("bad.csv") + ":3: Channel L1 is given again (first on line 2)\n");
+    const RunResult missing = Run({"import-csv", Path("missing.csv"), Path("out.cfg")});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, "rze: " + Path("missing.csv") + ": File not found.\n");
+    EXPECT_EQ(ReadBytes(Path("out.cfg")), "previous plan\r\n");
+
+    WriteBytes(Path("out.csv"), "previous table\r\n");
+    const RunResult plan = Run({"export", DiffData("fifth_line_error.cfg"), Path("out.csv")});
+    EXPECT_EQ(plan.status, 1);
+    EXPECT_EQ(plan.err, "rze: " + DiffData("fifth_line_error.cfg") +
+                            ":5: '4x1.0000' is not a valid floating point value.\n");
+    EXPECT_EQ(ReadBytes(Path("out.csv")), "previous table\r\n");
+}
+
+#if RZE_TOOL_HAS_SHEET
+// The sheet through the tool: no display needed, the paper of the locale, the file's hash, and
+// the errors of the other commands with the output left as it was.
+TEST_F(RzeToolTest, SheetWritesOnePageOfTheLocalesPaper) {
+    const RunResult result = Run({"sheet", kReferencePreset, Path("sheet.pdf")}, "", "en_US.UTF-8");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(rze::testing::PdfPageSize(Path("sheet.pdf")), "612 x 792 pts (letter)");
+    const std::string text = rze::testing::PdfText(Path("sheet.pdf"));
+    EXPECT_NE(text.find("a01ad5be42f8e603efa17fceda8a54dadb89e56e1b5642da42b787130147e4f1"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("464.7500"), std::string::npos) << text;
+
+    const RunResult a4 = Run({"sheet", kReferencePreset, Path("sheet.pdf")}, "", "de_DE.UTF-8");
+    EXPECT_EQ(a4.status, 0) << a4.err;
+    EXPECT_EQ(rze::testing::PdfPageSize(Path("sheet.pdf")), "595 x 842 pts (A4)");
+}
+
+TEST_F(RzeToolTest, SheetErrorsLeaveTheOutputUntouched) {
+    WriteBytes(Path("sheet.pdf"), "previous sheet");
+    const RunResult bad = Run({"sheet", DiffData("fifth_line_error.cfg"), Path("sheet.pdf")});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_EQ(bad.err, "rze: " + DiffData("fifth_line_error.cfg") +
+                           ":5: '4x1.0000' is not a valid floating point value.\n");
+    const RunResult missing = Run({"sheet", Path("missing.cfg"), Path("sheet.pdf")});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, "rze: " + Path("missing.cfg") + ": File not found.\n");
+    EXPECT_EQ(ReadBytes(Path("sheet.pdf")), "previous sheet");
+    const RunResult folder = Run({"sheet", kReferencePreset, Path("")});
+    EXPECT_EQ(folder.status, 1);
+    EXPECT_NE(folder.err.find("File access denied."), std::string::npos) << folder.err;
+}
+
+// With a licence list the sheet carries what "rze check" finds, under what it was checked
+// against; the findings do not fail the sheet. A list that cannot be read, or options that
+// "check" refuses, leave the output as it was.
+TEST_F(RzeToolTest, SheetShowsTheLicenceChecksFindings) {
+    const fs::path licence_data = fs::path(RZE_TEST_DATA_DIR) / "licence";
+    const std::string plan = (licence_data / "site_a.cfg").string();
+    const std::string list = (licence_data / "plain_list.txt").string();
+    const RunResult result =
+        Run({"sheet", "--licence", list, "--raster", "12.5", plan, Path("sheet.pdf")});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    const std::string text = rze::testing::PdfText(Path("sheet.pdf"));
+    for (const char* line : {
+             "3 of 6 channels on the licence (plain_list.txt)",
+             "M3 462.5000: not on the licence (nearest 462.4750, 25.0 kHz away)",
+             "M5 464.5500: not on the licence (nearest 464.550051, 0.051 kHz away)",
+             "M6 469.9750: not on the licence (nearest 469.98125, 6.25 kHz away)",
+             // "off" may come out of the PDF as a ligature.
+             "M2 461.0313: o",
+             "the 12.5 kHz raster (nearest 461.0375, 6.2 kHz away)",
+         }) {
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    }
+    EXPECT_EQ(text.find("No licence list loaded"), std::string::npos) << text;
+
+    // Band edges alone: their findings, without a licence's summary.
+    const RunResult band = Run({"sheet", "--band", "461-463", plan, Path("band.pdf")});
+    EXPECT_EQ(band.status, 0) << band.err;
+    const std::string band_text = rze::testing::PdfText(Path("band.pdf"));
+    EXPECT_NE(band_text.find("M6 469.9750"), std::string::npos) << band_text;
+    EXPECT_EQ(band_text.find("channels on the licence"), std::string::npos) << band_text;
+
+    WriteBytes(Path("sheet.pdf"), "previous sheet");
+    struct Refusal {
+        std::vector<std::string> args;
+        int status;
+    };
+    const Refusal refusals[] = {
+        {{"sheet", "--licence", Path("missing.txt"), plan, Path("sheet.pdf")}, 1},
+        {{"sheet", "--call-sign", "WQZZ123", plan, Path("sheet.pdf")}, 2},
+        {{"sheet", "--raster", "7", plan, Path("sheet.pdf")}, 2},
+        {{"sheet", "--licence", list, plan, plan, Path("sheet.pdf")}, 2},
+        {{"sheet", "--licence", list, Path("sheet.pdf")}, 2},
+    };
+    for (const Refusal& refusal : refusals) {
+        const RunResult refused = Run(refusal.args);
+        EXPECT_EQ(refused.status, refusal.status) << refusal.args[1] << ": " << refused.err;
+        EXPECT_NE(refused.err, "");
+    }
+    EXPECT_EQ(ReadBytes(Path("sheet.pdf")), "previous sheet");
+}
+#else
+TEST_F(RzeToolTest, SheetSaysItIsNotAvailable) {
+    const RunResult result = Run({"sheet", kReferencePreset, Path("sheet.pdf")});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("not available"), std::string::npos) << result.err;
+    EXPECT_FALSE(fs::exists(Path("sheet.pdf")));
+}
+#endif
 
 TEST_F(RzeToolTest, CheckSaysWhatEveryLineDoes) {
     const std::string file = Data("one_of_each.cfg");

@@ -1,5 +1,6 @@
 // The names under which a saved file holds the frequencies of the file they came from, and the
 // note that says which of them changed.
+#include "base/unicode.h"
 #include "channel_plan/channel_table.h"
 #include "channel_plan/memory_cell_store.h"
 #include "exchange/channel_names.h"
@@ -91,6 +92,28 @@ TEST(ChannelNames, TheReaderAndTheWriterAgreeOnTheWritersOwnFiles) {
                   {u"M1", u"462.0000"}, {u"M2", u"461.0250"}, {u"H9", u"463.0000"}}));
     EXPECT_EQ(RenamedChannelsNote(recorder.Channels(), WrittenChannels(store)),
               u"L1 is now written as M2");
+}
+
+// A name and its row are one rule both ways; texts that are no channel's name give no row.
+TEST(ChannelNames, NamesAndRowsReadBothWays) {
+    for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
+        EXPECT_EQ(ChannelRow(ChannelName(row)), row) << row;
+    }
+    EXPECT_EQ(ChannelName(1), u"L1");
+    EXPECT_EQ(ChannelName(10), u"M1");
+    EXPECT_EQ(ChannelName(27), u"H9");
+    for (const std::u16string_view text : {u"", u"L", u"L0", u"L10", u"l1", u"X1", u"H:"}) {
+        EXPECT_EQ(ChannelRow(text), 0) << ToUtf8(std::u16string(text));
+    }
+    // The recorder keeps each line's own value under its channel, a later line winning.
+    ChannelRecorder recorder;
+    recorder.LineRead(1, ClassifyLine(u"M2:462.02504,A"));
+    recorder.LineRead(2, ClassifyLine(u"H9:463.0000,A"));
+    recorder.LineRead(3, ClassifyLine(u"H9:464.0000,A"));
+    ReceiverChannels expected;
+    expected[10] = 462.02504L;
+    expected[26] = 464.0L;
+    EXPECT_EQ(recorder.Values(), expected);
 }
 
 } // namespace

@@ -124,5 +124,59 @@ TEST(RowWarning, LabelsAreNeverMarked) {
     EXPECT_FALSE(model.data(model.index(0, 1), Qt::ToolTipRole).isValid());
 }
 
+// The licence check's marks and a comparison's share the rows: each source replaces only its own,
+// a row marked by both shows the comparison's colours and both tooltips, and an edit takes the
+// comparison's marks away while the licence check's stay until it replaces them.
+TEST(ChannelGridModel, MarksOfTwoSourcesShareTheRows) {
+    using Source = ChannelGridModel::MarkSource;
+    ChannelGridModel model;
+    for (int row = 1; row <= 3; ++row) {
+        model.SetCell(1, row, u"461.0250");
+    }
+    const auto mark = [](Qt::GlobalColor background, const char* tooltip) {
+        return ChannelGridModel::RowMark{QColor(background), QColor(Qt::black),
+                                         QString::fromLatin1(tooltip)};
+    };
+    ChannelGridModel::RowMarks licence;
+    licence[1] = mark(Qt::red, "not on the licence");
+    licence[2] = mark(Qt::red, "off the raster");
+    ChannelGridModel::RowMarks comparison;
+    comparison[2] = mark(Qt::blue, "Differs from the file: M2");
+    comparison[3] = mark(Qt::blue, "Differs from the file: M3");
+    model.SetRowMarks(Source::kLicenceCheck, licence);
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+    model.SetRowMarks(Source::kComparison, comparison);
+    EXPECT_EQ(changes.count(), 2); // rows 2 and 3 alone
+
+    const auto tooltip = [&](int row) {
+        return model.data(model.index(row, 1), Qt::ToolTipRole);
+    };
+    const auto background = [&](int row) {
+        return model.data(model.index(row, 1), Qt::BackgroundRole);
+    };
+    EXPECT_EQ(tooltip(1).toString(), "not on the licence");
+    EXPECT_EQ(background(1).value<QColor>(), QColor(Qt::red));
+    EXPECT_EQ(tooltip(2).toString(), "off the raster\nDiffers from the file: M2");
+    EXPECT_EQ(background(2).value<QColor>(), QColor(Qt::blue));
+    EXPECT_EQ(tooltip(3).toString(), "Differs from the file: M3");
+    EXPECT_EQ(model.data(model.index(3, 1), ChannelGridModel::kRowMarkRole).toString(),
+              "Differs from the file: M3");
+
+    // A warning keeps its own colours and says why first; the marks' tooltips follow it.
+    model.SetRowMarks(Source::kComparison, comparison);
+    model.SetRowMarks(Source::kLicenceCheck, {});
+    EXPECT_FALSE(tooltip(1).isValid());
+    model.SetRowMarks(Source::kLicenceCheck, licence);
+    model.SetCell(1, 1, u"abc");
+    EXPECT_EQ(tooltip(1).toString(), "not a number\nnot on the licence");
+    EXPECT_FALSE(background(1).isValid());
+
+    // The edit took the comparison's marks away; the licence check's stay.
+    EXPECT_EQ(tooltip(2).toString(), "off the raster");
+    EXPECT_EQ(background(2).value<QColor>(), QColor(Qt::red));
+    EXPECT_FALSE(tooltip(3).isValid());
+    EXPECT_FALSE(model.data(model.index(3, 1), ChannelGridModel::kRowMarkRole).isValid());
+}
+
 } // namespace
 } // namespace rze::testing

@@ -6,7 +6,9 @@
 #include "channel_plan/channel_table.h"
 #include "fake_services.h"
 #include "licence/licence_check.h"
+#include "plan_sheet/pdf_text.h"
 #include "profile/profile_file.h"
+#include "profile/settings_store.h"
 #include "shell/channel_grid_model.h"
 #include "shell/channel_grid_view.h"
 #include "shell/licence_checking.h"
@@ -14,7 +16,6 @@
 #include "shell/licence_dialogs.h"
 #include "shell/main_window.h"
 #include "shell/palette_colours.h"
-#include "profile/settings_store.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,6 +27,7 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -120,7 +122,10 @@ TEST_F(LicenceWindowTest, MenuItemsStandInFileAndEdit) {
     const QList<QAction*> items = file->actions();
     const auto licence = items.indexOf(Item("LicenceList1"));
     ASSERT_GE(licence, 0);
-    EXPECT_EQ(items.indexOf(Item("Exit1")), licence + 1);
+    // After the commands on whole plans, before the recent files and Exit.
+    EXPECT_EQ(items.indexOf(Item("ExportPdf1")), licence - 1);
+    EXPECT_LT(licence, items.indexOf(Item("RecentFile1")));
+    EXPECT_LT(licence, items.indexOf(Item("Exit1")));
     EXPECT_EQ(Item("LicenceList1")->text(), QStringLiteral("&Licence List..."));
     const QMenu* edit = window_.menuBar()->findChild<QMenu*>(QStringLiteral("Edit1"));
     EXPECT_TRUE(edit->actions().contains(Item("CheckBandRaster1")));
@@ -192,6 +197,46 @@ TEST_F(LicenceWindowTest, TheSameFindingsAsRze) {
     questions_.band_and_raster = LicenceSettings{{}, {}, u"403-464", u"", u""};
     Item("CheckBandRaster1")->trigger();
     EXPECT_EQ(MarkedRows(), (std::vector<int>{3, 4, 5, 6}));
+}
+
+// The plan sheet carries the findings of the loaded licence, and a comparison's marks join the
+// licence check's on the same rows without taking them away.
+TEST_F(LicenceWindowTest, SheetAndComparisonShowTheFindingsToo) {
+    QTemporaryDir dir;
+    OpenPlan();
+    const QString sheet = dir.filePath(QStringLiteral("sheet.pdf"));
+    dialogs_.Choose(sheet);
+    Item("ExportPdf1")->trigger();
+    ASSERT_TRUE(errors_.shown.isEmpty()) << errors_.shown.join(u'\n').toStdString();
+    std::string text = rze::testing::PdfText(sheet.toStdString());
+    EXPECT_NE(text.find("No licence list loaded"), std::string::npos) << text;
+
+    OpenLicence("plain_list.txt");
+    dialogs_.Choose(sheet);
+    Item("ExportPdf1")->trigger();
+    ASSERT_TRUE(errors_.shown.isEmpty()) << errors_.shown.join(u'\n').toStdString();
+    text = rze::testing::PdfText(sheet.toStdString());
+    for (const QString& line :
+         {QStringLiteral("3 of 6 channels on the licence (plain_list.txt)"), kM3, kM5, kM6}) {
+        EXPECT_NE(text.find(line.toStdString()), std::string::npos) << line.toStdString() << text;
+    }
+
+    // site_a.cfg against the reference preset: M3 differs and is off the licence.
+    dialogs_.Choose(QString::fromStdString(
+        (std::filesystem::path(RZE_TEST_DATA_DIR) / "usa_standard.cfg").string()));
+    Item("Compare1")->trigger();
+    ASSERT_TRUE(errors_.shown.isEmpty()) << errors_.shown.join(u'\n').toStdString();
+    const QString tooltip = Cell(3, Qt::ToolTipRole).toString();
+    EXPECT_TRUE(tooltip.startsWith(kM3.mid(13))) << tooltip.toStdString();
+    EXPECT_TRUE(tooltip.contains(QStringLiteral("Differs from the file: M3")))
+        << tooltip.toStdString();
+    EXPECT_GT(MarkedRows().size(), 3U); // rows the licence check does not mark too
+    // An edit ends the comparison's marks; the licence check's follow the table.
+    QAbstractItemModel& model = *window_.Grid().model();
+    const QModelIndex first = model.index(1, kFrequencyColumn);
+    model.setData(first, first.data().toString() + QLatin1Char('0')); // the same frequency
+    EXPECT_EQ(MarkedRows(), (std::vector<int>{3, 5, 6}));
+    EXPECT_EQ(Cell(3, Qt::ToolTipRole).toString(), kM3.mid(13));
 }
 
 TEST_F(LicenceWindowTest, SaveWithFindingsAsksFirstAndTheLogKeepsThem) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/errors.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -7,11 +9,16 @@
 
 namespace rze {
 
+class CsvRecordTooLong : public Error {
+public:
+    using Error::Error;
+};
+
 // Splits the records of a delimited text with quoted fields as RFC 4180 has them, fed one line
 // at a time: a quoted field may hold the delimiter, doubled quotes and line ends, so a record
 // may take several lines. A quote inside an unquoted field is an ordinary character. Raises
-// Error with the reason when text follows a closing quote or a record grows beyond
-// `max_length` characters.
+// Error with the reason when text follows a closing quote, and CsvRecordTooLong when a record
+// grows beyond `max_length` characters.
 class CsvRecordSplitter {
 public:
     CsvRecordSplitter(char16_t delimiter, std::size_t max_length);

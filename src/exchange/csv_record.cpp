@@ -12,8 +12,9 @@ CsvRecordSplitter::CsvRecordSplitter(char16_t delimiter, std::size_t max_length)
 
 void CsvRecordSplitter::Count() {
     if (++length_ > max_length_) {
-        throw Error(u"the record is longer than " +
-                    IntToZeroPadded(static_cast<std::int64_t>(max_length_), 0) + u" characters");
+        throw CsvRecordTooLong(u"the record is longer than " +
+                               IntToZeroPadded(static_cast<std::int64_t>(max_length_), 0) +
+                               u" characters");
     }
 }
 

@@ -1,0 +1,290 @@
+#include "plan_csv.h"
+
+#include "base/text_basics.h"
+#include "base/unicode.h"
+#include "channel_plan/text_routines.h"
+#include "frequency_file.h"
+#include "frequency_unit.h"
+#include "platform/file_errors.h"
+#include "platform/native_path.h"
+#include "platform/text_file.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <utility>
+
+namespace rze {
+
+namespace {
+
+constexpr char16_t kByteOrderMark = u'\uFEFF';
+
+std::u16string Quoted(std::u16string_view text) {
+    return u"\"" + std::u16string(text) + u"\"";
+}
+
+char16_t LowerAscii(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
+}
+
+char16_t UpperAscii(char16_t c) {
+    return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c;
+}
+
+std::u16string LowerTrimmed(std::u16string_view text) {
+    std::u16string lower(TrimView(text));
+    for (char16_t& c : lower) {
+        c = LowerAscii(c);
+    }
+    return lower;
+}
+
+// Closes the descriptor however the read ends.
+class ReadDescriptor {
+public:
+    explicit ReadDescriptor(const std::u16string& path) {
+        if (const int error = OpenForReading(NativePath(path), fd_); error != 0) {
+            ThrowFileError(error);
+        }
+    }
+    ~ReadDescriptor() { CloseQuietly(fd_); }
+    ReadDescriptor(const ReadDescriptor&) = delete;
+    ReadDescriptor& operator=(const ReadDescriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_ = -1;
+};
+
+} // namespace
+
+std::vector<std::u16string> PlanCsvLines(const ReceiverChannels& channels) {
+    std::vector<std::u16string> lines{std::u16string(kPlanCsvHeader)};
+    for (int i = 0; i < kChannelCount; ++i) {
+        if (const auto& value = channels[static_cast<std::size_t>(i)]) {
+            const std::u16string name = ChannelName(i + 1);
+            lines.push_back(name.substr(0, 1) + u',' + name.substr(1) + u',' +
+                            ChannelFrequencyText(*value));
+        }
+    }
+    return lines;
+}
+
+void WritePlanCsv(const ReceiverChannels& channels, const std::u16string& path,
+                  const FileOps& ops) {
+    // The lines are ASCII, which UTF-8 and every ANSI code page write alike.
+    TextFileWriter writer(path, ops);
+    for (const auto& line : PlanCsvLines(channels)) {
+        writer.WriteLine(line);
+    }
+    writer.Commit();
+}
+
+void PlanCsvParser::Add(std::u16string_view piece) {
+    for (const char16_t c : piece) {
+        if (!started_) {
+            started_ = true;
+            if (c == kByteOrderMark) {
+                continue;
+            }
+        }
+        if (c == u'\n') {
+            EndLine();
+        } else if (line_text_.size() > kMaxLineLength) { // one more for a CR before the LF
+            FailTooLong();
+        } else {
+            line_text_ += c;
+        }
+    }
+}
+
+void PlanCsvParser::EndLine() {
+    std::u16string_view line = line_text_;
+    if (!line.empty() && line.back() == u'\r') {
+        line.remove_suffix(1);
+    }
+    if (!splitter_) {
+        if (TrimView(line).empty()) { // blank lines before the header
+            line_text_.clear();
+            record_line_ = ++line_;
+            return;
+        }
+        separator_ = GuessDelimiter(line);
+        splitter_.emplace(separator_, kMaxLineLength);
+    }
+    bool complete = false;
+    try {
+        complete = splitter_->AddLine(line);
+    } catch (const CsvRecordTooLong&) {
+        FailTooLong();
+    } catch (const Error& error) {
+        std::u16string message = error.message();
+        message[0] = UpperAscii(message[0]);
+        Fail(std::move(message));
+    }
+    line_text_.clear();
+    ++line_;
+    if (complete) {
+        fields_ = splitter_->fields();
+        TakeRecord();
+        record_line_ = line_;
+    }
+}
+
+void PlanCsvParser::TakeRecord() {
+    const bool blank = fields_.size() == 1 && TrimView(fields_[0]).empty();
+    if (blank) {
+        return;
+    }
+    if (have_header_) {
+        TakeRow();
+    } else {
+        TakeHeader();
+    }
+}
+
+void PlanCsvParser::FailTooLong() const {
+    Fail(u"Line " + IntToZeroPadded(record_line_, 0) + u" is longer than " +
+         IntToZeroPadded(static_cast<std::int64_t>(kMaxLineLength), 0) + u" characters");
+}
+
+void PlanCsvParser::Fail(std::u16string message) const {
+    throw PlanCsvError(record_line_, std::move(message));
+}
+
+std::u16string PlanCsvParser::FieldAt(int column) const {
+    const auto index = static_cast<std::size_t>(column);
+    return index < fields_.size() ? std::u16string(TrimView(fields_[index])) : std::u16string();
+}
+
+void PlanCsvParser::TakeHeader() {
+    for (int column = 0; column < static_cast<int>(fields_.size()); ++column) {
+        const std::u16string name = LowerTrimmed(fields_[static_cast<std::size_t>(column)]);
+        const FrequencyColumn frequency = ClassifyFrequencyColumn(name);
+        int* slot = name == u"bank"          ? &bank_column_
+                    : name == u"channel"     ? &channel_column_
+                    : frequency.is_frequency ? &frequency_column_
+                                             : nullptr;
+        if (slot == nullptr) {
+            continue; // a column of the user's own, such as notes
+        }
+        if (*slot >= 0) {
+            Fail(u"The columns " + Quoted(TrimView(fields_[static_cast<std::size_t>(*slot)])) +
+                 u" and " + Quoted(TrimView(fields_[static_cast<std::size_t>(column)])) +
+                 u" say the same");
+        }
+        if (slot == &frequency_column_) {
+            if (!frequency.unit) {
+                Fail(u"The frequency column " +
+                     Quoted(TrimView(fields_[static_cast<std::size_t>(column)])) +
+                     u" does not name its unit (Hz, kHz or MHz)");
+            }
+            unit_ = *frequency.unit;
+        }
+        *slot = column;
+    }
+    for (const auto& [column, name] :
+         {std::pair{bank_column_, u"bank"}, std::pair{channel_column_, u"channel"},
+          std::pair{frequency_column_, u"frequency_mhz"}}) {
+        if (column < 0) {
+            Fail(u"The header has no column " + Quoted(name) + u" (" +
+                 std::u16string(kPlanCsvHeader) + u")");
+        }
+    }
+    header_fields_ = fields_.size();
+    have_header_ = true;
+}
+
+void PlanCsvParser::TakeRow() {
+    // A field beyond the header's is most likely part of a number with a decimal comma in a
+    // table separated by commas ("461,025"): reading it would change the frequency.
+    for (std::size_t i = header_fields_; i < fields_.size(); ++i) {
+        if (!TrimView(fields_[i]).empty()) {
+            Fail(u"The row has more fields than the header (" + Quoted(TrimView(fields_[i])) +
+                 u"; a decimal comma in a table separated by commas?)");
+        }
+    }
+    const std::u16string bank = FieldAt(bank_column_);
+    const std::u16string channel = FieldAt(channel_column_);
+    std::u16string frequency = FieldAt(frequency_column_);
+
+    int bank_index = -1;
+    if (bank.size() == 1) {
+        const char16_t letter = LowerAscii(bank[0]);
+        bank_index = letter == u'l' ? 0 : letter == u'm' ? 1 : letter == u'h' ? 2 : -1;
+    }
+    if (bank_index < 0) {
+        Fail(Quoted(bank) + u" is not a bank (L, M or H)");
+    }
+    if (channel.size() != 1 || channel[0] < u'1' || channel[0] > u'9') {
+        Fail(Quoted(channel) + u" is not a channel number (1 to 9)");
+    }
+    const int index = bank_index * kRowsPerBank + (channel[0] - u'1');
+    const std::u16string name = ChannelName(index + 1);
+    auto& given_on = given_on_[static_cast<std::size_t>(index)];
+    if (given_on != 0) {
+        Fail(u"Channel " + name + u" is given again (first on line " +
+             IntToZeroPadded(given_on, 0) + u")");
+    }
+    given_on = record_line_;
+    if (frequency.empty()) {
+        return;
+    }
+    if (separator_ != u',' && frequency.find(u'.') == std::u16string::npos) {
+        for (char16_t& c : frequency) {
+            c = c == u',' ? u'.' : c;
+        }
+    }
+    long double value = 0;
+    try {
+        value = StrToFloatWith(MegahertzText(frequency, unit_), u'.', 0);
+    } catch (const ConversionError& error) {
+        Fail(ConversionError(frequency).message()); // the text as the file gives it
+    }
+    if (!IsValidFreq(value)) {
+        Fail(u"Channel " + name + u": " + FormatFixedWith(value, 4, u'.') +
+             u" MHz is outside 100 to 800 MHz");
+    }
+    channels_[static_cast<std::size_t>(index)] = value;
+}
+
+ReceiverChannels PlanCsvParser::Finish() {
+    const bool unended = !line_text_.empty();
+    if (unended) {
+        EndLine();
+    }
+    // No line follows a last line without its line end.
+    record_line_ = std::min(record_line_, unended ? line_ - 1 : line_);
+    if (splitter_ && splitter_->InQuotes()) {
+        Fail(u"A quoted field is not closed");
+    }
+    if (!have_header_) {
+        Fail(u"The file has no header row (" + std::u16string(kPlanCsvHeader) + u")");
+    }
+    return channels_;
+}
+
+ReceiverChannels ReadPlanCsv(const std::u16string& path) {
+    const ReadDescriptor file(path);
+    PlanCsvParser parser;
+    Utf8Decoder decoder;
+    std::string block(kTextFileBlockSize, '\0');
+    std::u16string text;
+    for (;;) {
+        std::size_t got = 0;
+        if (const int error = ReadSome(file.get(), block.data(), block.size(), got); error != 0) {
+            ThrowFileError(error);
+        }
+        text.clear();
+        if (got == 0) {
+            decoder.Finish(text);
+            parser.Add(text);
+            return parser.Finish();
+        }
+        decoder.Decode(std::string_view(block.data(), got), text);
+        parser.Add(text);
+    }
+}
+
+} // namespace rze

@@ -1,0 +1,141 @@
+#include "receiver_channels.h"
+
+#include "channel_plan/memory_cell_store.h"
+#include "channel_plan/text_routines.h"
+#include "frequency_line.h"
+#include "status_sink.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace rze {
+
+namespace {
+
+// The most decimals FormatFixedWith writes.
+constexpr int kMostDecimals = 18;
+
+// The value to 18 significant digits (FormatFixedWith's most), the zeros after the fourth
+// decimal dropped: "461.0250", "461.02504". A file written by hand may hold more than four
+// decimals, and a receiver is not known to round them.
+std::u16string ExactText(long double value) {
+    std::u16string text = FormatFixedWith(value, kMostDecimals, u'.');
+    const std::size_t point = text.find(u'.');
+    if (point == std::u16string::npos) {
+        return text;
+    }
+    const std::size_t shortest = point + 1 + 4;
+    std::size_t end = text.size();
+    while (end > shortest && text[end - 1] == u'0') {
+        --end;
+    }
+    text.resize(end);
+    return text;
+}
+
+int DecimalsFor(long double value) {
+    const std::u16string text = ExactText(value);
+    const std::size_t point = text.find(u'.');
+    return point == std::u16string::npos ? 4 : static_cast<int>(text.size() - point - 1);
+}
+
+std::u16string FrequencyOrNone(const std::optional<long double>& value, int decimals) {
+    return value ? FormatFixedWith(*value, decimals, u'.') : std::u16string(u"(none)");
+}
+
+} // namespace
+
+ReceiverChannels ReadReceiverChannels(const std::u16string& path, ChannelRecorder* recorder) {
+    ChannelRecorder own;
+    ChannelRecorder& used = recorder != nullptr ? *recorder : own;
+    // The table the reader fills is left aside: it may exchange banks and rounds to four
+    // decimals, where the lines' own values are wanted.
+    MemoryCellStore scratch;
+    NullStatusSink status;
+    ReadFreq(scratch, path, status, &used);
+    return used.Values();
+}
+
+ReceiverChannels ChannelsAsSaved(const CellStore& store) {
+    MemoryCellStore copy;
+    for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
+        SetRowText(copy, row, RowText(store, row));
+    }
+    Pack(copy);
+    ReceiverChannels channels;
+    const auto lines = FrequencyListLines(copy);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const LineOutcome outcome = ClassifyLine(lines[i]);
+        if (outcome.kind == LineOutcome::Kind::SetsRow) {
+            channels[i] = outcome.value;
+        }
+    }
+    return channels;
+}
+
+std::array<int, kChannelCount> RowsOfSavedChannels(const CellStore& store) {
+    // Pack moves the valid texts up in their order, so the n-th of them stands in row n, and
+    // Save writes row n under WrittenChannelName(n, count).
+    std::vector<int> valid_rows;
+    std::array<bool, kLastChannelRow + 1> is_valid{};
+    for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
+        if (IsValidFreq(RowFreq(store, row))) {
+            valid_rows.push_back(row);
+            is_valid[static_cast<std::size_t>(row)] = true;
+        }
+    }
+    const int count = static_cast<int>(valid_rows.size());
+    std::array<int, kChannelCount> rows{};
+    for (int packed = kFirstChannelRow; packed <= kLastChannelRow; ++packed) {
+        const int channel = ChannelRow(WrittenChannelName(packed, count)) - kFirstChannelRow;
+        rows[static_cast<std::size_t>(channel)] =
+            packed <= count ? valid_rows[static_cast<std::size_t>(packed - 1)]
+                            : (is_valid[static_cast<std::size_t>(packed)] ? 0 : packed);
+    }
+    return rows;
+}
+
+void LoadChannels(CellStore& store, const ReceiverChannels& channels) {
+    ClearAll(store);
+    for (int i = 0; i < kChannelCount; ++i) {
+        if (const auto& value = channels[static_cast<std::size_t>(i)]) {
+            SetRowText(store, kFirstChannelRow + i, FormatFixed(*value, 4));
+        }
+    }
+    ExchangeLowBanksIfFew(store);
+    Pack(store);
+}
+
+std::u16string ChannelFrequencyText(long double value) {
+    return ExactText(value);
+}
+
+std::vector<ChannelDifference> CompareChannels(const ReceiverChannels& before,
+                                               const ReceiverChannels& after) {
+    std::vector<ChannelDifference> differences;
+    for (int i = 0; i < kChannelCount; ++i) {
+        const auto& a = before[static_cast<std::size_t>(i)];
+        const auto& b = after[static_cast<std::size_t>(i)];
+        // Values are told apart as far as their texts tell them apart (18 significant digits,
+        // far below a hertz), so that a difference is always one that can be shown.
+        if (a.has_value() != b.has_value() ||
+            (a && ChannelFrequencyText(*a) != ChannelFrequencyText(*b))) {
+            differences.push_back({i, a, b});
+        }
+    }
+    return differences;
+}
+
+std::u16string DescribeDifference(const ChannelDifference& difference) {
+    int decimals = 4;
+    for (const auto& value : {difference.before, difference.after}) {
+        if (value && DecimalsFor(*value) > decimals) {
+            decimals = DecimalsFor(*value);
+        }
+    }
+    return ChannelName(difference.index + 1) + u": " +
+           FrequencyOrNone(difference.before, decimals) + u" -> " +
+           FrequencyOrNone(difference.after, decimals);
+}
+
+} // namespace rze

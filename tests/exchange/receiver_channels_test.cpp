@@ -1,0 +1,97 @@
+#include "base/unicode.h"
+#include "channel_plan/channel_table.h"
+#include "channel_plan/memory_cell_store.h"
+#include "common/temp_folder.h"
+#include "exchange/frequency_file.h"
+#include "exchange/receiver_channels.h"
+#include "exchange/status_sink.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace rze {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempFolder;
+using testing::U16;
+
+// What the editor compares a file with must be what Save would write: the table packed, banks
+// chosen by the number of valid rows. Checked against the file Save writes for tables of each
+// bank order, with gaps and texts the writer rewrites or drops.
+TEST(ChannelsAsSaved, AreTheChannelsOfTheSavedFile) {
+    const std::vector<std::vector<std::u16string>> tables = {
+        {},
+        {u"", u"461.025", u"abc", u" 462.5 MHz", u"900", u"463"},
+        std::vector<std::u16string>(19, u"461.5"),
+        std::vector<std::u16string>(27, u"470.12345"),
+    };
+    TempFolder dir;
+    for (const auto& texts : tables) {
+        SCOPED_TRACE(texts.size());
+        MemoryCellStore table;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            SetRowText(table, static_cast<int>(i) + 1, texts[i]);
+        }
+        const ReceiverChannels expected = ChannelsAsSaved(table);
+        EXPECT_EQ(RowText(table, 2), texts.size() > 1 ? texts[1] : u""); // left as it was
+
+        NullStatusSink status;
+        SaveFrequencyList(table, U16(dir / "plan.cfg"), status);
+        EXPECT_EQ(ReadReceiverChannels(U16(dir / "plan.cfg")), expected);
+    }
+}
+
+// The rows that feed each saved channel: found by changing one row at a time and seeing which
+// channel of the saved plan changes.
+TEST(RowsOfSavedChannels, FollowPackAndTheBankOrder) {
+    const std::vector<std::vector<std::u16string>> tables = {
+        {u"461", u"", u"abc", u"462", u"463"},
+        std::vector<std::u16string>(19, u"461.5"),
+        {u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"",   u"",
+         u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"470"},
+    };
+    for (const auto& texts : tables) {
+        SCOPED_TRACE(texts.size());
+        MemoryCellStore table;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            SetRowText(table, static_cast<int>(i) + 1, texts[i]);
+        }
+        const auto rows = RowsOfSavedChannels(table);
+        const ReceiverChannels saved = ChannelsAsSaved(table);
+        for (int i = 0; i < kChannelCount; ++i) {
+            const int row = rows[static_cast<std::size_t>(i)];
+            if (!saved[static_cast<std::size_t>(i)]) {
+                continue;
+            }
+            ASSERT_NE(row, 0) << i;
+            MemoryCellStore changed = table;
+            SetRowText(changed, row, u"799");
+            const auto differences = CompareChannels(saved, ChannelsAsSaved(changed));
+            ASSERT_EQ(differences.size(), 1U) << i;
+            EXPECT_EQ(differences[0].index, i);
+        }
+    }
+}
+
+TEST(DescribeDifference, WritesBothFrequenciesAlike) {
+    struct Case {
+        ChannelDifference difference;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{11, 462.5L, 462.525L}, "M3: 462.5000 -> 462.5250"},
+        {{18, std::nullopt, 463.0L}, "H1: (none) -> 463.0000"},
+        {{8, 464.55L, std::nullopt}, "L9: 464.5500 -> (none)"},
+        {{26, 470.0L, 470.00001L}, "H9: 470.00000 -> 470.00001"},
+        {{0, 461.025L, 461.0250000000001L}, "L1: 461.0250000000000 -> 461.0250000000001"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ToUtf8(DescribeDifference(c.difference)), c.text);
+    }
+}
+
+} // namespace
+} // namespace rze

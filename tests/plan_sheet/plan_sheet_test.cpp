@@ -1,0 +1,140 @@
+// The plan sheet read back from its PDF: what a printed page shows must match the file.
+#include "base/errors.h"
+#include "common/temp_folder.h"
+#include "pdf_text.h"
+#include "plan_sheet/plan_sheet.h"
+#include "plan_sheet/sheet_layout.h"
+
+#include <QCryptographicHash>
+#include <QLocale>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <regex>
+#include <string>
+
+namespace rze {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::PdfPages;
+using testing::PdfPageSize;
+using testing::PdfText;
+using testing::ReadBytes;
+using testing::TempFolder;
+using testing::U16;
+using testing::WriteBytes;
+
+const fs::path kReferencePreset = fs::path(RZE_TEST_DATA_DIR) / "usa_standard.cfg";
+
+// The hash of the bytes as the test reads them, not as the sheet does.
+std::string Sha256Of(const fs::path& file) {
+    const std::string bytes = ReadBytes(file);
+    return QCryptographicHash::hash(
+               QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())),
+               QCryptographicHash::Sha256)
+        .toHex()
+        .toStdString();
+}
+
+bool Shows(const std::string& text, const std::string& pattern) {
+    return std::regex_search(text, std::regex(pattern));
+}
+
+TEST(PlanSheet, PaperFollowsTheLocale) {
+    struct Case {
+        const char* locale;
+        QPageSize::PageSizeId size;
+    };
+    for (const Case& c : {Case{"en_US", QPageSize::Letter}, Case{"fr_CA", QPageSize::Letter},
+                          Case{"es_MX", QPageSize::Letter}, Case{"en_GB", QPageSize::A4},
+                          Case{"de_DE", QPageSize::A4}, Case{"C", QPageSize::A4}}) {
+        EXPECT_EQ(PageSizeForLocale(QLocale(QString::fromLatin1(c.locale))), c.size) << c.locale;
+    }
+}
+
+class PlanSheetPdf : public ::testing::Test {
+protected:
+    std::string Render(const fs::path& plan, QPageSize::PageSizeId size,
+                       std::optional<QStringList> findings = std::nullopt) {
+        PlanSheet sheet = ReadPlanSheet(U16(plan), QDateTime(QDate(2026, 5, 4), QTime(9, 30)));
+        sheet.licence_findings = std::move(findings);
+        const QByteArray pdf = rze::PlanSheetPdf(sheet, size);
+        WriteBytes(dir_ / "sheet.pdf", pdf.toStdString());
+        EXPECT_EQ(PdfPages(dir_ / "sheet.pdf"), "1");
+        return PdfText(dir_ / "sheet.pdf");
+    }
+
+    TempFolder dir_;
+};
+
+// The page names the file, its folder and the date, shows each of the 27 channels as the
+// receiver takes it (banks as the file writes them, not as the table shows them), and the
+// SHA-256 of exactly the file's bytes.
+TEST_F(PlanSheetPdf, ShowsTheFileAsTheReceiverTakesIt) {
+    const std::string text = Render(kReferencePreset, QPageSize::A4);
+    ASSERT_FALSE(text.empty()) << "pdftotext (poppler-utils) is needed";
+    EXPECT_TRUE(Shows(text, "usa_standard\\.cfg")) << text;
+    EXPECT_TRUE(Shows(text, std::regex_replace(kReferencePreset.parent_path().string(),
+                                               std::regex("[.]"), "\\.")))
+        << text;
+    EXPECT_TRUE(Shows(text, "2026-05-04 09:30")) << text;
+    const char* const expected[] = {"L1 +464\\.6000", "L2 +464\\.6250", "L6 +464\\.7500",
+                                    "L7 +\\(none\\)", "L9 +\\(none\\)", "M1 +461\\.0250",
+                                    "M9 +464\\.5500", "H1 +\\(none\\)", "H9 +\\(none\\)"};
+    for (const char* pattern : expected) {
+        EXPECT_TRUE(Shows(text, pattern)) << pattern << "\n" << text;
+    }
+    EXPECT_TRUE(Shows(text, Sha256Of(kReferencePreset))) << text;
+    EXPECT_TRUE(Shows(text, "No licence list loaded")) << text;
+    EXPECT_EQ(PdfPageSize(dir_ / "sheet.pdf"), "595 x 842 pts (A4)");
+}
+
+// A file written by hand: a fifth decimal, a comment, a channel set twice. Its hash changes
+// with any byte, also one the channels do not show.
+TEST_F(PlanSheetPdf, HandWrittenFileOnLetter) {
+    const std::string plan = "; site B\r\nH9:470.12345,A\nM3:462.5,A\r\nM3:462.525,a\r\n";
+    WriteBytes(dir_ / "site b.cfg", plan);
+    const std::string text =
+        Render(dir_ / "site b.cfg", QPageSize::Letter, QStringList{"M3: 462.5250 is licensed"});
+    EXPECT_TRUE(Shows(text, "H9 +470\\.12345")) << text;
+    EXPECT_TRUE(Shows(text, "M3 +462\\.5250")) << text;
+    EXPECT_TRUE(Shows(text, "L1 +\\(none\\)")) << text;
+    EXPECT_TRUE(Shows(text, "M3: 462\\.5250 is licensed")) << text;
+    EXPECT_TRUE(Shows(text, Sha256Of(dir_ / "site b.cfg"))) << text;
+    EXPECT_EQ(PdfPageSize(dir_ / "sheet.pdf"), "612 x 792 pts (letter)");
+
+    WriteBytes(dir_ / "site b.cfg", plan + "; checked\r\n");
+    EXPECT_NE(ReadPlanSheet(U16(dir_ / "site b.cfg"), {}).sha256.toStdString(),
+              Sha256Of(kReferencePreset));
+    EXPECT_EQ(ReadPlanSheet(U16(dir_ / "site b.cfg"), {}).sha256.toStdString(),
+              Sha256Of(dir_ / "site b.cfg"));
+}
+
+// A long folder wraps within the page instead of running off it.
+TEST_F(PlanSheetPdf, LongFolderStaysOnThePage) {
+    fs::path folder = dir_.path();
+    for (int i = 0; i < 6; ++i) {
+        folder /= "a-rather-long-folder-name-" + std::to_string(i);
+    }
+    fs::create_directories(folder);
+    fs::copy_file(kReferencePreset, folder / "plan.cfg");
+    const std::string text = Render(folder / "plan.cfg", QPageSize::A4);
+    std::string joined;
+    for (const char c : text) {
+        if (c != '\n' && c != ' ') {
+            joined += c;
+        }
+    }
+    EXPECT_NE(joined.find("a-rather-long-folder-name-5"), std::string::npos) << text;
+    EXPECT_TRUE(Shows(text, Sha256Of(folder / "plan.cfg"))) << text;
+}
+
+TEST(PlanSheet, ErrorsOfTheReaderReachTheCaller) {
+    TempFolder dir;
+    EXPECT_THROW(ReadPlanSheet(U16(dir / "missing.cfg"), {}), InOutError);
+    WriteBytes(dir / "bad.cfg", "L1:abc,A\r\n");
+    EXPECT_THROW(ReadPlanSheet(U16(dir / "bad.cfg"), {}), ConversionError);
+}
+
+} // namespace
+} // namespace rze
