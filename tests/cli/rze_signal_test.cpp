@@ -3,6 +3,7 @@
 // new content whole, and no temporary name is left. The signal handler's own installing and
 // removing are among the calls, so a signal at any step of arming or disarming the cleanup is
 // covered too.
+#include "common/memory_limit.h"
 #include "common/temp_folder.h"
 
 #include <cerrno>
@@ -100,6 +101,11 @@ int UnnamedFileCall(const fs::path& folder) {
 class RzeSignalTest : public ::testing::TestWithParam<Target> {};
 
 TEST_P(RzeSignalTest, SignalAtEveryCallOfASaveLeavesAWholePlan) {
+#ifdef RZE_SANITIZED_BUILD
+    // The sanitizers' runtime makes system calls of its own at start and exit (the leak check
+    // at exit cannot run under a tracer), so a signal sent at the n-th call lands in it.
+    GTEST_SKIP() << "the sanitizers' runtime shares the traced calls";
+#endif
     if (!StraceWorks()) {
         GTEST_SKIP() << "strace is not installed or may not trace here";
     }
