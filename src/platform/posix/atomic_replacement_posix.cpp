@@ -228,9 +228,11 @@ int AtomicReplacement::Save(const char* data, std::size_t size) {
     return error;
 }
 
-// A plain file of one name, in a folder where the program may add and remove names.
+// A plain file of one name, in a folder where the program may add and remove names. A file that
+// has no name left was replaced by another save while this one looked at it: what stands there
+// now is replaced in turn.
 bool AtomicReplacement::MayReplace() const {
-    return existing_->kind == FileInfo::Kind::kRegular && existing_->links == 1 &&
+    return existing_->kind == FileInfo::Kind::kRegular && existing_->links <= 1 &&
            ops_.CheckWritableAt(folder_, "") == 0;
 }
 
