@@ -43,4 +43,17 @@ std::u16string IntToZeroPadded(std::int64_t v, int n) {
     return PadZerosLeft(std::move(digits), n);
 }
 
+bool ContainsIgnoringAsciiCase(std::u16string_view text, std::u16string_view lower) {
+    for (std::size_t start = 0; start + lower.size() <= text.size(); ++start) {
+        bool same = true;
+        for (std::size_t i = 0; i < lower.size() && same; ++i) {
+            same = LowerAscii(text[start + i]) == lower[i];
+        }
+        if (same) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace rze

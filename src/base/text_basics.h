@@ -30,6 +30,14 @@ inline std::u16string_view TrimView(std::u16string_view s) {
 // S without blanks at both ends.
 std::u16string Trim(std::u16string_view s);
 
+// C with A to Z made lower case; every other character as it is.
+inline char16_t LowerAscii(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
+}
+
+// TEXT holds LOWER (given in lower case), the letters A to Z of TEXT taken in either case.
+bool ContainsIgnoringAsciiCase(std::u16string_view text, std::u16string_view lower);
+
 // The i-th character of S (i >= 1), or a space past its end (and, defensively, for i < 1).
 char16_t CharAtOrSpace(std::u16string_view s, int i);
 

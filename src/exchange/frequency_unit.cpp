@@ -1,5 +1,7 @@
 #include "frequency_unit.h"
 
+#include "base/text_basics.h"
+
 #include <string>
 #include <vector>
 
@@ -9,10 +11,6 @@ namespace {
 
 bool IsWordCharacter(char16_t c) {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
-}
-
-char16_t LowerAscii(char16_t c) {
-    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
 }
 
 std::vector<std::u16string> LowerWords(std::u16string_view name) {
@@ -40,32 +38,16 @@ std::optional<FrequencyUnit> UnitOfWord(std::u16string_view word) {
     return UnitNamedIn(word);
 }
 
-bool ContainsIgnoringCase(std::u16string_view text, std::u16string_view lower) {
-    if (lower.size() > text.size()) {
-        return false;
-    }
-    for (std::size_t start = 0; start + lower.size() <= text.size(); ++start) {
-        bool same = true;
-        for (std::size_t i = 0; i < lower.size() && same; ++i) {
-            same = LowerAscii(text[start + i]) == lower[i];
-        }
-        if (same) {
-            return true;
-        }
-    }
-    return false;
-}
-
 } // namespace
 
 FrequencyUnit UnitNamedIn(std::u16string_view name) {
-    if (ContainsIgnoringCase(name, u"mhz")) {
+    if (ContainsIgnoringAsciiCase(name, u"mhz")) {
         return FrequencyUnit::kMegahertz;
     }
-    if (ContainsIgnoringCase(name, u"khz")) {
+    if (ContainsIgnoringAsciiCase(name, u"khz")) {
         return FrequencyUnit::kKilohertz;
     }
-    if (ContainsIgnoringCase(name, u"hz")) {
+    if (ContainsIgnoringAsciiCase(name, u"hz")) {
         return FrequencyUnit::kHertz;
     }
     return FrequencyUnit::kNone;

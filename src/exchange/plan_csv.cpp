@@ -24,10 +24,6 @@ std::u16string Quoted(std::u16string_view text) {
     return u"\"" + std::u16string(text) + u"\"";
 }
 
-char16_t LowerAscii(char16_t c) {
-    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
-}
-
 char16_t UpperAscii(char16_t c) {
     return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c;
 }

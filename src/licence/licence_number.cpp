@@ -1,5 +1,7 @@
 #include "licence_number.h"
 
+#include "base/text_basics.h"
+
 #include <cstddef>
 
 namespace rze {
@@ -16,32 +18,8 @@ bool IsDigit(char16_t c) {
     return c >= u'0' && c <= u'9';
 }
 
-bool IsBlank(char16_t c) {
-    return c <= u' ';
-}
-
-char16_t Lower(char16_t c) {
-    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
-}
-
-bool ContainsIgnoringCase(std::u16string_view text, std::u16string_view part) {
-    if (part.size() > text.size()) {
-        return false;
-    }
-    for (std::size_t start = 0; start + part.size() <= text.size(); ++start) {
-        bool same = true;
-        for (std::size_t i = 0; i < part.size() && same; ++i) {
-            same = Lower(text[start + i]) == part[i];
-        }
-        if (same) {
-            return true;
-        }
-    }
-    return false;
-}
-
 bool EqualsIgnoringCase(std::u16string_view text, std::u16string_view lower) {
-    return text.size() == lower.size() && ContainsIgnoringCase(text, lower);
+    return text.size() == lower.size() && ContainsIgnoringAsciiCase(text, lower);
 }
 
 // The integer part of the number compared with a threshold.

@@ -1,5 +1,6 @@
 #include "licence_reader.h"
 
+#include "base/text_basics.h"
 #include "channel_plan/text_routines.h"
 #include "exchange/csv_record.h"
 #include "platform/text_file.h"
@@ -20,14 +21,10 @@ constexpr std::size_t kFrFrequency = 11;
 constexpr std::size_t kEmFrequency = 8;
 constexpr std::size_t kEmEmission = 10;
 
-char16_t Lower(char16_t c) {
-    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
-}
-
 std::u16string LowerText(std::u16string_view text) {
     std::u16string lower(text);
     for (char16_t& c : lower) {
-        c = Lower(c);
+        c = LowerAscii(c);
     }
     return lower;
 }
@@ -85,28 +82,28 @@ void AddTo(Licence& licence, const LicensedFrequency& entry, const NumberedLines
     }
 }
 
-// A plain list's line, without its comment, or a CSV cell. The unit written after the number
-// wins over the column's, which wins over the rule for numbers without one.
-std::optional<Millihertz> FrequencyOf(std::u16string_view text, FrequencyUnit column_unit,
-                                      bool comma_decimal) {
+// A number of a plain list's line (without its comment) or of a CSV cell, in millihertz. The
+// unit written after the number wins over the column's, which wins over `without_unit`, the
+// rule for numbers without one.
+std::optional<Millihertz> ValueOf(std::u16string_view text, FrequencyUnit column_unit,
+                                  bool comma_decimal,
+                                  Millihertz (*without_unit)(const LicenceNumber&)) {
     const auto number = ParseLicenceNumber(text, comma_decimal);
     if (!number) {
         return std::nullopt;
     }
     const FrequencyUnit unit = number->unit != FrequencyUnit::kNone ? number->unit : column_unit;
-    return unit != FrequencyUnit::kNone ? ToMillihertz(*number, unit)
-                                        : FrequencyWithoutUnit(*number);
+    return unit != FrequencyUnit::kNone ? ToMillihertz(*number, unit) : without_unit(*number);
+}
+
+std::optional<Millihertz> FrequencyOf(std::u16string_view text, FrequencyUnit column_unit,
+                                      bool comma_decimal) {
+    return ValueOf(text, column_unit, comma_decimal, FrequencyWithoutUnit);
 }
 
 std::optional<Millihertz> BandwidthOf(std::u16string_view text, FrequencyUnit column_unit,
                                       bool comma_decimal) {
-    const auto number = ParseLicenceNumber(text, comma_decimal);
-    if (!number) {
-        return std::nullopt;
-    }
-    const FrequencyUnit unit = number->unit != FrequencyUnit::kNone ? number->unit : column_unit;
-    return unit != FrequencyUnit::kNone ? ToMillihertz(*number, unit)
-                                        : BandwidthWithoutUnit(*number);
+    return ValueOf(text, column_unit, comma_decimal, BandwidthWithoutUnit);
 }
 
 void ReadPlainLine(std::u16string_view line, Licence& licence, const NumberedLines& lines) {
@@ -287,7 +284,7 @@ bool SameCallSign(std::u16string_view a, std::u16string_view b) {
         return false;
     }
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (Lower(a[i]) != Lower(b[i])) {
+        if (LowerAscii(a[i]) != LowerAscii(b[i])) {
             return false;
         }
     }

@@ -2,9 +2,6 @@
 
 #include "palette_colours.h"
 
-#include <QPalette>
-#include <initializer_list>
-
 namespace rze {
 
 namespace {
@@ -17,21 +14,7 @@ const QColor kLicenceTextOnDark(205, 185, 255);
 } // namespace
 
 LicenceRowColours LicenceRowColoursFor(const QPalette& palette) {
-    const QColor base = palette.color(QPalette::Active, QPalette::Base);
-    const QColor text = palette.color(QPalette::Active, QPalette::Text);
-    const bool dark = ContrastRatio(base, Qt::black) < ContrastRatio(text, Qt::black);
-    LicenceRowColours colours;
-    colours.background = Mix(base, kLicenceTint, dark ? 0.3 : 0.18);
-    const QColor violet = dark ? kLicenceTextOnDark : kLicenceTextOnLight;
-    colours.text = text;
-    for (const double share : {0.9, 0.7, 0.5, 0.3}) {
-        const QColor candidate = Mix(text, violet, share);
-        if (ContrastRatio(candidate, colours.background) >= kReadableContrast) {
-            colours.text = candidate;
-            break;
-        }
-    }
-    return colours;
+    return TintedRowColours(palette, kLicenceTint, 0.18, kLicenceTextOnLight, kLicenceTextOnDark);
 }
 
 } // namespace rze

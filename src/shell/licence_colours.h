@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QColor>
+#include "palette_colours.h"
 
 class QPalette;
 
@@ -8,10 +8,7 @@ namespace rze {
 
 // A channel row the licence check has a finding on: a cool tint of the cells' background, set
 // apart from the warm tint of a row warning, and a text that stays readable on it.
-struct LicenceRowColours {
-    QColor background;
-    QColor text;
-};
+using LicenceRowColours = RowColours;
 LicenceRowColours LicenceRowColoursFor(const QPalette& palette);
 
 } // namespace rze

@@ -50,24 +50,30 @@ QColor Mix(const QColor& from, const QColor& to, double share) {
                             channel(a.blueF(), b.blueF()));
 }
 
-WarningRowColours WarningRowColoursFor(const QPalette& palette) {
+RowColours TintedRowColours(const QPalette& palette, const QColor& tint, double light_share,
+                            const QColor& text_on_light, const QColor& text_on_dark) {
     const QColor base = palette.color(QPalette::Active, QPalette::Base);
     const QColor text = palette.color(QPalette::Active, QPalette::Text);
     // A dark scheme writes light text on a dark background.
     const bool dark = Luminance(base) < Luminance(text);
-    WarningRowColours colours;
-    colours.background = Mix(base, kWarningTint, dark ? 0.3 : 0.22);
-    // As red as it can be while it stays readable; the scheme's own text colour at worst.
-    const QColor red = dark ? kWarningTextOnDark : kWarningTextOnLight;
+    RowColours colours;
+    colours.background = Mix(base, tint, dark ? 0.3 : light_share);
+    // As near the given colour as it can be while it stays readable; the scheme's own text
+    // colour at worst.
+    const QColor towards = dark ? text_on_dark : text_on_light;
     colours.text = text;
     for (const double share : {0.9, 0.7, 0.5, 0.3}) {
-        const QColor candidate = Mix(text, red, share);
+        const QColor candidate = Mix(text, towards, share);
         if (ContrastRatio(candidate, colours.background) >= kReadableContrast) {
             colours.text = candidate;
             break;
         }
     }
     return colours;
+}
+
+WarningRowColours WarningRowColoursFor(const QPalette& palette) {
+    return TintedRowColours(palette, kWarningTint, 0.22, kWarningTextOnLight, kWarningTextOnDark);
 }
 
 MarkedRowColours MarkedRowColoursFor(const QPalette& palette) {

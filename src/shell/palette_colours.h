@@ -18,12 +18,21 @@ QColor Mix(const QColor& from, const QColor& to, double share);
 // The least contrast the colours below keep to their background.
 inline constexpr double kReadableContrast = 4.5;
 
-// A channel row that Pack and Save would drop: a warm tint of the cells' background and a
-// reddish text that stays readable on it.
-struct WarningRowColours {
+// The colours of a channel row that stands out: a background and the text on it.
+struct RowColours {
     QColor background;
     QColor text;
 };
+
+// The cells' background moved towards `tint` (by `light_share` in a light scheme, more in a dark
+// one), and the scheme's text moved as far towards `text_on_light` or `text_on_dark` as it can
+// while it stays readable on that background.
+RowColours TintedRowColours(const QPalette& palette, const QColor& tint, double light_share,
+                            const QColor& text_on_light, const QColor& text_on_dark);
+
+// A channel row that Pack and Save would drop: a warm tint of the cells' background and a
+// reddish text that stays readable on it.
+using WarningRowColours = RowColours;
 WarningRowColours WarningRowColoursFor(const QPalette& palette);
 
 // A channel row that a comparison found different: a tint of the palette's highlight, with
