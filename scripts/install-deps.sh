@@ -21,7 +21,7 @@ editor_packages=(
     fonts-dejavu-core
 )
 test_packages=(
-    git
+    git ccache
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     clang libclang-rt-14-dev
     xvfb xauth

@@ -9,6 +9,11 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 
+# Compiled objects are kept in ccache's folder outside the clone, keyed by what they were built
+# from, so a second run (or another clone) compiles only what changed. Paths below the clone
+# count from the clone, so another folder finds the same objects.
+export CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR="${PWD}" CCACHE_NOHASHDIR=1
+
 # Builds a Windows preset: the build lists the tests by running each test program under Wine, so
 # one Wine server serves them all (the tests then start their own, as a fixture of ctest).
 build_under_wine() {
