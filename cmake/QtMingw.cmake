@@ -49,7 +49,7 @@ find_program(RZE_MINGW_OBJDUMP x86_64-w64-mingw32-objdump REQUIRED)
 add_custom_target(rze_qt_runtime
     COMMAND ${CMAKE_COMMAND} -DDEST=${CMAKE_RUNTIME_OUTPUT_DIRECTORY} -DQT_DIR=${RZE_QT_MINGW_DIR}
             -DPLUGINS=platforms/qwindows.dll,platforms/qoffscreen.dll,styles/qwindowsvistastyle.dll
-            -DBINARIES=Qt6Core.dll,Qt6Gui.dll,Qt6Widgets.dll,Qt6Test.dll
+            -DBINARIES=Qt6Core.dll,Qt6Gui.dll,Qt6Widgets.dll,Qt6PrintSupport.dll,Qt6Test.dll
             -DSEARCH_DIRS=${RZE_MINGW_RUNTIME_DIRS} -DOBJDUMP=${RZE_MINGW_OBJDUMP}
             -P ${PROJECT_SOURCE_DIR}/cmake/DeployQtRuntime.cmake
     COMMENT "Putting Qt's DLLs and plugins next to the programs"

@@ -385,6 +385,10 @@ TEST_F(EditingTest, ALongStatusTextLeavesTheFileNameInView) {
 // The dialogs decode a Latin-1 name as UTF-8, with U+FFFD for its "\xe9": Open and Save reach
 // the file under its own bytes all the same, and make no file of the decoded name.
 TEST_F(EditingTest, ALatin1NameFromTheDialogsOpensAndSavesItsOwnFile) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows names are UTF-16, and a dialog gives the name itself: there are no "
+                    "bytes for it to decode";
+#endif
     const QByteArray folder = QFile::encodeName(folder_.path());
     const QByteArray bytes = folder + "/caf\xe9.cfg";
     std::ofstream(bytes.toStdString(), std::ios::binary) << "L1:462.5000,A\r\n";

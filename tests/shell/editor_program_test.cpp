@@ -4,9 +4,12 @@
 #include "base/unicode.h"
 #include "channel_plan/channel_table.h"
 #include "common/temp_folder.h"
+#include "platform/qt/qt_special_folders.h"
+#include "profile/settings_store.h"
 #include "shell/editor_program.h"
 #include "shell/main_window.h"
 #include "shell/warning_dialog.h"
+#include "support/known_folders.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -61,6 +64,39 @@ private:
     }
 
     std::vector<std::pair<std::string, std::optional<QByteArray>>> saved_;
+};
+
+// The desktop's folders as the program finds them. On POSIX they lie in the test's temporary
+// home, which HOME and XDG_CONFIG_HOME lead to; Windows takes its folders from the user's
+// profile, whatever the environment says, so there they are the user's own.
+std::filesystem::path SettingsFileOfThisUser() {
+    return std::filesystem::path(SettingsFilePath(LocalAppDataFolder(QtSpecialFolders())));
+}
+std::string DefaultPlanOfThisUser() {
+    return ToUtf8(DefaultSettingsFN(DocumentsFolder(QtSpecialFolders())));
+}
+
+// A file's name as the program holds it: on POSIX its bytes, those that are not UTF-8 kept as
+// they are; on Windows its UTF-16 name.
+std::u16string NameOf(const std::filesystem::path& path) {
+#ifdef _WIN32
+    return path.u16string();
+#else
+    return FromUtf8(path.string());
+#endif
+}
+
+// Removes the settings file of this user before a run and after it, so that each run is a
+// first run and leaves nothing behind in a real profile.
+class FreshSettings {
+public:
+    FreshSettings() { std::filesystem::remove(SettingsFileOfThisUser()); }
+    FreshSettings(const FreshSettings&) = delete;
+    FreshSettings& operator=(const FreshSettings&) = delete;
+    ~FreshSettings() {
+        std::error_code ignored;
+        std::filesystem::remove(SettingsFileOfThisUser(), ignored);
+    }
 };
 
 std::string ReadText(const std::filesystem::path& path) {
@@ -224,6 +260,7 @@ TEST(EditorProgram, StartsWithTheWarningAloneAndWritesTheSettingsAtClose) {
     environment.Set("QT_QPA_PLATFORM", "offscreen");
     environment.Set("HOME", home.path().string());
     environment.Set("XDG_CONFIG_HOME", (home.path() / "config").string());
+    FreshSettings fresh;
     Sightings seen;
     UserStandIn user(seen);
     int hook_runs = 0;
@@ -243,12 +280,9 @@ TEST(EditorProgram, StartsWithTheWarningAloneAndWritesTheSettingsAtClose) {
     EXPECT_TRUE(seen.warning_has_program_icon);
     EXPECT_EQ(seen.windows_shown, 1);
     // First run: the remembered file is the default one in the documents folder.
-    const std::string settings =
-        ReadText(home.path() / "config" / "Vessik" / "RiriZazozErozide" / "Settings.ini");
+    const std::string settings = ReadText(SettingsFileOfThisUser());
     EXPECT_NE(settings.find("[FORM]"), std::string::npos) << settings;
-    EXPECT_NE(
-        settings.find("SettingsFN=" + (home.path() / "Documents").string() + "/Oru8_RadioFreq.cfg"),
-        std::string::npos)
+    EXPECT_NE(settings.find("SettingsFN=" + DefaultPlanOfThisUser() + "\r\n"), std::string::npos)
         << settings;
 }
 
@@ -259,7 +293,8 @@ TEST(EditorProgram, OpensTheFileNamedOnTheCommandLine) {
         const char* name;
         bool exists;
     };
-    // "caf\xe9.cfg" is a Latin-1 name, not UTF-8: it opens under its own bytes.
+    // "caf\xe9.cfg" is a Latin-1 name, not UTF-8: on POSIX it opens under its own bytes; on
+    // Windows the bytes are read in the ANSI code page, and the name is "caf\u00e9.cfg".
     for (const Case& c :
          {Case{"plan.cfg", true}, Case{"missing.cfg", false}, Case{"caf\xe9.cfg", true}}) {
         TempFolder home;
@@ -271,6 +306,7 @@ TEST(EditorProgram, OpensTheFileNamedOnTheCommandLine) {
         if (c.exists) {
             std::ofstream(plan, std::ios::binary) << "L1:462.5000,A\r\n";
         }
+        FreshSettings fresh;
         const std::filesystem::path working = std::filesystem::current_path();
         std::filesystem::current_path(home.path());
         Sightings seen;
@@ -289,14 +325,13 @@ TEST(EditorProgram, OpensTheFileNamedOnTheCommandLine) {
             EXPECT_TRUE(seen.errors.empty())
                 << c.name << (seen.errors.empty() ? "" : seen.errors[0]);
             EXPECT_EQ(seen.warnings_shown, 1) << c.name;
-            EXPECT_EQ(seen.settings_fn, FromUtf8(plan.string()));
+            EXPECT_EQ(seen.settings_fn, NameOf(plan));
             EXPECT_EQ(seen.first_row, u"462.5000");
         } else {
             EXPECT_EQ(seen.errors, std::vector<std::string>{"File not found."});
         }
-        const std::string settings =
-            ReadText(home.path() / "config" / "Vessik" / "RiriZazozErozide" / "Settings.ini");
-        EXPECT_NE(settings.find("SettingsFN=" + plan.string() + "\r\n"), std::string::npos)
+        const std::string settings = ReadText(SettingsFileOfThisUser());
+        EXPECT_NE(settings.find("SettingsFN=" + ToUtf8(NameOf(plan)) + "\r\n"), std::string::npos)
             << settings;
     }
 }

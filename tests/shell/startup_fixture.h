@@ -8,6 +8,7 @@
 #include "platform/std_file_system.h"
 #include "shell/main_window.h"
 #include "shell/startup_services.h"
+#include "support/path_routines.h"
 
 #include <QString>
 #include <QTest>
@@ -41,13 +42,15 @@ public:
 };
 
 // This machine's volumes, except that every path under `unplugged` lies on a drive that is not
-// ready (a removable disk taken out).
+// ready (a removable disk taken out). Where paths have drives, the volume asked about is the
+// drive's root, so the whole drive that holds `unplugged` is taken out.
 class PluggableVolumes final : public VolumeQuery {
 public:
     std::u16string unplugged;
 
     std::optional<std::u16string> Label(const std::u16string& root) const override {
-        if (!unplugged.empty() && root.starts_with(unplugged)) {
+        if (!unplugged.empty() &&
+            (root.starts_with(unplugged) || root == VolumeRootOf(unplugged))) {
             return std::nullopt;
         }
         return real_.Label(root);

@@ -1,8 +1,10 @@
 // Start-up and close of the main window: what the settings file restores and keeps, the table
 // the window starts with, the warning shown before the window appears, and a close that cannot
 // write its settings.
+#include "base/unicode.h"
 #include "channel_plan/channel_table.h"
 #include "modal_answer.h"
+#include "platform/ansi_code_page.h"
 #include "shell/log_memo.h"
 #include "shell/startup_services.h"
 #include "shell/warning_dialog.h"
@@ -51,9 +53,8 @@ protected:
 TEST_F(StartupSequenceTest, FirstRunLoadsThePresetShowsTheWarningAloneAndWritesAtClose) {
     TfRiri_UHF_Radio& window = Start();
 
-    EXPECT_EQ(window.ChProgINIFilename,
-              U16(app_data_.path()) + u"/Vessik/RiriZazozErozide/Settings.ini");
-    EXPECT_EQ(window.SettingsFN, U16(documents_.path()) + u"/Oru8_RadioFreq.cfg");
+    EXPECT_EQ(window.ChProgINIFilename, SettingsPath());
+    EXPECT_EQ(window.SettingsFN, U16(Document("Oru8_RadioFreq.cfg")));
     const auto& cells = window.Cells();
     EXPECT_EQ(cells.Cell(0, 0), u"Channel");
     EXPECT_EQ(cells.Cell(1, 0), u"Frequency");
@@ -478,20 +479,32 @@ TEST_F(StartupSequenceTest, NameThatCannotBeStoredIsNotRemembered) {
         << window.LogMemo().toPlainText().toStdString();
 }
 
-// A remembered name from an old 8-bit system (byte 0xE9) opens the file of exactly its bytes,
-// and the close stores the same bytes again.
+// A remembered name from an old 8-bit system (byte 0xE9). On POSIX, where a name is bytes, it
+// opens the file of exactly its bytes, and the close stores the same bytes again. On Windows,
+// where a name is UTF-16, the value is read in the ANSI code page, as the system's own profile
+// functions wrote it, and the close stores that name in UTF-8.
 TEST_F(StartupSequenceTest, NameThatIsNotUtf8IsOpenedAndKept) {
-    const std::string name = DocumentText("caf\xE9.cfg");
-    WriteBytes(name, "L1:461.025,A\r\nL2:462.5,A\r\n");
-    StoreSettings(std::string(kStoredFrame) + "[OPTIONS]\r\nSettingsFN=" + name + "\r\n");
+    const std::string stored = DocumentText("caf") + "\xE9.cfg";
+#ifdef _WIN32
+    std::u16string name = U16(documents_.path()) + u"\\";
+    AppendFromAnsiCodePage(name, "caf\xE9.cfg", true);
+    const fs::path file(name);
+    const std::string stored_at_close = ToUtf8(name);
+#else
+    const std::u16string name = U16(documents_.path()) + u"/caf\xDCE9.cfg";
+    const fs::path file(stored);
+    const std::string& stored_at_close = stored;
+#endif
+    WriteBytes(file, "L1:461.025,A\r\nL2:462.5,A\r\n");
+    StoreSettings(std::string(kStoredFrame) + "[OPTIONS]\r\nSettingsFN=" + stored + "\r\n");
     TfRiri_UHF_Radio& window = Start();
     EXPECT_TRUE(errors_.shown.isEmpty()) << errors_.shown.join(' ').toStdString();
     EXPECT_EQ(Row(1), u"461.0250");
     EXPECT_EQ(Row(2), u"462.5000");
     EXPECT_EQ(Row(3), u"");
-    EXPECT_EQ(window.SettingsFN, U16(documents_.path()) + u"/caf\xDCE9.cfg");
+    EXPECT_EQ(window.SettingsFN, name);
     ASSERT_TRUE(Close());
-    EXPECT_EQ(StoredSettings(), SettingsText(37, 53, 601, 457, name));
+    EXPECT_EQ(StoredSettings(), SettingsText(37, 53, 601, 457, stored_at_close));
 }
 
 // A FIFO is never waited on: as the settings file it reads as no file (every default); as the
@@ -529,7 +542,8 @@ TEST_F(StartupSequenceTest, MissingApplicationDataFolderReportsAndStillOpens) {
     TfRiri_UHF_Radio& window = Start();
     QDir::setCurrent(current);
 
-    EXPECT_EQ(window.ChProgINIFilename, u"Vessik/RiriZazozErozide/Settings.ini");
+    EXPECT_EQ(window.ChProgINIFilename,
+              U16(fs::path("Vessik") / "RiriZazozErozide" / "Settings.ini"));
     EXPECT_EQ(errors_.shown, QStringList{"Unable to create directory."});
     EXPECT_EQ(LogLineCount(window.LogMemo()), 1);
     EXPECT_EQ(window.StatusText(), "Initializing...");
