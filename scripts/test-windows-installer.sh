@@ -68,7 +68,7 @@ uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\RiriZazo
 progid=Vessik.RiriZazozErozide.FrequencyList
 installed=(
     RiriZazozErozide.exe rze.exe Uninstall.exe
-    Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll
+    Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll
     libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll
     platforms/qwindows.dll styles/qwindowsvistastyle.dll
 )
