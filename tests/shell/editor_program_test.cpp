@@ -107,6 +107,9 @@ std::string ReadText(const std::filesystem::path& path) {
 }
 
 TEST(EditorProgram, WithoutADisplayRefusesInOneLineBeforeQtStarts) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no display variables: its desktop is always there";
+#endif
     ScopedEnvironment environment;
     environment.Unset("DISPLAY");
     environment.Unset("WAYLAND_DISPLAY");
