@@ -202,6 +202,9 @@ TEST_F(LicenceWindowTest, TheSameFindingsAsRze) {
 // The plan sheet carries the findings of the loaded licence, and a comparison's marks join the
 // licence check's on the same rows without taking them away.
 TEST_F(LicenceWindowTest, SheetAndComparisonShowTheFindingsToo) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the PDF is read back with pdftotext, which runs on the build machine only";
+#endif
     QTemporaryDir dir;
     OpenPlan();
     const QString sheet = dir.filePath(QStringLiteral("sheet.pdf"));

@@ -150,6 +150,9 @@ TEST_F(PlanFileCommandsTest, CsvImportErrorLeavesTheTable) {
 
 // The sheet shows the file: it needs the table saved, and it carries the file's hash.
 TEST_F(PlanFileCommandsTest, SheetAsPdfAndPrinted) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the PDF is read back with pdftotext, which runs on the build machine only";
+#endif
     const fs::path plan = OpenCopy("site a.cfg");
     dialogs_.Choose(Q(dir_ / "sheet.pdf"));
     Choose("ExportPdf1");
