@@ -10,4 +10,9 @@ namespace rze {
 // reaches the program whole, whatever the ANSI code page.
 std::vector<std::string> ProgramArguments(int argc, char* argv[]);
 
+// One of the C runtime's arguments as text. On POSIX systems it is bytes, and those that are
+// not UTF-8 are kept (FromUtf8), so that a name in another encoding still reaches its file; on
+// Windows the C runtime gives it in the ANSI code page.
+std::u16string ArgumentText(const char* argument);
+
 } // namespace rze

@@ -1,11 +1,12 @@
 #include "editor_program.h"
 
-#include "base/unicode.h"
 #include "clipboard_source.h"
 #include "error_report.h"
 #include "file_dialogs.h"
 #include "main_window.h"
 #include "platform/number_format.h"
+#include "platform/program_arguments.h"
+#include "platform/qt/desktop_services.h"
 #include "startup_services.h"
 #include "support/version_info.h"
 #include "warning_dialog.h"
@@ -23,18 +24,6 @@ namespace rze {
 namespace {
 
 constexpr char kProgramName[] = "RiriZazozErozide";
-
-// On X11 and Wayland desktops Qt would abort with a long message when there is no display;
-// say it in one line instead. QT_QPA_PLATFORM chooses a platform that may need none.
-bool HasDisplay() {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-#else
-    return true;
-#endif
-}
 
 void Print(std::FILE* stream, const QString& text) {
     const QByteArray bytes = text.toLocal8Bit();
@@ -99,13 +88,7 @@ QString VersionText() {
 QStringList ArgumentsOf(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 0; i < argc && argv[i] != nullptr; ++i) {
-#ifdef _WIN32
-        arguments << QString::fromLocal8Bit(argv[i]);
-#else
-        // A file's name is bytes: those that are not UTF-8 are kept as they are (FromUtf8), so
-        // that a name in another encoding still reaches its file.
-        arguments << QString::fromStdU16String(FromUtf8(argv[i]));
-#endif
+        arguments << FromU16(ArgumentText(argv[i]));
     }
     if (arguments.isEmpty()) {
         arguments << QLatin1String(kProgramName);
@@ -153,7 +136,7 @@ int RunEditor(int argc, char* argv[], const EditorHooks& hooks) {
             return 0;
         }
     }
-    if (!HasDisplay()) {
+    if (!DisplayAvailable()) {
         std::fputs("RiriZazozErozide: no display to show the window on "
                    "(DISPLAY and WAYLAND_DISPLAY are empty)\n",
                    stderr);

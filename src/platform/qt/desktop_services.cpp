@@ -3,6 +3,8 @@
 #include "platform/std_file_system.h"
 #include "qt_screen_info.h"
 
+#include <QtGlobal>
+
 #ifdef _WIN32
 #include "platform/windows/windows_special_folders.h"
 #include "platform/windows/windows_volume_query.h"
@@ -31,5 +33,15 @@ DesktopServices::DesktopServices()
       screens_(std::make_unique<QtScreenInfo>()) {}
 
 DesktopServices::~DesktopServices() = default;
+
+bool DisplayAvailable() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+#else
+    return true;
+#endif
+}
 
 } // namespace rze

@@ -31,4 +31,9 @@ private:
     std::unique_ptr<ScreenInfo> screens_;
 };
 
+// Whether the desktop has a display to show windows on. On X11 and Wayland desktops Qt would
+// abort with a long message without one; QT_QPA_PLATFORM chooses a platform that may need none.
+// Other systems always have their desktop.
+bool DisplayAvailable();
+
 } // namespace rze

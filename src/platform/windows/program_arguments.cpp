@@ -1,6 +1,7 @@
 #include "platform/program_arguments.h"
 
 #include "base/unicode.h"
+#include "platform/ansi_code_page.h"
 
 #include <windows.h>
 // After windows.h, which it needs.
@@ -24,6 +25,12 @@ std::vector<std::string> ProgramArguments(int, char*[]) {
     }
     ::LocalFree(wide);
     return args;
+}
+
+std::u16string ArgumentText(const char* argument) {
+    std::u16string text;
+    (void)AppendFromAnsiCodePage(text, argument, true);
+    return text;
 }
 
 } // namespace rze
