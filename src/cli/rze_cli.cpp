@@ -92,22 +92,18 @@ void ReportError(std::ostream& err, const std::string& where, const Error& error
 
 // Opens the file as the editor's Open does (the table is new, so Clear All is not needed).
 // Reports an error naming the file, and the line where the error is in a line's text; false
-// then. `opened` tells whether the file could be opened at all; `counter` keeps the channels
-// the file named.
-bool Open(CellStore& store, const std::string& file, std::ostream& err, bool& opened,
-          ChannelRecorder& counter) {
+// then. `counter` keeps the channels the file named, and whether it could be opened at all.
+bool Open(CellStore& store, const std::string& file, std::ostream& err, ChannelRecorder& counter) {
     NullStatusSink status;
     try {
         ReadFreq(store, FromUtf8(file), status, &counter);
         Pack(store);
-        opened = true;
         return true;
     } catch (const ConversionError& error) {
         ReportError(err, Shown(file) + ':' + std::to_string(counter.lines() + 1), error);
     } catch (const Error& error) {
         ReportError(err, Shown(file), error);
     }
-    opened = counter.opened();
     return false;
 }
 
@@ -127,12 +123,11 @@ int SaveTo(CellStore& store, const std::string& out_file, std::ostream& err) {
 
 int Show(const std::string& file, std::ostream& out, std::ostream& err) {
     MemoryCellStore store;
-    bool opened = false;
     ChannelRecorder counter;
-    const bool read = Open(store, file, err, opened, counter);
+    const bool read = Open(store, file, err, counter);
     // A file that cannot be opened gives no table; one whose read ended early gives the table
     // as the editor shows it then.
-    if (opened) {
+    if (counter.opened()) {
         PrintTable(store, out);
     }
     return read ? 0 : 1;
@@ -140,9 +135,8 @@ int Show(const std::string& file, std::ostream& out, std::ostream& err) {
 
 int Save(const std::string& in_file, const std::string& out_file, std::ostream& err) {
     MemoryCellStore store;
-    bool opened = false;
     ChannelRecorder read;
-    if (!Open(store, in_file, err, opened, read)) {
+    if (!Open(store, in_file, err, read)) {
         return 1;
     }
     const int result = SaveTo(store, out_file, err);
@@ -422,9 +416,8 @@ int CheckLicence(const CheckRequest& request, std::ostream& out, std::ostream& e
     int status_code = 0;
     for (const auto& file : request.files) {
         MemoryCellStore store;
-        bool opened = false;
         ChannelRecorder read;
-        if (!Open(store, file, err, opened, read)) {
+        if (!Open(store, file, err, read)) {
             status_code = 1;
             continue;
         }
@@ -551,9 +544,8 @@ int Sheet(const CheckRequest& request, std::ostream& err, SheetMakerFactory make
     const bool has_licence = !request.licences.empty();
     if (has_licence || request.options.band || request.options.raster) {
         MemoryCellStore store;
-        bool opened = false;
         ChannelRecorder read;
-        if (!Open(store, plan_file, err, opened, read)) {
+        if (!Open(store, plan_file, err, read)) {
             return 1;
         }
         const PlanCheck check = CheckPlan(store, has_licence ? &licence : nullptr, request.options);
