@@ -83,6 +83,16 @@ void MoveDown(CellStore& store) {
     store.SetCurrentRow(current + 1);
 }
 
+int CountValidRows(const CellStore& store) {
+    int valid_rows = 0;
+    for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
+        if (IsValidFreq(RowFreq(store, row))) {
+            ++valid_rows;
+        }
+    }
+    return valid_rows;
+}
+
 // Row 27 is never examined; a text left there stays, valid or not. The deletion limit ends a
 // pass over an empty tail, where Delete Line changes nothing.
 void Pack(CellStore& store) {

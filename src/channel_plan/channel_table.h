@@ -37,6 +37,9 @@ inline constexpr long double kLowestValidFreq = 100.0L;
 inline constexpr long double kHighestValidFreq = 800.0L;
 
 // True for 100 to 800 MHz, both included.
+// How many rows of the table hold a valid frequency.
+int CountValidRows(const CellStore& store);
+
 inline bool IsValidFreq(long double value) {
     return FloatInRange(value, kLowestValidFreq, kHighestValidFreq);
 }

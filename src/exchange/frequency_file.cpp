@@ -77,16 +77,6 @@ bool LowBanksExchanged(int valid_rows) {
     return valid_rows <= kMostRowsWithBanksExchanged;
 }
 
-int CountValidRows(const CellStore& store) {
-    int valid_rows = 0;
-    for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
-        if (IsValidFreq(RowFreq(store, row))) {
-            ++valid_rows;
-        }
-    }
-    return valid_rows;
-}
-
 struct BankSource {
     char16_t letter;
     int first_row;

@@ -98,14 +98,6 @@ std::vector<std::u16string> RowsLeftOut(const CellStore& cells) {
     return rows;
 }
 
-int ValidRows(const CellStore& cells) {
-    int count = 0;
-    for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
-        count += IsValidFreq(RowFreq(cells, row)) ? 1 : 0;
-    }
-    return count;
-}
-
 // The keys that switch between the pages, forward and back.
 QList<QKeySequence> NextPageKeys() {
     return {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)};
@@ -465,7 +457,7 @@ void TfRiri_UHF_Radio::ReadFrequencyFile(const std::u16string& path, bool as_ope
         }
     } catch (const Error& error) {
         if (recorder.opened()) {
-            partly_read_ = PartlyRead{path, ValidRows(cells_), recorder.lines() + 1};
+            partly_read_ = PartlyRead{path, CountValidRows(cells_), recorder.lines() + 1};
             Report(u"The read of " + path + u" stopped at line " + Number(partly_read_->line) +
                    u": " + error.message());
         } else {
@@ -517,7 +509,7 @@ void TfRiri_UHF_Radio::SaveWithDialog() {
     std::u16string notes;
     if (!left_out.empty()) {
         notes = u"Saved " +
-                Count(static_cast<std::size_t>(ValidRows(cells_)), u"channel", u"channels") +
+                Count(static_cast<std::size_t>(CountValidRows(cells_)), u"channel", u"channels") +
                 u" to " + ExtractFileName(*path) + u"; left out " + ListOf(left_out);
     }
     if (!renamed.empty()) {
