@@ -11,6 +11,7 @@ endif()
 set(rze_installer_dir ${PROJECT_BINARY_DIR}/installer)
 set(RZE_INSTALLER_STAGE ${rze_installer_dir}/stage)
 set(RZE_INSTALLER_FILE ${PROJECT_BINARY_DIR}/RiriZazozErozide-${RZE_FILE_VERSION}-setup.exe)
+set(RZE_PROGRAM_ICON ${PROJECT_SOURCE_DIR}/src/shell/resources/program_icon.ico)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/installer.nsi.in
                ${rze_installer_dir}/installer.nsi @ONLY)
 

@@ -7,7 +7,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# Says how long the part that just ended took, so that a slow run shows where its time went.
+part_start=$(date +%s)
+part_done() {
+    echo "== $1: $(($(date +%s) - part_start)) s"
+    part_start=$(date +%s)
+}
+
 scripts/install-deps.sh
+part_done "installing"
 
 # Compiled objects are kept in ccache's folder outside the clone, keyed by what they were built
 # from, so a second run (or another clone) compiles only what changed. Paths below the clone
@@ -35,16 +43,18 @@ for preset in default asan windows; do
         cmake --build --preset "${preset}"
     fi
     ctest --preset "${preset}"
+    part_done "${preset}"
 done
 
 echo "== windows-editor build"
-windows_editor_start=$(date +%s)
 scripts/build-qt-mingw.sh
+part_done "Qt for Windows"
 cmake --preset windows-editor
 build_under_wine windows-editor
 ctest --preset windows-editor
 cmake --build --preset windows-editor --target rze_installer
 scripts/test-windows-installer.sh build/windows-editor/RiriZazozErozide-*-setup.exe
-echo "windows-editor: $(($(date +%s) - windows_editor_start)) s"
+part_done "windows-editor"
 
 scripts/fuzz.sh 10
+part_done "fuzzing"
