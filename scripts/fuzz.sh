@@ -33,30 +33,29 @@ export TMPDIR="$work"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
-failed=()
 mkdir -p build/fuzz/findings
-for target in "${targets[@]}"; do
-    binary="build/fuzz/fuzz/fuzz_${target}"
+
+# Runs one target; what it says goes to its summary file, printed when it is done.
+fuzz_target() {
+    local target=$1
+    local binary="build/fuzz/fuzz/fuzz_${target}"
     if [ ! -x "$binary" ] || [ ! -d "fuzz/corpus/${target}" ]; then
         echo "no fuzz target named ${target}" >&2
-        failed+=("${target}")
-        continue
+        return 1
     fi
     # Inputs that once found a fault run first, once each.
     if compgen -G "fuzz/regressions/${target}/*" >/dev/null; then
         if ! "$binary" fuzz/regressions/"${target}"/* >"build/fuzz/findings/${target}.regressions.log" 2>&1; then
             echo "!! ${target} fails a regression input; see build/fuzz/findings/${target}.regressions.log" >&2
-            failed+=("${target}")
-            continue
+            return 1
         fi
     fi
-    corpus="$work/corpus/${target}"
-    findings="build/fuzz/findings/${target}"
+    local corpus="$work/corpus/${target}" findings="build/fuzz/findings/${target}"
     mkdir -p "$corpus" "$findings"
     cp "fuzz/corpus/${target}/"* "$corpus/"
-    log="build/fuzz/findings/${target}.log"
+    local log="build/fuzz/findings/${target}.log"
     echo "== fuzzing ${target} for ${seconds} s"
-    status=0
+    local status=0
     "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" >"$log" 2>&1 || status=$?
     # The last progress line gives the coverage reached; the final statistics the runs.
@@ -66,8 +65,30 @@ for target in "${targets[@]}"; do
         grep -qE 'ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|runtime error:|invariant broken' "$log"; then
         echo "!! ${target} found a problem (exit ${status}); see ${log} and ${findings}/" >&2
         grep -E 'invariant broken|ERROR:|runtime error:|SUMMARY' "$log" | head -n 20 >&2 || true
-        failed+=("${target}")
+        return 1
     fi
+}
+
+# Each target runs on one core, so as many run at once as there are cores.
+declare -A running=()
+failed=()
+finish_one() {
+    local pid status=0
+    wait -n -p pid "${!running[@]}" || status=$?
+    local target=${running[$pid]}
+    unset "running[$pid]"
+    cat "$work/${target}.summary"
+    [ "$status" -eq 0 ] || failed+=("${target}")
+}
+for target in "${targets[@]}"; do
+    while [ ${#running[@]} -ge "$(nproc)" ]; do
+        finish_one
+    done
+    fuzz_target "$target" >"$work/${target}.summary" 2>&1 &
+    running[$!]=$target
+done
+while [ ${#running[@]} -gt 0 ]; do
+    finish_one
 done
 
 if [ ${#failed[@]} -gt 0 ]; then
