@@ -32,11 +32,15 @@ part_done "installing"
 
 # Qt for Windows takes longer to build than anything else and needs nothing of ours, so it is
 # built (or found in its cache) in the background, at the lowest priority: it takes the CPU time
-# the other parts leave idle. Its own process group lets the trap stop all of it.
+# the other parts leave idle. It runs in a process group of its own (job control on while it
+# starts), so that the trap can stop all of it; a session of its own would instead make the
+# kernel share the CPU equally between it and the rest, whatever its priority.
 mkdir -p build
 qt_build_log=build/qt-mingw.log
-setsid nice -n 19 scripts/build-qt-mingw.sh >"${qt_build_log}" 2>&1 &
+set -m
+nice -n 19 scripts/build-qt-mingw.sh >"${qt_build_log}" 2>&1 &
 qt_build_job=$!
+set +m
 
 # Compiled objects are kept in ccache's folder outside the clone, keyed by what they were built
 # from, so a second run (or another clone) compiles only what changed. Paths below the clone
