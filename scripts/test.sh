@@ -14,33 +14,8 @@ part_done() {
     part_start=$(date +%s)
 }
 
-# Whatever stops this script stops what it started in the background too.
-wine_server_running=
-qt_build_job=
-stop_background() {
-    if [[ -n "${wine_server_running}" ]]; then
-        scripts/wine-server.sh stop || true
-    fi
-    if [[ -n "${qt_build_job}" ]]; then
-        kill -- "-${qt_build_job}" 2>/dev/null || true
-    fi
-}
-trap stop_background EXIT
-
 scripts/install-deps.sh
 part_done "installing"
-
-# Qt for Windows takes longer to build than anything else and needs nothing of ours, so it is
-# built (or found in its cache) in the background, at the lowest priority: it takes the CPU time
-# the other parts leave idle. It runs in a process group of its own (job control on while it
-# starts), so that the trap can stop all of it; a session of its own would instead make the
-# kernel share the CPU equally between it and the rest, whatever its priority.
-mkdir -p build
-qt_build_log=build/qt-mingw.log
-set -m
-nice -n 19 scripts/build-qt-mingw.sh >"${qt_build_log}" 2>&1 &
-qt_build_job=$!
-set +m
 
 # Compiled objects are kept in ccache's folder outside the clone, keyed by what they were built
 # from, so a second run (or another clone) compiles only what changed. Paths below the clone
@@ -52,11 +27,11 @@ export CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR="${PWD}" CCACHE_NOHASHD
 build_under_wine() {
     local preset=$1
     export WINEPREFIX="${PWD}/build/${preset}/wineprefix" WINEDEBUG=-all
-    wine_server_running=yes
     scripts/wine-server.sh start
+    trap 'scripts/wine-server.sh stop' EXIT
     cmake --build --preset "${preset}"
     scripts/wine-server.sh stop
-    wine_server_running=
+    trap - EXIT
 }
 
 for preset in default asan windows; do
@@ -72,15 +47,8 @@ for preset in default asan windows; do
 done
 
 echo "== windows-editor build"
-if ! wait "${qt_build_job}"; then
-    qt_build_job=
-    echo "!! building Qt for Windows failed; the end of ${qt_build_log}:" >&2
-    tail -n 40 "${qt_build_log}" >&2
-    exit 1
-fi
-qt_build_job=
-tail -n 2 "${qt_build_log}"
-part_done "waiting for Qt for Windows"
+scripts/build-qt-mingw.sh
+part_done "Qt for Windows"
 cmake --preset windows-editor
 build_under_wine windows-editor
 ctest --preset windows-editor
