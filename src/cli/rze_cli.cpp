@@ -90,14 +90,13 @@ void ReportError(std::ostream& err, const std::string& where, const Error& error
     err << "rze: " << where << ": " << ToUtf8(WithFullStop(error.message())) << '\n';
 }
 
-// Opens the file as the editor's Open does (the table is new, so Clear All is not needed).
-// Reports an error naming the file, and the line where the error is in a line's text; false
-// then. `counter` keeps the channels the file named, and whether it could be opened at all.
-bool Open(CellStore& store, const std::string& file, std::ostream& err, ChannelRecorder& counter) {
-    NullStatusSink status;
+// Runs `read`, a read of the plan `file` whose lines `counter` sees. Reports its error naming
+// the file, and the line where the error is in a line's text; false then.
+template <typename Read>
+bool ReadPlanReporting(const std::string& file, const ChannelRecorder& counter, std::ostream& err,
+                       Read read) {
     try {
-        ReadFreq(store, FromUtf8(file), status, &counter);
-        Pack(store);
+        read();
         return true;
     } catch (const ConversionError& error) {
         ReportError(err, Shown(file) + ':' + std::to_string(counter.lines() + 1), error);
@@ -105,6 +104,17 @@ bool Open(CellStore& store, const std::string& file, std::ostream& err, ChannelR
         ReportError(err, Shown(file), error);
     }
     return false;
+}
+
+// Opens the file as the editor's Open does (the table is new, so Clear All is not needed),
+// reporting an error as ReadPlanReporting does. `counter` keeps the channels the file named,
+// and whether it could be opened at all.
+bool Open(CellStore& store, const std::string& file, std::ostream& err, ChannelRecorder& counter) {
+    return ReadPlanReporting(file, counter, err, [&] {
+        NullStatusSink status;
+        ReadFreq(store, FromUtf8(file), status, &counter);
+        Pack(store);
+    });
 }
 
 // Saves the table as the editor's Save does; "-" is standard output.
@@ -317,15 +327,8 @@ int CheckLines(const CheckRequest& request, std::ostream& out) {
 // The channels of a file for diff; false after reporting an error as Open does.
 bool ReadChannels(const std::string& file, ReceiverChannels& channels, std::ostream& err) {
     ChannelRecorder counter;
-    try {
-        channels = ReadReceiverChannels(FromUtf8(file), &counter);
-        return true;
-    } catch (const ConversionError& error) {
-        ReportError(err, Shown(file) + ':' + std::to_string(counter.lines() + 1), error);
-    } catch (const Error& error) {
-        ReportError(err, Shown(file), error);
-    }
-    return false;
+    return ReadPlanReporting(file, counter, err,
+                             [&] { channels = ReadReceiverChannels(FromUtf8(file), &counter); });
 }
 
 // Like diff(1): 0 when the plans give the same channels, 1 when they differ, 2 when a file
@@ -532,13 +535,8 @@ int Sheet(const CheckRequest& request, std::ostream& err, SheetMakerFactory make
     }
     const std::unique_ptr<SheetMaker> maker = make_sheet();
     ChannelRecorder counter;
-    try {
-        maker->Read(FromUtf8(plan_file), &counter);
-    } catch (const ConversionError& error) {
-        ReportError(err, Shown(plan_file) + ':' + std::to_string(counter.lines() + 1), error);
-        return 1;
-    } catch (const Error& error) {
-        ReportError(err, Shown(plan_file), error);
+    if (!ReadPlanReporting(plan_file, counter, err,
+                           [&] { maker->Read(FromUtf8(plan_file), &counter); })) {
         return 1;
     }
     const bool has_licence = !request.licences.empty();
