@@ -56,4 +56,8 @@ bool ContainsIgnoringAsciiCase(std::u16string_view text, std::u16string_view low
     return false;
 }
 
+std::u16string CountOf(std::int64_t n, std::u16string_view one, std::u16string_view many) {
+    return IntToZeroPadded(n, 0) + u' ' + std::u16string(n == 1 ? one : many);
+}
+
 } // namespace rze

@@ -5,6 +5,7 @@
 #include "base/unicode.h"
 #include "channel_plan/channel_table.h"
 #include "channel_plan/memory_cell_store.h"
+#include "channel_plan/row_warning.h"
 #include "channel_plan/text_routines.h"
 #include "exchange/channel_names.h"
 #include "exchange/clipboard_import.h"
@@ -208,7 +209,7 @@ std::string Describe(const LineOutcome& outcome) {
     case Kind::NotActive:
         return "row " + row + " not set: the channel flag is not \"A\"";
     case Kind::InvalidFreq:
-        return "row " + row + " not set: the frequency is outside 100 to 800 MHz";
+        return "row " + row + " not set: the frequency is outside " + ToUtf8(ValidFreqRangeText());
     case Kind::SetsRow:
         return "sets row " + row + " to " + Quote(FormatFixed(outcome.value, 4));
     }

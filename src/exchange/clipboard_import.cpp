@@ -13,8 +13,6 @@ namespace rze {
 
 namespace {
 
-constexpr long double kLowestImported = 100.0L;
-constexpr long double kHighestImported = 1000.0L;
 // Misread numbers named in the summary; the count says how many were left out in all.
 constexpr std::size_t kMisreadingsNamed = 3;
 

@@ -16,6 +16,10 @@ namespace rze {
 // within bounded memory.
 inline constexpr std::size_t kMaxImportTokenLength = 65536;
 
+// The numbers the import takes, in MHz; the valid frequencies lie within them.
+inline constexpr long double kLowestImported = 100.0L;
+inline constexpr long double kHighestImported = 1000.0L;
+
 // What an import left out, for the message that follows it.
 struct ImportSummary {
     // Rows filled.

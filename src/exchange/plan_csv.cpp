@@ -2,6 +2,7 @@
 
 #include "base/text_basics.h"
 #include "base/unicode.h"
+#include "channel_plan/row_warning.h"
 #include "channel_plan/text_routines.h"
 #include "frequency_file.h"
 #include "frequency_unit.h"
@@ -239,8 +240,8 @@ void PlanCsvParser::TakeRow() {
         Fail(ConversionError(frequency).message()); // the text as the file gives it
     }
     if (!IsValidFreq(value)) {
-        Fail(u"Channel " + name + u": " + FormatFixedWith(value, 4, u'.') +
-             u" MHz is outside 100 to 800 MHz");
+        Fail(u"Channel " + name + u": " + FormatFixedWith(value, 4, u'.') + u" MHz is outside " +
+             ValidFreqRangeText());
     }
     channels_[static_cast<std::size_t>(index)] = value;
 }

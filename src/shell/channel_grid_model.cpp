@@ -2,7 +2,7 @@
 
 #include "channel_plan/channel_table.h"
 #include "channel_plan/dot_misreading.h"
-#include "row_warning.h"
+#include "channel_plan/row_warning.h"
 
 namespace rze {
 
@@ -115,9 +115,11 @@ QVariant ChannelGridModel::data(const QModelIndex& index, int role) const {
         if (role == Qt::ToolTipRole) {
             // Where "." groups thousands, say why a frequency typed with "." is out of range.
             const std::u16string note = DotMisreadingNote(text);
-            QString tooltip = note.empty() ? RowWarningText(warning)
-                                           : RowWarningText(warning) + QStringLiteral(": ") +
-                                                 QString::fromStdU16String(note);
+            std::u16string why = RowWarningText(warning);
+            if (!note.empty()) {
+                why += u": " + note;
+            }
+            QString tooltip = QString::fromStdU16String(why);
             if (mark) {
                 tooltip += QLatin1Char('\n') + mark->tooltip;
             }

@@ -5,6 +5,7 @@
 #include "channel_grid_view.h"
 #include "channel_plan/channel_table.h"
 #include "channel_plan/dot_misreading.h"
+#include "channel_plan/row_warning.h"
 #include "clipboard_source.h"
 #include "error_report.h"
 #include "exchange/clipboard_import.h"
@@ -19,7 +20,6 @@
 #include "plan_file_commands.h"
 #include "platform/qt/widget_window.h"
 #include "platform/undecoded_names.h"
-#include "row_warning.h"
 #include "shell_resources.h"
 #include "startup_services.h"
 #include "support/path_routines.h"
@@ -69,7 +69,7 @@ std::u16string Number(std::int64_t n) {
 }
 
 std::u16string Count(std::size_t n, std::u16string_view one, std::u16string_view many) {
-    return Number(static_cast<std::int64_t>(n)) + u" " + std::u16string(n == 1 ? one : many);
+    return CountOf(static_cast<std::int64_t>(n), one, many);
 }
 
 // "a", "a and b", "a, b and c".
@@ -92,7 +92,7 @@ std::vector<std::u16string> RowsLeftOut(const CellStore& cells) {
         const RowWarning warning = RowWarningFor(text);
         if (warning != RowWarning::kNone) {
             rows.push_back(u"row " + Number(row) + u" \"" + text + u"\" (" +
-                           RowWarningText(warning).toStdU16String() + u")");
+                           RowWarningText(warning) + u")");
         }
     }
     return rows;
@@ -568,7 +568,7 @@ void TfRiri_UHF_Radio::Import1Click() {
     std::u16string status = u"Imported " + Count(summary.placed, u"value", u"values");
     if (summary.out_of_range > 0) {
         status += u"; " + Count(summary.out_of_range, u"value", u"values") +
-                  u" left out: outside 100 to 1000 MHz";
+                  u" left out: outside " + FreqRangeText(kLowestImported, kHighestImported);
     }
     if (summary.after_last_row > 0) {
         status += u"; " + Count(summary.after_last_row, u"value", u"values") +
@@ -654,7 +654,7 @@ void TfRiri_UHF_Radio::PasteIntoTable() {
     }
     if (out_of_range > 0) {
         status += u"; " + Count(out_of_range, u"value is", u"values are") +
-                  u" not a frequency from 100 to 800 MHz";
+                  u" not a frequency from " + ValidFreqRangeText();
     }
     if (pasted.left_out > 0) {
         status += u"; " + Count(pasted.left_out, u"value", u"values") +

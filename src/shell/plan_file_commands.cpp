@@ -1,6 +1,7 @@
 #include "plan_file_commands.h"
 
 #include "base/errors.h"
+#include "base/text_basics.h"
 #include "channel_grid_model.h"
 #include "channel_grid_view.h"
 #include "exchange/plan_csv.h"
@@ -62,10 +63,6 @@ FileDialogSetup BesidePlan(const std::u16string& plan, FileDialogKind kind, cons
     return setup;
 }
 
-QString Plural(qsizetype count, const char* one, const char* many) {
-    return QString::number(count) + QLatin1Char(' ') + QLatin1String(count == 1 ? one : many);
-}
-
 } // namespace
 
 PlanFileCommands::PlanFileCommands(TfRiri_UHF_Radio& window)
@@ -107,10 +104,9 @@ void PlanFileCommands::CompareWithFile() {
     const auto rows = RowsOfSavedChannels(cells);
     ChannelGridModel::RowMarks marks;
     const MarkedRowColours colours = MarkedRowColoursFor(window_.Grid().palette());
-    window_.Log(
-        u"Compared the table (as it would be saved) with " + path + u": " +
-        Plural(static_cast<qsizetype>(differences.size()), "channel differs", "channels differ")
-            .toStdU16String());
+    window_.Log(u"Compared the table (as it would be saved) with " + path + u": " +
+                CountOf(static_cast<std::int64_t>(differences.size()), u"channel differs",
+                        u"channels differ"));
     for (const auto& difference : differences) {
         const std::u16string line = DescribeDifference(difference);
         window_.Log(u"  " + line);
@@ -128,9 +124,8 @@ void PlanFileCommands::CompareWithFile() {
     static_cast<ChannelGridModel*>(window_.Grid().model())
         ->SetRowMarks(ChannelGridModel::MarkSource::kComparison, marks);
     window_.Stat(differences.empty() ? u"The table gives the same channels as " + path
-                                     : Plural(static_cast<qsizetype>(differences.size()),
-                                              "channel differs", "channels differ")
-                                               .toStdU16String() +
+                                     : CountOf(static_cast<std::int64_t>(differences.size()),
+                                               u"channel differs", u"channels differ") +
                                            u" from " + path + u": see the Log");
 }
 
@@ -170,10 +165,9 @@ void PlanFileCommands::ImportCsv() {
     const auto moved = CompareChannels(channels, ChannelsAsSaved(window_.Cells()));
     window_.Stat(u"Channels imported from " + path);
     if (!moved.empty()) {
-        window_.Log(
-            u"Imported " + path + u": saving the table gives " +
-            Plural(static_cast<qsizetype>(moved.size()), "channel", "channels").toStdU16String() +
-            u" otherwise than the CSV table:");
+        window_.Log(u"Imported " + path + u": saving the table gives " +
+                    CountOf(static_cast<std::int64_t>(moved.size()), u"channel", u"channels") +
+                    u" otherwise than the CSV table:");
         for (const auto& difference : moved) {
             window_.Log(u"  " + DescribeDifference(difference));
         }

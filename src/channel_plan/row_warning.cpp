@@ -21,16 +21,26 @@ RowWarning RowWarningFor(const std::u16string& text) {
     return IsValidFreq(value) ? RowWarning::kNone : RowWarning::kOutOfRange;
 }
 
-QString RowWarningText(RowWarning warning) {
+std::u16string RowWarningText(RowWarning warning) {
     switch (warning) {
     case RowWarning::kNotANumber:
-        return QStringLiteral("not a number");
+        return u"not a number";
     case RowWarning::kOutOfRange:
-        return QStringLiteral("outside 100 to 800 MHz");
+        return u"outside " + ValidFreqRangeText();
     case RowWarning::kNone:
         break;
     }
     return {};
+}
+
+std::u16string ValidFreqRangeText() {
+    return FreqRangeText(kLowestValidFreq, kHighestValidFreq);
+}
+
+std::u16string FreqRangeText(long double lowest, long double highest) {
+    // The bounds are whole numbers of MHz.
+    return IntToZeroPadded(std::llround(lowest), 0) + u" to " +
+           IntToZeroPadded(std::llround(highest), 0) + u" MHz";
 }
 
 } // namespace rze
