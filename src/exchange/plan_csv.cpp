@@ -6,13 +6,13 @@
 #include "channel_plan/text_routines.h"
 #include "frequency_file.h"
 #include "frequency_unit.h"
-#include "platform/file_errors.h"
-#include "platform/native_path.h"
+#include "platform/file_blocks.h"
 #include "platform/text_file.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace rze {
@@ -36,23 +36,6 @@ std::u16string LowerTrimmed(std::u16string_view text) {
     }
     return lower;
 }
-
-// Closes the descriptor however the read ends.
-class ReadDescriptor {
-public:
-    explicit ReadDescriptor(const std::u16string& path) {
-        if (const int error = OpenForReading(NativePath(path), fd_); error != 0) {
-            ThrowFileError(error);
-        }
-    }
-    ~ReadDescriptor() { CloseQuietly(fd_); }
-    ReadDescriptor(const ReadDescriptor&) = delete;
-    ReadDescriptor& operator=(const ReadDescriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_ = -1;
-};
 
 } // namespace
 
@@ -263,25 +246,18 @@ ReceiverChannels PlanCsvParser::Finish() {
 }
 
 ReceiverChannels ReadPlanCsv(const std::u16string& path) {
-    const ReadDescriptor file(path);
     PlanCsvParser parser;
     Utf8Decoder decoder;
-    std::string block(kTextFileBlockSize, '\0');
     std::u16string text;
-    for (;;) {
-        std::size_t got = 0;
-        if (const int error = ReadSome(file.get(), block.data(), block.size(), got); error != 0) {
-            ThrowFileError(error);
-        }
+    ReadFileInBlocks(path, [&](std::string_view block) {
         text.clear();
-        if (got == 0) {
-            decoder.Finish(text);
-            parser.Add(text);
-            return parser.Finish();
-        }
-        decoder.Decode(std::string_view(block.data(), got), text);
+        decoder.Decode(block, text);
         parser.Add(text);
-    }
+    });
+    text.clear();
+    decoder.Finish(text);
+    parser.Add(text);
+    return parser.Finish();
 }
 
 } // namespace rze

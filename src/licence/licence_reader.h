@@ -12,7 +12,8 @@
 //     "channel width"), the emission designator ("emission") and the licence number
 //     ("licence", "license");
 //   - the FCC's ULS records FR.dat and EM.dat (pipe-separated), of one call sign.
-// The file is read as a stream: memory stays bounded whatever its size.
+// The file is read as a stream: memory stays bounded whatever its size. Each format has a file of
+// its own and a row in the table of licence_formats.cpp.
 namespace rze {
 
 enum class LicenceFormat { kPlainList, kCsv, kUlsRecords };

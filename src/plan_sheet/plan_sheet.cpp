@@ -1,15 +1,12 @@
 #include "plan_sheet.h"
 
 #include "base/errors.h"
-#include "platform/file_errors.h"
-#include "platform/file_ops.h"
-#include "platform/native_path.h"
-#include "platform/text_file.h"
+#include "platform/file_blocks.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
-#include <vector>
+#include <string_view>
 
 namespace rze {
 
@@ -22,24 +19,10 @@ QString ToQString(const std::u16string& text) {
 } // namespace
 
 QString FileSha256(const std::u16string& path) {
-    int fd = -1;
-    if (const int error = OpenForReading(NativePath(path), fd); error != 0) {
-        ThrowFileError(error);
-    }
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    std::vector<char> block(kTextFileBlockSize);
-    for (;;) {
-        std::size_t got = 0;
-        if (const int error = ReadSome(fd, block.data(), block.size(), got); error != 0) {
-            CloseQuietly(fd);
-            ThrowFileError(error);
-        }
-        if (got == 0) {
-            break;
-        }
-        hash.addData(QByteArrayView(block.data(), static_cast<qsizetype>(got)));
-    }
-    CloseQuietly(fd);
+    ReadFileInBlocks(path, [&hash](std::string_view block) {
+        hash.addData(QByteArrayView(block.data(), static_cast<qsizetype>(block.size())));
+    });
     return QString::fromLatin1(hash.result().toHex());
 }
 

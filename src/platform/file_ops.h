@@ -134,9 +134,7 @@ const FileOps& SystemFileOps();
 [[nodiscard]] int OpenForReadingAt(int folder, const std::string& name, int& fd);
 
 // Reads a whole regular file of at most `max_size` bytes (EFBIG when it is longer) into
-// `content`. Returns 0 or the system's errno value.
-[[nodiscard]] int ReadWholeFile(int fd, std::size_t max_size, std::string& content);
-// The same through the calls of `ops`.
+// `content` through the calls of `ops`. Returns 0 or the system's errno value.
 [[nodiscard]] int ReadWholeFile(const FileOps& ops, int fd, std::size_t max_size,
                                 std::string& content);
 

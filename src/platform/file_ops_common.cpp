@@ -1,3 +1,4 @@
+#include "file_blocks.h"
 #include "file_errors.h"
 #include "file_ops.h"
 
@@ -11,25 +12,9 @@ int FileOps::Read(int fd, char* data, std::size_t size, std::size_t& got) const 
     return ReadSome(fd, data, size, got);
 }
 
-int ReadWholeFile(int fd, std::size_t max_size, std::string& content) {
-    return ReadWholeFile(SystemFileOps(), fd, max_size, content);
-}
-
 int ReadWholeFile(const FileOps& ops, int fd, std::size_t max_size, std::string& content) {
-    char block[16 * 1024];
-    for (;;) {
-        std::size_t got = 0;
-        if (const int error = ops.Read(fd, block, sizeof block, got)) {
-            return error;
-        }
-        if (got == 0) {
-            return 0;
-        }
-        if (got > max_size - content.size()) {
-            return kErrorTooLarge;
-        }
-        content.append(block, got);
-    }
+    return ReadBlocks(ops, fd, kWholeFileBlockSize, max_size,
+                      [&content](std::string_view block) { content.append(block); });
 }
 
 int WriteAll(const FileOps& ops, int fd, const char* data, std::size_t size) {

@@ -2,12 +2,14 @@
 
 #include "base/errors.h"
 #include "platform/atomic_replacement.h"
+#include "platform/file_blocks.h"
 #include "platform/file_ops.h"
 #include "platform/native_path.h"
 #include "profile_integer.h"
 #include "profile_text.h"
 
 #include <optional>
+#include <string_view>
 #include <utility>
 
 namespace rze {
@@ -25,14 +27,9 @@ std::optional<std::string> SystemPath(const std::u16string& path) {
 
 // The whole content of a regular file of at most kMaxProfileFileSize bytes, or nothing.
 std::optional<std::string> ReadProfileFile(const std::string& path) {
-    int fd = -1;
-    if (OpenForReading(path, fd) != 0) {
-        return std::nullopt;
-    }
     std::string content;
-    const int error = ReadWholeFile(fd, kMaxProfileFileSize, content);
-    CloseQuietly(fd);
-    if (error != 0) {
+    if (ReadFileBlocks(path, kWholeFileBlockSize, kMaxProfileFileSize,
+                       [&content](std::string_view block) { content.append(block); }) != 0) {
         return std::nullopt;
     }
     const ProfileEncoding encoding = DetectProfileEncoding(content);

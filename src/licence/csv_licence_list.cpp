@@ -1,0 +1,184 @@
+#include "csv_licence_list.h"
+
+#include "base/text_basics.h"
+#include "channel_plan/text_routines.h"
+#include "exchange/csv_record.h"
+#include "licence_reader.h"
+#include "licence_values.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace rze {
+
+namespace {
+
+std::u16string LowerText(std::u16string_view text) {
+    std::u16string lower(text);
+    for (char16_t& c : lower) {
+        c = LowerAscii(c);
+    }
+    return lower;
+}
+
+bool Contains(std::u16string_view text, std::u16string_view part) {
+    return text.find(part) != std::u16string_view::npos;
+}
+
+// The columns a CSV header names.
+struct CsvColumns {
+    std::size_t frequency = 0;
+    std::u16string frequency_name;
+    FrequencyUnit frequency_unit = FrequencyUnit::kNone;
+    std::optional<std::size_t> bandwidth;
+    FrequencyUnit bandwidth_unit = FrequencyUnit::kNone;
+    std::optional<std::size_t> emission;
+    std::optional<std::size_t> licence;
+};
+
+// The Australian register's export names its columns in capitals, FREQUENCY and BANDWIDTH in
+// Hz, beside EMISSION.
+bool IsAustralianRegister(const std::vector<std::u16string>& names) {
+    bool frequency = false;
+    bool emission = false;
+    for (const auto& name : names) {
+        frequency = frequency || TrimView(name) == u"FREQUENCY";
+        emission = emission || TrimView(name) == u"EMISSION";
+    }
+    return frequency && emission;
+}
+
+CsvColumns ColumnsOf(const std::vector<std::u16string>& names, const NumberedLines& lines) {
+    CsvColumns columns;
+    bool found = false;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::u16string name = LowerText(TrimView(names[i]));
+        if (!found && Contains(name, u"freq")) {
+            found = true;
+            columns.frequency = i;
+            columns.frequency_name = std::u16string(TrimView(names[i]));
+            columns.frequency_unit = UnitNamedIn(name);
+        } else if (!columns.bandwidth &&
+                   (Contains(name, u"bandwidth") || Contains(name, u"channel width") ||
+                    Contains(name, u"channel_width") || Contains(name, u"channelwidth"))) {
+            columns.bandwidth = i;
+            columns.bandwidth_unit = UnitNamedIn(name);
+        } else if (!columns.emission && Contains(name, u"emission")) {
+            columns.emission = i;
+        } else if (!columns.licence && (Contains(name, u"licence") || Contains(name, u"license"))) {
+            columns.licence = i;
+        }
+    }
+    if (!found) {
+        lines.Fail(u"no column of the header names a frequency (\"freq\")");
+    }
+    if (IsAustralianRegister(names)) {
+        if (columns.frequency_unit == FrequencyUnit::kNone) {
+            columns.frequency_unit = FrequencyUnit::kHertz;
+        }
+        if (columns.bandwidth_unit == FrequencyUnit::kNone) {
+            columns.bandwidth_unit = FrequencyUnit::kHertz;
+        }
+    }
+    return columns;
+}
+
+bool AllEmpty(const std::vector<std::u16string>& fields) {
+    for (const auto& field : fields) {
+        if (!TrimView(field).empty()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void ReadCsvRow(const std::vector<std::u16string>& fields, const CsvColumns& columns,
+                bool comma_decimal, Licence& licence, const NumberedLines& lines,
+                std::int64_t line) {
+    if (AllEmpty(fields)) {
+        return;
+    }
+    if (columns.frequency >= fields.size()) {
+        lines.FailAt(line,
+                     u"the row has no field " +
+                         IntToZeroPadded(static_cast<std::int64_t>(columns.frequency + 1), 0) +
+                         u" (" + columns.frequency_name + u")");
+    }
+    const std::u16string_view text = TrimView(fields[columns.frequency]);
+    const auto frequency = FrequencyOf(text, columns.frequency_unit, comma_decimal);
+    if (!frequency) {
+        lines.FailAt(line, Quoted(text) + u" is not a frequency (" + columns.frequency_name + u")");
+    }
+    LicensedFrequency entry;
+    entry.frequency = *frequency;
+    const auto field = [&](const std::optional<std::size_t>& column) {
+        return column && *column < fields.size() ? TrimView(fields[*column])
+                                                 : std::u16string_view();
+    };
+    if (const auto designator = field(columns.emission); !designator.empty()) {
+        const auto bandwidth = DesignatorBandwidth(designator);
+        if (!bandwidth) {
+            lines.FailAt(line, Quoted(designator) + u" is not an emission designator");
+        }
+        entry.bandwidth = bandwidth;
+        entry.designator = std::u16string(designator);
+    }
+    if (const auto text_bandwidth = field(columns.bandwidth); !text_bandwidth.empty()) {
+        const auto bandwidth = BandwidthOf(text_bandwidth, columns.bandwidth_unit, comma_decimal);
+        if (!bandwidth) {
+            lines.FailAt(line, Quoted(text_bandwidth) + u" is not a bandwidth");
+        }
+        entry.bandwidth = bandwidth;
+        entry.designator.clear();
+    }
+    entry.licence_number = std::u16string(field(columns.licence));
+    AddTo(licence, entry, lines);
+}
+
+} // namespace
+
+bool IsCsvHeader(std::u16string_view) {
+    return true;
+}
+
+void ReadCsvList(std::u16string first_line, NumberedLines& lines, std::u16string_view,
+                 Licence& licence) {
+    const char16_t delimiter = GuessDelimiter(first_line);
+    // A decimal comma is read where the comma does not part the fields.
+    const bool comma_decimal = delimiter != u',';
+    CsvRecordSplitter splitter(delimiter, kMaxLicenceLineLength);
+    std::u16string line = std::move(first_line);
+    std::int64_t record_line = lines.number(); // where the record being read starts
+    std::optional<CsvColumns> columns;
+    for (;;) {
+        bool complete = false;
+        try {
+            complete = splitter.AddLine(line);
+        } catch (const LicenceReadError&) {
+            throw;
+        } catch (const Error& error) {
+            lines.FailAt(record_line, error.message());
+        }
+        if (complete) {
+            if (!columns) {
+                columns = ColumnsOf(splitter.fields(), lines);
+            } else {
+                ReadCsvRow(splitter.fields(), *columns, comma_decimal, licence, lines, record_line);
+            }
+        }
+        if (!lines.Next(line)) {
+            break;
+        }
+        if (complete) {
+            record_line = lines.number();
+        }
+    }
+    if (splitter.InQuotes()) {
+        lines.FailAt(record_line, u"a quoted field is not closed");
+    }
+}
+
+} // namespace rze
