@@ -107,9 +107,27 @@ if(UNIX AND NOT APPLE)
         set(rze_compressed ${rze_compressed} ${output} PARENT_SCOPE)
     endfunction()
 
-    # A manual page for each program.
+    # A file of rze's whose template takes the synopsis or the command names (WHAT) from rze's
+    # command table, written by the build's tool rze_command_texts.
+    function(rze_fill_from_command_table template output what)
+        set(script ${PROJECT_SOURCE_DIR}/cmake/FillFromCommandTable.cmake)
+        add_custom_command(OUTPUT ${output}
+            COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:rze_command_texts> -DWHAT=${what}
+                    -DIN=${template} -DOUT=${output} -P ${script}
+            DEPENDS rze_command_texts ${template} ${script}
+            COMMENT "Writing ${output} from rze's command table"
+            VERBATIM)
+    endfunction()
+
+    # A manual page for each program; rze's synopsis comes from its command table.
     foreach(rze_program IN LISTS rze_programs)
-        rze_gzip(${rze_packaging_dir}/man/${rze_program}.1 ${rze_generated_dir}/${rze_program}.1.gz)
+        set(rze_man_page ${rze_packaging_dir}/man/${rze_program}.1)
+        if(rze_program STREQUAL "rze")
+            set(rze_man_page ${rze_generated_dir}/rze.1)
+            rze_fill_from_command_table(${rze_packaging_dir}/man/rze.1.in ${rze_man_page}
+                                        synopsis)
+        endif()
+        rze_gzip(${rze_man_page} ${rze_generated_dir}/${rze_program}.1.gz)
         install(FILES ${rze_generated_dir}/${rze_program}.1.gz
                 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
     endforeach()
@@ -128,7 +146,12 @@ if(UNIX AND NOT APPLE)
             RENAME ${RZE_DEB_PACKAGE})
 
     if(TARGET rze)
-        install(FILES ${rze_packaging_dir}/completion/rze
+        # The commands it completes are those of rze's command table.
+        set(rze_completion ${rze_generated_dir}/completion/rze)
+        rze_fill_from_command_table(${rze_packaging_dir}/completion/rze.in ${rze_completion}
+                                    commands)
+        list(APPEND rze_compressed ${rze_completion})
+        install(FILES ${rze_completion}
                 DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
     endif()
 

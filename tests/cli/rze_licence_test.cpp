@@ -4,6 +4,7 @@
 #include "cli/rze_cli.h"
 #include "common/temp_folder.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -152,7 +153,10 @@ TEST(RzeCheckLicence, OptionsThatAreNotUnderstoodAreUsageErrors) {
              {"check", "--licence"}}) {
         const Result result = RunCheck(args);
         EXPECT_EQ(result.status, 2) << args[1];
-        EXPECT_NE(result.err.find("Usage:"), std::string::npos);
+        // One line that says what was wrong, and where the usage is.
+        EXPECT_TRUE(result.err.starts_with("rze: ")) << result.err;
+        EXPECT_TRUE(result.err.ends_with("\nTry 'rze --help'.\n")) << result.err;
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 2) << result.err;
     }
 }
 

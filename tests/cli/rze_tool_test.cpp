@@ -12,6 +12,7 @@
 #include "plan_sheet/pdf_text.h"
 #endif
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -684,7 +685,10 @@ TEST_F(RzeToolTest, UsageErrorsExitWithTwo) {
          {std::vector<std::string>{}, {"show"}, {"save", "a"}, {"frobnicate", "x"}, {"check"}}) {
         const RunResult result = Run(args);
         EXPECT_EQ(result.status, 2);
-        EXPECT_NE(result.err.find("Usage:"), std::string::npos);
+        // One line that says what was wrong, and where the usage is.
+        EXPECT_TRUE(result.err.starts_with("rze: ")) << result.err;
+        EXPECT_TRUE(result.err.ends_with("\nTry 'rze --help'.\n")) << result.err;
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 2) << result.err;
     }
 }
 

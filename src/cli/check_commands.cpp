@@ -1,0 +1,182 @@
+// check: the reader's verdict on every line of each file, then what the band, the raster and
+// the licence lists find in the plans.
+#include "base/unicode.h"
+#include "channel_plan/channel_table.h"
+#include "channel_plan/memory_cell_store.h"
+#include "channel_plan/row_warning.h"
+#include "channel_plan/text_routines.h"
+#include "cli/check_request.h"
+#include "cli/command_table.h"
+#include "cli/commands.h"
+#include "cli/plan_io.h"
+#include "cli/usage_error.h"
+#include "exchange/frequency_file.h"
+#include "exchange/frequency_line.h"
+#include "exchange/status_sink.h"
+#include "licence/licence.h"
+
+#include <cstdint>
+#include <ostream>
+
+namespace rze {
+
+namespace {
+
+// Built by appending: GCC 12 misreads a literal + a temporary string as overlapping when
+// optimising.
+std::string Quote(const std::u16string& text) {
+    std::string quoted(1, '"');
+    quoted += ToUtf8(text);
+    quoted += '"';
+    return quoted;
+}
+
+std::string Describe(const LineOutcome& outcome) {
+    using Kind = LineOutcome::Kind;
+    const std::string row = std::to_string(outcome.row);
+    switch (outcome.kind) {
+    case Kind::Empty:
+        return "empty line, skipped";
+    case Kind::Comment:
+        return "comment, skipped";
+    case Kind::RowOutOfRange:
+        return "row " + row + " is outside 1 to 27, line ignored";
+    case Kind::NotActive:
+        return "row " + row + " not set: the channel flag is not \"A\"";
+    case Kind::InvalidFreq:
+        return "row " + row + " not set: the frequency is outside " + ToUtf8(ValidFreqRangeText());
+    case Kind::SetsRow:
+        return "sets row " + row + " to " + Quote(FormatFixed(outcome.value, 4));
+    }
+    return {};
+}
+
+// Writes one line per line of the file as the reader meets it, and a line when the read ends by
+// exchanging the rows of banks L and M.
+class CheckReport final : public ReadObserver {
+public:
+    CheckReport(const std::string& shown_file, std::ostream& out) : file_(shown_file), out_(out) {}
+
+    void LineRead(std::int64_t number, const LineOutcome& outcome) override {
+        lines_ = number;
+        out_ << file_ << ':' << number << ": " << Describe(outcome) << '\n';
+    }
+    void LowBanksExchanged() override {
+        out_ << file_ << ": rows 1-9 exchanged with rows 10-18, as 18 rows or fewer are valid\n";
+    }
+    std::int64_t lines() const { return lines_; }
+
+private:
+    const std::string& file_;
+    std::ostream& out_;
+    std::int64_t lines_ = 0;
+};
+
+// "1-6, 10-18" for the rows that hold text.
+std::string RowsSet(const CellStore& store, int& count) {
+    std::string ranges;
+    count = 0;
+    int row = kFirstChannelRow;
+    while (row <= kLastChannelRow) {
+        if (RowText(store, row).empty()) {
+            ++row;
+            continue;
+        }
+        const int first = row;
+        while (row <= kLastChannelRow && !RowText(store, row).empty()) {
+            ++count;
+            ++row;
+        }
+        if (!ranges.empty()) {
+            ranges += ", ";
+        }
+        ranges += std::to_string(first);
+        if (row - 1 > first) {
+            ranges += '-';
+            ranges += std::to_string(row - 1);
+        }
+    }
+    return ranges;
+}
+
+// True when the file reads to its end without an error; `store` holds the table read.
+bool CheckFile(const std::string& file, CellStore& store, std::ostream& out) {
+    NullStatusSink status;
+    const std::string shown = Shown(file);
+    CheckReport report(shown, out);
+    bool ok = true;
+    try {
+        ReadFreq(store, FromUtf8(file), status, &report);
+    } catch (const ConversionError& error) {
+        out << shown << ':' << report.lines() + 1
+            << ": error: " << ToUtf8(WithFullStop(error.message())) << '\n';
+        ok = false;
+    } catch (const Error& error) {
+        out << shown << ": error: " << ToUtf8(WithFullStop(error.message())) << '\n';
+        ok = false;
+    }
+    int count = 0;
+    const std::string ranges = RowsSet(store, count);
+    out << shown << ": " << count << (count == 1 ? " row set" : " rows set")
+        << (ranges.empty() ? "" : " (" + ranges + ")") << (ok ? "" : ", read ended by an error")
+        << '\n';
+    return ok;
+}
+
+// "PLAN: M3 462.5000: ..." for each finding; true when there is none.
+bool PrintFindings(const std::string& file, const PlanCheck& check, std::ostream& out) {
+    for (const auto& finding : check.findings) {
+        out << file << ": " << ToUtf8(FindingLine(finding)) << '\n';
+    }
+    return check.findings.empty();
+}
+
+// The report of every line, then what the band and raster find in the table read.
+int CheckLines(const CheckRequest& request, std::ostream& out) {
+    const bool checks_plan = request.options.band || request.options.raster;
+    int status_code = 0;
+    for (const auto& file : request.files) {
+        MemoryCellStore store;
+        if (!CheckFile(file, store, out)) {
+            status_code = 1;
+        } else if (checks_plan &&
+                   !PrintFindings(file, CheckPlan(store, nullptr, request.options), out)) {
+            status_code = 1;
+        }
+    }
+    return status_code;
+}
+
+// Every plan against the licence: findings and the count of channels on the licence.
+int CheckLicence(const CheckRequest& request, std::ostream& out, std::ostream& err) {
+    Licence licence;
+    if (!ReadLicences(request, licence, err)) {
+        return 1;
+    }
+    int status_code = 0;
+    for (const auto& file : request.files) {
+        MemoryCellStore store;
+        ChannelRecorder read;
+        if (!OpenPlan(store, file, err, read)) {
+            status_code = 1;
+            continue;
+        }
+        const PlanCheck check = CheckPlan(store, &licence, request.options);
+        if (!PrintFindings(file, check, out) || check.on_licence != check.channels) {
+            status_code = 1;
+        }
+        out << file << ": " << ToUtf8(OnLicenceSummary(check)) << '\n';
+    }
+    return status_code;
+}
+
+} // namespace
+
+int RunCheck(const Invocation& call) {
+    const CheckRequest request = ParseCheckRequest(call.operands);
+    RequireOperands(call.command, request.files);
+    return request.licences.empty() ? CheckLines(request, call.out)
+                                    : CheckLicence(request, call.out, call.err);
+}
+
+} // namespace rze

@@ -1,0 +1,109 @@
+#include "cli/check_request.h"
+
+#include "base/unicode.h"
+#include "cli/plan_io.h"
+#include "cli/usage_error.h"
+#include "licence/licence_reader.h"
+
+#include <cstddef>
+#include <initializer_list>
+#include <optional>
+#include <ostream>
+
+namespace rze {
+
+namespace {
+
+// "--name VALUE" or "--name=VALUE" at args[i]; moves i past it. nullopt when args[i] is not
+// that option; a missing value is a usage error.
+std::optional<std::string> OptionValue(const std::vector<std::string>& args, std::size_t& i,
+                                       const std::string& name) {
+    const std::string& arg = args[i];
+    if (arg == name) {
+        if (i + 1 >= args.size()) {
+            throw UsageError(arg + " needs a value");
+        }
+        i += 2;
+        return args[i - 1];
+    }
+    if (arg.rfind(name + "=", 0) == 0) {
+        ++i;
+        return arg.substr(name.size() + 1);
+    }
+    return std::nullopt;
+}
+
+// A width or raster among the values the radio knows.
+std::optional<Millihertz> OneOf(const std::string& text, std::initializer_list<Millihertz> known) {
+    const auto value = ParseKilohertz(FromUtf8(text));
+    for (const Millihertz k : known) {
+        if (value == k) {
+            return value;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+CheckRequest ParseCheckRequest(const std::vector<std::string>& args) {
+    constexpr Millihertz k6k25 = 6'250'000;
+    constexpr Millihertz k12k5 = 12'500'000;
+    constexpr Millihertz k25k = 25'000'000;
+    CheckRequest request;
+    bool options_end = false;
+    for (std::size_t i = 0; i < args.size();) {
+        if (options_end || args[i].rfind("--", 0) != 0 || args[i] == "--") {
+            if (!options_end && args[i] == "--") {
+                options_end = true;
+            } else {
+                request.files.push_back(args[i]);
+            }
+            ++i;
+            continue;
+        }
+        if (auto v = OptionValue(args, i, "--licence")) {
+            request.licences.push_back(*v);
+        } else if (auto v = OptionValue(args, i, "--call-sign")) {
+            request.call_sign = *v;
+        } else if (auto v = OptionValue(args, i, "--channel-width")) {
+            request.options.channel_width = OneOf(*v, {k12k5, k25k});
+            if (!request.options.channel_width) {
+                throw UsageError("--channel-width takes 12.5 or 25 (kHz)");
+            }
+        } else if (auto v = OptionValue(args, i, "--raster")) {
+            request.options.raster = OneOf(*v, {k6k25, k12k5, k25k});
+            if (!request.options.raster) {
+                throw UsageError("--raster takes 6.25, 12.5 or 25 (kHz)");
+            }
+        } else if (auto v = OptionValue(args, i, "--band")) {
+            request.options.band = ParseBand(FromUtf8(*v));
+            if (!request.options.band) {
+                throw UsageError("--band takes LOW-HIGH in MHz, such as 403-473");
+            }
+        } else {
+            ThrowUnknownOption(args[i]);
+        }
+    }
+    if (request.licences.empty() && (!request.call_sign.empty() || request.options.channel_width)) {
+        throw UsageError("--call-sign and --channel-width need --licence");
+    }
+    return request;
+}
+
+bool ReadLicences(const CheckRequest& request, Licence& licence, std::ostream& err) {
+    for (const auto& list : request.licences) {
+        try {
+            (void)ReadLicence(FromUtf8(list), FromUtf8(request.call_sign), licence);
+        } catch (const LicenceReadError& error) {
+            err << "rze: " << ToUtf8(WithFullStop(error.message())) << '\n';
+            return false;
+        } catch (const Error& error) {
+            ReportError(err, Shown(list), error);
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace rze

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "licence/licence_check.h"
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace rze {
+
+class Licence;
+
+// What "check" and "sheet" are asked for besides their files.
+struct CheckRequest {
+    std::vector<std::string> licences;
+    std::string call_sign;
+    CheckOptions options;
+    std::vector<std::string> files;
+};
+
+// Parses the options and files of "check" or "sheet"; raises UsageError.
+CheckRequest ParseCheckRequest(const std::vector<std::string>& args);
+
+// Reads the licence lists of the request into `licence`; false after reporting an error.
+[[nodiscard]] bool ReadLicences(const CheckRequest& request, Licence& licence, std::ostream& err);
+
+} // namespace rze

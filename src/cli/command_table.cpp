@@ -1,0 +1,52 @@
+// The one list of rze's subcommands: the dispatch, the usage text, the manual page's synopsis
+// and the shell completion's command names all come from it.
+#include "cli/command_table.h"
+
+#include "cli/commands.h"
+
+namespace rze {
+
+namespace {
+
+constexpr Command kCommands[] = {
+    {"show", "", false, "FILE", "print the channel table that opening FILE gives", RunShow},
+    {"save", "", false, "IN OUT", "open IN and save it to OUT as the editor does", RunSave},
+    {"save", "--preset", false, "OUT", "save the USA Standard preset to OUT", RunSavePreset},
+    {"import", "", false, "OUT", "import numbers from standard input and save them to OUT",
+     RunImport},
+    {"check", "", true, "FILE...", "say what the reader does with every line of each FILE",
+     RunCheck},
+    {"diff", "", false, "A B",
+     "list the channels that differ between the plans A and B as a\n"
+     "receiver takes them (exit 0 equal, 1 different, 2 trouble)",
+     RunDiff},
+    {"export", "", false, "PLAN OUT",
+     "write the channels of PLAN to OUT as CSV (bank,channel,frequency_mhz)", RunExport},
+    {"import-csv", "", false, "IN OUT", "open the CSV table IN as a plan and save it to OUT",
+     RunImportCsv},
+    {"sheet",
+     "[--licence LIST [--call-sign CS] [--channel-width KHZ]] [--band LOW-HIGH]\n"
+     "[--raster KHZ]",
+     true, "PLAN OUT",
+     "write the printed sheet of PLAN (channels, SHA-256, and the\n"
+     "findings of the check with the options of check) to OUT as PDF",
+     RunSheet},
+    // The same command as "check FILE...", which is the one that runs: listed for its options.
+    {"check",
+     "--licence LIST [--call-sign CS] [--channel-width KHZ] [--band LOW-HIGH]\n"
+     "[--raster KHZ]",
+     true, "PLAN...",
+     "check each PLAN against a licence list, band edges (MHz) and a\n"
+     "channel raster (kHz); --band and --raster also work without --licence",
+     RunCheck},
+    {"--help", "", false, "", "show this help", RunHelp},
+    {"--version", "", false, "", "show the program's version", RunVersion},
+};
+
+} // namespace
+
+std::span<const Command> Commands() {
+    return kCommands;
+}
+
+} // namespace rze

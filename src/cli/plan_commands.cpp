@@ -1,0 +1,80 @@
+// show, save, save --preset and diff: a plan opened, shown, saved and compared as the editor
+// does.
+#include "base/unicode.h"
+#include "channel_plan/channel_table.h"
+#include "channel_plan/memory_cell_store.h"
+#include "cli/command_table.h"
+#include "cli/commands.h"
+#include "cli/plan_io.h"
+#include "exchange/channel_names.h"
+#include "exchange/frequency_file.h"
+#include "exchange/receiver_channels.h"
+
+#include <ostream>
+
+namespace rze {
+
+namespace {
+
+// The table as the editor shows it: the label without its leading space, a tab, the text.
+void PrintTable(const CellStore& store, std::ostream& out) {
+    for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
+        out << ToUtf8(RowLabel(row).substr(1)) << '\t' << ToUtf8(RowText(store, row)) << '\n';
+    }
+}
+
+} // namespace
+
+int RunShow(const Invocation& call) {
+    const std::string& file = call.operands[0];
+    MemoryCellStore store;
+    ChannelRecorder counter;
+    const bool read = OpenPlan(store, file, call.err, counter);
+    // A file that cannot be opened gives no table; one whose read ended early gives the table
+    // as the editor shows it then.
+    if (counter.opened()) {
+        PrintTable(store, call.out);
+    }
+    return read ? 0 : 1;
+}
+
+int RunSave(const Invocation& call) {
+    const std::string& out_file = call.operands[1];
+    MemoryCellStore store;
+    ChannelRecorder read;
+    if (!OpenPlan(store, call.operands[0], call.err, read)) {
+        return 1;
+    }
+    const int result = SaveTo(store, out_file, call.err);
+    // The bytes follow the writer's rule; the receiver then finds some frequencies under other
+    // names than the file it came from had them.
+    const std::u16string renamed = RenamedChannelsNote(read.Channels(), WrittenChannels(store));
+    if (result == 0 && !renamed.empty()) {
+        call.err << "rze: " << (out_file == "-" ? kStandardOutputName : out_file) << ": "
+                 << ToUtf8(renamed) << '\n';
+    }
+    return result;
+}
+
+int RunSavePreset(const Invocation& call) {
+    MemoryCellStore store;
+    USAStandard(store);
+    return SaveTo(store, call.operands[0], call.err);
+}
+
+int RunDiff(const Invocation& call) {
+    ReceiverChannels before;
+    ReceiverChannels after;
+    const bool before_read = ReadChannels(call.operands[0], before, call.err);
+    const bool after_read = ReadChannels(call.operands[1], after, call.err);
+    if (!before_read || !after_read) {
+        return kDiffTrouble;
+    }
+    const auto differences = CompareChannels(before, after);
+    for (const auto& difference : differences) {
+        call.out << ToUtf8(DescribeDifference(difference)) << '\n';
+    }
+    return differences.empty() ? 0 : 1;
+}
+
+} // namespace rze

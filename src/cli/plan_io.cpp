@@ -1,0 +1,62 @@
+#include "cli/plan_io.h"
+
+#include "base/escaped_controls.h"
+#include "base/unicode.h"
+#include "channel_plan/channel_table.h"
+#include "exchange/frequency_file.h"
+#include "exchange/receiver_channels.h"
+#include "exchange/status_sink.h"
+#include "platform/native_path.h"
+
+#include <ostream>
+#include <string_view>
+
+namespace rze {
+
+std::string Shown(const std::string& file) {
+    return WithControlsEscaped(std::string_view(file));
+}
+
+void ReportError(std::ostream& err, const std::string& where, const Error& error) {
+    err << "rze: " << where << ": " << ToUtf8(WithFullStop(error.message())) << '\n';
+}
+
+std::u16string OutPath(const std::string& out_file) {
+    return out_file == "-" ? std::u16string(kStandardOutputPath) : FromUtf8(out_file);
+}
+
+std::string OutName(const std::string& out_file) {
+    return out_file == "-" ? kStandardOutputName : Shown(out_file);
+}
+
+bool OpenPlan(CellStore& store, const std::string& file, std::ostream& err,
+              ChannelRecorder& counter) {
+    return ReadPlanReporting(file, counter, err, [&] {
+        // The editor's Open (OpenFrequencyList) less its Clear All, which a new table does not
+        // need: that function takes no observer of the lines read, which `counter` is. This is
+        // rze's one read of a plan into a table; it calls OpenFrequencyList once that can
+        // report the lines.
+        NullStatusSink status;
+        ReadFreq(store, FromUtf8(file), status, &counter);
+        Pack(store);
+    });
+}
+
+bool ReadChannels(const std::string& file, ReceiverChannels& channels, std::ostream& err) {
+    ChannelRecorder counter;
+    return ReadPlanReporting(file, counter, err,
+                             [&] { channels = ReadReceiverChannels(FromUtf8(file), &counter); });
+}
+
+int SaveTo(CellStore& store, const std::string& out_file, std::ostream& err) {
+    NullStatusSink status;
+    try {
+        SaveFrequencyList(store, OutPath(out_file), status);
+    } catch (const Error& error) {
+        ReportError(err, OutName(out_file), error);
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace rze

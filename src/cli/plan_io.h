@@ -1,0 +1,56 @@
+#pragma once
+
+#include "base/errors.h"
+#include "exchange/channel_names.h"
+
+#include <iosfwd>
+#include <string>
+
+namespace rze {
+
+class CellStore;
+
+// How messages name standard input and output.
+inline constexpr const char* kStandardInputName = "standard input";
+inline constexpr const char* kStandardOutputName = "standard output";
+
+// A file's name as messages show it: always on one line.
+std::string Shown(const std::string& file);
+
+// "rze: WHERE: message." on standard error.
+void ReportError(std::ostream& err, const std::string& where, const Error& error);
+
+// The path that an OUT operand names ("-" is standard output), and how messages name it.
+std::u16string OutPath(const std::string& out_file);
+std::string OutName(const std::string& out_file);
+
+// Runs `read`, a read of the plan `file` whose lines `counter` sees. Reports its error naming
+// the file, and the line where the error is in a line's text; false then.
+template <typename Read>
+bool ReadPlanReporting(const std::string& file, const ChannelRecorder& counter, std::ostream& err,
+                       Read read) {
+    try {
+        read();
+        return true;
+    } catch (const ConversionError& error) {
+        ReportError(err, Shown(file) + ':' + std::to_string(counter.lines() + 1), error);
+    } catch (const Error& error) {
+        ReportError(err, Shown(file), error);
+    }
+    return false;
+}
+
+// Opens the file as the editor's Open does, reporting an error as ReadPlanReporting does.
+// `counter` keeps the channels the file named, and whether it could be opened at all.
+[[nodiscard]] bool OpenPlan(CellStore& store, const std::string& file, std::ostream& err,
+                            ChannelRecorder& counter);
+
+// The channels of a plan as a receiver takes them; false after reporting an error as OpenPlan
+// does.
+[[nodiscard]] bool ReadChannels(const std::string& file, ReceiverChannels& channels,
+                                std::ostream& err);
+
+// Saves the table as the editor's Save does, to OUT; 0, or 1 after reporting an error.
+int SaveTo(CellStore& store, const std::string& out_file, std::ostream& err);
+
+} // namespace rze

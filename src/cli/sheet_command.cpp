@@ -1,0 +1,71 @@
+// sheet: the printed sheet of a plan, with the findings of the check that its options ask for.
+#include "base/unicode.h"
+#include "channel_plan/memory_cell_store.h"
+#include "cli/check_request.h"
+#include "cli/command_table.h"
+#include "cli/commands.h"
+#include "cli/plan_io.h"
+#include "cli/usage_error.h"
+#include "licence/licence.h"
+#include "support/path_routines.h"
+
+#include <cstddef>
+#include <ostream>
+
+namespace rze {
+
+// The plan sheet of PLAN as a PDF in OUT; with a licence list (or band edges or a raster) the
+// sheet shows the check's findings, as "rze check" gives them. Findings do not fail the sheet.
+int RunSheet(const Invocation& call) {
+    const CheckRequest request = ParseCheckRequest(call.operands);
+    RequireOperands(call.command, request.files);
+    std::ostream& err = call.err;
+    if (call.make_sheet == nullptr) {
+        err << "rze: sheet: not available: this rze was built without Qt, which lays out the "
+               "page.\n";
+        return 1;
+    }
+    const std::string& plan_file = request.files[0];
+    const std::string& out_file = request.files[1];
+    Licence licence;
+    if (!ReadLicences(request, licence, err)) {
+        return 1;
+    }
+    const std::unique_ptr<SheetMaker> maker = call.make_sheet();
+    ChannelRecorder counter;
+    if (!ReadPlanReporting(plan_file, counter, err,
+                           [&] { maker->Read(FromUtf8(plan_file), &counter); })) {
+        return 1;
+    }
+    const bool has_licence = !request.licences.empty();
+    if (has_licence || request.options.band || request.options.raster) {
+        MemoryCellStore store;
+        ChannelRecorder read;
+        if (!OpenPlan(store, plan_file, err, read)) {
+            return 1;
+        }
+        const PlanCheck check = CheckPlan(store, has_licence ? &licence : nullptr, request.options);
+        std::u16string summary;
+        if (has_licence) {
+            summary = OnLicenceSummary(check) + u" (";
+            for (std::size_t i = 0; i < request.licences.size(); ++i) {
+                summary += (i == 0 ? u"" : u", ") + ExtractFileName(FromUtf8(request.licences[i]));
+            }
+            summary += u")";
+        }
+        std::vector<std::u16string> findings;
+        for (const auto& finding : check.findings) {
+            findings.push_back(FindingLine(finding));
+        }
+        maker->SetLicenceCheck(summary, findings);
+    }
+    try {
+        maker->WritePdf(OutPath(out_file));
+    } catch (const Error& error) {
+        ReportError(err, OutName(out_file), error);
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace rze
