@@ -1,18 +1,21 @@
 #include "base/unicode.h"
 #include "channel_plan/channel_table.h"
-#include "channel_plan/locale_fixture.h"
 #include "channel_plan/memory_cell_store.h"
 #include "channel_plan/text_routines.h"
+#include "common/locale_fixture.h"
+#include "common/table_rows.h"
 
 #include <gtest/gtest.h>
-#include <map>
 #include <string>
 #include <vector>
 
 namespace rze {
 namespace {
 
+using rze::testing::FillRows;
 using rze::testing::LocaleTest;
+using rze::testing::Rows;
+using rze::testing::SparseRows;
 using Texts = std::vector<std::u16string>; // rows 1 to 27
 
 // A memory table that also records every move of the cursor.
@@ -34,20 +37,6 @@ private:
     MemoryCellStore cells_;
 };
 
-Texts Rows(const CellStore& store) {
-    Texts texts;
-    for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
-        texts.push_back(RowText(store, row));
-    }
-    return texts;
-}
-
-void Fill(CellStore& store, const Texts& texts) {
-    for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
-        SetRowText(store, row, texts[static_cast<std::size_t>(row - 1)]);
-    }
-}
-
 // "row 1" to "row 27".
 Texts NumberedRows() {
     Texts texts;
@@ -57,20 +46,11 @@ Texts NumberedRows() {
     return texts;
 }
 
-// Rows given by number, the others empty.
-Texts Sparse(const std::map<int, std::u16string>& rows) {
-    Texts texts(kLastChannelRow);
-    for (const auto& [row, text] : rows) {
-        texts[static_cast<std::size_t>(row - 1)] = text;
-    }
-    return texts;
-}
-
 class ChannelTable : public ::testing::Test {
 protected:
     void SetUp() override {
         WriteLabels(store_);
-        Fill(store_, NumberedRows());
+        FillRows(store_, NumberedRows());
     }
 
     // The numbered rows after an edit: the old row numbers in their new order, 0 for empty.
@@ -131,7 +111,7 @@ TEST_F(ChannelTable, InsertLineOpensAnEmptyRowAtTheCursor) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
-        Fill(store_, NumberedRows());
+        FillRows(store_, NumberedRows());
         store_.SetCurrentRow(c.row);
         InsertLine(store_);
         EXPECT_EQ(Rows(store_), Expect(c.expected));
@@ -151,7 +131,7 @@ TEST_F(ChannelTable, DeleteLineClosesUpBelowTheCursor) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
-        Fill(store_, NumberedRows());
+        FillRows(store_, NumberedRows());
         store_.SetCurrentRow(c.row);
         DeleteLine(store_);
         EXPECT_EQ(Rows(store_), Expect(c.expected));
@@ -225,23 +205,24 @@ TEST(Pack, ClosesUpTheValidRows) {
     all_valid_but_last.back() = u"letters";
     const Case cases[] = {
         {"empty table", Texts(kLastChannelRow), Texts(kLastChannelRow)},
-        {"valid text in row 27 only", Sparse({{27, u"461.0250"}}), Sparse({{1, u"461.0250"}})},
+        {"valid text in row 27 only", SparseRows({{27, u"461.0250"}}),
+         SparseRows({{1, u"461.0250"}})},
         {"row 27 is never examined", all_valid_but_last, all_valid_but_last},
         {"valid rows keep their order",
-         Sparse({{3, u"461.0250"}, {8, u"462.1250"}, {20, u"464.7500"}}),
-         Sparse({{1, u"461.0250"}, {2, u"462.1250"}, {3, u"464.7500"}})},
+         SparseRows({{3, u"461.0250"}, {8, u"462.1250"}, {20, u"464.7500"}}),
+         SparseRows({{1, u"461.0250"}, {2, u"462.1250"}, {3, u"464.7500"}})},
         {"valid texts stay as typed",
-         Sparse({{2, u"abc"}, {4, u" 461.025"}, {5, u"800 MHz"}, {6, u"99"}}),
-         Sparse({{1, u" 461.025"}, {2, u"800 MHz"}})},
+         SparseRows({{2, u"abc"}, {4, u" 461.025"}, {5, u"800 MHz"}, {6, u"99"}}),
+         SparseRows({{1, u" 461.025"}, {2, u"800 MHz"}})},
         {"invalid texts everywhere", Texts(kLastChannelRow, u"x"), Texts(kLastChannelRow)},
         // A text that deletions move up out of row 27 is examined like any other.
-        {"row 27 moved up", Sparse({{5, u"461.0250"}, {27, u"letters"}}),
-         Sparse({{1, u"461.0250"}})},
+        {"row 27 moved up", SparseRows({{5, u"461.0250"}, {27, u"letters"}}),
+         SparseRows({{1, u"461.0250"}})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RecordingStore store;
-        Fill(store, c.before);
+        FillRows(store, c.before);
         store.SetCurrentRow(14);
         store.moves.clear();
         Pack(store);
@@ -272,7 +253,7 @@ TEST_P(Preset, FillsFifteenRowsInTheLocalesForm) {
                           u"464.6250", u"464.6500", u"464.7000", u"464.7250", u"464.7500"};
     RecordingStore store;
     WriteLabels(store);
-    Fill(store, NumberedRows());
+    FillRows(store, NumberedRows());
     store.SetCurrentRow(20);
     USAStandard(store);
 

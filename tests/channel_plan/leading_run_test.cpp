@@ -1,8 +1,8 @@
 #include "base/errors.h"
 #include "base/unicode.h"
-#include "channel_plan/locale_fixture.h"
 #include "channel_plan/random_text.h"
 #include "channel_plan/text_routines.h"
+#include "common/locale_fixture.h"
 #include "literal_algorithms.h"
 
 #include <cmath>

@@ -2,7 +2,9 @@
 // channels M1 to M6) against the same licence in each format; every line expected was worked
 // out by hand from the fixtures.
 #include "cli/rze_cli.h"
+#include "common/run_result.h"
 #include "common/temp_folder.h"
+#include "common/test_data.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -17,17 +19,13 @@ namespace fs = std::filesystem;
 using rze::testing::TempFolder;
 using rze::testing::WriteBytes;
 
-const fs::path kData = fs::path(RZE_TEST_DATA_DIR) / "licence";
+const fs::path kData = rze::testing::TestData("licence");
 
 std::string Data(const char* name) {
     return (kData / name).string();
 }
 
-struct Result {
-    int status;
-    std::string out;
-    std::string err;
-};
+using Result = rze::testing::RunResult;
 
 Result RunCheck(const std::vector<std::string>& args) {
     std::istringstream in;

@@ -1,7 +1,10 @@
 // Runs the real rze program where POSIX puts things in its way: FIFOs, devices, standard output
 // appended to, names that are not UTF-8, an address-space limit.
 #include "common/memory_limit.h"
+#include "common/run_result.h"
+#include "common/shell_command.h"
 #include "common/temp_folder.h"
+#include "common/test_data.h"
 #include "show_table.h"
 
 #include <cerrno>
@@ -12,7 +15,6 @@
 #include <string>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -21,27 +23,14 @@ namespace {
 namespace fs = std::filesystem;
 using rze::testing::kPresetAfterOpen;
 using rze::testing::ReadBytes;
+using rze::testing::RunResult;
+using rze::testing::ShellQuote;
 using rze::testing::Table;
 using rze::testing::TempFolder;
 using rze::testing::WriteBytes;
 
-const fs::path kData = fs::path(RZE_TEST_DATA_DIR) / "cli";
-// The USA Standard preset as the editor saves it, shared with the file tests.
-const std::string kReferencePreset = (fs::path(RZE_TEST_DATA_DIR) / "usa_standard.cfg").string();
-
-std::string ShellQuote(const std::string& text) {
-    std::string quoted = "'";
-    for (const char c : text) {
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return quoted + "'";
-}
-
-struct RunResult {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+const fs::path kData = rze::testing::TestData("cli");
+const std::string kReferencePreset = rze::testing::kReferencePreset.string();
 
 class RzePosixTest : public ::testing::Test {
 protected:
@@ -97,9 +86,8 @@ protected:
         command += ShellQuote(out);
         command += " 2>";
         command += ShellQuote(err);
-        const int raw = std::system(command.c_str());
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1,
-                setting.output.empty() ? ReadBytes(out) : std::string(), ReadBytes(err)};
+        const int status = rze::testing::ExitStatusOf(std::system(command.c_str()));
+        return {status, setting.output.empty() ? ReadBytes(out) : std::string(), ReadBytes(err)};
     }
 
     static std::string BuildCommand(const Setting& setting, const std::vector<std::string>& args,
@@ -108,13 +96,7 @@ protected:
         if (setting.memory_limit_kib != 0) {
             command += "ulimit -v " + std::to_string(setting.memory_limit_kib) + "; ";
         }
-        command += "LC_ALL=" + locale + " LANG=" + locale + " " + RZE_BINARY;
-        // Appended piece by piece: GCC 12 misreads a literal + a temporary string as overlapping
-        // when optimising.
-        for (const auto& arg : args) {
-            command += ' ';
-            command += ShellQuote(arg);
-        }
+        command += rze::testing::LocaleCommand(RZE_BINARY, args, locale);
         return command;
     }
 

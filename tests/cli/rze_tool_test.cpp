@@ -3,27 +3,28 @@
 #include "base/unicode.h"
 #include "channel_plan/channel_table.h"
 #include "channel_plan/memory_cell_store.h"
+#include "common/run_result.h"
+#include "common/scoped_environment.h"
+#include "common/shell_command.h"
 #include "common/temp_folder.h"
+#include "common/test_data.h"
 #include "exchange/frequency_file.h"
 #include "exchange/status_sink.h"
 #include "platform/number_format.h"
 #include "show_table.h"
 #if RZE_TOOL_HAS_SHEET
-#include "plan_sheet/pdf_text.h"
+#include "common/pdf_text.h"
 #endif
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <optional>
 #include <string>
 #include <vector>
 
 #ifdef _WIN32
 #include <windows.h>
-#else
-#include <sys/wait.h>
 #endif
 
 namespace {
@@ -31,13 +32,13 @@ namespace {
 namespace fs = std::filesystem;
 using rze::testing::kPresetAfterOpen;
 using rze::testing::ReadBytes;
+using rze::testing::RunResult;
 using rze::testing::Table;
 using rze::testing::TempFolder;
 using rze::testing::WriteBytes;
 
-const fs::path kData = fs::path(RZE_TEST_DATA_DIR) / "cli";
-// The USA Standard preset as the editor saves it, shared with the file tests.
-const std::string kReferencePreset = (fs::path(RZE_TEST_DATA_DIR) / "usa_standard.cfg").string();
+const fs::path kData = rze::testing::TestData("cli");
+const std::string kReferencePreset = rze::testing::kReferencePreset.string();
 
 // A path as rze takes it and writes it, in UTF-8, and back.
 std::string Utf8(const fs::path& path) {
@@ -135,43 +136,24 @@ int RunProgram(const std::vector<std::string>& args, const fs::path& in, const f
 #else
 constexpr bool kLocalesCanBeChosen = true;
 
-std::string ShellQuote(const std::string& text) {
-    std::string quoted = "'";
-    for (const char c : text) {
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return quoted + "'";
-}
+using rze::testing::ShellQuote;
 
 // Runs the program with the arguments, standard streams from and to the files and the locale;
 // its exit status, or -1 when it did not exit normally.
 int RunProgram(const std::vector<std::string>& args, const fs::path& in, const fs::path& out,
                const fs::path& err, const std::string& locale) {
-    std::string command = "LC_ALL=" + locale + " LANG=" + locale + " " + RZE_BINARY;
-    // Appended piece by piece: GCC 12 misreads a literal + a temporary string as overlapping
-    // when optimising.
-    for (const auto& arg : args) {
-        command += ' ';
-        command += ShellQuote(arg);
-    }
+    std::string command = rze::testing::LocaleCommand(RZE_BINARY, args, locale);
     command += " <";
     command += ShellQuote(in);
     command += " >";
     command += ShellQuote(out);
     command += " 2>";
     command += ShellQuote(err);
-    const int raw = std::system(command.c_str());
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return rze::testing::ExitStatusOf(std::system(command.c_str()));
 }
 #endif
 
 const char* const kNoLocales = "the number format is the user's regional settings on Windows";
-
-struct RunResult {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
 
 class RzeToolTest : public ::testing::Test {
 protected:
@@ -306,31 +288,15 @@ class ProcessLocale {
 public:
     explicit ProcessLocale(const std::string& locale) {
 #ifndef _WIN32
-        for (const char* name : kNames) {
-            const char* value = std::getenv(name);
-            saved_.push_back(value != nullptr ? std::optional<std::string>(value) : std::nullopt);
-            ::setenv(name, locale.c_str(), 1);
+        for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+            environment_.Set(name, locale);
         }
 #endif
         static_cast<void>(locale);
     }
-    ~ProcessLocale() {
-#ifndef _WIN32
-        for (std::size_t i = 0; i < saved_.size(); ++i) {
-            if (saved_[i]) {
-                ::setenv(kNames[i], saved_[i]->c_str(), 1);
-            } else {
-                ::unsetenv(kNames[i]);
-            }
-        }
-#endif
-    }
-    ProcessLocale(const ProcessLocale&) = delete;
-    ProcessLocale& operator=(const ProcessLocale&) = delete;
 
 private:
-    static constexpr const char* kNames[] = {"LC_ALL", "LC_NUMERIC", "LANG"};
-    std::vector<std::optional<std::string>> saved_;
+    rze::testing::ScopedEnvironment environment_;
 };
 
 // The editor and rze take their number separators from the same place, so the same file gives

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "temp_folder.h"
+
 #include <cstddef>
 #include <cstdio>
 #include <exception>
 #include <functional>
+#include <gtest/gtest.h>
 #include <new>
 #include <string>
 #ifndef _WIN32
@@ -98,5 +101,23 @@ inline std::string RunWithMemoryLimit(std::size_t extra, const std::function<boo
 }
 
 #endif
+
+// The tests of a read that must stay within a bound of memory whatever its input: each case
+// runs its read under RunWithMemoryLimit, on inputs made in the test's temporary folder.
+class BoundedMemoryTest : public ::testing::Test {
+protected:
+    static constexpr std::size_t kMegabyte = 1024 * 1024;
+    // What a read may take beyond what the program held before it.
+    static constexpr std::size_t kBound = 64 * kMegabyte;
+
+    void SetUp() override {
+        if (!kCanLimitMemory) {
+            GTEST_SKIP() << "no address-space limit here: the sanitizers' own reservations defeat "
+                            "it, and Windows has no fork";
+        }
+    }
+
+    TempFolder folder_;
+};
 
 } // namespace rze::testing

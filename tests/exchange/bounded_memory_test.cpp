@@ -17,14 +17,9 @@
 namespace rze {
 namespace {
 
-using testing::kCanLimitMemory;
 using testing::RunWithMemoryLimit;
-using testing::TempFolder;
 using testing::U16;
 using testing::WriteBytes;
-
-constexpr std::size_t kBound = 64u * 1024 * 1024;
-constexpr std::size_t kMegabyte = 1024 * 1024;
 
 // The message of the Error the call raises, or empty text.
 template <typename Call> std::u16string ErrorOf(Call call) {
@@ -36,16 +31,7 @@ template <typename Call> std::u16string ErrorOf(Call call) {
     return {};
 }
 
-class BoundedMemory : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (!kCanLimitMemory) {
-            GTEST_SKIP() << "no address-space limit here: the sanitizers' own reservations defeat "
-                            "it, and Windows has no fork";
-        }
-    }
-    TempFolder folder_;
-};
+class BoundedMemory : public testing::BoundedMemoryTest {};
 
 // The limit is real: holding twice the bound fails.
 TEST_F(BoundedMemory, TheLimitBites) {

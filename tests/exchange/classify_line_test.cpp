@@ -1,5 +1,5 @@
 #include "base/unicode.h"
-#include "channel_plan/locale_fixture.h"
+#include "common/locale_fixture.h"
 #include "exchange/frequency_line.h"
 #include "literal_line_rule.h"
 

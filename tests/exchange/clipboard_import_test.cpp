@@ -2,9 +2,10 @@
 #include "base/number_separators.h"
 #include "channel_plan/channel_table.h"
 #include "channel_plan/decimal_parse.h"
-#include "channel_plan/locale_fixture.h"
 #include "channel_plan/memory_cell_store.h"
 #include "channel_plan/text_routines.h"
+#include "common/locale_fixture.h"
+#include "common/table_rows.h"
 #include "exchange/clipboard_import.h"
 
 #include <gtest/gtest.h>
@@ -258,7 +259,7 @@ protected:
         } catch (const Error& error) {
             outcome.error = error.message();
         }
-        outcome.rows = RowsOf(store);
+        outcome.rows = testing::Rows(store);
         return outcome;
     }
 
@@ -271,16 +272,8 @@ protected:
         } catch (const Error& error) {
             outcome.error = error.message();
         }
-        outcome.rows = RowsOf(store);
+        outcome.rows = testing::Rows(store);
         return outcome;
-    }
-
-    static std::vector<std::u16string> RowsOf(const CellStore& store) {
-        std::vector<std::u16string> rows;
-        for (int row = 1; row <= kLastChannelRow; ++row) {
-            rows.push_back(RowText(store, row));
-        }
-        return rows;
     }
 };
 

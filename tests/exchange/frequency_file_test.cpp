@@ -2,11 +2,13 @@
 #include "base/number_separators.h"
 #include "base/unicode.h"
 #include "channel_plan/channel_table.h"
-#include "channel_plan/locale_fixture.h"
 #include "channel_plan/memory_cell_store.h"
 #include "channel_plan/text_routines.h"
 #include "common/failing_file_ops.h"
+#include "common/locale_fixture.h"
+#include "common/table_rows.h"
 #include "common/temp_folder.h"
+#include "common/test_data.h"
 #include "exchange/frequency_file.h"
 #include "exchange/frequency_line.h"
 #include "platform/file_errors.h"
@@ -24,44 +26,22 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::FailingFileOps;
+using testing::FillRows;
+using testing::kReferencePreset;
 using testing::ReadBytes;
+using testing::Rows;
+using testing::SparseRows;
 using testing::TempFolder;
 using testing::U16;
 using testing::WriteBytes;
 
-const fs::path kData = fs::path(RZE_TEST_DATA_DIR) / "exchange";
-// The USA Standard preset as the editor saves it, shared with the tool's tests.
-const fs::path kReferencePreset = fs::path(RZE_TEST_DATA_DIR) / "usa_standard.cfg";
+const fs::path kData = testing::TestData("exchange");
 
 class RecordingStatus final : public StatusSink {
 public:
     void Stat(const std::u16string& text) override { texts.push_back(text); }
     std::vector<std::u16string> texts;
 };
-
-// Rows 1 to 27 from a list of texts; the rest stay empty.
-void FillRows(CellStore& store, const std::vector<std::u16string>& texts) {
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        SetRowText(store, static_cast<int>(i) + 1, texts[i]);
-    }
-}
-
-std::vector<std::u16string> Rows(const CellStore& store) {
-    std::vector<std::u16string> rows;
-    for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
-        rows.push_back(RowText(store, row));
-    }
-    return rows;
-}
-
-// The 27 texts when the given rows (1-based) hold the given texts.
-std::vector<std::u16string> Expected(std::initializer_list<std::pair<int, std::u16string>> set) {
-    std::vector<std::u16string> rows(27);
-    for (const auto& [row, text] : set) {
-        rows[static_cast<std::size_t>(row - 1)] = text;
-    }
-    return rows;
-}
 
 std::string CrLfLines(const std::vector<std::string>& lines) {
     std::string bytes;
@@ -243,8 +223,8 @@ int RowAfterTheRead(int row) {
 TEST_P(ReadOneLine, SetsTheRowOrNothing) {
     ReadBytesIntoTable(GetParam().line + "\r\n");
     EXPECT_EQ(Rows(store_), GetParam().row == 0
-                                ? Expected({})
-                                : Expected({{RowAfterTheRead(GetParam().row), GetParam().text}}));
+                                ? SparseRows({})
+                                : SparseRows({{RowAfterTheRead(GetParam().row), GetParam().text}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -290,26 +270,26 @@ TEST_F(FrequencyFile, RowsKeepTheirTextUnlessALineSetsThem) {
     FillRows(store_, {u"first", u"second"});
     ReadBytesIntoTable("L1:461.025,A\r\nL1:462.5,A\r\nL2:462.5,U\r\n");
     // One valid row: rows 1 to 9 and 10 to 18 exchanged at the end of the read.
-    EXPECT_EQ(Rows(store_), Expected({{10, u"462.5000"}, {11, u"second"}}));
+    EXPECT_EQ(Rows(store_), SparseRows({{10, u"462.5000"}, {11, u"second"}}));
 }
 
 TEST_F(FrequencyFile, AnErrorOnTheThirdLineKeepsTheFirstTwoAndSkipsPack) {
     const std::u16string path = U16(kData / "third_line_error.cfg");
     EXPECT_EQ(MessageOf([&] { OpenFrequencyList(store_, path, status_); }),
               u"'x' is not a valid floating point value");
-    EXPECT_EQ(Rows(store_), Expected({{1, u"461.0250"}, {2, u"461.0750"}}));
+    EXPECT_EQ(Rows(store_), SparseRows({{1, u"461.0250"}, {2, u"461.0750"}}));
     EXPECT_EQ(status_.texts, std::vector<std::u16string>{u"Read frequencies from " + path});
 
     WriteBytes(folder_ / "gap.cfg", "M1:461.0250,A\r\nL3:x,A\r\n");
     EXPECT_THROW(OpenFrequencyList(store_, PathOf("gap.cfg"), status_), ConversionError);
-    EXPECT_EQ(Rows(store_), Expected({{10, u"461.0250"}})); // not packed to row 1
+    EXPECT_EQ(Rows(store_), SparseRows({{10, u"461.0250"}})); // not packed to row 1
 }
 
 TEST_F(FrequencyFile, OpeningAMissingFileLeavesTheTableEmpty) {
     FillRows(store_, {u"461.0250"});
     const std::u16string path = PathOf("missing.cfg");
     EXPECT_EQ(MessageOf([&] { OpenFrequencyList(store_, path, status_); }), u"File not found");
-    EXPECT_EQ(Rows(store_), Expected({}));
+    EXPECT_EQ(Rows(store_), SparseRows({}));
     EXPECT_EQ(status_.texts, std::vector<std::u16string>{u"Read frequencies from " + path});
 }
 

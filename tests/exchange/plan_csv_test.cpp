@@ -1,8 +1,9 @@
 #include "base/unicode.h"
 #include "channel_plan/channel_table.h"
-#include "channel_plan/locale_fixture.h"
 #include "channel_plan/memory_cell_store.h"
+#include "common/locale_fixture.h"
 #include "common/temp_folder.h"
+#include "common/test_data.h"
 #include "exchange/frequency_file.h"
 #include "exchange/frequency_unit.h"
 #include "exchange/plan_csv.h"
@@ -18,12 +19,11 @@ namespace rze {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::kReferencePreset;
 using testing::ReadBytes;
 using testing::TempFolder;
 using testing::U16;
 using testing::WriteBytes;
-
-const fs::path kReferencePreset = fs::path(RZE_TEST_DATA_DIR) / "usa_standard.cfg";
 
 // The channels a parse gives, by name: {"M1", "461.0250"}.
 std::map<std::string, std::string> Named(const ReceiverChannels& channels) {

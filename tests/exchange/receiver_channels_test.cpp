@@ -1,6 +1,7 @@
 #include "base/unicode.h"
 #include "channel_plan/channel_table.h"
 #include "channel_plan/memory_cell_store.h"
+#include "common/table_rows.h"
 #include "common/temp_folder.h"
 #include "exchange/frequency_file.h"
 #include "exchange/receiver_channels.h"
@@ -15,6 +16,7 @@ namespace rze {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FillRows;
 using testing::TempFolder;
 using testing::U16;
 
@@ -32,9 +34,7 @@ TEST(ChannelsAsSaved, AreTheChannelsOfTheSavedFile) {
     for (const auto& texts : tables) {
         SCOPED_TRACE(texts.size());
         MemoryCellStore table;
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            SetRowText(table, static_cast<int>(i) + 1, texts[i]);
-        }
+        FillRows(table, texts);
         const ReceiverChannels expected = ChannelsAsSaved(table);
         EXPECT_EQ(RowText(table, 2), texts.size() > 1 ? texts[1] : u""); // left as it was
 
@@ -56,9 +56,7 @@ TEST(RowsOfSavedChannels, FollowPackAndTheBankOrder) {
     for (const auto& texts : tables) {
         SCOPED_TRACE(texts.size());
         MemoryCellStore table;
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            SetRowText(table, static_cast<int>(i) + 1, texts[i]);
-        }
+        FillRows(table, texts);
         const auto rows = RowsOfSavedChannels(table);
         const ReceiverChannels saved = ChannelsAsSaved(table);
         for (int i = 0; i < kChannelCount; ++i) {

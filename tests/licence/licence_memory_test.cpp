@@ -14,24 +14,10 @@
 namespace rze {
 namespace {
 
-using testing::kCanLimitMemory;
 using testing::RunWithMemoryLimit;
-using testing::TempFolder;
 using testing::U16;
 
-constexpr std::size_t kBound = 64u * 1024 * 1024;
-constexpr std::size_t kMegabyte = 1024 * 1024;
-
-class LicenceMemory : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (!kCanLimitMemory) {
-            GTEST_SKIP() << "no address-space limit here: the sanitizers' own reservations defeat "
-                            "it, and Windows has no fork";
-        }
-    }
-    TempFolder folder_;
-};
+class LicenceMemory : public testing::BoundedMemoryTest {};
 
 // The reason of the LicenceReadError the read raises, or empty text.
 std::u16string ReasonOf(const std::filesystem::path& path, const std::u16string& call_sign) {

@@ -3,6 +3,7 @@
 // every fixture, written as each register writes them.
 #include "base/errors.h"
 #include "common/temp_folder.h"
+#include "common/test_data.h"
 #include "licence/licence_reader.h"
 
 #include <filesystem>
@@ -24,7 +25,7 @@ struct Expected {
 };
 
 std::u16string DataFile(const char* name) {
-    return U16(std::filesystem::path(RZE_TEST_DATA_DIR) / "licence" / name);
+    return U16(testing::TestData("licence") / name);
 }
 
 std::vector<Expected> EntriesOf(const Licence& licence) {

@@ -1,7 +1,8 @@
 // The plan sheet read back from its PDF: what a printed page shows must match the file.
 #include "base/errors.h"
+#include "common/pdf_text.h"
 #include "common/temp_folder.h"
-#include "pdf_text.h"
+#include "common/test_data.h"
 #include "plan_sheet/plan_sheet.h"
 #include "plan_sheet/sheet_layout.h"
 
@@ -16,6 +17,7 @@ namespace rze {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::kReferencePreset;
 using testing::PdfPages;
 using testing::PdfPageSize;
 using testing::PdfText;
@@ -23,8 +25,6 @@ using testing::ReadBytes;
 using testing::TempFolder;
 using testing::U16;
 using testing::WriteBytes;
-
-const fs::path kReferencePreset = fs::path(RZE_TEST_DATA_DIR) / "usa_standard.cfg";
 
 // The hash of the bytes as the test reads them, not as the sheet does.
 std::string Sha256Of(const fs::path& file) {

@@ -3,6 +3,7 @@
 // writes the settings file, with the desktop folders in a temporary home.
 #include "base/unicode.h"
 #include "channel_plan/channel_table.h"
+#include "common/scoped_environment.h"
 #include "common/temp_folder.h"
 #include "platform/qt/qt_special_folders.h"
 #include "profile/settings_store.h"
@@ -12,7 +13,6 @@
 #include "support/known_folders.h"
 
 #include <QApplication>
-#include <QByteArray>
 #include <QEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -21,50 +21,12 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace rze::testing {
 namespace {
-
-// Sets or unsets environment variables for one test and puts back what was there.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment() = default;
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-    ~ScopedEnvironment() {
-        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
-            if (it->second) {
-                qputenv(it->first.c_str(), *it->second);
-            } else {
-                qunsetenv(it->first.c_str());
-            }
-        }
-    }
-
-    void Set(const std::string& name, const std::string& value) {
-        Save(name);
-        qputenv(name.c_str(), QByteArray::fromStdString(value));
-    }
-    void Unset(const std::string& name) {
-        Save(name);
-        qunsetenv(name.c_str());
-    }
-
-private:
-    void Save(const std::string& name) {
-        std::optional<QByteArray> value;
-        if (qEnvironmentVariableIsSet(name.c_str())) {
-            value = qgetenv(name.c_str());
-        }
-        saved_.emplace_back(name, value);
-    }
-
-    std::vector<std::pair<std::string, std::optional<QByteArray>>> saved_;
-};
 
 // The desktop's folders as the program finds them. On POSIX they lie in the test's temporary
 // home, which HOME and XDG_CONFIG_HOME lead to; Windows takes its folders from the user's

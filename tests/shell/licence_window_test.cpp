@@ -4,9 +4,9 @@
 // fixture site_a.cfg (M1 to M6 in rows 1 to 6 once opened); the findings expected were worked
 // out by hand, the same as rze's on the same files.
 #include "channel_plan/channel_table.h"
+#include "common/pdf_text.h"
 #include "fake_services.h"
 #include "licence/licence_check.h"
-#include "plan_sheet/pdf_text.h"
 #include "profile/profile_file.h"
 #include "profile/settings_store.h"
 #include "shell/channel_grid_model.h"

@@ -1,9 +1,9 @@
 // The File menu's commands on whole plans: Compare With File, CSV export and import, the plan
 // sheet printed and as PDF, and the recent files, in the real main window.
 #include "channel_plan/memory_cell_store.h"
+#include "common/pdf_text.h"
 #include "common/temp_folder.h"
 #include "exchange/frequency_file.h"
-#include "plan_sheet/pdf_text.h"
 #include "shell/channel_grid_model.h"
 #include "shell/plan_file_commands.h"
 #include "window_fixture.h"

@@ -4,6 +4,7 @@
 // "nobody" (65534) after fork; they are skipped where the tests do not run as root.
 #include "base/errors.h"
 #include "common/failing_file_ops.h"
+#include "common/shell_command.h"
 #include "common/temp_folder.h"
 #include "platform/text_file.h"
 
@@ -314,21 +315,13 @@ bool HaveAclTools() {
 
 // The access control list as getfacl shows it, without the header.
 std::string AclOf(const fs::path& path) {
-    const std::string command = "getfacl --omit-header --absolute-names '" + path.string() + "'";
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    std::string text;
-    char buffer[256];
-    while (pipe != nullptr && std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-        text += buffer;
-    }
-    if (pipe != nullptr) {
-        ::pclose(pipe);
-    }
-    return text;
+    return testing::CommandOutput("getfacl --omit-header --absolute-names " +
+                                  testing::ShellQuote(path.string()));
 }
 
 void SetAcl(const std::string& arguments, const fs::path& path) {
-    ASSERT_EQ(std::system(("setfacl " + arguments + " '" + path.string() + "'").c_str()), 0)
+    ASSERT_EQ(
+        std::system(("setfacl " + arguments + " " + testing::ShellQuote(path.string())).c_str()), 0)
         << arguments;
 }
 

@@ -1,3 +1,4 @@
+#include "common/scoped_environment.h"
 #include "common/temp_tree.h"
 #include "platform/qt/qt_screen_info.h"
 #include "platform/qt/qt_special_folders.h"
@@ -7,17 +8,16 @@
 #include "support/folder_creation.h"
 #include "support/known_folders.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <optional>
 #include <string>
 
 namespace rze {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ScopedEnvironment;
 using testing::TempTree;
 
 // Qt's folders and volumes serve the program on the desktops without the Windows services; on
@@ -28,35 +28,19 @@ using testing::TempTree;
 // Points HOME and XDG_CONFIG_HOME into a temporary tree and restores them afterwards.
 class SpecialFoldersTest : public ::testing::Test {
 protected:
-    SpecialFoldersTest() : saved_home_(Get("HOME")), saved_config_(Get("XDG_CONFIG_HOME")) {
+    SpecialFoldersTest() {
         tree.MakeFolder("home");
         Set("HOME", fs::path(tree.Path("home")).string());
-        unsetenv("XDG_CONFIG_HOME");
-    }
-    ~SpecialFoldersTest() override {
-        Restore("HOME", saved_home_);
-        Restore("XDG_CONFIG_HOME", saved_config_);
+        environment_.Unset("XDG_CONFIG_HOME");
     }
 
-    static std::optional<std::string> Get(const char* name) {
-        const char* value = std::getenv(name);
-        return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
-    }
-    static void Set(const char* name, const std::string& value) { setenv(name, value.c_str(), 1); }
-    static void Restore(const char* name, const std::optional<std::string>& value) {
-        if (value) {
-            Set(name, *value);
-        } else {
-            unsetenv(name);
-        }
-    }
+    void Set(const char* name, const std::string& value) { environment_.Set(name, value); }
 
     TempTree tree;
     QtSpecialFolders folders;
 
 private:
-    std::optional<std::string> saved_home_;
-    std::optional<std::string> saved_config_;
+    ScopedEnvironment environment_;
 };
 
 TEST_F(SpecialFoldersTest, LocalAppDataIsTheConfigHomeAndIsNeverCreated) {
