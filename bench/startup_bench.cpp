@@ -1,17 +1,17 @@
 // Start-up time and peak memory of the editor against a minimal Qt Widgets program that shows
-// one empty window, and against the same window with one line of text. Each iteration starts
-// all three as fresh processes, one after the other, with the same environment; each ends
-// itself once its window (for the editor: the warning dialog) has been displayed and painted,
-// printing that moment on the monotonic clock. Time runs from the spawn to that moment (the
-// time to the end of the wait, teardown included, is shown too); peak memory is the child's
-// maximum resident set size as the kernel reports it to the waiting parent.
+// one empty window, the same window with one line of text, and a plain Qt dialog with the
+// licensing warning's text. Each iteration starts all four as fresh processes, one after the other,
+// with the same environment; each ends itself once its window (for the editor: the warning dialog)
+// has been displayed and painted, printing that moment on the monotonic clock. Time runs from the
+// spawn to that moment (the time to the end of the wait, teardown included, is shown too); peak
+// memory is the child's maximum resident set size as the kernel reports it to the waiting parent.
 //
 // Scenarios: a first run (no settings file, no documents), and a run with a settings file that
 // names a remembered frequency list file. Platforms: offscreen, and X11 on a private Xvfb
 // server when one is installed.
 //
-// The child programs' paths are built in; RZE_MINIMAL_QT_WINDOW, RZE_MINIMAL_QT_TEXT_WINDOW
-// and RZE_EDITOR_STARTUP_PROBE override them.
+// The child programs' paths are built in; RZE_MINIMAL_QT_WINDOW, RZE_MINIMAL_QT_TEXT_WINDOW,
+// RZE_PLAIN_WARNING_DIALOG and RZE_EDITOR_STARTUP_PROBE override them.
 
 #include <atomic>
 #include <benchmark/benchmark.h>
@@ -37,6 +37,7 @@
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <thread>
+#include <type_traits>
 #include <unistd.h>
 #include <vector>
 
@@ -44,9 +45,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Goals: the editor starts within this factor of the minimal program's time, and peaks within
-// this many megabytes of its memory.
-constexpr double kTimeRatioGoal = 1.3;
+// Goals: the editor shows its warning within this factor of the time the plain dialog with the
+// same text takes, and peaks within this many megabytes of the minimal program's memory.
+constexpr double kTimeRatioGoal = 1.15;
 constexpr double kMemoryGoalMb = 15.0;
 // A child that has not displayed its window by then has hung; it is killed.
 constexpr auto kChildTimeLimit = std::chrono::seconds(60);
@@ -342,8 +343,10 @@ const char* ScenarioName(Scenario scenario) {
 struct Figures {
     ChildRun minimal;
     ChildRun text;
+    ChildRun dialog;
     ChildRun editor;
-    double TimeRatio() const { return editor.display_ms / minimal.display_ms; }
+    double TimeRatio() const { return editor.display_ms / dialog.display_ms; }
+    double MinimalRatio() const { return editor.display_ms / minimal.display_ms; }
     double TextRatio() const { return text.display_ms / minimal.display_ms; }
     double ExtraMb() const { return editor.peak_mb - minimal.peak_mb; }
 };
@@ -353,6 +356,7 @@ struct Setup {
     XvfbServer xvfb;
     std::string minimal = ProgramPath("RZE_MINIMAL_QT_WINDOW", RZE_MINIMAL_QT_WINDOW);
     std::string text = ProgramPath("RZE_MINIMAL_QT_TEXT_WINDOW", RZE_MINIMAL_QT_TEXT_WINDOW);
+    std::string dialog = ProgramPath("RZE_PLAIN_WARNING_DIALOG", RZE_PLAIN_WARNING_DIALOG);
     std::string editor = ProgramPath("RZE_EDITOR_STARTUP_PROBE", RZE_EDITOR_STARTUP_PROBE);
     std::map<std::string, Figures> figures;
 };
@@ -383,7 +387,9 @@ void BM_Startup(benchmark::State& state, const std::string& platform, Scenario s
             setup.home.MakeReturningRun();
         }
     };
-    const std::string* const programs[] = {&setup.minimal, &setup.text, &setup.editor};
+    const std::string* const programs[] = {&setup.minimal, &setup.text, &setup.dialog,
+                                           &setup.editor};
+    constexpr std::size_t kPrograms = std::extent_v<decltype(programs)>;
 
     // One untimed run of each first: the first start after a build reads everything from disk.
     for (const std::string* program : programs) {
@@ -394,27 +400,31 @@ void BM_Startup(benchmark::State& state, const std::string& platform, Scenario s
     Figures sum;
     std::int64_t runs = 0;
     for (auto _ : state) {
-        ChildRun results[3];
-        for (int turn = 0; turn < 3; ++turn) {
-            const auto which = static_cast<std::size_t>((turn + runs) % 3);
+        ChildRun results[kPrograms];
+        for (std::size_t turn = 0; turn < kPrograms; ++turn) {
+            const auto which = (turn + static_cast<std::size_t>(runs)) % kPrograms;
             prepare();
             results[which] = RunChild(*programs[which], environment);
         }
-        state.SetIterationTime(results[2].display_ms / 1000);
+        state.SetIterationTime(results[3].display_ms / 1000);
         Add(sum.minimal, results[0]);
         Add(sum.text, results[1]);
-        Add(sum.editor, results[2]);
+        Add(sum.dialog, results[2]);
+        Add(sum.editor, results[3]);
         ++runs;
     }
     if (runs == 0) {
         return;
     }
     const auto n = static_cast<double>(runs);
-    const Figures mean{Mean(sum.minimal, n), Mean(sum.text, n), Mean(sum.editor, n)};
+    const Figures mean{Mean(sum.minimal, n), Mean(sum.text, n), Mean(sum.dialog, n),
+                       Mean(sum.editor, n)};
     state.counters["minimal_ms"] = mean.minimal.display_ms;
     state.counters["text_window_ms"] = mean.text.display_ms;
+    state.counters["warning_dialog_ms"] = mean.dialog.display_ms;
     state.counters["editor_ms"] = mean.editor.display_ms;
     state.counters["time_ratio"] = mean.TimeRatio();
+    state.counters["minimal_ratio"] = mean.MinimalRatio();
     state.counters["text_ratio"] = mean.TextRatio();
     state.counters["minimal_peak_MB"] = mean.minimal.peak_mb;
     state.counters["editor_peak_MB"] = mean.editor.peak_mb;
@@ -425,23 +435,24 @@ void BM_Startup(benchmark::State& state, const std::string& platform, Scenario s
 void PrintSummary(const Setup& setup) {
     const ChildRun floor = RunChild("/bin/true", {});
     std::printf(
-        "\nStart-up until displayed (the editor: its warning), means; in brackets until the "
+        "\nStart-up until displayed (the editor: its warning), means in ms; in brackets until the "
         "process has ended\n");
-    std::printf("%-24s %17s %17s %17s %6s %6s %8s %8s %6s  %s\n", "platform / scenario",
-                "minimal ms", "text window ms", "editor ms", "ratio", "text", "min MB", "edit MB",
-                "+MB", "goals");
+    std::printf("%-24s %17s %17s %17s %17s %6s %6s %8s %8s %6s  %s\n", "platform / scenario",
+                "minimal", "text window", "warning dialog", "editor", "ratio", "min", "min MB",
+                "edit MB", "+MB", "goals");
     for (const auto& [name, f] : setup.figures) {
         const bool time_ok = f.TimeRatio() <= kTimeRatioGoal;
         const bool memory_ok = f.ExtraMb() <= kMemoryGoalMb;
-        std::printf("%-24s %7.1f (%7.1f) %7.1f (%7.1f) %7.1f (%7.1f) %6.2f %6.2f %8.1f %8.1f %6.1f"
-                    "  time %s, memory %s\n",
+        std::printf("%-24s %7.1f (%7.1f) %7.1f (%7.1f) %7.1f (%7.1f) %7.1f (%7.1f) %6.2f %6.2f "
+                    "%8.1f %8.1f %6.1f  time %s, memory %s\n",
                     name.c_str(), f.minimal.display_ms, f.minimal.exit_ms, f.text.display_ms,
-                    f.text.exit_ms, f.editor.display_ms, f.editor.exit_ms, f.TimeRatio(),
-                    f.TextRatio(), f.minimal.peak_mb, f.editor.peak_mb, f.ExtraMb(),
-                    time_ok ? "met" : "MISSED", memory_ok ? "met" : "MISSED");
+                    f.text.exit_ms, f.dialog.display_ms, f.dialog.exit_ms, f.editor.display_ms,
+                    f.editor.exit_ms, f.TimeRatio(), f.MinimalRatio(), f.minimal.peak_mb,
+                    f.editor.peak_mb, f.ExtraMb(), time_ok ? "met" : "MISSED",
+                    memory_ok ? "met" : "MISSED");
     }
-    std::printf("ratio: editor / minimal window; text: the minimal window with one line of text / "
-                "minimal window.\nGoals: ratio <= %.1f, editor's extra peak memory <= %.0f MB. "
+    std::printf("ratio: editor / plain dialog with the warning's text; min: editor / minimal "
+                "window.\nGoals: ratio <= %.2f, editor's extra peak memory <= %.0f MB. "
                 "Peak memory reads at least the spawning benchmark's own, %.1f MB here.\n",
                 kTimeRatioGoal, kMemoryGoalMb, floor.peak_mb);
 }
