@@ -4,6 +4,7 @@
 #include "platform/file_errors.h"
 #include "platform/file_ops.h"
 #include "platform/native_path.h"
+#include "platform/qt/qt_text.h"
 #include "platform/text_file.h"
 
 #include <QCryptographicHash>
@@ -12,14 +13,6 @@
 #include <vector>
 
 namespace rze {
-
-namespace {
-
-QString ToQString(const std::u16string& text) {
-    return QString::fromStdU16String(text);
-}
-
-} // namespace
 
 QString FileSha256(const std::u16string& path) {
     int fd = -1;
