@@ -21,14 +21,6 @@ inline constexpr int kChannelCount = kLastChannelRow;
 // 18 is H1.
 using ReceiverChannels = std::array<std::optional<long double>, kChannelCount>;
 
-// One channel of a file: its name and its frequency field, as "L1" and "461.0250".
-struct FileChannel {
-    std::u16string name;
-    std::u16string frequency;
-
-    bool operator==(const FileChannel&) const = default;
-};
-
 // The name of a row as the reader takes it: L1 to L9 are rows 1 to 9, M rows 10 to 18, H rows
 // 19 to 27.
 std::u16string ChannelName(int row);

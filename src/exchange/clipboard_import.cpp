@@ -2,9 +2,11 @@
 
 #include "base/errors.h"
 #include "base/number_separators.h"
+#include "base/text_basics.h"
 #include "channel_plan/channel_table.h"
 #include "channel_plan/decimal_parse.h"
 #include "channel_plan/dot_misreading.h"
+#include "channel_plan/row_warning.h"
 #include "channel_plan/text_routines.h"
 
 #include <string>
@@ -184,6 +186,24 @@ ImportSummary ImportText(CellStore& store, std::u16string_view text) {
     import.Add(text);
     import.Finish();
     return import.Summary();
+}
+
+std::u16string ImportSummaryText(const ImportSummary& summary) {
+    const auto values = [](std::size_t n) {
+        return CountOf(static_cast<std::int64_t>(n), u"value", u"values");
+    };
+    std::u16string status = u"Imported " + values(summary.placed);
+    if (summary.out_of_range > 0) {
+        status += u"; " + values(summary.out_of_range) + u" left out: outside " +
+                  FreqRangeText(kLowestImported, kHighestImported);
+    }
+    if (summary.after_last_row > 0) {
+        status += u"; " + values(summary.after_last_row) + u" left out: the table ends at row 27";
+    }
+    for (const std::u16string& note : summary.misreadings) {
+        status += u"; " + note;
+    }
+    return status;
 }
 
 } // namespace rze

@@ -32,6 +32,11 @@ struct ImportSummary {
     std::vector<std::u16string> misreadings;
 };
 
+// What Import says it did: "Imported 3 values", then what it left out and why ("; 1 value left
+// out: outside 100 to 1000 MHz", "; 2 values left out: the table ends at row 27") and the notes
+// on numbers a "." made.
+std::u16string ImportSummaryText(const ImportSummary& summary);
+
 // Replaces the table with the numbers found in a text copied from another program: Clear All,
 // then every number from 100 to 1000 MHz fills the next row from row 1 on. Commas, tabs, line
 // ends, semicolons and spaces separate numbers; where the decimal separator is a comma, a comma

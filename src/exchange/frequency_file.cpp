@@ -2,8 +2,10 @@
 
 #include "base/errors.h"
 #include "base/escaped_controls.h"
+#include "base/text_basics.h"
 #include "channel_names.h"
 #include "channel_plan/channel_table.h"
+#include "channel_plan/row_warning.h"
 #include "channel_plan/text_routines.h"
 #include "frequency_line.h"
 #include "platform/text_file.h"
@@ -192,10 +194,70 @@ std::u16string WrittenChannelName(int row, int valid_rows) {
     return {};
 }
 
-void OpenFrequencyList(CellStore& store, const std::u16string& path, StatusSink& status) {
+void ReadFrequencyList(CellStore& store, const std::u16string& path, StatusSink& status,
+                       FrequencyListRead& found) {
+    ChannelRecorder recorder;
+    try {
+        ReadFreq(store, path, status, &recorder);
+    } catch (...) {
+        found.channels = recorder.Channels();
+        found.stopped_at_line = recorder.opened() ? recorder.lines() + 1 : 0;
+        throw;
+    }
+    found.channels = recorder.Channels();
+    found.stopped_at_line = 0;
+}
+
+void OpenFrequencyList(CellStore& store, const std::u16string& path, StatusSink& status,
+                       FrequencyListRead* found) {
+    FrequencyListRead own;
     ClearAll(store);
-    ReadFreq(store, path, status);
+    ReadFrequencyList(store, path, status, found != nullptr ? *found : own);
     Pack(store);
+}
+
+namespace {
+
+// "a", "a and b", "a, b and c".
+std::u16string ListOf(const std::vector<std::u16string>& items) {
+    std::u16string text;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) {
+            text += i + 1 == items.size() ? u" and " : u", ";
+        }
+        text += items[i];
+    }
+    return text;
+}
+
+} // namespace
+
+std::vector<std::u16string> RowsSaveLeavesOut(const CellStore& store) {
+    std::vector<std::u16string> rows;
+    for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
+        const std::u16string text = RowText(store, row);
+        const RowWarning warning = RowWarningFor(text);
+        if (warning != RowWarning::kNone) {
+            rows.push_back(u"row " + IntToZeroPadded(row, 0) + u" \"" + text + u"\" (" +
+                           RowWarningText(warning) + u")");
+        }
+    }
+    return rows;
+}
+
+std::u16string SaveNotes(int saved_channels, std::u16string_view file_name,
+                         const std::vector<std::u16string>& left_out, std::u16string_view renamed,
+                         std::u16string_view saved_status) {
+    std::u16string notes;
+    if (!left_out.empty()) {
+        notes = u"Saved " + CountOf(saved_channels, u"channel", u"channels") + u" to " +
+                std::u16string(file_name) + u"; left out " + ListOf(left_out);
+    }
+    if (!renamed.empty()) {
+        notes += (notes.empty() ? std::u16string(saved_status) : std::u16string()) + u"; " +
+                 std::u16string(renamed);
+    }
+    return notes;
 }
 
 void SaveFrequencyList(CellStore& store, const std::u16string& path, StatusSink& status,

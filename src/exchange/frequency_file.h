@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The frequency list file: 27 lines such as "L1:461.0250,A", banks L, M and H of nine channels.
@@ -16,8 +17,25 @@
 // while the texts in the table keep the locale's form.
 namespace rze {
 
-struct FileChannel;
 struct LineOutcome;
+
+// One channel of a file: its name and its frequency field, as "L1" and "461.0250".
+struct FileChannel {
+    std::u16string name;
+    std::u16string frequency;
+
+    bool operator==(const FileChannel&) const = default;
+};
+
+// What a read of a frequency list file found, also when an error ended it.
+struct FrequencyListRead {
+    // The channels the lines set, under the names the file gave them (L1 first); a read ended
+    // by an error gives those set before it.
+    std::vector<FileChannel> channels;
+    // The line (counted from 1) at which an error ended the read of an opened file; 0 when the
+    // read reached the end of the file, or the file could not be opened.
+    std::int64_t stopped_at_line = 0;
+};
 
 // The longest line the reader takes, without the blanks at its ends. A frequency line has a
 // dozen characters; a longer one is read only when it is a comment (its first character is
@@ -68,8 +86,26 @@ std::vector<FileChannel> WrittenChannels(const CellStore& store);
 // `valid_rows` valid rows: with 18 or fewer, rows 1 to 9 go to bank M and rows 10 to 18 to L.
 std::u16string WrittenChannelName(int row, int valid_rows);
 
+// ReadFreq that says what it found in `found`, which is filled also when an error ends the
+// read (the error is then raised as ReadFreq raises it).
+void ReadFrequencyList(CellStore& store, const std::u16string& path, StatusSink& status,
+                       FrequencyListRead& found);
+
 // What Open does once the user has chosen a file: Clear All, read, Pack (not after an error).
-void OpenFrequencyList(CellStore& store, const std::u16string& path, StatusSink& status);
+// `found`, when given, says what the read found, as ReadFrequencyList does.
+void OpenFrequencyList(CellStore& store, const std::u16string& path, StatusSink& status,
+                       FrequencyListRead* found = nullptr);
+
+// The rows Save's Pack leaves out, as its message names them: row 3 "abc" (not a number).
+std::vector<std::u16string> RowsSaveLeavesOut(const CellStore& store);
+
+// What Save says beside its own status text, `saved_status`, when the file it wrote holds less
+// or other than the table showed: "Saved 2 channels to a.cfg; left out row 3 "abc" (not a
+// number)", then "; " and `renamed` (RenamedChannelsNote) when that is not empty. Empty when
+// there is nothing to say.
+std::u16string SaveNotes(int saved_channels, std::u16string_view file_name,
+                         const std::vector<std::u16string>& left_out, std::u16string_view renamed,
+                         std::u16string_view saved_status);
 
 // What Save does once the user has chosen a file: Pack, write.
 void SaveFrequencyList(CellStore& store, const std::u16string& path, StatusSink& status,

@@ -1,6 +1,8 @@
 #include "pasted_cells.h"
 
 #include "base/text_basics.h"
+#include "channel_plan/dot_misreading.h"
+#include "channel_plan/row_warning.h"
 
 namespace rze {
 
@@ -45,6 +47,38 @@ PastedCells CutPastedCells(std::u16string_view text, std::size_t room) {
         begin = end + 1;
     }
     return cells;
+}
+
+std::u16string PasteSummaryText(const PastedCells& pasted, int first_row) {
+    const auto count = [](std::size_t n, std::u16string_view one, std::u16string_view many) {
+        return CountOf(static_cast<std::int64_t>(n), one, many);
+    };
+    std::u16string status = u"Pasted " + count(pasted.values.size(), u"value", u"values") +
+                            u" from row " + IntToZeroPadded(first_row, 0);
+    std::size_t out_of_range = 0;
+    std::vector<std::u16string> misreadings;
+    for (const std::u16string& value : pasted.values) {
+        if (RowWarningFor(value) == RowWarning::kNone) {
+            continue;
+        }
+        ++out_of_range;
+        if (std::u16string note = DotMisreadingNote(value);
+            !note.empty() && misreadings.size() < 3) {
+            misreadings.push_back(std::move(note));
+        }
+    }
+    if (out_of_range > 0) {
+        status += u"; " + count(out_of_range, u"value is", u"values are") +
+                  u" not a frequency from " + ValidFreqRangeText();
+    }
+    if (pasted.left_out > 0) {
+        status += u"; " + count(pasted.left_out, u"value", u"values") +
+                  u" left out: the table ends at row 27";
+    }
+    for (const std::u16string& note : misreadings) {
+        status += u"; " + note;
+    }
+    return status;
 }
 
 } // namespace rze

@@ -24,4 +24,9 @@ struct PastedCells {
 // whatever the length of the text.
 PastedCells CutPastedCells(std::u16string_view text, std::size_t room);
 
+// What a paste of several cells from row `first_row` on says it did: "Pasted 3 values from row
+// 2", then how many are no valid frequency, how many found the table full, and the notes on the
+// first few that a "." made another number.
+std::u16string PasteSummaryText(const PastedCells& pasted, int first_row);
+
 } // namespace rze

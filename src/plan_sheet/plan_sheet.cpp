@@ -2,6 +2,7 @@
 
 #include "base/errors.h"
 #include "platform/file_blocks.h"
+#include "platform/qt/qt_text.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -9,14 +10,6 @@
 #include <string_view>
 
 namespace rze {
-
-namespace {
-
-QString ToQString(const std::u16string& text) {
-    return QString::fromStdU16String(text);
-}
-
-} // namespace
 
 QString FileSha256(const std::u16string& path) {
     QCryptographicHash hash(QCryptographicHash::Sha256);

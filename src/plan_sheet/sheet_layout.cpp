@@ -1,5 +1,6 @@
 #include "sheet_layout.h"
 
+#include "platform/qt/qt_text.h"
 #include "support/version_info.h"
 
 #include <QBuffer>
@@ -20,10 +21,6 @@ namespace {
 constexpr double kMillimetresPerInch = 25.4;
 constexpr double kMarginMillimetres = 15;
 constexpr const char* kBankLetters[] = {"L", "M", "H"};
-
-QString ToQString(const std::u16string& text) {
-    return QString::fromStdU16String(text);
-}
 
 // Lengths in millimetres on the painter's device, and fonts in points of it.
 class Ruler {

@@ -3,6 +3,7 @@
 #include "channel_plan/channel_table.h"
 #include "channel_plan/dot_misreading.h"
 #include "channel_plan/row_warning.h"
+#include "platform/qt/qt_text.h"
 
 namespace rze {
 
@@ -37,6 +38,18 @@ void ChannelGridModel::SetCell(int column, int row, const std::u16string& text) 
     if (column == 0) {
         emit headerDataChanged(Qt::Vertical, row, row);
     }
+}
+
+void ChannelGridModel::AddRowMarkLine(RowMarks& marks, int row, const QColor& background,
+                                      const QColor& text, const QString& lead,
+                                      const QString& separator, const QString& line) {
+    auto& mark = marks[static_cast<std::size_t>(row)];
+    if (!mark) {
+        mark = RowMark{background, text, lead};
+    } else {
+        mark->tooltip += separator;
+    }
+    mark->tooltip += line;
 }
 
 void ChannelGridModel::SetRowMarks(MarkSource source, const RowMarks& marks) {
@@ -87,7 +100,7 @@ QVariant ChannelGridModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        return QString::fromStdU16String(text);
+        return ToQString(text);
     case kRowMarkRole:
     case Qt::ToolTipRole:
     case kRowWarningRole:
@@ -119,7 +132,7 @@ QVariant ChannelGridModel::data(const QModelIndex& index, int role) const {
             if (!note.empty()) {
                 why += u": " + note;
             }
-            QString tooltip = QString::fromStdU16String(why);
+            QString tooltip = ToQString(why);
             if (mark) {
                 tooltip += QLatin1Char('\n') + mark->tooltip;
             }
@@ -162,7 +175,7 @@ QVariant ChannelGridModel::headerData(int section, Qt::Orientation orientation, 
     if (!IsInGrid(column, row)) {
         return {};
     }
-    return QString::fromStdU16String(cells_[column][row]);
+    return ToQString(cells_[column][row]);
 }
 
 } // namespace rze

@@ -40,6 +40,12 @@ public:
     };
     using RowMarks = std::array<std::optional<RowMark>, kRows>;
 
+    // Adds `line` to the tooltip of the row's mark in `marks`, after `separator` when the row
+    // has one already; else marks the row with the colours and `lead` followed by `line`.
+    static void AddRowMarkLine(RowMarks& marks, int row, const QColor& background,
+                               const QColor& text, const QString& lead, const QString& separator,
+                               const QString& line);
+
     explicit ChannelGridModel(QObject* parent = nullptr);
 
     // Replaces the marks of `source`; rows whose mark changed signal dataChanged for the mark's

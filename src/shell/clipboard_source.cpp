@@ -1,6 +1,7 @@
 #include "clipboard_source.h"
 
 #include "base/errors.h"
+#include "platform/qt/qt_text.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -20,7 +21,7 @@ void QtClipboardSource::SetText(const std::u16string& text) {
     if (clipboard == nullptr) {
         throw Error(u"Cannot open clipboard: no clipboard is available");
     }
-    clipboard->setText(QString::fromStdU16String(text));
+    clipboard->setText(ToQString(text));
 }
 
 } // namespace rze

@@ -7,6 +7,7 @@
 #include "platform/number_format.h"
 #include "platform/program_arguments.h"
 #include "platform/qt/desktop_services.h"
+#include "platform/qt/qt_text.h"
 #include "startup_services.h"
 #include "support/version_info.h"
 #include "warning_dialog.h"
@@ -29,10 +30,6 @@ void Print(std::FILE* stream, const QString& text) {
     const QByteArray bytes = text.toLocal8Bit();
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
     std::fflush(stream);
-}
-
-QString FromU16(const std::u16string& text) {
-    return QString::fromStdU16String(text);
 }
 
 // The options and the one argument the editor knows.
@@ -81,14 +78,14 @@ private:
 QString VersionText() {
     // One line with one version: the one the window's title shows.
     return QLatin1String(kProgramName) + QStringLiteral(" (") +
-           FromU16(VersionInfoItem(kProductName, false)) + QStringLiteral(") ") +
-           FromU16(VersionInfoItem(kFileVersion, false)) + u'\n';
+           ToQString(VersionInfoItem(kProductName, false)) + QStringLiteral(") ") +
+           ToQString(VersionInfoItem(kFileVersion, false)) + u'\n';
 }
 
 QStringList ArgumentsOf(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 0; i < argc && argv[i] != nullptr; ++i) {
-        arguments << FromU16(ArgumentText(argv[i]));
+        arguments << ToQString(ArgumentText(argv[i]));
     }
     if (arguments.isEmpty()) {
         arguments << QLatin1String(kProgramName);

@@ -2,6 +2,7 @@
 
 #include "base/errors.h"
 #include "base/unicode.h"
+#include "platform/qt/qt_text.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -22,7 +23,7 @@ namespace {
 constexpr int kTitleBarControls = 160;
 
 QString ShownText(const std::u16string& message) {
-    return QString::fromStdU16String(WithFullStop(message));
+    return ToQString(WithFullStop(message));
 }
 
 // Qt's message box sets its own size from its layout whenever the layout changes, also while

@@ -8,21 +8,15 @@
 #include "licence_colours.h"
 #include "licence_dialogs.h"
 #include "main_window.h"
+#include "platform/qt/qt_text.h"
 #include "support/path_routines.h"
 
-#include <QAction>
 #include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
 #include <QStatusBar>
 
 namespace rze {
 
 namespace {
-
-QString ToQString(const std::u16string& text) {
-    return QString::fromStdU16String(text);
-}
 
 bool ChangesText(const QList<int>& roles) {
     return roles.isEmpty() || roles.contains(Qt::DisplayRole) || roles.contains(Qt::EditRole);
@@ -42,25 +36,6 @@ LicenceChecking::LicenceChecking(TfRiri_UHF_Radio& window, ChannelGridModel& mod
         own_questions_ = std::make_unique<DialogLicenceQuestions>(&window);
         questions_ = own_questions_.get();
     }
-    const auto run = [this](void (LicenceChecking::*command)()) {
-        return [this, command] {
-            window_.RunCommand([this, command] { (this->*command)(); });
-        };
-    };
-    if (auto* file = window.menuBar()->findChild<QMenu*>(QStringLiteral("File1"))) {
-        auto* item = new QAction(QStringLiteral("&Licence List..."), file);
-        item->setObjectName(QStringLiteral("LicenceList1"));
-        connect(item, &QAction::triggered, this, run(&LicenceChecking::LicenceList1Click));
-        QAction* exit = file->findChild<QAction*>(QStringLiteral("Exit1"));
-        file->insertAction(exit != nullptr && file->actions().contains(exit) ? exit : nullptr,
-                           item);
-    }
-    if (auto* edit = window.menuBar()->findChild<QMenu*>(QStringLiteral("Edit1"))) {
-        edit->addSeparator();
-        QAction* item = edit->addAction(QStringLiteral("Check &Band and Raster..."));
-        item->setObjectName(QStringLiteral("CheckBandRaster1"));
-        connect(item, &QAction::triggered, this, run(&LicenceChecking::CheckBandRaster1Click));
-    }
     status_ = new QLabel(window.statusBar());
     status_->setObjectName(QStringLiteral("LicenceStatus"));
     status_->setTextFormat(Qt::PlainText);
@@ -77,6 +52,20 @@ LicenceChecking::LicenceChecking(TfRiri_UHF_Radio& window, ChannelGridModel& mod
     connect(&model_, &QAbstractItemModel::modelReset, this, [this] { Refresh(); });
 }
 
+MenuItems LicenceChecking::FileMenuRows() {
+    return {{"LicenceList1", QStringLiteral("&Licence List..."), {}, [this] {
+                 window_.RunCommand([this] { LicenceList1Click(); });
+             }}};
+}
+
+MenuItems LicenceChecking::EditMenuRows() {
+    return {{"CheckBandRaster1",
+             QStringLiteral("Check &Band and Raster..."),
+             {},
+             [this] { window_.RunCommand([this] { CheckBandRaster1Click(); }); },
+             true}};
+}
+
 // The model, made before this object by the window, is taken down before it: Qt has already
 // dropped the connections then.
 LicenceChecking::~LicenceChecking() = default;
@@ -88,13 +77,8 @@ void LicenceChecking::Refresh() {
     ChannelGridModel::RowMarks marks;
     const LicenceRowColours colours = LicenceRowColoursFor(window_.Grid().palette());
     for (const Finding& finding : check_.findings) {
-        auto& mark = marks[static_cast<std::size_t>(finding.row)];
-        if (!mark) {
-            mark = ChannelGridModel::RowMark{colours.background, colours.text, {}};
-        } else {
-            mark->tooltip += QLatin1Char('\n');
-        }
-        mark->tooltip += ToQString(finding.text);
+        ChannelGridModel::AddRowMarkLine(marks, finding.row, colours.background, colours.text, {},
+                                         QStringLiteral("\n"), ToQString(finding.text));
     }
     model_.SetRowMarks(ChannelGridModel::MarkSource::kLicenceCheck, marks);
     status_->setText(StatusText());

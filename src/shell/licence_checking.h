@@ -2,6 +2,7 @@
 
 #include "licence/licence_check.h"
 #include "licence_settings.h"
+#include "main_menu.h"
 
 #include <QObject>
 #include <QString>
@@ -27,11 +28,15 @@ class LicenceChecking final : public QObject {
     Q_OBJECT
 
 public:
-    // Adds its items to the window's File and Edit menus and its label to the status bar.
+    // Adds its label to the status bar.
     // `questions` may be null: the questions are then asked with dialogs.
     LicenceChecking(TfRiri_UHF_Radio& window, ChannelGridModel& model, FileDialogs& file_dialogs,
                     LicenceQuestions* questions);
     ~LicenceChecking() override;
+
+    // Licence List... for the File menu, Check Band and Raster... for the Edit menu.
+    MenuItems FileMenuRows();
+    MenuItems EditMenuRows();
 
     // The commands; they raise errors, and the menu runs them through the window's RunCommand.
     void LicenceList1Click();
@@ -48,7 +53,6 @@ public:
     void Saved(const std::u16string& path);
 
     bool HasLicence() const { return licence_ != nullptr; }
-    const PlanCheck& Check() const { return check_; }
     // "M3 462.5000: not on the licence (...)" for each finding.
     QStringList FindingLines() const;
     // "25 of 27 channels on the licence (site-a licence.csv)"; empty without a licence.

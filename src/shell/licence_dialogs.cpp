@@ -1,6 +1,7 @@
 #include "licence_dialogs.h"
 
 #include "error_report.h"
+#include "platform/qt/qt_text.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -24,7 +25,7 @@ QComboBox* Choices(const QStringList& values, const std::u16string& current, QWi
     for (const QString& value : values) {
         box->addItem(value + QStringLiteral(" kHz"), value);
     }
-    const int found = box->findData(QString::fromStdU16String(current));
+    const int found = box->findData(ToQString(current));
     box->setCurrentIndex(found < 0 ? 0 : found);
     return box;
 }
@@ -63,7 +64,7 @@ std::optional<LicenceSettings> DialogLicenceQuestions::BandAndRaster(const Licen
     QDialog dialog(parent_);
     dialog.setWindowTitle(QStringLiteral("Check Band and Raster"));
     auto* form = new QFormLayout(&dialog);
-    auto* band = new QLineEdit(QString::fromStdU16String(now.band), &dialog);
+    auto* band = new QLineEdit(ToQString(now.band), &dialog);
     band->setPlaceholderText(QStringLiteral("403-473"));
     form->addRow(QStringLiteral("&Band (MHz):"), band);
     QComboBox* raster = Choices(kRasterChoices, now.raster, &dialog);

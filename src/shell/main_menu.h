@@ -8,37 +8,54 @@
 
 class QAction;
 class QMenuBar;
-class QObject;
 
 // The menu bar of the main window as a table: each menu with its items, their captions, keys
-// and the window command each runs. A new item is one more row in the table (main_menu.cpp).
+// and what each runs. Each part of the window brings the rows of its own commands; a new
+// command is one more row in its part's list.
 namespace rze {
 
-class TfRiri_UHF_Radio;
-
 struct MenuItemDefinition {
-    // The action's object name, by which tests and the window find it.
+    // The action's object name, by which tests find it.
     const char* name;
     QString caption;
     // The first key is the one the menu shows.
     QList<QKeySequence> keys;
-    void (TfRiri_UHF_Radio::*command)();
+    // Runs the command, reporting its errors.
+    std::function<void()> run;
     // A line above the item that sets it apart from the ones before.
     bool separator_before = false;
+    // Given the action made for the row, for a part that changes it later (its text, whether it
+    // is shown or enabled).
+    std::function<void(QAction&)> made = {};
 };
+
+using MenuItems = std::vector<MenuItemDefinition>;
 
 struct MenuDefinition {
     const char* name;
     QString caption;
-    std::vector<MenuItemDefinition> items;
+    MenuItems items;
+};
+
+// The rows each part brings, named by where they stand.
+struct MenuParts {
+    // Open, Import from clipboard, Save.
+    MenuItems file;
+    // Compare, CSV and the plan sheet.
+    MenuItems plan_files;
+    MenuItems licence_file;
+    MenuItems recent_files;
+    MenuItems exit;
+    // Pack to Redo.
+    MenuItems edit;
+    MenuItems licence_edit;
 };
 
 // The File and Edit menus, in the order they stand on the bar.
-std::vector<MenuDefinition> MainMenus();
+std::vector<MenuDefinition> MainMenus(MenuParts parts);
 
-// Adds the menus to the bar. Choosing an item, or pressing one of its keys, calls `run` with the
-// item's command. Gives the actions made, in the order of the table.
-QList<QAction*> BuildMenuBar(QMenuBar& bar, const std::vector<MenuDefinition>& menus,
-                             const std::function<void(void (TfRiri_UHF_Radio::*)())>& run);
+// Adds the menus to the bar; choosing an item, or pressing one of its keys, runs its row. Gives
+// the actions made, in the order of the table.
+QList<QAction*> BuildMenuBar(QMenuBar& bar, const std::vector<MenuDefinition>& menus);
 
 } // namespace rze

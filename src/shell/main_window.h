@@ -1,42 +1,45 @@
 #pragma once
 
-#include "exchange/channel_names.h"
 #include "exchange/status_sink.h"
 #include "grid_cell_store.h"
 #include "pending_outer_size.h"
+#include "plan_document.h"
 #include "platform/file_ops.h"
 
+#include <QKeySequence>
+#include <QList>
 #include <QMainWindow>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 class QAction;
-class QGroupBox;
 class QLabel;
-class QMenu;
 class QPlainTextEdit;
 class QTabWidget;
 
 // The main window: the channel table on the page "Frequency", the activity log on the page
 // "Log", the maker's logo in the strip below them and a status line, with the File and Edit
-// menus that run every command. The grid's model is the only copy of the table; every change
-// of it is a step that Undo takes back, and the title shows "*" while the table differs from
-// what the current file holds.
+// menus that run every command. The window holds its widgets and wires the parts that own the
+// commands: the document (the current file, Open and Save), the edit commands, the table's
+// clipboard keys, the plan file commands, the licence check and the recent files. The grid's
+// model is the only copy of the table; every change of it is a step that Undo takes back, and
+// the title shows "*" while the table differs from what the current file holds.
 namespace rze {
 
 class ChannelGridModel;
 class ChannelGridView;
 class ClipboardSource;
+class EditCommands;
 class ErrorReporter;
 class FileDialogs;
-enum class FileDialogKind;
 class LicenceChecking;
 class LicenceQuestions;
 class PlanFileCommands;
+class RecentFiles;
 struct StartupServices;
+class TableClipboard;
 class TableHistory;
 class UnsavedChangesQuestion;
 
@@ -73,15 +76,16 @@ public:
 
     // Full path of the settings file.
     std::u16string ChProgINIFilename;
-    // Full path of the current frequency list file; Open and Save replace it with the file
-    // the user chose.
-    std::u16string SettingsFN;
 
     // Parts of the window (each also found by its name with findChild).
     ChannelGridView& Grid() const { return *grid_; }
     QPlainTextEdit& LogMemo() const { return *log_memo_; }
     // The grid as the channel table's cell store.
     CellStore& Cells() { return cells_; }
+    // The current file with its Open and Save.
+    PlanDocument& Document() { return document_; }
+    // Every change of the table, for Undo and Redo.
+    TableHistory& History() { return *history_; }
     // The check against a licence list, a band and a raster.
     LicenceChecking& Licence() const { return *licence_; }
 
@@ -95,16 +99,11 @@ public:
     void InstallLogHandler();
 
     QString StatusText() const;
-    // The name of the current file as the status bar shows it at its right end.
-    QString FileNameText() const;
 
-    // The frequency list file routines on this window's table and status line.
-    void SaveFreq(const std::u16string& Filename);
-    void ReadFreq(const std::u16string& filename);
-
-    // Commands of the menu. They raise errors; the menu runs them through RunCommand.
+    // Commands of the menu, each run by the part that owns it. They raise errors; the menu runs
+    // them through RunMenuCommand.
     void Open1Click();
-    // Open without its dialog: the file the user named (a recent file).
+    // Open without its dialog: the file the user named.
     void OpenPath(const std::u16string& path);
     void Save1Click();
     void Exit1Click();
@@ -118,18 +117,6 @@ public:
     void Import1Click();
     void Undo1Click();
     void Redo1Click();
-    // The File menu's commands on whole plans (plan_file_commands.h).
-    void Compare1Click();
-    void ExportCsv1Click();
-    void ImportCsv1Click();
-    void Print1Click();
-    void ExportPdf1Click();
-
-    // Keys of the table: Ctrl+V puts the lines or tab-separated cells of the clipboard's text
-    // into the rows from the current row down, or a single value into the current cell as
-    // typed text; Ctrl+C copies the current cell's text.
-    void PasteIntoTable();
-    void CopyCurrentCell();
 
     // Gives the minimum outer size; the maximums stay as they come.
     void FormConstrainedResize(int& MinWidth, int& MinHeight, int& MaxWidth, int& MaxHeight);
@@ -137,6 +124,10 @@ public:
     // Runs a command or event handler; an error it raises is shown in the error box and the
     // window carries on. Returns true when the command ran to its end.
     bool RunCommand(const std::function<void()>& command);
+    // Runs a command of the menu or the table's keys through RunCommand: its status text
+    // replaces the last one, the table scrolls no further than needed, and the current cell's
+    // text is selected.
+    void RunMenuCommand(const std::function<void()>& command);
 
     // Sets the title and the table's rows; the constructor runs it after the layout.
     void FormCreate();
@@ -159,51 +150,18 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Compare, CSV, the sheet and recent files of the File menu (plan_file_commands.h).
-    friend class PlanFileCommands;
-    using Command = void (TfRiri_UHF_Radio::*)();
-
-    // Where a read that ended in an error stopped: Save asks before it replaces that file.
-    struct PartlyRead {
-        std::u16string path;
-        int channels = 0;
-        std::int64_t line = 0;
-    };
-
-    QWidget* BuildFrequencyPage();
-    QWidget* BuildLogPage();
-    QGroupBox* BuildLogoStrip();
+    // The menus from the rows of each part, and the keys of the table and the log.
     void BuildMenus();
-    // Ctrl+Tab and Ctrl+PageDown show the next page, Ctrl+Shift+Tab and Ctrl+PageUp the one
-    // before, with the keys going to the page's control.
-    void BuildPageKeys();
+    void BuildTableActions(const QList<QKeySequence>& menu_keys);
     void LeaveMenuBar();
-    // Runs a command of the menu or the table's keys: its status text replaces the last one,
-    // the table scrolls no further than needed, and the current cell's text is selected.
-    void RunMenuCommand(Command command);
     // The table shows row 1 after this command (it changed the table as a whole).
     void ShowTopAfterCommand() { show_top_after_command_ = true; }
-    // Reads a frequency list file into the table (Open also empties and packs it). An error
-    // is told in the status line and the log with the file and the line where it stopped.
-    void ReadFrequencyFile(const std::u16string& path, bool as_open);
-    // A status text that also goes to the log.
-    void Report(const std::u16string& text);
     // The client minimum that gives the minimum outer size with the frame the window has now.
     void ApplyMinimumSize();
-    // Shows the file dialog for a frequency list at SettingsFN. Once a file is confirmed, keeps
-    // the file type chosen for the next time and gives the file's path; nothing on cancel.
-    std::optional<std::u16string> AskFrequencyFile(FileDialogKind kind, const QString& title,
-                                                   int& filter_index);
-    // Runs an edit of the table as one undo step.
-    void ChangeTable(const QString& name, const std::function<void()>& change);
-    // Save with its dialog; the table then counts as unchanged when the file was written.
-    void SaveWithDialog();
-    // With unsaved changes, asks whether to save them first. True when the caller may go on:
-    // nothing was changed, the user discarded the changes, or they were saved.
-    bool SettleUnsavedChanges();
-    // The Undo and Redo items and the title's "*" after a change.
+    // The Undo and Redo items, the title's "*" and the file name after a change.
     void ShowEditState();
-    void BuildTableActions(const QList<QKeySequence>& menu_keys);
+    // The links of the document to this window and its parts.
+    PlanDocument::Links DocumentLinks();
 
     Services services_;
     // The question box when the services bring none.
@@ -211,7 +169,10 @@ private:
     ChannelGridModel* grid_model_;
     ChannelGridView* grid_;
     GridCellStore cells_;
-    TableHistory* history_ = nullptr;
+    TableHistory* history_;
+    PlanDocument document_;
+    std::unique_ptr<EditCommands> edit_commands_;
+    std::unique_ptr<TableClipboard> table_clipboard_;
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
     QTabWidget* page_control_ = nullptr;
@@ -219,18 +180,18 @@ private:
     QLabel* status_text_ = nullptr;
     QLabel* file_name_ = nullptr;
     bool show_top_after_command_ = false;
-    // The channels of the file last read or saved, under their names there.
-    std::vector<FileChannel> file_channels_;
-    std::optional<PartlyRead> partly_read_;
-    // The file type each dialog shows next: the one last confirmed there.
-    int open_filter_index_ = 0;
-    int save_filter_index_ = 0;
     bool log_handler_installed_ = false;
     // Set once FormShow has run; only then does closing write the settings.
     bool started_ = false;
     PendingOuterSize pending_outer_size_;
     LicenceChecking* licence_ = nullptr;
     PlanFileCommands* plan_commands_ = nullptr;
+    RecentFiles* recent_files_ = nullptr;
+
+public:
+    // Full path of the current frequency list file, as the document keeps it; Open and Save
+    // replace it with the file the user chose.
+    std::u16string& SettingsFN;
 };
 
 } // namespace rze

@@ -6,6 +6,8 @@
 #include "generic_logger.h"
 #include "licence_checking.h"
 #include "main_window.h"
+#include "plan_document.h"
+#include "platform/qt/qt_text.h"
 #include "platform/qt/widget_window.h"
 #include "profile/settings_store.h"
 #include "startup_services.h"
@@ -46,8 +48,8 @@ QRect OuterFrame(const QWidget& window) {
 
 void TfRiri_UHF_Radio::FormCreate() {
     // "[*]" shows as "*" while the table has changes that are not saved, and as nothing else.
-    setWindowTitle(QStringLiteral("Riri Zazoz Erozide (") +
-                   QString::fromStdU16String(VersionCaption()) + QStringLiteral(")[*]"));
+    setWindowTitle(QStringLiteral("Riri Zazoz Erozide (") + ToQString(VersionCaption()) +
+                   QStringLiteral(")[*]"));
     // The table's model has its 28 rows (labels and 27 channels) from its creation.
     static_assert(ChannelGridModel::kRows == kLastChannelRow + 1);
 }
@@ -80,9 +82,9 @@ void TfRiri_UHF_Radio::FormShow() {
     // line becomes the current file and is read as Open reads it: a missing one is an error.
     if (!services.file_to_open.empty()) {
         SettingsFN = services.file_to_open;
-        ReadFrequencyFile(SettingsFN, false);
+        document_.ReadAtStart(SettingsFN);
     } else if (FileExistsOnReadyDrive(services.drives, SettingsFN)) {
-        ReadFrequencyFile(SettingsFN, false);
+        document_.ReadAtStart(SettingsFN);
     } else {
         USAStandard1Click();
     }
@@ -125,7 +127,8 @@ void TfRiri_UHF_Radio::setVisible(bool visible) {
 void TfRiri_UHF_Radio::closeEvent(QCloseEvent* event) {
     // Changes not saved: the user saves them, lets them go, or keeps the window open.
     bool may_close = false;
-    if (!RunCommand([this, &may_close] { may_close = SettleUnsavedChanges(); }) || !may_close) {
+    if (!RunCommand([this, &may_close] { may_close = document_.SettleUnsavedChanges(); }) ||
+        !may_close) {
         event->ignore();
         return;
     }

@@ -1,6 +1,7 @@
 #include "unsaved_changes_question.h"
 
 #include "error_report.h"
+#include "platform/qt/qt_text.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -16,10 +17,9 @@ MakeUnsavedChangesBox(const QString& title, const std::u16string& file_name, QWi
     box->setWindowTitle(title);
     box->setTextFormat(Qt::PlainText);
     box->setText(QStringLiteral("The channel plan has changes that are not saved."));
-    box->setInformativeText(
-        file_name.empty()
-            ? QStringLiteral("Save them?")
-            : QStringLiteral("Save them to %1?").arg(QString::fromStdU16String(file_name)));
+    box->setInformativeText(file_name.empty()
+                                ? QStringLiteral("Save them?")
+                                : QStringLiteral("Save them to %1?").arg(ToQString(file_name)));
     box->setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     // Keys for each answer, the same under every style.
     box->button(QMessageBox::Save)->setText(QStringLiteral("&Save"));
@@ -39,7 +39,7 @@ std::unique_ptr<QMessageBox> MakeReplacePartlyReadBox(const QString& title,
     box->setTextFormat(Qt::PlainText);
     box->setText(QStringLiteral("The read of %1 stopped at line %2 after %3 channel%4: the rest "
                                 "of the file is not in the table.")
-                     .arg(QString::fromStdU16String(file_name))
+                     .arg(ToQString(file_name))
                      .arg(line)
                      .arg(channels)
                      .arg(channels == 1 ? QString() : QStringLiteral("s")));

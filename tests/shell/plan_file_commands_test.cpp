@@ -6,6 +6,7 @@
 #include "exchange/frequency_file.h"
 #include "shell/channel_grid_model.h"
 #include "shell/plan_file_commands.h"
+#include "shell/recent_files.h"
 #include "window_fixture.h"
 
 #include <QCryptographicHash>
@@ -31,6 +32,7 @@ QString Q(const fs::path& path) {
 class PlanFileCommandsTest : public WindowTest {
 protected:
     PlanFileCommands& Commands() { return *window_.findChild<PlanFileCommands*>(); }
+    RecentFiles& Recent() { return *window_.findChild<RecentFiles*>(); }
 
     // Runs a menu item as the user would.
     void Choose(const char* item) {
@@ -198,7 +200,7 @@ TEST_F(PlanFileCommandsTest, RecentFiles) {
     for (int i = 6; i >= 2; --i) {
         expected << Q(dir_ / ("plan" + std::to_string(i) + ".cfg"));
     }
-    EXPECT_EQ(Commands().RecentFiles(), expected);
+    EXPECT_EQ(Recent().Files(), expected);
     QAction* first = Item("RecentFile1");
     EXPECT_TRUE(first->isVisible());
     EXPECT_EQ(first->text(), QStringLiteral("&1 plan6.cfg"));
@@ -209,12 +211,12 @@ TEST_F(PlanFileCommandsTest, RecentFiles) {
     dialogs_.Choose(expected[3]);
     window_.Save1Click();
     expected.move(3, 0);
-    EXPECT_EQ(Commands().RecentFiles(), expected);
+    EXPECT_EQ(Recent().Files(), expected);
     {
         TfRiri_UHF_Radio other(
             {dialogs_, errors_, clipboard_, &SystemFileOps(), nullptr, &question_});
         other.ChProgINIFilename = window_.ChProgINIFilename;
-        EXPECT_EQ(other.findChild<PlanFileCommands*>()->RecentFiles(), expected);
+        EXPECT_EQ(other.findChild<RecentFiles*>()->Files(), expected);
     }
     EXPECT_NE(ReadBytes(dir_ / "Settings.ini").find("[RECENT]"), std::string::npos);
 
@@ -227,7 +229,7 @@ TEST_F(PlanFileCommandsTest, RecentFiles) {
     const QString gone = Item("RecentFile3")->data().toString();
     Item("RecentFile3")->trigger();
     EXPECT_EQ(errors_.shown, QStringList{"File not found."});
-    EXPECT_FALSE(Commands().RecentFiles().contains(gone));
+    EXPECT_FALSE(Recent().Files().contains(gone));
     EXPECT_EQ(Row(1), u"470");
 }
 

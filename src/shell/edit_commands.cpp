@@ -1,0 +1,106 @@
+#include "edit_commands.h"
+
+#include "channel_plan/channel_table.h"
+#include "clipboard_source.h"
+#include "exchange/clipboard_import.h"
+#include "table_history.h"
+
+namespace rze {
+
+EditCommands::EditCommands(CellStore& cells, TableHistory& history, ClipboardSource& clipboard,
+                           StatusSink& status,
+                           std::function<void(const std::function<void()>&)> run,
+                           std::function<void()> show_top)
+    : cells_(cells), history_(history), clipboard_(clipboard), status_(status),
+      run_(std::move(run)), show_top_(std::move(show_top)) {}
+
+MenuItemDefinition EditCommands::Row(const char* name, const QString& caption,
+                                     QList<QKeySequence> keys, void (EditCommands::*command)(),
+                                     bool separator_before) {
+    return {name, caption, std::move(keys),
+            [this, command] { run_([this, command] { (this->*command)(); }); }, separator_before};
+}
+
+MenuItems EditCommands::EditRows() {
+    using E = EditCommands;
+    return {
+        Row("PacK1", QStringLiteral("Pac&k"), {Qt::Key_F4}, &E::Pack),
+        Row("MoveUp1", QStringLiteral("Move &Up"), {Qt::Key_F2}, &E::MoveUp),
+        Row("MoveDown1", QStringLiteral("Move &Down"), {Qt::Key_F3}, &E::MoveDown),
+        Row("ClearAll1", QStringLiteral("&Clear All"), {Qt::ALT | Qt::Key_C}, &E::ClearAll),
+        Row("InsertLine1", QStringLiteral("&Insert Line"), {Qt::CTRL | Qt::Key_Insert},
+            &E::InsertLine),
+        Row("DeleteLine1", QStringLiteral("D&elete Line"), {Qt::CTRL | Qt::Key_Delete},
+            &E::DeleteLine),
+        Row("USAStandard1", QStringLiteral("&USA Standard"), {Qt::ALT | Qt::Key_U},
+            &E::USAStandard),
+        Row("Undo1", QStringLiteral("U&ndo"), {Qt::CTRL | Qt::Key_Z}, &E::Undo, true),
+        Row("Redo1", QStringLiteral("&Redo"),
+            {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z}, &E::Redo),
+    };
+}
+
+MenuItemDefinition EditCommands::ImportRow() {
+    return Row("Import1", QStringLiteral("&Import from clipboard"), {Qt::ALT | Qt::Key_I},
+               &EditCommands::Import);
+}
+
+void EditCommands::Change(const QString& name, const std::function<void()>& change) {
+    history_.Change(name, change);
+}
+
+void EditCommands::ClearAll() {
+    show_top_();
+    Change(QStringLiteral("Clear All"), [this] { rze::ClearAll(cells_); });
+}
+
+void EditCommands::InsertLine() {
+    Change(QStringLiteral("Insert Line"), [this] { rze::InsertLine(cells_); });
+}
+
+void EditCommands::USAStandard() {
+    show_top_();
+    Change(QStringLiteral("USA Standard"), [this] { rze::USAStandard(cells_); });
+}
+
+void EditCommands::MoveUp() {
+    Change(QStringLiteral("Move Up"), [this] { rze::MoveUp(cells_); });
+}
+
+void EditCommands::MoveDown() {
+    Change(QStringLiteral("Move Down"), [this] { rze::MoveDown(cells_); });
+}
+
+void EditCommands::DeleteLine() {
+    Change(QStringLiteral("Delete Line"), [this] { rze::DeleteLine(cells_); });
+}
+
+void EditCommands::Pack() {
+    show_top_();
+    Change(QStringLiteral("Pack"), [this] { rze::Pack(cells_); });
+}
+
+void EditCommands::Import() {
+    const std::u16string text = clipboard_.Text();
+    show_top_();
+    ImportSummary summary;
+    Change(QStringLiteral("Import"),
+           [this, &text, &summary] { summary = ImportText(cells_, text); });
+    status_.Stat(ImportSummaryText(summary));
+}
+
+void EditCommands::Undo() {
+    const QString name = history_.Undo();
+    if (!name.isEmpty()) {
+        status_.Stat(u"Undone: " + name.toStdU16String());
+    }
+}
+
+void EditCommands::Redo() {
+    const QString name = history_.Redo();
+    if (!name.isEmpty()) {
+        status_.Stat(u"Redone: " + name.toStdU16String());
+    }
+}
+
+} // namespace rze

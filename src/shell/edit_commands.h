@@ -1,0 +1,56 @@
+#pragma once
+
+#include "exchange/status_sink.h"
+#include "main_menu.h"
+
+#include <QString>
+#include <functional>
+
+// The commands that change the table as a whole or by rows: the Edit menu from Pack to Redo,
+// and Import from clipboard. Each change is one undo step.
+namespace rze {
+
+class CellStore;
+class ClipboardSource;
+class TableHistory;
+
+class EditCommands {
+public:
+    // `run` runs a command of the menu with its errors reported; `show_top` makes the table
+    // show row 1 after the command. Everything named must outlive this object.
+    EditCommands(CellStore& cells, TableHistory& history, ClipboardSource& clipboard,
+                 StatusSink& status, std::function<void(const std::function<void()>&)> run,
+                 std::function<void()> show_top);
+
+    // The Edit menu's rows, Pack to Redo, and the File menu's Import from clipboard.
+    MenuItems EditRows();
+    MenuItemDefinition ImportRow();
+
+    void ClearAll();
+    void InsertLine();
+    void USAStandard();
+    void MoveUp();
+    void MoveDown();
+    void DeleteLine();
+    void Pack();
+    // Replaces the table with the numbers of the clipboard's text; a clipboard that cannot be
+    // read, or a token that is not a number, leaves the table.
+    void Import();
+    void Undo();
+    void Redo();
+
+private:
+    MenuItemDefinition Row(const char* name, const QString& caption, QList<QKeySequence> keys,
+                           void (EditCommands::*command)(), bool separator_before = false);
+    // Runs an edit of the table as one undo step.
+    void Change(const QString& name, const std::function<void()>& change);
+
+    CellStore& cells_;
+    TableHistory& history_;
+    ClipboardSource& clipboard_;
+    StatusSink& status_;
+    std::function<void(const std::function<void()>&)> run_;
+    std::function<void()> show_top_;
+};
+
+} // namespace rze

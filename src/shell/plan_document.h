@@ -1,0 +1,101 @@
+#pragma once
+
+#include "exchange/frequency_file.h"
+#include "exchange/status_sink.h"
+#include "platform/file_ops.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The plan being edited as a file: which file it is, what the last read of it found, and the
+// workflow of Open, Save and the question about unsaved changes. The table stays in the window's
+// grid; the history records every change of it and knows whether it differs from the file.
+namespace rze {
+
+class CellStore;
+class FileDialogs;
+enum class FileDialogKind;
+class TableHistory;
+class UnsavedChangesQuestion;
+
+class PlanDocument {
+public:
+    // What the document needs from the window and the desktop; everything named must outlive it.
+    struct Links {
+        CellStore& cells;
+        TableHistory& history;
+        FileDialogs& file_dialogs;
+        UnsavedChangesQuestion& unsaved_changes;
+        const FileOps& file_ops;
+        StatusSink& status;
+        // A line for the Log.
+        std::function<void(const std::u16string&)> log;
+        // The command changed the table as a whole: it shows row 1 afterwards.
+        std::function<void()> show_top;
+        // Asked before Save writes: true when it may go on.
+        std::function<bool()> confirm_save;
+        // A file was opened, or saved (the path then names it).
+        std::function<void(const std::u16string&)> opened;
+        std::function<void(const std::u16string&)> saved;
+    };
+
+    explicit PlanDocument(Links links);
+
+    // Full path of the current frequency list file; Open and Save replace it with the file the
+    // user chose, and undoing an Open restores the file it replaced.
+    std::u16string& Path() { return path_; }
+    const std::u16string& Path() const { return path_; }
+
+    // True while the table differs from what was last opened or saved under Path().
+    bool HasUnsavedChanges() const;
+    // With unsaved changes, asks whether to save them first. True when the caller may go on:
+    // nothing was changed, the user discarded the changes, or they were saved.
+    bool SettleUnsavedChanges();
+
+    // Open with its dialog, after settling unsaved changes; cancelling keeps the table.
+    void Open();
+    // Open without its dialog: the file the user named (a recent file). One undo step with the
+    // file name; a read ended by an error counts as the file's content.
+    void OpenPath(const std::u16string& path);
+    // Save with its dialog; the table then counts as unchanged when the file was written.
+    void Save();
+    // The file start-up reads: its rows where the file puts them, no Clear All or Pack.
+    void ReadAtStart(const std::u16string& path);
+
+private:
+    // Where a read that ended in an error stopped: Save asks before it replaces that file.
+    struct PartlyRead {
+        std::u16string path;
+        int channels = 0;
+        std::int64_t line = 0;
+    };
+
+    // Shows the file dialog for a frequency list at Path(). Once a file is confirmed, keeps the
+    // file type chosen for the next time and gives the file's path; nothing on cancel.
+    std::optional<std::u16string> AskFrequencyFile(FileDialogKind kind, const QString& title,
+                                                   int& filter_index);
+    // Reads a frequency list file into the table (Open also empties and packs it). An error is
+    // told in the status line and the log with the file and the line where it stopped.
+    void ReadFile(const std::u16string& path, bool as_open);
+    // A status text that also goes to the log.
+    void Report(const std::u16string& text);
+    // What the user may not expect of the saved file: rows it does not hold, and frequencies
+    // that stand under other names than in the file they came from.
+    void ReportSaveNotes(const std::u16string& path, const std::vector<std::u16string>& left_out,
+                         const std::u16string& saved_status);
+
+    Links links_;
+    std::u16string path_;
+    // The channels of the file last read or saved, under their names there.
+    std::vector<FileChannel> file_channels_;
+    std::optional<PartlyRead> partly_read_;
+    // The file type each dialog shows next: the one last confirmed there.
+    int open_filter_index_ = 0;
+    int save_filter_index_ = 0;
+};
+
+} // namespace rze

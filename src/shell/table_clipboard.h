@@ -1,0 +1,32 @@
+#pragma once
+
+#include "exchange/status_sink.h"
+
+// Ctrl+V and Ctrl+C of the table: a paste puts the lines or tab-separated cells of the
+// clipboard's text into the rows from the current row down, or a single value into the current
+// cell as typed text; a copy takes the current cell's text.
+namespace rze {
+
+class CellStore;
+class ChannelGridView;
+class ClipboardSource;
+class TableHistory;
+
+class TableClipboard {
+public:
+    // Everything named must outlive this object.
+    TableClipboard(CellStore& cells, ChannelGridView& grid, TableHistory& history,
+                   ClipboardSource& clipboard, StatusSink& status);
+
+    void Paste();
+    void Copy();
+
+private:
+    CellStore& cells_;
+    ChannelGridView& grid_;
+    TableHistory& history_;
+    ClipboardSource& clipboard_;
+    StatusSink& status_;
+};
+
+} // namespace rze

@@ -1,0 +1,144 @@
+#include "window_parts.h"
+
+#include "channel_grid_view.h"
+#include "shell_resources.h"
+#include "ui_fonts.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace rze {
+
+namespace {
+
+// Layout of the window, in pixels.
+constexpr int kGridMargin = 3;
+constexpr int kStripHeight = 45;
+// The status bar's height at the layout's font; a larger font makes it taller.
+constexpr int kStatusBarHeight = 19;
+const QRect kLogoBounds(4, 3, 84, 36);
+
+QList<QKeySequence> NextPageKeys() {
+    return {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)};
+}
+
+QList<QKeySequence> PreviousPageKeys() {
+    return {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+            QKeySequence(Qt::CTRL | Qt::Key_PageUp)};
+}
+
+QWidget* BuildFrequencyPage(ChannelGridView& grid) {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("tsFreq"));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(kGridMargin, kGridMargin, kGridMargin, kGridMargin);
+    grid.setParent(page);
+    grid.setObjectName(QStringLiteral("Grid"));
+    layout->addWidget(&grid);
+    return page;
+}
+
+QWidget* BuildLogPage(QPlainTextEdit*& log_memo) {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("tsLog"));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    log_memo = new QPlainTextEdit(page);
+    log_memo->setObjectName(QStringLiteral("LogMemo"));
+    log_memo->setFont(LogFont());
+    log_memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    log_memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    log_memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    layout->addWidget(log_memo);
+    return page;
+}
+
+QGroupBox* BuildLogoStrip() {
+    auto* strip = new QGroupBox;
+    strip->setObjectName(QStringLiteral("gbControl"));
+    strip->setFixedHeight(kStripHeight);
+    auto* logo = new LogoLabel(strip);
+    logo->setObjectName(QStringLiteral("VessikLogo"));
+    logo->setGeometry(kLogoBounds);
+    logo->setToolTip(QStringLiteral("Vessik"));
+    return strip;
+}
+
+} // namespace
+
+WindowParts BuildWindowParts(QMainWindow& window, ChannelGridView& grid) {
+    WindowParts parts{};
+    auto* client = new QWidget(&window);
+    // The pages, the table and the strip use the window font; the menus, the log and the
+    // status bar keep their own.
+    client->setFont(WindowFont());
+    auto* client_layout = new QVBoxLayout(client);
+    client_layout->setContentsMargins(0, 0, 0, 0);
+    client_layout->setSpacing(0);
+
+    parts.pages = new QTabWidget(client);
+    parts.pages->setObjectName(QStringLiteral("PageControl1"));
+    parts.pages->addTab(BuildFrequencyPage(grid), QStringLiteral("Frequency"));
+    parts.pages->addTab(BuildLogPage(parts.log_memo), QStringLiteral("Log"));
+    parts.pages->setCurrentIndex(0);
+    client_layout->addWidget(parts.pages, 1);
+
+    QGroupBox* strip = BuildLogoStrip();
+    client_layout->addWidget(strip);
+    window.setCentralWidget(client);
+    QWidget::setTabOrder(parts.pages, strip);
+
+    auto* status_bar = new QStatusBar(&window);
+    status_bar->setObjectName(QStringLiteral("StatusBar"));
+    status_bar->setSizeGripEnabled(true);
+    status_bar->setMinimumHeight(kStatusBarHeight);
+    parts.status_text = new QLabel(status_bar);
+    parts.status_text->setObjectName(QStringLiteral("StatusText"));
+    parts.status_text->setTextFormat(Qt::PlainText);
+    // A long text is cut at the bar's end (its tooltip holds it whole) instead of pushing the
+    // file name out of the bar.
+    parts.status_text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    status_bar->addWidget(parts.status_text, 1);
+    parts.file_name = new QLabel(status_bar);
+    parts.file_name->setObjectName(QStringLiteral("FileName"));
+    parts.file_name->setTextFormat(Qt::PlainText);
+    status_bar->addPermanentWidget(parts.file_name);
+    window.setStatusBar(status_bar);
+    return parts;
+}
+
+void AddPageKeys(QMainWindow& window, QTabWidget& pages, ChannelGridView& grid,
+                 QPlainTextEdit& log_memo) {
+    auto add = [&](const char* name, const QList<QKeySequence>& keys, int step) {
+        auto* action = new QAction(&window);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcuts(keys);
+        window.addAction(action);
+        QObject::connect(action, &QAction::triggered, &window, [&pages, &grid, &log_memo, step] {
+            const int count = pages.count();
+            const int page = (pages.currentIndex() + step + count) % count;
+            pages.setCurrentIndex(page);
+            // The keys go on to the page's own control.
+            if (page == 0) {
+                grid.setFocus(Qt::ShortcutFocusReason);
+            } else {
+                log_memo.setFocus(Qt::ShortcutFocusReason);
+            }
+        });
+    };
+    add("NextPage", NextPageKeys(), 1);
+    add("PreviousPage", PreviousPageKeys(), -1);
+}
+
+QList<QKeySequence> PageKeys() {
+    return NextPageKeys() + PreviousPageKeys();
+}
+
+} // namespace rze

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QList>
+
+class QLabel;
+class QMainWindow;
+class QPlainTextEdit;
+class QTabWidget;
+
+// The widgets of the main window: the pages "Frequency" (the table) and "Log", the strip with
+// the logo below them, the status bar, and the keys that switch between the pages.
+namespace rze {
+
+class ChannelGridView;
+
+struct WindowParts {
+    QTabWidget* pages;
+    QPlainTextEdit* log_memo;
+    // The status line's text, and the current file's name at its right end.
+    QLabel* status_text;
+    QLabel* file_name;
+};
+
+// Lays out the window's client area around `grid` and gives it its status bar.
+WindowParts BuildWindowParts(QMainWindow& window, ChannelGridView& grid);
+
+// Ctrl+Tab and Ctrl+PageDown show the next page, Ctrl+Shift+Tab and Ctrl+PageUp the one before,
+// with the keys going to the page's control.
+void AddPageKeys(QMainWindow& window, QTabWidget& pages, ChannelGridView& grid,
+                 QPlainTextEdit& log_memo);
+// All the keys AddPageKeys takes.
+QList<QKeySequence> PageKeys();
+
+} // namespace rze
