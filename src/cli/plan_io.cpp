@@ -32,13 +32,8 @@ std::string OutName(const std::string& out_file) {
 bool OpenPlan(CellStore& store, const std::string& file, std::ostream& err,
               ChannelRecorder& counter) {
     return ReadPlanReporting(file, counter, err, [&] {
-        // The editor's Open (OpenFrequencyList) less its Clear All, which a new table does not
-        // need: that function takes no observer of the lines read, which `counter` is. This is
-        // rze's one read of a plan into a table; it calls OpenFrequencyList once that can
-        // report the lines.
         NullStatusSink status;
-        ReadFreq(store, FromUtf8(file), status, &counter);
-        Pack(store);
+        OpenFrequencyList(store, FromUtf8(file), status, &counter);
     });
 }
 

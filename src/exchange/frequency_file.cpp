@@ -194,26 +194,45 @@ std::u16string WrittenChannelName(int row, int valid_rows) {
     return {};
 }
 
-void ReadFrequencyList(CellStore& store, const std::u16string& path, StatusSink& status,
-                       FrequencyListRead& found) {
+namespace {
+
+// What `recorder` saw of a read that ended by an error (`failed`) or reached its end.
+FrequencyListRead FoundBy(const ChannelRecorder& recorder, bool failed) {
+    return {recorder.Channels(), failed && recorder.opened() ? recorder.lines() + 1 : 0};
+}
+
+// Runs `read` with a recorder of its own and tells in `found` what it saw.
+template <typename Read> void ReadRecording(FrequencyListRead& found, Read read) {
     ChannelRecorder recorder;
     try {
-        ReadFreq(store, path, status, &recorder);
+        read(recorder);
     } catch (...) {
-        found.channels = recorder.Channels();
-        found.stopped_at_line = recorder.opened() ? recorder.lines() + 1 : 0;
+        found = FoundBy(recorder, true);
         throw;
     }
-    found.channels = recorder.Channels();
-    found.stopped_at_line = 0;
+    found = FoundBy(recorder, false);
+}
+
+} // namespace
+
+void ReadFrequencyList(CellStore& store, const std::u16string& path, StatusSink& status,
+                       FrequencyListRead& found) {
+    ReadRecording(found,
+                  [&](ChannelRecorder& recorder) { ReadFreq(store, path, status, &recorder); });
 }
 
 void OpenFrequencyList(CellStore& store, const std::u16string& path, StatusSink& status,
-                       FrequencyListRead* found) {
-    FrequencyListRead own;
+                       ReadObserver* observer) {
     ClearAll(store);
-    ReadFrequencyList(store, path, status, found != nullptr ? *found : own);
+    ReadFreq(store, path, status, observer);
     Pack(store);
+}
+
+void OpenFrequencyList(CellStore& store, const std::u16string& path, StatusSink& status,
+                       FrequencyListRead& found) {
+    ReadRecording(found, [&](ChannelRecorder& recorder) {
+        OpenFrequencyList(store, path, status, &recorder);
+    });
 }
 
 namespace {

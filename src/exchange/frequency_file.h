@@ -92,9 +92,12 @@ void ReadFrequencyList(CellStore& store, const std::u16string& path, StatusSink&
                        FrequencyListRead& found);
 
 // What Open does once the user has chosen a file: Clear All, read, Pack (not after an error).
-// `found`, when given, says what the read found, as ReadFrequencyList does.
+// The editor and rze open plans through it. `observer`, when given, sees the lines read.
 void OpenFrequencyList(CellStore& store, const std::u16string& path, StatusSink& status,
-                       FrequencyListRead* found = nullptr);
+                       ReadObserver* observer = nullptr);
+// The same, saying what the read found in `found` as ReadFrequencyList does.
+void OpenFrequencyList(CellStore& store, const std::u16string& path, StatusSink& status,
+                       FrequencyListRead& found);
 
 // The rows Save's Pack leaves out, as its message names them: row 3 "abc" (not a number).
 std::vector<std::u16string> RowsSaveLeavesOut(const CellStore& store);

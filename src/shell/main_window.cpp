@@ -29,6 +29,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <string_view>
 
 namespace rze {
 
@@ -159,12 +160,16 @@ void TfRiri_UHF_Radio::BuildMenus() {
                    [this] { RunMenuCommand([this] { Exit1Click(); }); },
                    true}};
     parts.edit = edit_commands_->EditRows();
-    parts.edit.back().made = [this](QAction& item) {
-        redo_ = &item;
-    };
-    parts.edit[parts.edit.size() - 2].made = [this](QAction& item) {
-        undo_ = &item;
-    };
+    // The window enables Undo and Redo as the history allows, wherever they stand.
+    for (MenuItemDefinition& row : parts.edit) {
+        if (QAction** kept = std::string_view(row.name) == "Undo1"   ? &undo_
+                             : std::string_view(row.name) == "Redo1" ? &redo_
+                                                                     : nullptr) {
+            row.made = [kept](QAction& item) {
+                *kept = &item;
+            };
+        }
+    }
     parts.licence_edit = licence_->EditMenuRows();
     const QList<QAction*> items = BuildMenuBar(*menuBar(), MainMenus(std::move(parts)));
     // A menu closed without a choice gives the keys back; after a choice the command runs

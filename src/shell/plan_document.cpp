@@ -119,7 +119,7 @@ void PlanDocument::ReadFile(const std::u16string& path, bool as_open) {
     FrequencyListRead found;
     try {
         if (as_open) {
-            OpenFrequencyList(links_.cells, path, links_.status, &found);
+            OpenFrequencyList(links_.cells, path, links_.status, found);
         } else {
             ReadFrequencyList(links_.cells, path, links_.status, found);
         }

@@ -72,20 +72,20 @@ TEST(CommandTexts, OpenSaysWhereAReadThatEndedInAnErrorStopped) {
     MemoryCellStore store;
     SilentStatus status;
     FrequencyListRead found;
-    EXPECT_THROW(OpenFrequencyList(store, path.u16string(), status, &found), ConversionError);
+    EXPECT_THROW(OpenFrequencyList(store, path.u16string(), status, found), ConversionError);
     EXPECT_EQ(found.stopped_at_line, 3);
     EXPECT_EQ(found.channels,
               (std::vector<FileChannel>{{u"M1", u"461.0250"}, {u"M2", u"462.0000"}}));
 
     WriteBytes(path, "M1:461.0250,A\r\n");
-    OpenFrequencyList(store, path.u16string(), status, &found);
+    OpenFrequencyList(store, path.u16string(), status, found);
     EXPECT_EQ(found.stopped_at_line, 0);
     EXPECT_EQ(found.channels, (std::vector<FileChannel>{{u"M1", u"461.0250"}}));
     EXPECT_EQ(RowText(store, 1), u"461.0250");
 
     found = {};
     EXPECT_THROW(
-        OpenFrequencyList(store, (folder.path() / "missing.cfg").u16string(), status, &found),
+        OpenFrequencyList(store, (folder.path() / "missing.cfg").u16string(), status, found),
         InOutError);
     EXPECT_EQ(found.stopped_at_line, 0);
 }
