@@ -185,7 +185,8 @@ TEST_F(PlanSheetPdf, Sha256IsThatOfTheFilesBytes) {
         const std::string text = Render(dir_ / name, QPageSize::A4);
         // The heading's "fi" may come back as a ligature: the digest is the next word after it.
         std::smatch printed;
-        ASSERT_TRUE(std::regex_search(text, printed, std::regex("SHA-256 of the [^\\n]*\\n\\s*(\\S+)")))
+        ASSERT_TRUE(
+            std::regex_search(text, printed, std::regex("SHA-256 of the [^\\n]*\\n\\s*(\\S+)")))
             << text;
         EXPECT_EQ(printed[1].str(), digest);
     }
