@@ -12,6 +12,7 @@
 #include "cli/usage_error.h"
 #include "exchange/frequency_file.h"
 #include "exchange/frequency_line.h"
+#include "exchange/receiver_channels.h"
 #include "exchange/status_sink.h"
 #include "licence/licence.h"
 
@@ -52,24 +53,25 @@ std::string Describe(const LineOutcome& outcome) {
 }
 
 // Writes one line per line of the file as the reader meets it, and a line when the read ends by
-// exchanging the rows of banks L and M.
+// exchanging the rows of banks L and M; keeps the channels the lines set, under their names.
 class CheckReport final : public ReadObserver {
 public:
     CheckReport(const std::string& shown_file, std::ostream& out) : file_(shown_file), out_(out) {}
 
     void LineRead(std::int64_t number, const LineOutcome& outcome) override {
-        lines_ = number;
+        channels_.LineRead(number, outcome);
         out_ << file_ << ':' << number << ": " << Describe(outcome) << '\n';
     }
     void LowBanksExchanged() override {
         out_ << file_ << ": rows 1-9 exchanged with rows 10-18, as 18 rows or fewer are valid\n";
     }
-    std::int64_t lines() const { return lines_; }
+    std::int64_t lines() const { return channels_.lines(); }
+    const ReceiverChannels& channels() const { return channels_.Values(); }
 
 private:
     const std::string& file_;
     std::ostream& out_;
-    std::int64_t lines_ = 0;
+    ChannelRecorder channels_;
 };
 
 // "1-6, 10-18" for the rows that hold text.
@@ -99,8 +101,9 @@ std::string RowsSet(const CellStore& store, int& count) {
     return ranges;
 }
 
-// True when the file reads to its end without an error; `store` holds the table read.
-bool CheckFile(const std::string& file, CellStore& store, std::ostream& out) {
+// True when the file reads to its end without an error; `channels` then holds what it sets.
+bool CheckFile(const std::string& file, ReceiverChannels& channels, std::ostream& out) {
+    MemoryCellStore store;
     NullStatusSink status;
     const std::string shown = Shown(file);
     CheckReport report(shown, out);
@@ -120,7 +123,16 @@ bool CheckFile(const std::string& file, CellStore& store, std::ostream& out) {
     out << shown << ": " << count << (count == 1 ? " row set" : " rows set")
         << (ranges.empty() ? "" : " (" + ranges + ")") << (ok ? "" : ", read ended by an error")
         << '\n';
+    channels = report.channels();
     return ok;
+}
+
+// "PLAN: L5 is written as L3 when the editor saves this plan" for each channel that Open and
+// Save would name otherwise than the file does.
+void PrintRenames(const std::string& file, const ReceiverChannels& channels, std::ostream& out) {
+    for (const ChannelRename& rename : RenamesOnSave(channels)) {
+        out << file << ": " << ToUtf8(RenameOnSaveNote(rename)) << '\n';
+    }
 }
 
 // "PLAN: M3 462.5000: ..." for each finding; true when there is none.
@@ -131,16 +143,20 @@ bool PrintFindings(const std::string& file, const PlanCheck& check, std::ostream
     return check.findings.empty();
 }
 
-// The report of every line, then what the band and raster find in the table read.
+// The report of every line, the channels a save would rename, then what the band and raster
+// find in the channels read.
 int CheckLines(const CheckRequest& request, std::ostream& out) {
     const bool checks_plan = request.options.band || request.options.raster;
     int status_code = 0;
     for (const auto& file : request.files) {
-        MemoryCellStore store;
-        if (!CheckFile(file, store, out)) {
+        ReceiverChannels channels;
+        if (!CheckFile(file, channels, out)) {
             status_code = 1;
-        } else if (checks_plan &&
-                   !PrintFindings(file, CheckPlan(store, nullptr, request.options), out)) {
+            continue;
+        }
+        PrintRenames(Shown(file), channels, out);
+        if (checks_plan &&
+            !PrintFindings(Shown(file), CheckChannels(channels, nullptr, request.options), out)) {
             status_code = 1;
         }
     }
@@ -155,17 +171,17 @@ int CheckLicence(const CheckRequest& request, std::ostream& out, std::ostream& e
     }
     int status_code = 0;
     for (const auto& file : request.files) {
-        MemoryCellStore store;
-        ChannelRecorder read;
-        if (!OpenPlan(store, file, err, read)) {
+        ReceiverChannels channels;
+        if (!ReadChannels(file, channels, err)) {
             status_code = 1;
             continue;
         }
-        const PlanCheck check = CheckPlan(store, &licence, request.options);
-        if (!PrintFindings(file, check, out) || check.on_licence != check.channels) {
+        PrintRenames(Shown(file), channels, out);
+        const PlanCheck check = CheckChannels(channels, &licence, request.options);
+        if (!PrintFindings(Shown(file), check, out) || check.on_licence != check.channels) {
             status_code = 1;
         }
-        out << file << ": " << ToUtf8(OnLicenceSummary(check)) << '\n';
+        out << Shown(file) << ": " << ToUtf8(OnLicenceSummary(check)) << '\n';
     }
     return status_code;
 }

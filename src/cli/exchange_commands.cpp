@@ -7,6 +7,7 @@
 #include "exchange/clipboard_import.h"
 #include "exchange/plan_csv.h"
 #include "exchange/receiver_channels.h"
+#include "exchange/status_sink.h"
 
 #include <cstddef>
 #include <istream>
@@ -67,13 +68,12 @@ int RunExport(const Invocation& call) {
     return 0;
 }
 
-// Opens the table as the editor's Import CSV does and saves it. The editor's table and writer
-// decide where a channel goes (a gap in a bank closes up; banks L and M of a plan of 18
-// channels or fewer are written exchanged, as the reader expects), and keep four decimals:
-// every channel that the saved file gives otherwise than the table is named.
+// Writes the channels the table names, each under its own name and as Save writes its line:
+// gaps stay, banks keep their letters. Only a fifth decimal is lost to the file's four; each
+// channel that the file gives otherwise is named.
 int RunImportCsv(const Invocation& call) {
     const std::string& in_file = call.operands[0];
-    MemoryCellStore store;
+    const std::string& out_file = call.operands[1];
     ReceiverChannels channels;
     try {
         channels = ReadPlanCsv(FromUtf8(in_file));
@@ -84,15 +84,19 @@ int RunImportCsv(const Invocation& call) {
         ReportError(call.err, Shown(in_file), error);
         return 1;
     }
-    LoadChannels(store, channels);
-    const int status = SaveTo(store, call.operands[1], call.err);
-    if (status == 0) {
-        for (const auto& moved : CompareChannels(channels, ChannelsAsSaved(store))) {
-            call.err << "rze: " << Shown(in_file)
-                     << ": changed on saving: " << ToUtf8(DescribeDifference(moved)) << '\n';
-        }
+    try {
+        NullStatusSink status;
+        SaveChannelList(channels, OutPath(out_file), status);
+    } catch (const Error& error) {
+        ReportError(call.err, OutName(out_file), error);
+        return 1;
     }
-    return status;
+    for (const auto& changed :
+         CompareChannels(channels, ChannelsOfLines(ChannelListLines(channels)))) {
+        call.err << "rze: " << Shown(in_file)
+                 << ": changed on saving: " << ToUtf8(DescribeDifference(changed)) << '\n';
+    }
+    return 0;
 }
 
 } // namespace rze

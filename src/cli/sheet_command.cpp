@@ -1,6 +1,5 @@
 // sheet: the printed sheet of a plan, with the findings of the check that its options ask for.
 #include "base/unicode.h"
-#include "channel_plan/memory_cell_store.h"
 #include "cli/check_request.h"
 #include "cli/command_table.h"
 #include "cli/commands.h"
@@ -39,12 +38,9 @@ int RunSheet(const Invocation& call) {
     }
     const bool has_licence = !request.licences.empty();
     if (has_licence || request.options.band || request.options.raster) {
-        MemoryCellStore store;
-        ChannelRecorder read;
-        if (!OpenPlan(store, plan_file, err, read)) {
-            return 1;
-        }
-        const PlanCheck check = CheckPlan(store, has_licence ? &licence : nullptr, request.options);
+        // The channels the sheet shows, named as the file names them.
+        const PlanCheck check =
+            CheckChannels(counter.Values(), has_licence ? &licence : nullptr, request.options);
         std::u16string summary;
         if (has_licence) {
             summary = OnLicenceSummary(check) + u" (";

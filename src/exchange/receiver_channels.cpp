@@ -62,8 +62,11 @@ ReceiverChannels ChannelsAsSaved(const CellStore& store) {
         SetRowText(copy, row, RowText(store, row));
     }
     Pack(copy);
+    return ChannelsOfLines(FrequencyListLines(copy));
+}
+
+ReceiverChannels ChannelsOfLines(const std::array<std::u16string, kChannelCount>& lines) {
     ReceiverChannels channels;
-    const auto lines = FrequencyListLines(copy);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const LineOutcome outcome = ClassifyLine(lines[i]);
         if (outcome.kind == LineOutcome::Kind::SetsRow) {
@@ -95,15 +98,69 @@ std::array<int, kChannelCount> RowsOfSavedChannels(const CellStore& store) {
     return rows;
 }
 
-void LoadChannels(CellStore& store, const ReceiverChannels& channels) {
+bool PlaceChannels(CellStore& store, const ReceiverChannels& channels) {
     ClearAll(store);
     for (int i = 0; i < kChannelCount; ++i) {
         if (const auto& value = channels[static_cast<std::size_t>(i)]) {
             SetRowText(store, kFirstChannelRow + i, FormatFixed(*value, 4));
         }
     }
-    ExchangeLowBanksIfFew(store);
+    return ExchangeLowBanksIfFew(store);
+}
+
+void LoadChannels(CellStore& store, const ReceiverChannels& channels) {
+    PlaceChannels(store, channels);
     Pack(store);
+}
+
+std::array<std::u16string, kChannelCount> ChannelListLines(const ReceiverChannels& channels) {
+    // The writer's bank order mirrors the reader's exchange: the placed table is written back
+    // under the names it was read from.
+    MemoryCellStore table;
+    PlaceChannels(table, channels);
+    return FrequencyListLines(table);
+}
+
+void SaveChannelList(const ReceiverChannels& channels, const std::u16string& path,
+                     StatusSink& status, const FileOps& ops) {
+    MemoryCellStore table;
+    PlaceChannels(table, channels);
+    SaveFreq(table, path, status, ops);
+}
+
+std::vector<ChannelRename> RenamesOnSave(const ReceiverChannels& channels) {
+    MemoryCellStore table;
+    const bool exchanged = PlaceChannels(table, channels);
+    // The channel of the file that each row of the placed table holds.
+    const auto channel_of_row = [exchanged](int row) {
+        const int index = row - kFirstChannelRow;
+        if (!exchanged || index >= 2 * kRowsPerBank) {
+            return index;
+        }
+        return index < kRowsPerBank ? index + kRowsPerBank : index - kRowsPerBank;
+    };
+    std::vector<ChannelRename> renames;
+    std::array<int, kChannelCount> saved_as{};
+    saved_as.fill(-1);
+    const auto rows = RowsOfSavedChannels(table);
+    for (int to = 0; to < kChannelCount; ++to) {
+        const int row = rows[static_cast<std::size_t>(to)];
+        if (row != 0 && IsValidFreq(RowFreq(table, row))) {
+            saved_as[static_cast<std::size_t>(channel_of_row(row))] = to;
+        }
+    }
+    for (int from = 0; from < kChannelCount; ++from) {
+        const int to = saved_as[static_cast<std::size_t>(from)];
+        if (to >= 0 && to != from) {
+            renames.push_back({from, to});
+        }
+    }
+    return renames;
+}
+
+std::u16string RenameOnSaveNote(const ChannelRename& rename) {
+    return ChannelName(rename.from + 1) + u" is written as " + ChannelName(rename.to + 1) +
+           u" when the editor saves this plan";
 }
 
 std::u16string ChannelFrequencyText(long double value) {

@@ -27,17 +27,46 @@ ReceiverChannels ReadReceiverChannels(const std::u16string& path,
 // FrequencyListLines. The table itself is left as it is.
 ReceiverChannels ChannelsAsSaved(const CellStore& store);
 
+// The channels that the 27 lines a writer gives (L1 first, each under its own name) set.
+ReceiverChannels ChannelsOfLines(const std::array<std::u16string, kChannelCount>& lines);
+
 // For each channel (index 0 is L1), the table row that Save would write it from: the row of a
 // valid text, found through Pack and WrittenChannelName; for a channel that
 // no text gives, the row where Open would put it, unless that row holds the text of another
 // channel (then 0).
 std::array<int, kChannelCount> RowsOfSavedChannels(const CellStore& store);
 
-// Fills the table with the channels as opening a file that gives them does: Clear All, each
+// Fills the table with the channels as reading a file that gives them does: Clear All, each
 // channel's row (L1 is row 1, H9 row 27) set to its frequency with four decimals in the
-// locale's form, banks L and M exchanged when 18 rows or fewer are set, then Pack. Saving the
-// table may therefore give other channels (ChannelsAsSaved tells which).
+// locale's form, banks L and M exchanged when 18 rows or fewer are set (true then). Without the
+// Pack of Open, SaveFreq writes the table back under the same names, gaps included.
+bool PlaceChannels(CellStore& store, const ReceiverChannels& channels);
+
+// PlaceChannels and then Pack, as opening a file that gives the channels does. Saving the table
+// may therefore give other channels (ChannelsAsSaved tells which).
 void LoadChannels(CellStore& store, const ReceiverChannels& channels);
+
+// The 27 lines (without line ends, L1 first) of the file that gives exactly these channels,
+// each under its own name: every line as SaveFreq writes it, four decimals, and the unused
+// channel's line "461.0000,U" for a channel without a frequency.
+std::array<std::u16string, kChannelCount> ChannelListLines(const ReceiverChannels& channels);
+
+// Writes those lines as SaveFreq writes a file, status texts included. Raises InOutError.
+void SaveChannelList(const ReceiverChannels& channels, const std::u16string& path,
+                     StatusSink& status, const FileOps& ops = SystemFileOps());
+
+// A channel of a file that the editor, after Open and Save, writes under another name.
+struct ChannelRename {
+    int from = 0; // index of the channel in the file, 0 is L1
+    int to = 0;   // index of the channel Save writes it as
+};
+
+// The channels of a file that Open and Save write under other names (the table closes up gaps
+// and chooses banks by the number of channels), L1 first.
+std::vector<ChannelRename> RenamesOnSave(const ReceiverChannels& channels);
+
+// "L5 is written as L3 when the editor saves this plan".
+std::u16string RenameOnSaveNote(const ChannelRename& rename);
 
 // A frequency as the sheet and the comparison show it: four decimals with "." ("462.5000"), or
 // more when the value has more ("461.02504").

@@ -3,9 +3,11 @@
 #include "channel_plan/channel_table.h"
 #include "channel_plan/text_routines.h"
 #include "exchange/frequency_file.h"
+#include "exchange/receiver_channels.h"
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace rze {
 
@@ -28,34 +30,34 @@ Millihertz TypedMillihertz(long double megahertz) {
     return static_cast<Millihertz>(std::llround(megahertz * 1e9L));
 }
 
-// The value as the file holds it: FormatFixed with four decimals, read back exactly.
-Millihertz WrittenMillihertz(const std::u16string& text) {
+// A frequency text in MHz with "." read exactly (to the millihertz, rounded half up beyond).
+Millihertz MillihertzOfText(const std::u16string& text) {
     const auto number = ParseLicenceNumber(text, false);
     return number ? ToMillihertz(*number, FrequencyUnit::kMegahertz) : 0;
 }
 
+// A channel as the check sees it: its label ("M3 462.5000"), the values the licence and band
+// and the raster are judged on, and what the editor writes for it when four decimals cannot
+// hold it.
 struct Channel {
     int row = 0;
-    std::u16string name;
-    Millihertz typed = 0;
-    Millihertz written = 0;
-    std::u16string written_text;
+    std::u16string label;
+    Millihertz judged = 0;
+    Millihertz on_raster = 0;
+    std::optional<std::u16string> written_as;
 };
 
 void CheckChannel(const Channel& channel, const Licence* licence, const CheckOptions& options,
                   PlanCheck& check) {
-    const std::u16string label =
-        channel.name + u" " +
-        (channel.typed == channel.written ? channel.written_text : Megahertz(channel.typed));
     const auto find = [&](FindingKind kind, std::u16string text) {
-        check.findings.push_back(Finding{channel.row, label, kind, std::move(text)});
+        check.findings.push_back(Finding{channel.row, channel.label, kind, std::move(text)});
     };
-    if (channel.typed != channel.written) {
-        find(FindingKind::kNotWritable, u"written as " + channel.written_text);
+    if (channel.written_as) {
+        find(FindingKind::kNotWritable, *channel.written_as);
     }
     if (licence != nullptr) {
-        const LicensedFrequency* nearest = licence->Nearest(channel.written);
-        const Millihertz away = nearest ? Distance(nearest->frequency, channel.written) : 0;
+        const LicensedFrequency* nearest = licence->Nearest(channel.judged);
+        const Millihertz away = nearest ? Distance(nearest->frequency, channel.judged) : 0;
         if (nearest == nullptr || away > kLicenceTolerance) {
             find(FindingKind::kNotOnLicence, nearest == nullptr
                                                  ? std::u16string(u"not on the licence")
@@ -65,7 +67,7 @@ void CheckChannel(const Channel& channel, const Licence* licence, const CheckOpt
         } else {
             ++check.on_licence;
             const LicensedFrequency* widest =
-                licence->WidestWithin(channel.written, kLicenceTolerance);
+                licence->WidestWithin(channel.judged, kLicenceTolerance);
             if (options.channel_width && widest != nullptr &&
                 *widest->bandwidth < *options.channel_width) {
                 find(FindingKind::kNarrowLicence,
@@ -79,18 +81,18 @@ void CheckChannel(const Channel& channel, const Licence* licence, const CheckOpt
         ++check.on_licence;
     }
     if (options.band &&
-        (channel.written < options.band->low || channel.written > options.band->high)) {
+        (channel.judged < options.band->low || channel.judged > options.band->high)) {
         find(FindingKind::kOutsideBand, u"outside the band " + Megahertz(options.band->low) +
                                             u" to " + Megahertz(options.band->high) + u" MHz");
     }
-    if (options.raster && channel.typed % *options.raster != 0) {
-        const Millihertz below = channel.typed - channel.typed % *options.raster;
+    if (options.raster && channel.on_raster % *options.raster != 0) {
+        const Millihertz value = channel.on_raster;
+        const Millihertz below = value - value % *options.raster;
         const Millihertz above = below + *options.raster;
-        const Millihertz nearest = channel.typed - below <= above - channel.typed ? below : above;
+        const Millihertz nearest = value - below <= above - value ? below : above;
         find(FindingKind::kOffRaster, u"off the " + Kilohertz(*options.raster) +
                                           u" kHz raster (nearest " + Megahertz(nearest) + u", " +
-                                          Kilohertz(Distance(nearest, channel.typed)) +
-                                          u" kHz away)");
+                                          Kilohertz(Distance(nearest, value)) + u" kHz away)");
     }
 }
 
@@ -113,12 +115,44 @@ PlanCheck CheckPlan(const CellStore& store, const Licence* licence, const CheckO
             continue;
         }
         ++check.channels;
+        const Millihertz typed = TypedMillihertz(value);
+        const std::u16string written_text = FormatFixedWith(value, 4, u'.');
+        const Millihertz written = MillihertzOfText(written_text);
         Channel channel;
         channel.row = row;
-        channel.name = WrittenChannelName(check.channels, valid_rows);
-        channel.typed = TypedMillihertz(value);
-        channel.written_text = FormatFixedWith(value, 4, u'.');
-        channel.written = WrittenMillihertz(channel.written_text);
+        channel.label = WrittenChannelName(check.channels, valid_rows) + u" " +
+                        (typed == written ? written_text : Megahertz(typed));
+        channel.judged = written;
+        channel.on_raster = typed;
+        if (typed != written) {
+            channel.written_as = u"written as " + written_text;
+        }
+        CheckChannel(channel, licence, options, check);
+    }
+    return check;
+}
+
+PlanCheck CheckChannels(const ReceiverChannels& channels, const Licence* licence,
+                        const CheckOptions& options) {
+    PlanCheck check;
+    for (int index = 0; index < kChannelCount; ++index) {
+        const auto& value = channels[static_cast<std::size_t>(index)];
+        if (!value) {
+            continue;
+        }
+        ++check.channels;
+        // The file's own decimals, exactly as far as a long double holds them (ExactDecimal
+        // through FormatFixedWith), not the four the editor writes.
+        const std::u16string held_text = ChannelFrequencyText(*value);
+        const std::u16string written_text = FormatFixedWith(*value, 4, u'.');
+        Channel channel;
+        channel.row = kFirstChannelRow + index;
+        channel.label = ChannelName(channel.row) + u" " + held_text;
+        channel.judged = MillihertzOfText(held_text);
+        channel.on_raster = channel.judged;
+        if (held_text != written_text) {
+            channel.written_as = u"written as " + written_text + u" by the editor";
+        }
         CheckChannel(channel, licence, options, check);
     }
     return check;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "channel_plan/cell_store.h"
+#include "exchange/channel_names.h"
 #include "licence.h"
 #include "licence_number.h"
 
@@ -51,6 +52,13 @@ struct PlanCheck {
 // packed the table; the licence, the channel width and the band are checked on the value as
 // written (four decimals), the raster on the value as it stands in the row.
 PlanCheck CheckPlan(const CellStore& store, const Licence* licence, const CheckOptions& options);
+
+// Checks every channel a file sets, named as the file names it ("L5 462.5500"; Finding::row is
+// the row the reader puts the channel in, L1 row 1). The licence, the channel width, the band
+// and the raster are judged on the value the file holds; a value that four decimals cannot hold
+// is found as "written as 461.0313 by the editor".
+PlanCheck CheckChannels(const ReceiverChannels& channels, const Licence* licence,
+                        const CheckOptions& options);
 
 // "M3 462.5000: not on the licence (nearest 462.4750, 25.0 kHz away)".
 std::u16string FindingLine(const Finding& finding);

@@ -293,7 +293,8 @@ TEST_F(RzePosixTest, ControlCharactersInNamesAreEscaped) {
     EXPECT_EQ(checked.out, shown + ":1: sets row 1 to \"461.0250\"\n" + shown +
                                ": rows 1-9 exchanged with rows 10-18, as 18 rows or fewer are "
                                "valid\n" +
-                               shown + ": 1 row set (10)\n");
+                               shown + ": 1 row set (10)\n" + shown +
+                               ": L1 is written as M1 when the editor saves this plan\n");
 
     const std::string missing = "b\n.cfg";
     const std::string missing_shown = Path("b\\n.cfg");

@@ -3,6 +3,7 @@
 #include "base/unicode.h"
 #include "channel_plan/channel_table.h"
 #include "channel_plan/memory_cell_store.h"
+#include "common/gap_plans.h"
 #include "common/run_result.h"
 #include "common/scoped_environment.h"
 #include "common/shell_command.h"
@@ -480,16 +481,17 @@ TEST_F(RzeToolTest, CsvRoundTripGivesTheSameFile) {
     }
 }
 
-// The editor's table and writer place the channels: what they move is named, and the file is
-// still written.
-TEST_F(RzeToolTest, ImportCsvNamesChannelsTheSaveMoves) {
+// Each channel is written under the name the table gives it; a fifth decimal, which the file's
+// four cannot hold, is named, and the file is still written.
+TEST_F(RzeToolTest, ImportCsvNamesWhatFourDecimalsCannotHold) {
     WriteBytes(Path("plan.csv"), "bank,channel,frequency (kHz)\nL,2,461025\nH,1,462500.04\n");
     const RunResult result = Run({"import-csv", Path("plan.csv"), Path("plan.cfg")});
     EXPECT_EQ(result.status, 0) << result.err;
-    const std::string note = "rze: " + Path("plan.csv") + ": changed on saving: ";
-    EXPECT_EQ(result.err, note + "L2: 461.0250 -> (none)\n" + note + "M1: (none) -> 461.0250\n" +
-                              note + "M2: (none) -> 462.5000\n" + note +
-                              "H1: 462.50004 -> (none)\n");
+    EXPECT_EQ(result.err,
+              "rze: " + Path("plan.csv") + ": changed on saving: H1: 462.50004 -> 462.50000\n");
+    const std::string plan = ReadBytes(Path("plan.cfg"));
+    EXPECT_NE(plan.find("\r\nL2:461.0250,A\r\n"), std::string::npos) << plan;
+    EXPECT_NE(plan.find("\r\nH1:462.5000,A\r\n"), std::string::npos) << plan;
     EXPECT_EQ(Run({"diff", Path("plan.cfg"), Path("plan.cfg")}).status, 0);
 }
 
@@ -597,6 +599,26 @@ TEST_F(RzeToolTest, SheetShowsTheLicenceChecksFindings) {
         EXPECT_NE(refused.err, "");
     }
     EXPECT_EQ(ReadBytes(Path("sheet.pdf")), "previous sheet");
+}
+
+// The sheet's findings name the channels as the file and the sheet's own table do: L5 of a file
+// whose L3 and L4 are unused, which the editor would save as L3.
+TEST_F(RzeToolTest, SheetNamesFindingsAsTheFileDoes) {
+    const auto plans = rze::testing::GapPlans();
+    const auto plan = std::find_if(plans.begin(), plans.end(),
+                                   [](const auto& p) { return p.label == "L3AndL4Unused"; });
+    ASSERT_NE(plan, plans.end());
+    WriteBytes(Path("gaps.cfg"), rze::testing::PlanFileText(plan->channels));
+    WriteBytes(Path("licence.txt"), "461.0250\n");
+    const RunResult result = Run({"sheet", "--licence", Path("licence.txt"), "--band", "403-462",
+                                  Path("gaps.cfg"), Path("sheet.pdf")});
+    EXPECT_EQ(result.status, 0) << result.err;
+    const std::string text = rze::testing::PdfText(Path("sheet.pdf"));
+    for (const char* line : {"L5 462.5500: not on the licence", "L5 462.5500: outside the band",
+                             "L2 461.0500: not on the licence"}) {
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    }
+    EXPECT_EQ(text.find("L3 462.5500"), std::string::npos) << text;
 }
 #else
 TEST_F(RzeToolTest, SheetSaysItIsNotAvailable) {

@@ -1,14 +1,17 @@
 #include "base/unicode.h"
 #include "channel_plan/channel_table.h"
 #include "channel_plan/memory_cell_store.h"
+#include "common/gap_plans.h"
 #include "common/table_rows.h"
 #include "common/temp_folder.h"
 #include "exchange/frequency_file.h"
+#include "exchange/plan_csv.h"
 #include "exchange/receiver_channels.h"
 #include "exchange/status_sink.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -88,6 +91,92 @@ TEST(DescribeDifference, WritesBothFrequenciesAlike) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ToUtf8(DescribeDifference(c.difference)), c.text);
+    }
+}
+
+std::string Joined(const std::array<std::u16string, kChannelCount>& lines) {
+    std::string text;
+    for (const auto& line : lines) {
+        text += ToUtf8(line) + "\r\n";
+    }
+    return text;
+}
+
+// A file with gaps is written back under its own names, byte for byte, straight from its
+// channels and through a CSV table; a channel without a frequency gets the unused channel's line.
+TEST(ChannelList, WritesEachChannelUnderItsOwnName) {
+    TempFolder dir;
+    NullStatusSink status;
+    for (const auto& plan : testing::GapPlans()) {
+        SCOPED_TRACE(plan.label);
+        const std::string bytes = testing::PlanFileText(plan.channels);
+        testing::WriteBytes(dir / "plan.cfg", bytes);
+        const ReceiverChannels channels = ReadReceiverChannels(U16(dir / "plan.cfg"));
+        EXPECT_EQ(Joined(ChannelListLines(channels)), bytes);
+
+        WritePlanCsv(channels, U16(dir / "plan.csv"));
+        SaveChannelList(ReadPlanCsv(U16(dir / "plan.csv")), U16(dir / "again.cfg"), status);
+        EXPECT_EQ(testing::ReadBytes(dir / "again.cfg"), bytes);
+    }
+    // Nothing named: the 27 lines Save writes for an empty table.
+    EXPECT_EQ(ChannelListLines({}), FrequencyListLines(MemoryCellStore()));
+}
+
+// Open and Save close up the gaps and choose the banks by the number of channels: each channel
+// they move is named, and Save then writes its frequency under the new name.
+TEST(RenamesOnSave, NameTheChannelsOpenAndSaveMove) {
+    const std::map<std::string, std::vector<std::u16string>> expected = {
+        {"OnlyBankM", {u"M4 is written as M3 when the editor saves this plan"}},
+        {"LowBanksAndH1",
+         {u"L1 is written as M3 when the editor saves this plan",
+          u"L2 is written as M4 when the editor saves this plan",
+          u"L3 is written as M5 when the editor saves this plan",
+          u"H1 is written as M6 when the editor saves this plan"}},
+        {"L3AndL4Unused",
+         {u"L5 is written as L3 when the editor saves this plan",
+          u"L6 is written as L4 when the editor saves this plan",
+          u"L7 is written as L5 when the editor saves this plan",
+          u"L8 is written as L6 when the editor saves this plan",
+          u"L9 is written as L7 when the editor saves this plan",
+          u"M1 is written as L8 when the editor saves this plan",
+          u"M2 is written as L9 when the editor saves this plan",
+          u"M3 is written as M1 when the editor saves this plan",
+          u"M4 is written as M2 when the editor saves this plan",
+          u"M5 is written as M3 when the editor saves this plan",
+          u"M6 is written as M4 when the editor saves this plan",
+          u"M7 is written as M5 when the editor saves this plan",
+          u"M8 is written as M6 when the editor saves this plan",
+          u"M9 is written as M7 when the editor saves this plan",
+          u"H1 is written as M8 when the editor saves this plan",
+          u"H2 is written as M9 when the editor saves this plan",
+          u"H3 is written as H1 when the editor saves this plan",
+          u"H4 is written as H2 when the editor saves this plan"}},
+        {"AllChannels", {}},
+    };
+    TempFolder dir;
+    for (const auto& plan : testing::GapPlans()) {
+        SCOPED_TRACE(plan.label);
+        testing::WriteBytes(dir / "plan.cfg", testing::PlanFileText(plan.channels));
+        const ReceiverChannels channels = ReadReceiverChannels(U16(dir / "plan.cfg"));
+        std::vector<std::u16string> notes;
+        for (const ChannelRename& rename : RenamesOnSave(channels)) {
+            notes.push_back(RenameOnSaveNote(rename));
+        }
+        EXPECT_EQ(notes, expected.at(plan.label));
+
+        // Every frequency lands where the notes say, the others keep their names.
+        MemoryCellStore table;
+        LoadChannels(table, channels);
+        const ReceiverChannels saved = ChannelsAsSaved(table);
+        ReceiverChannels moved = channels;
+        for (const ChannelRename& rename : RenamesOnSave(channels)) {
+            moved[static_cast<std::size_t>(rename.from)].reset();
+        }
+        for (const ChannelRename& rename : RenamesOnSave(channels)) {
+            moved[static_cast<std::size_t>(rename.to)] =
+                channels[static_cast<std::size_t>(rename.from)];
+        }
+        EXPECT_EQ(moved, saved);
     }
 }
 

@@ -166,6 +166,41 @@ TEST(CheckPlan, TheWrittenValueMeetsTheLicence) {
     EXPECT_EQ(Lines(check), (Lines_{u"M1 461.03125: written as 461.0313"}));
 }
 
+// The channels of a file: L2 holds 461.03125, which four decimals cannot hold, L5 462.55, and
+// L3 and L4 are unused.
+ReceiverChannels FileChannels() {
+    ReceiverChannels channels;
+    channels[0] = 461.025L;
+    channels[1] = 461.03125L;
+    channels[4] = 462.55L;
+    return channels;
+}
+
+// Named as the file names them, and judged on the value the file holds: 461.03125 lies on the
+// 6.25 kHz raster, within a band that ends there and 50 Hz from a licensed 461.0312, where the
+// 461.0313 the editor writes would be none of these.
+TEST(CheckChannels, NamedAsTheFileAndJudgedOnItsValue) {
+    const Licence licence = LicenceOf({{461'025'000'000}, {461'031'200'000}});
+    CheckOptions options;
+    options.raster = 6'250'000;
+    options.band = Band{403'000'000'000, 461'031'250'000};
+    const PlanCheck check = CheckChannels(FileChannels(), &licence, options);
+    EXPECT_EQ(Lines(check),
+              (Lines_{u"L2 461.03125: written as 461.0313 by the editor",
+                      u"L5 462.5500: not on the licence (nearest 461.0312, 1518.8 kHz away)",
+                      u"L5 462.5500: outside the band 403.0000 to 461.03125 MHz"}));
+    EXPECT_EQ(check.channels, 3);
+    EXPECT_EQ(check.on_licence, 2);
+    ASSERT_EQ(check.findings.size(), 3U);
+    EXPECT_EQ(check.findings[1].row, 5); // the row the reader puts L5 in
+
+    // More decimals than a millihertz: still a value four decimals cannot hold.
+    ReceiverChannels fine;
+    fine[18] = 461.0250000001L;
+    EXPECT_EQ(Lines(CheckChannels(fine, nullptr, {})),
+              (Lines_{u"H1 461.0250000001: written as 461.0250 by the editor"}));
+}
+
 TEST(CheckOptions, ParsedFromTheUsersText) {
     EXPECT_EQ(ParseKilohertz(u"12.5"), 12'500'000);
     EXPECT_EQ(ParseKilohertz(u"6.25"), 6'250'000);

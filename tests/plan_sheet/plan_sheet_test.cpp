@@ -1,5 +1,6 @@
 // The plan sheet read back from its PDF: what a printed page shows must match the file.
 #include "base/errors.h"
+#include "common/gap_plans.h"
 #include "common/pdf_text.h"
 #include "common/temp_folder.h"
 #include "common/test_data.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <regex>
 #include <string>
+#include <utility>
 
 namespace rze {
 namespace {
@@ -127,6 +129,67 @@ TEST_F(PlanSheetPdf, LongFolderStaysOnThePage) {
     }
     EXPECT_NE(joined.find("a-rather-long-folder-name-5"), std::string::npos) << text;
     EXPECT_TRUE(Shows(text, Sha256Of(folder / "plan.cfg"))) << text;
+}
+
+// The bank headings stand over their own channels: the page's row of headings reads L, M, H
+// from the left, and so does each row of channels under it.
+TEST_F(PlanSheetPdf, BankHeadingsStandOverTheirChannels) {
+    const std::string text = Render(kReferencePreset, QPageSize::A4);
+    EXPECT_TRUE(Shows(text, "Bank L +MHz +Bank M +MHz +Bank H +MHz")) << text;
+    EXPECT_TRUE(Shows(text, "L1 +464\\.6000 +M1 +461\\.0250 +H1 +\\(none\\)")) << text;
+    EXPECT_TRUE(Shows(text, "L9 +\\(none\\) +M9 +464\\.5500 +H9 +\\(none\\)")) << text;
+}
+
+// A file with gaps: every channel under the name its line carries, the unused ones as none.
+TEST_F(PlanSheetPdf, ChannelsOfFilesWithGapsKeepTheirNames) {
+    for (const auto& plan : testing::GapPlans()) {
+        SCOPED_TRACE(plan.label);
+        WriteBytes(dir_ / "plan.cfg", testing::PlanFileText(plan.channels));
+        const std::string text = Render(dir_ / "plan.cfg", QPageSize::A4);
+        for (const char bank : testing::kPlanBanks) {
+            for (char number = '1'; number <= '9'; ++number) {
+                const std::string name{bank, number};
+                std::string shown = "\\(none\\)";
+                for (const auto& channel : plan.channels) {
+                    if (channel.name == name) {
+                        shown = std::regex_replace(channel.frequency, std::regex("[.]"), "\\.");
+                    }
+                }
+                EXPECT_TRUE(Shows(text, "(^|\\s)" + name + " +" + shown + "(\\s|$)"))
+                    << name << "\n"
+                    << text;
+            }
+        }
+    }
+}
+
+// The SHA-256 the page prints is that of every byte of the file, checked against sha256sum on a
+// file of many read blocks and against a digest worked out beforehand.
+TEST_F(PlanSheetPdf, Sha256IsThatOfTheFilesBytes) {
+    std::string big = testing::PlanFileText(testing::GapPlans()[1].channels);
+    for (int i = 0; big.size() < 100'000; ++i) {
+        big += "; note " + std::to_string(i) + "\r\n";
+    }
+    big += "; end\n";
+    WriteBytes(dir_ / "big.cfg", big);
+    WriteBytes(dir_ / "small.cfg", "M1:461.0250,A\r\n");
+    const std::string big_digest =
+        testing::CommandOutput("sha256sum '" + (dir_ / "big.cfg").string() + "'").substr(0, 64);
+    ASSERT_EQ(big_digest.size(), 64U) << "sha256sum (coreutils) is needed";
+    const std::pair<const char*, std::string> cases[] = {
+        {"big.cfg", big_digest},
+        {"small.cfg", "bb2a1aae23c2ae1f3cc1c94222bb1d25281fa49f6c186b76fc235bf510c6e1f0"},
+    };
+    for (const auto& [name, digest] : cases) {
+        SCOPED_TRACE(name);
+        const std::string text = Render(dir_ / name, QPageSize::A4);
+        // The heading's "fi" may come back as a ligature: the digest is the next word after it.
+        std::smatch printed;
+        ASSERT_TRUE(
+            std::regex_search(text, printed, std::regex("SHA-256 of the [^\\n]*\\n\\s*(\\S+)")))
+            << text;
+        EXPECT_EQ(printed[1].str(), digest);
+    }
 }
 
 TEST(PlanSheet, ErrorsOfTheReaderReachTheCaller) {

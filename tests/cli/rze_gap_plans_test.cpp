@@ -1,0 +1,193 @@
+// Files whose channels stand where the editor's Save would not put them: "rze check" names each
+// channel as the file names it and says where a save would move it, and a CSV table of such a
+// file comes back as the same file.
+#include "cli/rze_cli.h"
+#include "common/gap_plans.h"
+#include "common/temp_folder.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using rze::testing::GapPlan;
+using rze::testing::GapPlans;
+using rze::testing::PlanFileText;
+using rze::testing::ReadBytes;
+using rze::testing::TempFolder;
+using rze::testing::WriteBytes;
+
+struct Result {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Result Rze(const std::vector<std::string>& args) {
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = rze::RunRze(args, in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+// The channels each plan's save moves, "FROM TO" (worked out by hand: Open closes up the gaps,
+// Save writes up to 18 channels from M1 on, more from L1 on).
+const std::map<std::string, std::vector<std::string>> kMoves = {
+    {"OnlyBankM", {"M4 M3"}},
+    {"LowBanksAndH1", {"L1 M3", "L2 M4", "L3 M5", "H1 M6"}},
+    {"L3AndL4Unused",
+     {"L5 L3", "L6 L4", "L7 L5", "L8 L6", "L9 L7", "M1 L8", "M2 L9", "M3 M1", "M4 M2", "M5 M3",
+      "M6 M4", "M7 M5", "M8 M6", "M9 M7", "H1 M8", "H2 M9", "H3 H1", "H4 H2"}},
+    {"AllChannels", {}},
+};
+
+// The rows each plan's check reports set: the table read, banks L and M exchanged up to 18
+// channels, before Open packs it.
+const std::map<std::string, std::string> kRowsSet = {
+    {"OnlyBankM", "3 rows set (1-2, 4)"},
+    {"LowBanksAndH1", "6 rows set (1-2, 10-12, 19)"},
+    {"L3AndL4Unused", "20 rows set (1-2, 5-22)"},
+    {"AllChannels", "27 rows set (1-27)"},
+};
+
+std::string MoveLines(const std::string& file, const GapPlan& plan) {
+    std::string lines;
+    for (const auto& move : kMoves.at(plan.label)) {
+        lines += file + ": " + move.substr(0, 2) + " is written as " + move.substr(3) +
+                 " when the editor saves this plan\n";
+    }
+    return lines;
+}
+
+class RzeGapPlans : public ::testing::Test {
+protected:
+    std::string Write(const GapPlan& plan) {
+        const fs::path file = dir_ / (plan.label + ".cfg");
+        WriteBytes(file, PlanFileText(plan.channels));
+        return file.string();
+    }
+
+    TempFolder dir_;
+};
+
+// "check" ends its report with the moves; "check --licence" names the findings as the file does
+// and gives the moves before them. L5 462.5500 of L3AndL4Unused is the one channel off the
+// licence, which holds every other frequency of the plans.
+TEST_F(RzeGapPlans, CheckNamesChannelsAsTheFileDoes) {
+    const fs::path licence = dir_ / "licence.txt";
+    std::string list;
+    for (const auto& name :
+         {"L1", "L2", "L3", "L4", "L5", "L6", "L7", "L8", "L9", "M1", "M2", "M3", "M4", "M5",
+          "M6", "M7", "M8", "M9", "H1", "H2", "H3", "H4", "H5", "H6", "H7", "H8", "H9"}) {
+        list += rze::testing::FrequencyOfChannel(name) + "\n";
+    }
+    WriteBytes(licence, list);
+    for (const GapPlan& plan : GapPlans()) {
+        SCOPED_TRACE(plan.label);
+        const std::string file = Write(plan);
+        const std::size_t count = plan.channels.size();
+
+        const Result lines = Rze({"check", file});
+        EXPECT_EQ(lines.status, 0) << lines.err;
+        const std::string tail =
+            file + ": " + kRowsSet.at(plan.label) + "\n" + MoveLines(file, plan);
+        ASSERT_GE(lines.out.size(), tail.size()) << lines.out;
+        EXPECT_EQ(lines.out.substr(lines.out.size() - tail.size()), tail);
+
+        const bool off = plan.label == "L3AndL4Unused";
+        const Result checked = Rze({"check", "--licence", licence.string(), file});
+        EXPECT_EQ(checked.status, off ? 1 : 0);
+        EXPECT_EQ(checked.out,
+                  MoveLines(file, plan) +
+                      (off ? file + ": L5 462.5500: not on the licence (nearest 461.6750, "
+                                    "875.0 kHz away)\n"
+                           : "") +
+                      file + ": " + std::to_string(count - (off ? 1 : 0)) + " of " +
+                      std::to_string(count) + " channels on the licence\n");
+        EXPECT_EQ(checked.err, "");
+    }
+}
+
+// The file's own value is judged, and a value four decimals cannot hold is a finding of its own:
+// 461.03125 lies on the 6.25 kHz raster, though the editor writes 461.0313.
+TEST_F(RzeGapPlans, AFifthDecimalIsJudgedAsTheFileHoldsIt) {
+    const std::string file = (dir_ / "fine.cfg").string();
+    WriteBytes(file, "L1:461.0250,A\r\nL2:461.03125,A\r\n");
+    const std::string written = file + ": L2 461.03125: written as 461.0313 by the editor\n";
+    const Result raster = Rze({"check", "--raster", "6.25", file});
+    EXPECT_EQ(raster.status, 1);
+    const std::string tail = file + ": L1 is written as M1 when the editor saves this plan\n" +
+                             file + ": L2 is written as M2 when the editor saves this plan\n" +
+                             written;
+    ASSERT_GE(raster.out.size(), tail.size()) << raster.out;
+    EXPECT_EQ(raster.out.substr(raster.out.size() - tail.size()), tail);
+
+    const fs::path licence = dir_ / "licence.txt";
+    WriteBytes(licence, "461.025\n461.03125\n");
+    const Result licensed = Rze({"check", "--licence", licence.string(), file});
+    EXPECT_EQ(licensed.status, 1);
+    EXPECT_NE(licensed.out.find(written + file + ": 2 of 2 channels on the licence\n"),
+              std::string::npos)
+        << licensed.out;
+}
+
+// Export and import-csv give back every plan's bytes, gaps and all; the table holds one row per
+// channel the plan sets, H9 of a full plan the last.
+TEST_F(RzeGapPlans, CsvRoundTripKeepsTheFilesBytes) {
+    for (const GapPlan& plan : GapPlans()) {
+        SCOPED_TRACE(plan.label);
+        const std::string file = Write(plan);
+        const std::string csv = (dir_ / "plan.csv").string();
+        const std::string again = (dir_ / "again.cfg").string();
+        const Result exported = Rze({"export", file, csv});
+        ASSERT_EQ(exported.status, 0) << exported.err;
+        const std::string table = ReadBytes(csv);
+        EXPECT_EQ(static_cast<std::size_t>(std::count(table.begin(), table.end(), '\n')),
+                  plan.channels.size() + 1);
+        const auto& last = plan.channels.back();
+        const std::string last_row =
+            last.name.substr(0, 1) + ',' + last.name.substr(1) + ',' + last.frequency + "\r\n";
+        EXPECT_EQ(table.substr(table.size() - last_row.size()), last_row);
+
+        const Result imported = Rze({"import-csv", csv, again});
+        EXPECT_EQ(imported.status, 0) << imported.err;
+        EXPECT_EQ(imported.err, "");
+        EXPECT_EQ(ReadBytes(again), ReadBytes(file));
+    }
+}
+
+// A table that names a channel twice, or one that does not exist, is refused at its line, and
+// the output stays as it was.
+TEST_F(RzeGapPlans, ImportCsvRefusesChannelsThatCannotBe) {
+    const fs::path out = dir_ / "out.cfg";
+    WriteBytes(out, "previous plan\r\n");
+    struct Case {
+        const char* row;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"M,4,462.5", "Channel M4 is given again (first on line 2)"},
+        {"X,1,462.5", "\"X\" is not a bank (L, M or H)"},
+        {"L,10,462.5", "\"10\" is not a channel number (1 to 9)"},
+        {"H,0,462.5", "\"0\" is not a channel number (1 to 9)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        const fs::path csv = dir_ / "bad.csv";
+        WriteBytes(csv,
+                   std::string("bank,channel,frequency_mhz\r\nM,4,461.5\r\n") + c.row + "\r\n");
+        const Result result = Rze({"import-csv", csv.string(), out.string()});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err, "rze: " + csv.string() + ":3: " + c.message + "\n");
+        EXPECT_EQ(ReadBytes(out), "previous plan\r\n");
+    }
+}
+
+} // namespace
