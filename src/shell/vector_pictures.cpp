@@ -82,8 +82,10 @@ QPixmap VessikLogo(const QColor& background, qreal device_pixel_ratio) {
 }
 
 QIcon ProgramIcon() {
-    InitShellResources();
-    return QIcon(QStringLiteral(":/shell/program_icon.svg"));
+    // Drawn by our own engine: a QIcon made from the file would look for Qt's SVG icon plugin
+    // first, which costs the start more than drawing the icon does.
+    static const QByteArray source = Resource(QStringLiteral(":/shell/program_icon.svg"));
+    return QIcon(new SvgIconEngine(source));
 }
 
 QIcon CheckMarkIcon(const QColor& background) {
