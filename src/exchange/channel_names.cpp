@@ -53,14 +53,18 @@ void ChannelRecorder::LineRead(std::int64_t number, const LineOutcome& outcome) 
     }
 }
 
-std::vector<FileChannel> ChannelRecorder::Channels() const {
-    std::vector<FileChannel> channels;
+std::vector<FileChannel> NamedChannels(const ReceiverChannels& channels) {
+    std::vector<FileChannel> named;
     for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
-        if (const auto& value = values_[static_cast<std::size_t>(row - kFirstChannelRow)]) {
-            channels.push_back({ChannelName(row), FormatFixedWith(*value, 4, u'.')});
+        if (const auto& value = channels[static_cast<std::size_t>(row - kFirstChannelRow)]) {
+            named.push_back({ChannelName(row), FormatFixedWith(*value, 4, u'.')});
         }
     }
-    return channels;
+    return named;
+}
+
+std::vector<FileChannel> ChannelRecorder::Channels() const {
+    return NamedChannels(values_);
 }
 
 std::u16string RenamedChannelsNote(const std::vector<FileChannel>& read,

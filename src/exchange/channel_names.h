@@ -27,6 +27,10 @@ std::u16string ChannelName(int row);
 // The row of a name ChannelName gives; 0 for any other text.
 int ChannelRow(std::u16string_view name);
 
+// The channels that have a frequency, in the order of their names (L1 first), each frequency
+// with four decimals and ".", as a file's line gives it.
+std::vector<FileChannel> NamedChannels(const ReceiverChannels& channels);
+
 // Watches a read: the channels its lines set (a later line for the same row wins) and the
 // number of lines read, to say where a read that ended in an error stopped.
 class ChannelRecorder final : public ReadObserver {

@@ -98,6 +98,19 @@ std::array<int, kChannelCount> RowsOfSavedChannels(const CellStore& store) {
     return rows;
 }
 
+std::array<std::u16string, kChannelCount> SavedChannelNames(const CellStore& store) {
+    std::array<std::u16string, kChannelCount> names;
+    const auto rows = RowsOfSavedChannels(store);
+    for (int channel = 0; channel < kChannelCount; ++channel) {
+        const int row = rows[static_cast<std::size_t>(channel)];
+        // A channel that no text gives may still point at a row: the one Open would fill.
+        if (row != 0 && IsValidFreq(RowFreq(store, row))) {
+            names[static_cast<std::size_t>(row - kFirstChannelRow)] = ChannelName(channel + 1);
+        }
+    }
+    return names;
+}
+
 bool PlaceChannels(CellStore& store, const ReceiverChannels& channels) {
     ClearAll(store);
     for (int i = 0; i < kChannelCount; ++i) {

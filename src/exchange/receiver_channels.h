@@ -36,6 +36,10 @@ ReceiverChannels ChannelsOfLines(const std::array<std::u16string, kChannelCount>
 // channel (then 0).
 std::array<int, kChannelCount> RowsOfSavedChannels(const CellStore& store);
 
+// For each table row (index 0 is row 1), the channel ("M1") under which Save would write its
+// frequency, found through RowsOfSavedChannels; empty for a row whose text Save leaves out.
+std::array<std::u16string, kChannelCount> SavedChannelNames(const CellStore& store);
+
 // Fills the table with the channels as reading a file that gives them does: Clear All, each
 // channel's row (L1 is row 1, H9 row 27) set to its frequency with four decimals in the
 // locale's form, banks L and M exchanged when 18 rows or fewer are set (true then). Without the

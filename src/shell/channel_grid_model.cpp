@@ -2,7 +2,9 @@
 
 #include "channel_plan/channel_table.h"
 #include "channel_plan/dot_misreading.h"
+#include "channel_plan/memory_cell_store.h"
 #include "channel_plan/row_warning.h"
+#include "exchange/receiver_channels.h"
 #include "platform/qt/qt_text.h"
 
 namespace rze {
@@ -10,7 +12,11 @@ namespace rze {
 ChannelGridModel::ChannelGridModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 bool ChannelGridModel::IsInGrid(int column, int row) {
-    return column >= 0 && column < kColumns && row >= 0 && row < kRows;
+    return column >= 0 && column < kStoredColumns && row >= 0 && row < kRows;
+}
+
+bool ChannelGridModel::IsChannelNameCell(int column, int row) {
+    return column == kReceiverChannelColumn && row >= kFirstChannelRow && row <= kLastChannelRow;
 }
 
 bool ChannelGridModel::IsFrequencyCell(int column, int row) {
@@ -26,11 +32,20 @@ void ChannelGridModel::SetCell(int column, int row, const std::u16string& text) 
         return;
     }
     cells_[column][row] = text;
+    std::vector<int> renamed;
     if (IsFrequencyCell(column, row)) {
         SetRowMarks(MarkSource::kComparison, {}); // they describe the table as it stood
+        renamed = UpdateChannelNames();
     }
     const QModelIndex changed = index(row, column);
     emit dataChanged(changed, changed);
+    for (const int renamed_row : renamed) {
+        const QModelIndex shown = index(renamed_row, kReceiverChannelColumn);
+        emit dataChanged(shown, shown, {Qt::DisplayRole});
+        // The frequency cell's text stays; what a screen reader says with it changes.
+        const QModelIndex frequency = index(renamed_row, kFrequencyColumn);
+        emit dataChanged(frequency, frequency, {Qt::AccessibleDescriptionRole});
+    }
     // Row 0 and column 0 are what the view's headers show.
     if (row == 0) {
         emit headerDataChanged(Qt::Horizontal, column, column);
@@ -38,6 +53,34 @@ void ChannelGridModel::SetCell(int column, int row, const std::u16string& text) 
     if (column == 0) {
         emit headerDataChanged(Qt::Vertical, row, row);
     }
+}
+
+std::vector<int> ChannelGridModel::UpdateChannelNames() {
+    MemoryCellStore table;
+    for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
+        table.SetCell(kFrequencyColumn, row, cells_[kFrequencyColumn][row]);
+    }
+    const auto names = SavedChannelNames(table);
+    std::vector<int> renamed;
+    for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
+        std::u16string& name = channel_names_[static_cast<std::size_t>(row - kFirstChannelRow)];
+        if (name != names[static_cast<std::size_t>(row - kFirstChannelRow)]) {
+            name = names[static_cast<std::size_t>(row - kFirstChannelRow)];
+            renamed.push_back(row);
+        }
+    }
+    return renamed;
+}
+
+QVariant ChannelGridModel::ChannelNameData(int row, int role) const {
+    const std::u16string& name = channel_names_[static_cast<std::size_t>(row - kFirstChannelRow)];
+    if (role == Qt::DisplayRole) {
+        return ToQString(name);
+    }
+    if (role == Qt::AccessibleDescriptionRole && !name.empty()) {
+        return QStringLiteral("Channel ") + ToQString(name);
+    }
+    return {};
 }
 
 void ChannelGridModel::AddRowMarkLine(RowMarks& marks, int row, const QColor& background,
@@ -96,11 +139,20 @@ QVariant ChannelGridModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid)) {
         return {};
     }
+    if (index.column() == kReceiverChannelColumn) {
+        return IsChannelNameCell(index.column(), index.row()) && role == Qt::DisplayRole
+                   ? ChannelNameData(index.row(), role)
+                   : QVariant();
+    }
     const std::u16string& text = cells_[index.column()][index.row()];
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
         return ToQString(text);
+    case Qt::AccessibleDescriptionRole:
+        // Read with the frequency: the channel the receiver will know it as.
+        return IsFrequencyCell(index.column(), index.row()) ? ChannelNameData(index.row(), role)
+                                                            : QVariant();
     case kRowMarkRole:
     case Qt::ToolTipRole:
     case kRowWarningRole:
@@ -162,11 +214,26 @@ Qt::ItemFlags ChannelGridModel::flags(const QModelIndex& index) const {
         return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable |
                Qt::ItemNeverHasChildren;
     }
+    if (index.column() == kReceiverChannelColumn) {
+        // Not enabled, so that neither the keys nor the mouse ever put the cursor there: it
+        // stays in the frequency column. The delegate draws it in the enabled colours.
+        return Qt::ItemNeverHasChildren;
+    }
     // Labels: shown, never selected or edited.
     return Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
 }
 
 QVariant ChannelGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && section == kReceiverChannelColumn) {
+        if (role == Qt::DisplayRole) {
+            return QStringLiteral("Channel");
+        }
+        if (role == Qt::ToolTipRole) {
+            return QStringLiteral("The channel under which Save writes the row, as the receiver "
+                                  "names it; empty for a row Save leaves out");
+        }
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
     if (role != Qt::DisplayRole) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }

@@ -6,10 +6,13 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The cells of the channel table: 28 rows and 2 columns, row 0 and column 0 holding the
 // labels. It is the only copy of the table; the view shows row 0 and column 0 as its fixed
-// headers and edits column 1 of rows 1 to 27.
+// headers and edits column 1 of rows 1 to 27. A third column, kept from the cells and never
+// edited, names the channel under which Save would write each row ("M1"), as the receiver, the
+// licence check and the comparison name it.
 namespace rze {
 
 class ChannelGridModel final : public QAbstractTableModel {
@@ -17,7 +20,9 @@ class ChannelGridModel final : public QAbstractTableModel {
 
 public:
     static constexpr int kRows = 28;
-    static constexpr int kColumns = 2;
+    static constexpr int kColumns = 3;
+    // The receiver's name of each row's channel; empty for a row Save would leave out.
+    static constexpr int kReceiverChannelColumn = 2;
     // The RowWarning of a channel cell that holds text but no valid frequency, as an int;
     // nothing for other cells. The view gives such cells the warning colours of its palette.
     static constexpr int kRowWarningRole = Qt::UserRole;
@@ -53,9 +58,10 @@ public:
     // channel cell takes them away.
     void SetRowMarks(MarkSource source, const RowMarks& marks);
 
-    // Empty text outside the grid.
+    // Empty text outside the stored cells (columns 0 and 1).
     std::u16string Cell(int column, int row) const;
-    // Ignored outside the grid; views and open editors show the new text at once.
+    // Ignored outside the stored cells; views and open editors show the new text at once, and
+    // the channel names follow.
     void SetCell(int column, int row, const std::u16string& text);
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -68,14 +74,23 @@ public:
                         int role = Qt::DisplayRole) const override;
 
 private:
+    static constexpr int kStoredColumns = 2;
+
     static bool IsInGrid(int column, int row);
     static bool IsFrequencyCell(int column, int row);
+    static bool IsChannelNameCell(int column, int row);
+
+    // Names the rows again after a frequency changed; gives the rows whose name changed.
+    std::vector<int> UpdateChannelNames();
+    QVariant ChannelNameData(int row, int role) const;
 
     // The mark the row shows: the colours of the last source that marks it, every tooltip.
     std::optional<RowMark> ShownMark(int row) const;
 
-    std::array<std::array<std::u16string, kRows>, kColumns> cells_;
+    std::array<std::array<std::u16string, kRows>, kStoredColumns> cells_;
     std::array<RowMarks, kMarkSources> marks_;
+    // Index 0 is row 1.
+    std::array<std::u16string, kRows - 1> channel_names_;
 };
 
 } // namespace rze

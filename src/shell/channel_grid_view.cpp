@@ -110,6 +110,7 @@ ChannelGridView::ChannelGridView(ChannelGridModel& model, QWidget* parent)
     setRowHidden(0, true);
     setColumnHidden(kLabelColumn, true);
     setColumnWidth(kFrequencyColumn, kFrequencyWidth);
+    setColumnWidth(ChannelGridModel::kReceiverChannelColumn, kChannelNameWidth);
 
     // The corner shows cell (0, 0), the header of the label column.
     corner_ = findChild<QAbstractButton*>();

@@ -7,10 +7,11 @@ class QAction;
 class QLineEdit;
 
 // The channel table on screen: row 0 and column 0 of the model as fixed headers that do not
-// scroll, column 1 of rows 1 to 27 as the cells, 20 pixels per row, 64 and 117 pixels per
-// column. Grid lines run between all cells, header cells included, and nothing is drawn past
-// the last row and column. While the table has the keyboard focus the editor stands open in the
-// current cell, so typing goes straight into it.
+// scroll, column 1 of rows 1 to 27 as the cells, and beside them the receiver's channel names,
+// which the cursor never enters; 20 pixels per row, 64, 117 and 56 pixels per column. Grid lines
+// run between all cells, header cells included, and nothing is drawn past the last row and column.
+// While the table has the keyboard focus the editor stands open in the current cell, so typing goes
+// straight into it.
 namespace rze {
 
 class ChannelGridModel;
@@ -22,6 +23,8 @@ class ChannelGridView final : public QTableView {
 public:
     static constexpr int kLabelWidth = 64;
     static constexpr int kFrequencyWidth = 117;
+    // Wide enough for its header, "Channel"; the names are two characters ("H9").
+    static constexpr int kChannelNameWidth = 56;
     static constexpr int kRowHeight = 20;
 
     ChannelGridView(ChannelGridModel& model, QWidget* parent = nullptr);

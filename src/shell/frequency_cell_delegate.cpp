@@ -44,6 +44,8 @@ void FrequencyCellDelegate::setEditorData(QWidget* editor, const QModelIndex& in
     if (line_edit == nullptr) {
         return;
     }
+    // A screen reader says the channel with the text typed in the cell.
+    line_edit->setAccessibleDescription(index.data(Qt::AccessibleDescriptionRole).toString());
     const QString text = index.data(Qt::EditRole).toString();
     // The echo of the editor's own edit leaves its cursor and selection alone. A text put
     // there by a command is selected, so that typing replaces it instead of adding to it.
@@ -63,6 +65,14 @@ void FrequencyCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* mo
 void FrequencyCellDelegate::initStyleOption(QStyleOptionViewItem* option,
                                             const QModelIndex& index) const {
     QStyledItemDelegate::initStyleOption(option, index);
+    if (index.column() == ChannelGridModel::kReceiverChannelColumn) {
+        // Not enabled only to keep the cursor out: its names read like any other text.
+        if (option->widget == nullptr || option->widget->isEnabled()) {
+            option->state |= QStyle::State_Enabled;
+            option->palette.setCurrentColorGroup(QPalette::Normal);
+        }
+        return;
+    }
     if (!index.data(ChannelGridModel::kRowWarningRole).isValid()) {
         return;
     }

@@ -39,7 +39,8 @@ signals:
     void EditCancelled();
 
 protected:
-    // A cell with a row warning takes the warning colours derived from the view's palette.
+    // A cell with a row warning takes the warning colours derived from the view's palette; the
+    // channel names, which are not enabled, the colours of enabled cells.
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
     bool eventFilter(QObject* object, QEvent* event) override;
 

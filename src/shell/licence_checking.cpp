@@ -42,10 +42,12 @@ LicenceChecking::LicenceChecking(TfRiri_UHF_Radio& window, ChannelGridModel& mod
     status_->hide();
     window.statusBar()->addPermanentWidget(status_);
 
-    // The marks' own changes come back as dataChanged for their roles alone.
+    // The marks' own changes come back as dataChanged for their roles alone, and the channel
+    // names follow the frequencies that were checked already.
     connect(&model_, &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
-                if (ChangesText(roles)) {
+            [this](const QModelIndex& first, const QModelIndex&, const QList<int>& roles) {
+                if (first.column() != ChannelGridModel::kReceiverChannelColumn &&
+                    ChangesText(roles)) {
                     Refresh();
                 }
             });

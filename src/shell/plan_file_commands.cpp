@@ -4,6 +4,7 @@
 #include "base/text_basics.h"
 #include "channel_grid_model.h"
 #include "channel_grid_view.h"
+#include "exchange/frequency_file.h"
 #include "exchange/plan_csv.h"
 #include "exchange/receiver_channels.h"
 #include "file_dialogs.h"
@@ -153,7 +154,13 @@ void PlanFileCommands::ImportCsv() {
     const auto moved = CompareChannels(channels, ChannelsAsSaved(window_.Cells()));
     window_.Stat(u"Channels imported from " + path);
     if (!moved.empty()) {
-        window_.Log(u"Imported " + path + u": saving the table gives " +
+        // Named as Save names them: the table's Channel column shows the new names.
+        std::u16string renamed =
+            RenamedChannelsNote(NamedChannels(channels), WrittenChannels(window_.Cells()));
+        if (!renamed.empty()) {
+            renamed += u"; ";
+        }
+        window_.Log(u"Imported " + path + u": " + renamed + u"saving the table gives " +
                     CountOf(static_cast<std::int64_t>(moved.size()), u"channel", u"channels") +
                     u" otherwise than the CSV table:");
         for (const auto& difference : moved) {

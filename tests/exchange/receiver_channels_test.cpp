@@ -1,6 +1,7 @@
 #include "base/unicode.h"
 #include "channel_plan/channel_table.h"
 #include "channel_plan/memory_cell_store.h"
+#include "channel_plan/text_routines.h"
 #include "common/gap_plans.h"
 #include "common/table_rows.h"
 #include "common/temp_folder.h"
@@ -9,6 +10,7 @@
 #include "exchange/receiver_channels.h"
 #include "exchange/status_sink.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
@@ -75,6 +77,57 @@ TEST(RowsOfSavedChannels, FollowPackAndTheBankOrder) {
             EXPECT_EQ(differences[0].index, i);
         }
     }
+}
+
+// Each row's name is the channel under which the saved file holds that row's frequency; a row
+// that Save leaves out has none, and no two rows share a name.
+TEST(SavedChannelNames, NameTheChannelEachRowIsSavedAs) {
+    std::vector<std::u16string> full(27, u"462");
+    full[26] = u"abc"; // Pack never examines row 27: it stays, and Save writes a placeholder
+    const std::vector<std::vector<std::u16string>> tables = {
+        {u"461", u"", u"abc", u"462", u"463"},
+        std::vector<std::u16string>(18, u"461.5"),
+        std::vector<std::u16string>(19, u"461.5"),
+        std::vector<std::u16string>(27, u"470"),
+        full,
+        {u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"",   u"",
+         u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"470"},
+        {},
+    };
+    for (const auto& texts : tables) {
+        SCOPED_TRACE(texts.size());
+        MemoryCellStore table;
+        FillRows(table, texts);
+        const auto names = SavedChannelNames(table);
+        const ReceiverChannels saved = ChannelsAsSaved(table);
+        std::vector<std::u16string> seen;
+        for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
+            const std::u16string& name = names[static_cast<std::size_t>(row - 1)];
+            const long double value = RowFreq(table, row);
+            if (!IsValidFreq(value)) {
+                EXPECT_EQ(name, u"") << row;
+                continue;
+            }
+            const int channel = ChannelRow(name);
+            ASSERT_NE(channel, 0) << row << " " << ToUtf8(name);
+            const auto& written = saved[static_cast<std::size_t>(channel - 1)];
+            ASSERT_TRUE(written.has_value()) << ToUtf8(name);
+            EXPECT_EQ(FormatFixedWith(*written, 4, u'.'), FormatFixedWith(value, 4, u'.'));
+            EXPECT_EQ(std::count(seen.begin(), seen.end(), name), 0) << ToUtf8(name);
+            seen.push_back(name);
+        }
+        EXPECT_EQ(seen.size(),
+                  static_cast<std::size_t>(std::count_if(
+                      saved.begin(), saved.end(), [](const auto& v) { return v.has_value(); })));
+    }
+    // The bank order by the count of valid rows: up to 18 start at M1, more at L1.
+    MemoryCellStore table;
+    FillRows(table, std::vector<std::u16string>(18, u"461.5"));
+    EXPECT_EQ(SavedChannelNames(table)[0], u"M1");
+    EXPECT_EQ(SavedChannelNames(table)[9], u"L1");
+    SetRowText(table, 19, u"461.5");
+    EXPECT_EQ(SavedChannelNames(table)[0], u"L1");
+    EXPECT_EQ(SavedChannelNames(table)[18], u"H1");
 }
 
 TEST(DescribeDifference, WritesBothFrequenciesAlike) {

@@ -7,6 +7,7 @@
 #include <QAbstractItemModelTester>
 #include <QBrush>
 #include <QSignalSpy>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace rze::testing {
@@ -16,7 +17,7 @@ TEST(ChannelGridModel, StaysConsistentThroughWritesAndEdits) {
     ChannelGridModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     EXPECT_EQ(model.rowCount(), 28);
-    EXPECT_EQ(model.columnCount(), 2);
+    EXPECT_EQ(model.columnCount(), 3);
 
     model.SetCell(0, 0, u"Channel");
     model.SetCell(1, 0, u"Frequency");
@@ -64,7 +65,13 @@ TEST(ChannelGridModel, LabelsChangeTheHeadersAndAnUnchangedWriteSignalsNothing) 
 
     model.SetCell(1, 4, u"461");
     model.SetCell(1, 4, u"461");
-    EXPECT_EQ(cells.count(), 3);
+    // A write signals its cell for all roles; the channel names it changes come with roles.
+    const auto writes = std::count_if(cells.begin(), cells.end(), [](const QList<QVariant>& args) {
+        return args.at(2).value<QList<int>>().isEmpty();
+    });
+    EXPECT_EQ(writes, 3);
+    EXPECT_EQ(model.data(model.index(4, ChannelGridModel::kReceiverChannelColumn)).toString(),
+              "M1");
 }
 
 struct WarningCase {

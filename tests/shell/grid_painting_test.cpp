@@ -172,8 +172,9 @@ TEST_F(GridPaintingTest, NothingIsDrawnPastTheLastRowAndColumn) {
     const QRgb base = view_.palette().color(QPalette::Base).rgb();
     const QHeaderView& top = *view_.horizontalHeader();
     const QHeaderView& left = *view_.verticalHeader();
+    const int last_column = ChannelGridModel::kReceiverChannelColumn;
     const int last_column_end =
-        top.sectionViewportPosition(kFrequencyColumn) + top.sectionSize(kFrequencyColumn);
+        top.sectionViewportPosition(last_column) + top.sectionSize(last_column);
     const int last_row_end =
         left.sectionViewportPosition(kLastChannelRow) + left.sectionSize(kLastChannelRow);
     ASSERT_LT(last_column_end + 20, top.width());
@@ -198,6 +199,28 @@ TEST_F(GridPaintingTest, WarningRowsTakeTheTintOfTheViewsPalette) {
             view_.viewport()->mapTo(&view_, QPoint(cell.right() - 3, cell.center().y()));
         EXPECT_EQ(picture.pixel(inside), WarningRowColoursFor(palette).background.rgb())
             << palette.color(QPalette::Base).name().toStdString();
+    }
+}
+
+// The channel names take no cursor, but they are drawn as readable as the frequencies: in the
+// palette's text colour, not the greyed one of disabled cells (the light palette tells them
+// apart).
+TEST_F(GridPaintingTest, ChannelNamesAreDrawnInTheTextColour) {
+    model_.SetCell(kFrequencyColumn, 1, u"461.0250");
+    for (const QPalette& palette : {LightPalette(), DarkPalette()}) {
+        view_.setPalette(palette);
+        const QImage picture = Picture();
+        const QRect cell =
+            view_.visualRect(model_.index(1, ChannelGridModel::kReceiverChannelColumn));
+        const QColor text = palette.color(QPalette::Active, QPalette::Text);
+        int in_text_colour = 0;
+        for (int y = cell.top(); y < cell.bottom(); ++y) {
+            for (int x = cell.left(); x < cell.right(); ++x) {
+                const QRgb pixel = picture.pixel(view_.viewport()->mapTo(&view_, QPoint(x, y)));
+                in_text_colour += pixel == text.rgb() ? 1 : 0;
+            }
+        }
+        EXPECT_GT(in_text_colour, 0) << palette.color(QPalette::Base).name().toStdString();
     }
 }
 

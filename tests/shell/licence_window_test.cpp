@@ -85,6 +85,10 @@ public:
     }
 
     QAction* Item(const char* name) { return window_.findChild<QAction*>(QString(name)); }
+    QString ChannelColumn(int row) {
+        const QAbstractItemModel& model = *window_.Grid().model();
+        return model.index(row, ChannelGridModel::kReceiverChannelColumn).data().toString();
+    }
     QString Status() { return window_.findChild<QLabel*>(QStringLiteral("LicenceStatus"))->text(); }
     QVariant Cell(int row, int role) {
         const QAbstractItemModel& model = *window_.Grid().model();
@@ -157,6 +161,9 @@ TEST_F(LicenceWindowTest, MarksTooltipsAndStatusFollowEditsUndoAndRedo) {
                                           "0.051 kHz away)"),
                            QStringLiteral("M5 469.9750: not on the licence (nearest 469.98125, "
                                           "6.25 kHz away)")}));
+    // Each marked row shows beside it the channel its finding names.
+    EXPECT_EQ(ChannelColumn(4), QStringLiteral("M4"));
+    EXPECT_EQ(ChannelColumn(5), QStringLiteral("M5"));
     Item("Undo1")->trigger();
     EXPECT_EQ(MarkedRows(), (std::vector<int>{3, 5, 6}));
     EXPECT_EQ(Status(), QStringLiteral("3 of 6 channels on the licence (plain_list.txt)"));

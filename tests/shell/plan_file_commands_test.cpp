@@ -44,6 +44,11 @@ protected:
         return window_.LogMemo().toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
+    QString ChannelColumn(int row) {
+        const QAbstractItemModel* model = window_.Grid().model();
+        return model->index(row, ChannelGridModel::kReceiverChannelColumn).data().toString();
+    }
+
     QVariant Mark(int row) {
         const QAbstractItemModel* model = window_.Grid().model();
         return model->data(model->index(row, 1), ChannelGridModel::kRowMarkRole);
@@ -79,6 +84,8 @@ TEST_F(PlanFileCommandsTest, CompareListsDifferencesAndMarksRows) {
         EXPECT_EQ(Mark(row).isValid(), row == 15 || row == 17) << row;
     }
     EXPECT_TRUE(Mark(15).toString().contains(QStringLiteral("L6: 464.7500 -> (none)")));
+    EXPECT_EQ(ChannelColumn(15), QStringLiteral("L6")); // the mark's channel, beside it
+    EXPECT_EQ(ChannelColumn(17), QString());            // nothing there for Save to write
     const QAbstractItemModel* model = window_.Grid().model();
     EXPECT_TRUE(model->data(model->index(17, 1), Qt::ToolTipRole)
                     .toString()
@@ -138,6 +145,12 @@ TEST_F(PlanFileCommandsTest, CsvExportAndImport) {
     ASSERT_EQ(log.size(), 3) << log.join(u'\n').toStdString();
     EXPECT_EQ(log[1], QStringLiteral("  L3: 462.5000 -> (none)"));
     EXPECT_EQ(log[2], QStringLiteral("  M1: (none) -> 462.5000"));
+    // Named as Save's note names it, and as the table's Channel column shows it.
+    EXPECT_TRUE(log[0].endsWith(QStringLiteral("gap.csv: L3 is now written as M1; saving the "
+                                               "table gives 2 channels otherwise than the CSV "
+                                               "table:")))
+        << log[0].toStdString();
+    EXPECT_EQ(ChannelColumn(1), QStringLiteral("M1"));
 }
 
 TEST_F(PlanFileCommandsTest, CsvImportErrorLeavesTheTable) {
