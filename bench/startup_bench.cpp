@@ -7,8 +7,8 @@
 // memory is the child's maximum resident set size as the kernel reports it to the waiting parent.
 //
 // Scenarios: a first run (no settings file, no documents), and a run with a settings file that
-// names a remembered frequency list file. Platforms: offscreen, and X11 on a private Xvfb
-// server when one is installed.
+// names a remembered frequency list file, a licence list and the recent files. Platforms:
+// offscreen, and X11 on a private Xvfb server when one is installed.
 //
 // The child programs' paths are built in; RZE_MINIMAL_QT_WINDOW, RZE_MINIMAL_QT_TEXT_WINDOW,
 // RZE_PLAIN_WARNING_DIALOG and RZE_EDITOR_STARTUP_PROBE override them.
@@ -239,10 +239,20 @@ public:
             }
         }
         WriteFile(plan, lines);
+        // A licence list of a few hundred frequencies and the recent files, as a user who has
+        // worked with the editor has them.
+        const fs::path licence = Documents() / "licence.txt";
+        std::string granted;
+        for (int i = 0; i < 400; ++i) {
+            granted += "46" + std::to_string(i % 3) + "." + std::to_string(1000 + i * 25) + "\n";
+        }
+        WriteFile(licence, granted);
         WriteFile(SettingsFolder() / "RiriZazozErozide" / "Settings.ini",
                   "[FORM]\r\nLeft=120\r\nTop=80\r\nWidth=640\r\nHeight=520\r\n[OPTIONS]\r\n"
                   "SettingsFN=" +
-                      plan.string() + "\r\n");
+                      plan.string() + "\r\n[LICENCE]\r\nLicenceList=" + licence.string() +
+                      "\r\nBand=450-470\r\nRaster=12.5\r\n[RECENT]\r\nFile1=" + plan.string() +
+                      "\r\n");
     }
 
     std::vector<std::string> Environment(const std::string& platform,

@@ -226,7 +226,7 @@ Qt::ItemFlags ChannelGridModel::flags(const QModelIndex& index) const {
 QVariant ChannelGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && section == kReceiverChannelColumn) {
         if (role == Qt::DisplayRole) {
-            return QStringLiteral("Channel");
+            return QStringLiteral("Saved as");
         }
         if (role == Qt::ToolTipRole) {
             return QStringLiteral("The channel under which Save writes the row, as the receiver "

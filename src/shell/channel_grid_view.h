@@ -23,7 +23,7 @@ class ChannelGridView final : public QTableView {
 public:
     static constexpr int kLabelWidth = 64;
     static constexpr int kFrequencyWidth = 117;
-    // Wide enough for its header, "Channel"; the names are two characters ("H9").
+    // Wide enough for its header, "Saved as"; the names are two characters ("H9").
     static constexpr int kChannelNameWidth = 56;
     static constexpr int kRowHeight = 20;
 

@@ -74,7 +74,6 @@ void TfRiri_UHF_Radio::FormShow() {
     frame.SetWidth(stored.width);
     frame.SetHeight(stored.height);
     SettingsFN = stored.settings_fn;
-    licence_->Restore(ChProgINIFilename);
 
     WriteLabels(cells_);
     // An error reading the file ends start-up here: the rows read so far stay, and the window
@@ -116,6 +115,10 @@ void TfRiri_UHF_Radio::setVisible(bool visible) {
     if (visible && services_.startup != nullptr && !started_) {
         started_ = true;
         RunCommand([this] { FormShow(); });
+        // The licence list is read once the warning has been answered, also after a start that
+        // stopped at an error: the warning does not need it, and a long list would keep it
+        // waiting.
+        RunCommand([this] { licence_->Restore(ChProgINIFilename); });
         // The table start-up leaves, also after a read that ended by an error, is where undo
         // stops and counts as what the current file holds.
         history_->StartHere(SettingsFN);

@@ -1,4 +1,4 @@
-// The table's "Channel" column: beside each frequency, the channel under which Save would write
+// The table's "Saved as" column: beside each frequency, the channel under which Save would write
 // it, as the receiver names it, following every edit; the cursor never enters it.
 #include "channel_plan/text_routines.h"
 #include "exchange/channel_names.h"
@@ -227,7 +227,7 @@ TEST_F(ChannelColumnTest, TheCursorStaysInTheFrequencyColumn) {
 // also in the open editor, whose row may be renamed by an edit of another row.
 TEST_F(ChannelColumnTest, HeaderAndScreenReaderTexts) {
     const QAbstractItemModel& model = *window_.Grid().model();
-    EXPECT_EQ(model.headerData(kNameColumn, Qt::Horizontal).toString(), "Channel");
+    EXPECT_EQ(model.headerData(kNameColumn, Qt::Horizontal).toString(), "Saved as");
     EXPECT_FALSE(window_.Grid().isColumnHidden(kNameColumn));
     EXPECT_EQ(window_.Grid().horizontalHeader()->sectionResizeMode(kNameColumn),
               QHeaderView::Fixed);
