@@ -6,6 +6,7 @@
 #include "support/version_info.h"
 
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
@@ -89,20 +90,30 @@ QString PageLabel(std::size_t page, std::size_t pages) {
 }
 
 QString ContinuedNote(std::size_t pages) {
-    return pages == 2 ? QStringLiteral("Continued on page 2.")
-                      : QStringLiteral("Continued on pages 2 to %1.").arg(pages);
+    switch (pages) {
+    case 2:
+        return QStringLiteral("Continued on page 2.");
+    case 3:
+        return QStringLiteral("Continued on pages 2 and 3.");
+    default:
+        return QStringLiteral("Continued on pages 2 to %1.").arg(pages);
+    }
 }
 
-// A heading with the page's number at the right end of its line.
+// A heading with the page's number at the right end of its line, on the same baseline.
 void Title(TextFlow& flow, const QString& title, double points, const QString& page_label) {
     const double top = flow.Y();
-    flow.Paragraph(title, SheetFont(points, true));
+    const QFont title_font = SheetFont(points, true);
+    flow.Paragraph(title, title_font);
     if (flow.Draws() && !page_label.isEmpty()) {
         QPainter& painter = flow.Painter();
-        painter.setFont(SheetFont(10));
-        const QRectF rest = flow.Rest();
-        painter.drawText(QRectF(rest.left(), top, rest.width(), flow.Y() - top),
-                         Qt::AlignRight | Qt::AlignBottom, page_label);
+        const QFont label_font = SheetFont(10);
+        const QFontMetricsF label_metrics(label_font, painter.device());
+        const double baseline = top + QFontMetricsF(title_font, painter.device()).ascent();
+        painter.setFont(label_font);
+        painter.drawText(
+            QPointF(flow.Rest().right() - label_metrics.horizontalAdvance(page_label), baseline),
+            page_label);
     }
 }
 
