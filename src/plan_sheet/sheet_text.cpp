@@ -38,8 +38,15 @@ QString FitLines(const QString& text, const QFont& font, double width, int max_l
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
         if (lines.size() + 1 == max_lines) {
-            lines << QFontMetricsF(font, device)
-                         .elidedText(flat.mid(line.textStart()).trimmed(), Qt::ElideRight, width);
+            QString last =
+                QFontMetricsF(font, device)
+                    .elidedText(flat.mid(line.textStart()).trimmed(), Qt::ElideRight, width);
+            // "in…" rather than "in …" where the cut falls after a word.
+            const QString ellipsis(QChar(0x2026));
+            if (last.endsWith(QLatin1Char(' ') + ellipsis)) {
+                last = last.chopped(2).trimmed() + ellipsis;
+            }
+            lines << last;
             break;
         }
         lines << flat.mid(line.textStart(), line.textLength()).trimmed();
