@@ -235,7 +235,9 @@ void RenderPlanSheet(QPagedPaintDevice& device, const PlanSheet& sheet) {
             measure.Height(lines.back(), line_font, QTextOption::WrapAtWordBoundaryOrAnywhere));
     }
 
-    // The room the lines have on each page, between the top and what stays at the bottom.
+    // The room the lines have on each page, between the top and what stays at the bottom. The
+    // footer's gap also takes the fraction of a point by which the lines of a page, set as one
+    // paragraph, can exceed the sum of their heights measured one by one.
     const double foot = measure.Height(FooterText(), SheetFont(8)) + mm(2);
     const double first_room = area.height() - foot - Below(FirstPageTop, painter, area, sheet, {});
     const SheetRooms rooms{
