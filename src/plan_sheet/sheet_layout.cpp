@@ -1,10 +1,11 @@
 #include "sheet_layout.h"
 
 #include "platform/qt/qt_text.h"
+#include "sheet_pages.h"
+#include "sheet_text.h"
 #include "support/version_info.h"
 
 #include <QBuffer>
-#include <QFont>
 #include <QFontMetricsF>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -12,61 +13,26 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRectF>
-#include <QTextOption>
+#include <QStringList>
+#include <cstddef>
+#include <vector>
 
 namespace rze {
 
 namespace {
 
-constexpr double kMillimetresPerInch = 25.4;
 constexpr double kMarginMillimetres = 15;
+// A finding longer than this many lines ends in "…": one line of the check is never a page.
+constexpr int kMaxLinesPerCheckLine = 3;
 constexpr const char* kBankLetters[] = {"L", "M", "H"};
 
-// Lengths in millimetres on the painter's device, and fonts in points of it.
-class Ruler {
-public:
-    explicit Ruler(const QPainter& painter)
-        : pixels_per_millimetre_(painter.device()->logicalDpiY() / kMillimetresPerInch) {}
-    double operator()(double millimetres) const { return millimetres * pixels_per_millimetre_; }
-
-private:
-    double pixels_per_millimetre_;
-};
-
-QFont SheetFont(double points, bool bold = false, bool fixed = false) {
-    QFont font(fixed ? QStringLiteral("DejaVu Sans Mono") : QStringLiteral("DejaVu Sans"));
-    font.setStyleHint(fixed ? QFont::Monospace : QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-// Draws wrapped text from the top of `area` and returns the height it took.
-double DrawParagraph(QPainter& painter, const QRectF& area, const QString& text, const QFont& font,
-                     QTextOption::WrapMode wrap = QTextOption::WordWrap) {
-    painter.setFont(font);
-    QTextOption option;
-    option.setWrapMode(wrap);
-    const QRectF used = painter.boundingRect(area, text, option);
-    painter.drawText(area, text, option);
-    return used.height();
-}
-
-// A label in bold and its value after it, wrapped under the value's column.
-double DrawField(QPainter& painter, const Ruler& mm, const QRectF& area, const QString& label,
-                 const QString& value, QTextOption::WrapMode wrap = QTextOption::WordWrap) {
-    const double label_width = mm(28);
-    DrawParagraph(painter, QRectF(area.left(), area.top(), label_width, area.height()), label,
-                  SheetFont(10, true));
-    return DrawParagraph(
-        painter,
-        QRectF(area.left() + label_width, area.top(), area.width() - label_width, area.height()),
-        value, SheetFont(10), wrap);
+double ChannelsHeight(const Ruler& mm) {
+    return (kRowsPerBank + 1) * mm(8);
 }
 
 // The three banks side by side, nine channels each: "L1" and its frequency, or "(none)".
-double DrawChannels(QPainter& painter, const Ruler& mm, const QRectF& area,
-                    const ReceiverChannels& channels) {
+void DrawChannels(QPainter& painter, const Ruler& mm, const QRectF& area,
+                  const ReceiverChannels& channels) {
     const double row_height = mm(8);
     const double bank_width = area.width() / 3;
     const double name_width = mm(14);
@@ -99,7 +65,133 @@ double DrawChannels(QPainter& painter, const Ruler& mm, const QRectF& area,
         const double bottom = area.top() + (kRowsPerBank + 1) * row_height;
         painter.drawLine(QPointF(left, bottom), QPointF(left + bank_width - mm(4), bottom));
     }
-    return (kRowsPerBank + 1) * row_height;
+    painter.setPen(Qt::black);
+}
+
+// The lines under "Licence check": what the plan was checked against, then one per finding.
+QStringList CheckLines(const PlanSheet& sheet) {
+    if (!sheet.licence_findings) {
+        return {QStringLiteral("No licence list loaded.")};
+    }
+    QStringList lines;
+    if (!sheet.licence_summary.isEmpty()) {
+        lines << sheet.licence_summary;
+    }
+    if (sheet.licence_findings->isEmpty()) {
+        lines << QStringLiteral("No findings.");
+    } else {
+        lines << *sheet.licence_findings;
+    }
+    return lines;
+}
+
+QString PageLabel(std::size_t page, std::size_t pages) {
+    return pages > 1 ? QStringLiteral("page %1 of %2").arg(page).arg(pages) : QString();
+}
+
+QString ContinuedNote(std::size_t pages) {
+    switch (pages) {
+    case 2:
+        return QStringLiteral("Continued on page 2.");
+    case 3:
+        return QStringLiteral("Continued on pages 2 and 3.");
+    default:
+        return QStringLiteral("Continued on pages 2 to %1.").arg(pages);
+    }
+}
+
+// A heading with the page's number at the right end of its line, on the same baseline.
+void Title(TextFlow& flow, const QString& title, double points, const QString& page_label) {
+    const double top = flow.Y();
+    const QFont title_font = SheetFont(points, true);
+    flow.Paragraph(title, title_font);
+    if (flow.Draws() && !page_label.isEmpty()) {
+        QPainter& painter = flow.Painter();
+        const QFont label_font = SheetFont(10);
+        const QFontMetricsF label_metrics(label_font, painter.device());
+        const double baseline = top + QFontMetricsF(title_font, painter.device()).ascent();
+        painter.setFont(label_font);
+        painter.drawText(
+            QPointF(flow.Rest().right() - label_metrics.horizontalAdvance(page_label), baseline),
+            page_label);
+    }
+}
+
+// Page 1 down to the heading of the licence check.
+void FirstPageTop(TextFlow& flow, const PlanSheet& sheet, const QString& page_label) {
+    const Ruler& mm = flow.Mm();
+    Title(flow, QStringLiteral("Channel plan"), 18, page_label);
+    flow.Paragraph(QStringLiteral("UHF data radio, 27 channels as the receiver takes them "
+                                  "from the file"),
+                   SheetFont(9));
+    flow.Skip(mm(6));
+    flow.Field(QStringLiteral("File"), sheet.file_name, QTextOption::WrapAtWordBoundaryOrAnywhere);
+    flow.Skip(mm(1.5));
+    flow.Field(QStringLiteral("Folder"), sheet.folder, QTextOption::WrapAtWordBoundaryOrAnywhere);
+    flow.Skip(mm(1.5));
+    flow.Field(QStringLiteral("Printed"),
+               sheet.printed.toString(QStringLiteral("yyyy-MM-dd HH:mm t")));
+    flow.Skip(mm(8));
+    if (flow.Draws()) {
+        DrawChannels(flow.Painter(), mm, flow.Rest(), sheet.channels);
+    }
+    flow.Skip(ChannelsHeight(mm) + mm(8));
+    // The licence findings come from the licence check once a list is loaded.
+    flow.Paragraph(QStringLiteral("Licence check"), SheetFont(11, true));
+    flow.Skip(mm(1.5));
+}
+
+// Page 1 under its lines of the licence check: where they go on, the SHA-256 and the sign-off.
+void FirstPageEnd(TextFlow& flow, const PlanSheet& sheet, const QString& continued) {
+    const Ruler& mm = flow.Mm();
+    if (!continued.isEmpty()) {
+        QFont note = SheetFont(10);
+        note.setItalic(true);
+        flow.Skip(mm(1.5));
+        flow.Paragraph(continued, note);
+    }
+    flow.Skip(mm(8));
+    flow.Paragraph(QStringLiteral("SHA-256 of the file"), SheetFont(11, true));
+    flow.Skip(mm(1.5));
+    flow.Paragraph(sheet.sha256, SheetFont(10, false, true), QTextOption::WrapAnywhere);
+    flow.Skip(mm(12));
+    flow.Paragraph(QStringLiteral("Checked against the receiver by: ______________________"
+                                  "    Date: ____________"),
+                   SheetFont(10));
+}
+
+// A further page: which file it belongs to, down to the heading of the findings it goes on with.
+void LaterPageTop(TextFlow& flow, const PlanSheet& sheet, const QString& page_label) {
+    const Ruler& mm = flow.Mm();
+    Title(flow, QStringLiteral("Channel plan"), 14, page_label);
+    flow.Skip(mm(3));
+    flow.Field(QStringLiteral("File"), sheet.file_name, QTextOption::WrapAtWordBoundaryOrAnywhere);
+    flow.Skip(mm(1.5));
+    flow.Field(QStringLiteral("SHA-256"), sheet.sha256, QTextOption::WrapAnywhere,
+               SheetFont(10, false, true));
+    flow.Skip(mm(8));
+    flow.Paragraph(QStringLiteral("Licence check, continued"), SheetFont(11, true));
+    flow.Skip(mm(1.5));
+}
+
+QString FooterText() {
+    return QStringLiteral("Riri Zazoz Erozide ") + ToQString(VersionInfoItem(kFileVersion, false));
+}
+
+// The program that made the sheet, at the foot of each page.
+void DrawFooter(QPainter& painter, const QRectF& area) {
+    painter.save();
+    painter.setFont(SheetFont(8));
+    painter.setPen(Qt::darkGray);
+    painter.drawText(area, Qt::AlignBottom | Qt::AlignRight, FooterText());
+    painter.restore();
+}
+
+double Below(void (*part)(TextFlow&, const PlanSheet&, const QString&), QPainter& painter,
+             const QRectF& area, const PlanSheet& sheet, const QString& text) {
+    TextFlow flow(painter, area, false);
+    part(flow, sheet, text);
+    return flow.Y() - area.top();
 }
 
 } // namespace
@@ -125,69 +217,60 @@ QPageSize::PageSizeId PageSizeForLocale(const QLocale& locale) {
     }
 }
 
-void PaintPlanSheet(QPainter& painter, const QRectF& area, const PlanSheet& sheet) {
-    const Ruler mm(painter);
-    painter.save();
-    painter.setPen(Qt::black);
-    double y = area.top();
-    auto rest = [&] {
-        return QRectF(area.left(), y, area.width(), area.bottom() - y);
-    };
-
-    y += DrawParagraph(painter, rest(), QStringLiteral("Channel plan"), SheetFont(18, true));
-    y += DrawParagraph(painter, rest(),
-                       QStringLiteral("UHF data radio, 27 channels as the receiver takes them "
-                                      "from the file"),
-                       SheetFont(9));
-    y += mm(6);
-    y += DrawField(painter, mm, rest(), QStringLiteral("File"), sheet.file_name) + mm(1.5);
-    y += DrawField(painter, mm, rest(), QStringLiteral("Folder"), sheet.folder,
-                   QTextOption::WrapAtWordBoundaryOrAnywhere) +
-         mm(1.5);
-    y += DrawField(painter, mm, rest(), QStringLiteral("Printed"),
-                   sheet.printed.toString(QStringLiteral("yyyy-MM-dd HH:mm t"))) +
-         mm(8);
-
-    y += DrawChannels(painter, mm, rest(), sheet.channels) + mm(8);
-
-    // The licence findings come from the licence check once a list is loaded.
-    y += DrawParagraph(painter, rest(), QStringLiteral("Licence check"), SheetFont(11, true)) +
-         mm(1.5);
-    QString findings = QStringLiteral("No licence list loaded.");
-    if (sheet.licence_findings) {
-        findings =
-            sheet.licence_summary.isEmpty() ? QString() : sheet.licence_summary + QLatin1Char('\n');
-        findings += sheet.licence_findings->isEmpty()
-                        ? QStringLiteral("No findings.")
-                        : sheet.licence_findings->join(QLatin1Char('\n'));
-    }
-    y += DrawParagraph(painter, rest(), findings, SheetFont(10)) + mm(8);
-
-    y +=
-        DrawParagraph(painter, rest(), QStringLiteral("SHA-256 of the file"), SheetFont(11, true)) +
-        mm(1.5);
-    y += DrawParagraph(painter, rest(), sheet.sha256, SheetFont(10, false, true),
-                       QTextOption::WrapAnywhere) +
-         mm(12);
-
-    y += DrawParagraph(painter, rest(),
-                       QStringLiteral("Checked against the receiver by: ______________________"
-                                      "    Date: ____________"),
-                       SheetFont(10));
-
-    // The program that made the sheet, at the foot of the page.
-    painter.setFont(SheetFont(8));
-    painter.setPen(Qt::darkGray);
-    painter.drawText(area, Qt::AlignBottom | Qt::AlignRight,
-                     QStringLiteral("Riri Zazoz Erozide ") +
-                         ToQString(VersionInfoItem(kFileVersion, false)));
-    painter.restore();
-}
-
 void RenderPlanSheet(QPagedPaintDevice& device, const PlanSheet& sheet) {
     QPainter painter(&device);
-    const QRect area = device.pageLayout().paintRectPixels(device.logicalDpiY());
-    PaintPlanSheet(painter, QRectF(0, 0, area.width(), area.height()), sheet);
+    painter.setPen(Qt::black);
+    const QRect page = device.pageLayout().paintRectPixels(device.logicalDpiY());
+    const QRectF area(0, 0, page.width(), page.height());
+    const Ruler mm(painter);
+
+    // Each line of the check as it will be set, and its height.
+    const QFont line_font = SheetFont(10);
+    QStringList lines;
+    std::vector<double> heights;
+    const TextFlow measure(painter, area, false);
+    for (const QString& line : CheckLines(sheet)) {
+        lines << FitLines(line, line_font, area.width(), kMaxLinesPerCheckLine, &device);
+        heights.push_back(
+            measure.Height(lines.back(), line_font, QTextOption::WrapAtWordBoundaryOrAnywhere));
+    }
+
+    // The room the lines have on each page, between the top and what stays at the bottom. The
+    // footer's gap also takes the fraction of a point by which the lines of a page, set as one
+    // paragraph, can exceed the sum of their heights measured one by one.
+    const double foot = measure.Height(FooterText(), SheetFont(8)) + mm(2);
+    const double first_room = area.height() - foot - Below(FirstPageTop, painter, area, sheet, {});
+    const SheetRooms rooms{
+        first_room - Below(FirstPageEnd, painter, area, sheet, {}),
+        first_room - Below(FirstPageEnd, painter, area, sheet, ContinuedNote(99)),
+        area.height() - foot - Below(LaterPageTop, painter, area, sheet, PageLabel(99, 99)),
+    };
+    const std::vector<std::size_t> pages = ShareOutLines(heights, rooms);
+
+    qsizetype next = 0;
+    for (std::size_t index = 0; index < pages.size(); ++index) {
+        const QString label = PageLabel(index + 1, pages.size());
+        TextFlow flow(painter, area, true);
+        if (index == 0) {
+            FirstPageTop(flow, sheet, label);
+        } else {
+            if (!device.newPage()) {
+                return; // a printer that fails has ended the job and reports that itself
+            }
+            LaterPageTop(flow, sheet, label);
+        }
+        // One paragraph per page sets the lines as closely as they were measured.
+        const auto count = static_cast<qsizetype>(pages[index]);
+        if (count > 0) {
+            flow.Paragraph(lines.mid(next, count).join(QLatin1Char('\n')), line_font,
+                           QTextOption::WrapAtWordBoundaryOrAnywhere);
+        }
+        next += count;
+        if (index == 0) {
+            FirstPageEnd(flow, sheet, pages.size() > 1 ? ContinuedNote(pages.size()) : QString());
+        }
+        DrawFooter(painter, area);
+    }
 }
 
 QByteArray PlanSheetPdf(const PlanSheet& sheet, QPageSize::PageSizeId page_size) {

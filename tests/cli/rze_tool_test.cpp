@@ -15,12 +15,14 @@
 #include "show_table.h"
 #if RZE_TOOL_HAS_SHEET
 #include "common/pdf_text.h"
+#include "common/sheet_pages.h"
 #endif
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -619,6 +621,49 @@ TEST_F(RzeToolTest, SheetNamesFindingsAsTheFileDoes) {
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
     }
     EXPECT_EQ(text.find("L3 462.5500"), std::string::npos) << text;
+}
+
+// A plan with 81 findings: page 1 keeps the SHA-256 and the line to sign, and the findings that
+// do not fit go on further pages that name the file; each finding "rze check" gives stands on the
+// sheet once, on A4 and on Letter.
+TEST_F(RzeToolTest, SheetWithManyFindingsRunsOverPages) {
+    namespace t = rze::testing;
+    WriteBytes(Path("many.cfg"), t::ManyFindingsPlan());
+    WriteBytes(Path("licence.txt"), t::kNoChannelLicence);
+    const std::vector<std::string> options{"--licence", Path("licence.txt"),
+                                           "--band",    t::kManyFindingsBand,
+                                           "--raster",  t::kManyFindingsRaster};
+    std::vector<std::string> check_args{"check"};
+    check_args.insert(check_args.end(), options.begin(), options.end());
+    check_args.push_back(Path("many.cfg"));
+    const RunResult check = Run(check_args);
+    EXPECT_EQ(check.status, 1) << check.err;
+    std::vector<std::string> findings;
+    const std::string prefix = Path("many.cfg") + ": ";
+    std::istringstream lines(check.out);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with(prefix) && !line.ends_with("channels on the licence")) {
+            findings.push_back(line.substr(prefix.size()));
+        }
+    }
+    ASSERT_EQ(findings.size(), 81U) << check.out;
+    const std::string sha256 =
+        t::CommandOutput("sha256sum " + t::ShellQuote(Path("many.cfg"))).substr(0, 64);
+
+    for (const char* locale : {"en_US.UTF-8", "de_DE.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        std::vector<std::string> sheet_args{"sheet"};
+        sheet_args.insert(sheet_args.end(), options.begin(), options.end());
+        sheet_args.push_back(Path("many.cfg"));
+        sheet_args.push_back(Path("sheet.pdf"));
+        const RunResult sheet = Run(sheet_args, "", locale);
+        EXPECT_EQ(sheet.status, 0) << sheet.err;
+        EXPECT_EQ(sheet.err, "");
+        t::ExpectFindingsOverPages(Path("sheet.pdf"), "many.cfg", sha256, findings);
+        EXPECT_NE(t::PdfPageText(Path("sheet.pdf"), 1)
+                      .find("0 of 27 channels on the licence (licence.txt)"),
+                  std::string::npos);
+    }
 }
 #else
 TEST_F(RzeToolTest, SheetSaysItIsNotAvailable) {

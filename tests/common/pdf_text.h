@@ -2,8 +2,10 @@
 
 #include "shell_command.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 // What poppler's tools read from a PDF, for the tests of the plan sheet and of the tool that
 // makes it.
@@ -32,6 +34,41 @@ inline std::string PdfPageSize(const std::filesystem::path& pdf) {
 
 inline std::string PdfPages(const std::filesystem::path& pdf) {
     return PdfInfo(pdf, "Pages:");
+}
+
+// The text with the ligatures of the sheet's font ("\xEF\xAC\x80" for the "ff" of "off") spelt
+// out as their letters.
+inline std::string SpellOutLigatures(std::string text) {
+    const std::pair<const char*, const char*> ligatures[] = {
+        {"\xEF\xAC\x80", "ff"},  {"\xEF\xAC\x81", "fi"},  {"\xEF\xAC\x82", "fl"},
+        {"\xEF\xAC\x83", "ffi"}, {"\xEF\xAC\x84", "ffl"},
+    };
+    for (const auto& [joined, letters] : ligatures) {
+        for (auto at = text.find(joined); at != std::string::npos;
+             at = text.find(joined, at + std::string(letters).size())) {
+            text.replace(at, std::string(joined).size(), letters);
+        }
+    }
+    return text;
+}
+
+// The text of one page, counted from 1, in its layout and with ligatures spelt out.
+inline std::string PdfPageText(const std::filesystem::path& pdf, int page) {
+    const std::string number = std::to_string(page);
+    return SpellOutLigatures(CommandOutput("pdftotext -layout -f " + number + " -l " + number +
+                                           " " + ShellQuote(pdf.string()) + " -"));
+}
+
+// The right edge of the word that reaches furthest right on any page, in points from the
+// page's left edge (pdftotext -bbox).
+inline double PdfRightmostWord(const std::filesystem::path& pdf) {
+    const std::string boxes = CommandOutput("pdftotext -bbox " + ShellQuote(pdf.string()) + " -");
+    double rightmost = 0;
+    const std::string key = "xMax=\"";
+    for (auto at = boxes.find(key); at != std::string::npos; at = boxes.find(key, at + 1)) {
+        rightmost = std::max(rightmost, std::stod(boxes.substr(at + key.size())));
+    }
+    return rightmost;
 }
 
 } // namespace rze::testing

@@ -2,10 +2,12 @@
 #include "base/errors.h"
 #include "common/gap_plans.h"
 #include "common/pdf_text.h"
+#include "common/sheet_pages.h"
 #include "common/temp_folder.h"
 #include "common/test_data.h"
 #include "plan_sheet/plan_sheet.h"
 #include "plan_sheet/sheet_layout.h"
+#include "plan_sheet/sheet_pages.h"
 
 #include <QCryptographicHash>
 #include <QLocale>
@@ -54,14 +56,46 @@ TEST(PlanSheet, PaperFollowsTheLocale) {
     }
 }
 
+// The lines of the check go on page 1 while they fit there with the SHA-256 and the sign-off,
+// and on further pages otherwise; every line on one page, in order.
+TEST(PlanSheetPages, LinesAreSharedOutInOrder) {
+    struct Case {
+        const char* label;
+        std::vector<double> heights;
+        SheetRooms rooms;
+        std::vector<std::size_t> pages;
+    };
+    const Case cases[] = {
+        {"all fit on page 1", {1, 1, 1}, {3, 2, 5}, {3}},
+        {"none at all", {}, {3, 2, 5}, {0}},
+        {"the note takes room", {1, 1, 1, 1}, {3, 2, 5}, {2, 2}},
+        {"several further pages", {1, 1, 1, 1, 1, 1, 1, 1}, {3, 2, 2}, {2, 2, 2, 2}},
+        {"uneven lines", {2, 1, 2, 1, 1}, {4, 3, 3}, {2, 2, 1}},
+        {"each page full after one line", {2, 2, 2}, {4, 3, 3}, {1, 1, 1}},
+        {"page 1 too full for any", {2, 1}, {1, 1, 5}, {0, 2}},
+        {"a line taller than a page", {1, 9, 1}, {2, 1, 5}, {1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ShareOutLines(c.heights, c.rooms), c.pages) << c.label;
+    }
+}
+
 class PlanSheetPdf : public ::testing::Test {
 protected:
-    std::string Render(const fs::path& plan, QPageSize::PageSizeId size,
-                       std::optional<QStringList> findings = std::nullopt) {
+    // The sheet of the plan with these findings as a PDF of any number of pages.
+    fs::path RenderPdf(const fs::path& plan, QPageSize::PageSizeId size,
+                       std::optional<QStringList> findings, const QString& summary = {}) {
         PlanSheet sheet = ReadPlanSheet(U16(plan), QDateTime(QDate(2026, 5, 4), QTime(9, 30)));
         sheet.licence_findings = std::move(findings);
+        sheet.licence_summary = summary;
         const QByteArray pdf = rze::PlanSheetPdf(sheet, size);
         WriteBytes(dir_ / "sheet.pdf", pdf.toStdString());
+        return dir_ / "sheet.pdf";
+    }
+
+    std::string Render(const fs::path& plan, QPageSize::PageSizeId size,
+                       std::optional<QStringList> findings = std::nullopt) {
+        RenderPdf(plan, size, std::move(findings));
         EXPECT_EQ(PdfPages(dir_ / "sheet.pdf"), "1");
         return PdfText(dir_ / "sheet.pdf");
     }
@@ -189,6 +223,59 @@ TEST_F(PlanSheetPdf, Sha256IsThatOfTheFilesBytes) {
             std::regex_search(text, printed, std::regex("SHA-256 of the [^\\n]*\\n\\s*(\\S+)")))
             << text;
         EXPECT_EQ(printed[1].str(), digest);
+    }
+}
+
+// Many findings run over several pages: page 1 keeps the channels, the SHA-256 and the line to
+// sign; the further pages say whose findings they carry.
+TEST_F(PlanSheetPdf, FindingsThatDoNotFitGoOnFurtherPages) {
+    WriteBytes(dir_ / "site c.cfg", testing::ManyFindingsPlan());
+    QStringList findings;
+    std::vector<std::string> expected;
+    for (int i = 1; i <= 81; ++i) {
+        findings << QStringLiteral("C%1 470.%2: finding %1 of 81, not on the licence")
+                        .arg(i)
+                        .arg(i, 4, 10, QLatin1Char('0'));
+        expected.push_back(findings.back().toStdString());
+    }
+    for (const QPageSize::PageSizeId size : {QPageSize::A4, QPageSize::Letter}) {
+        SCOPED_TRACE(size == QPageSize::A4 ? "A4" : "Letter");
+        const fs::path pdf = RenderPdf(dir_ / "site c.cfg", size, findings,
+                                       QStringLiteral("0 of 27 channels on the licence (l.txt)"));
+        const int pages = testing::ExpectFindingsOverPages(pdf, "site c.cfg",
+                                                           Sha256Of(dir_ / "site c.cfg"), expected);
+        EXPECT_EQ(pages, 3);
+        const std::string first = testing::PdfPageText(pdf, 1);
+        EXPECT_TRUE(Shows(first, "L1 +470\\.0030 +M1 +470\\.9030 +H1 +471\\.8030")) << first;
+        EXPECT_TRUE(Shows(first, "H9 +472\\.6030")) << first;
+        EXPECT_TRUE(Shows(first, "0 of 27 channels on the licence \\(l\\.txt\\)")) << first;
+        EXPECT_TRUE(Shows(first, "Continued on pages 2 and 3\\.")) << first;
+    }
+}
+
+// A finding longer than a line wraps within the page's width, and one longer than three lines
+// ends in "…"; a sheet that fits on one page has no page numbers.
+TEST_F(PlanSheetPdf, LongFindingsStayWithinThePage) {
+    const QString words = QStringLiteral("M1 461.0250: a finding in many words ").repeated(40);
+    const QString one_word =
+        QStringLiteral("M2 461.0313:") + QString(QLatin1Char('x')).repeated(150);
+    struct Case {
+        QPageSize::PageSizeId size;
+        double right_margin_edge; // the page's width less its margin of 15 mm, in points
+    };
+    for (const Case& c :
+         {Case{QPageSize::A4, 595.28 - 42.52}, Case{QPageSize::Letter, 612 - 42.52}}) {
+        const fs::path pdf =
+            RenderPdf(kReferencePreset, c.size, QStringList{words, one_word, "M3 462.5000: short"});
+        EXPECT_EQ(PdfPages(pdf), "1");
+        EXPECT_LE(testing::PdfRightmostWord(pdf), c.right_margin_edge + 0.5);
+        const std::string text = testing::PdfPageText(pdf, 1);
+        EXPECT_TRUE(Shows(text, "M1 461\\.0250: a finding in many words")) << text;
+        EXPECT_TRUE(Shows(text, "[^ ]\u2026\\n")) << text;
+        EXPECT_TRUE(Shows(text, "M2\\s+461\\.0313:x+\\n *x+\\n")) << text;
+        EXPECT_TRUE(Shows(text, "M3 462\\.5000: short")) << text;
+        EXPECT_TRUE(Shows(text, Sha256Of(kReferencePreset))) << text;
+        EXPECT_FALSE(Shows(text, "page 1 of")) << text;
     }
 }
 

@@ -2,9 +2,12 @@
 // sheet printed and as PDF, and the recent files, in the real main window.
 #include "channel_plan/memory_cell_store.h"
 #include "common/pdf_text.h"
+#include "common/sheet_pages.h"
 #include "common/temp_folder.h"
 #include "exchange/frequency_file.h"
+#include "profile/licence_settings_store.h"
 #include "shell/channel_grid_model.h"
+#include "shell/licence_checking.h"
 #include "shell/plan_file_commands.h"
 #include "shell/recent_files.h"
 #include "window_fixture.h"
@@ -14,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <filesystem>
 #include <string>
 
@@ -201,6 +205,53 @@ TEST_F(PlanFileCommandsTest, SheetAsPdfAndPrinted) {
     ASSERT_EQ(errors_.shown.size(), 2);
     EXPECT_EQ(errors_.shown[0], QStringLiteral("The sheet shows the plan as its file holds it: "
                                                "save the table first."));
+}
+
+// With a licence list loaded whose check finds 81 things, the printed sheet and the PDF run over
+// several pages; page 1 keeps the hash and the line to sign, and every finding is on one page.
+TEST_F(PlanFileCommandsTest, SheetWithManyFindingsRunsOverPages) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the PDF is read back with pdftotext, which runs on the build machine only";
+#endif
+    WriteBytes(dir_ / "many.cfg", ManyFindingsPlan());
+    WriteBytes(dir_ / "licence.txt", kNoChannelLicence);
+    window_.OpenPath((dir_ / "many.cfg").u16string());
+    const std::u16string settings = (dir_ / "Settings.ini").u16string();
+    WriteLicenceSettings(settings,
+                         {(dir_ / "licence.txt").u16string(), u"", u"403-420", u"12.5", u""});
+    window_.Licence().Restore(settings);
+    std::vector<std::string> findings;
+    for (const QString& line : window_.Licence().FindingLines()) {
+        findings.push_back(line.toStdString());
+    }
+    ASSERT_EQ(findings.size(), 81U);
+    const std::string hash =
+        QCryptographicHash::hash(QByteArray::fromStdString(ReadBytes(dir_ / "many.cfg")),
+                                 QCryptographicHash::Sha256)
+            .toHex()
+            .toStdString();
+
+    // Print: the preview shows the pages, and printing them from it gives the same pages.
+    int previewed = -1;
+    Commands().SetPreviewRunner([&](QPrintPreviewDialog& dialog) {
+        auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+        preview->updatePreview();
+        previewed = preview->pageCount();
+        dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog.printer()->setOutputFileName(Q(dir_ / "printed.pdf"));
+        preview->print();
+    });
+    Choose("Print1");
+    EXPECT_TRUE(errors_.shown.isEmpty()) << errors_.shown.join(u'\n').toStdString();
+    const int printed = ExpectFindingsOverPages(dir_ / "printed.pdf", "many.cfg", hash, findings);
+    EXPECT_EQ(previewed, printed);
+    EXPECT_NE(PdfPageText(dir_ / "printed.pdf", 1).find("0 of 27 channels on the licence"),
+              std::string::npos);
+
+    dialogs_.Choose(Q(dir_ / "sheet.pdf"));
+    Choose("ExportPdf1");
+    EXPECT_TRUE(errors_.shown.isEmpty()) << errors_.shown.join(u'\n').toStdString();
+    EXPECT_EQ(ExpectFindingsOverPages(dir_ / "sheet.pdf", "many.cfg", hash, findings), printed);
 }
 
 // The last five files opened or saved, newest first, kept in the settings file.
