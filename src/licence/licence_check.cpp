@@ -176,8 +176,7 @@ std::optional<Millihertz> ParseKilohertz(std::u16string_view text) {
         return std::nullopt;
     }
     const Millihertz value = ToMillihertz(*number, FrequencyUnit::kKilohertz);
-    return value > 0 && value < kHighestMillihertz ? std::optional<Millihertz>(value)
-                                                   : std::nullopt;
+    return value > 0 ? std::optional<Millihertz>(value) : std::nullopt;
 }
 
 std::optional<Band> ParseBand(std::u16string_view text) {
