@@ -1,7 +1,8 @@
 // Peak memory and time of rze on inputs that are huge or hostile: a file of one 1.5 GB line of
-// NUL bytes, a frequency field of 200 million digits, and the import of 10 million numbers from
-// standard input. Each run is a fresh rze process; its peak resident size comes from wait4 and
-// is reported with the peak of an idle run (saving the preset) for comparison.
+// NUL bytes, a licence list of one 2 GB line of them, a frequency field of 200 million digits,
+// and the import of 10 million numbers from standard input. Each run is a fresh rze process; its
+// peak resident size comes from wait4 and is reported with the peak of an idle run (saving the
+// preset) for comparison.
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <fcntl.h>
@@ -140,9 +141,18 @@ void BM_ImportNumbers(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(count));
 }
 
+// A licence list of one line of NUL bytes: refused once the line passes the length limit, in
+// the time of that limit, however long the line.
+void BM_CheckLicenceNulLine(benchmark::State& state) {
+    const auto bytes = static_cast<std::size_t>(state.range(0)) << 20;
+    // The plan the idle run saved; the list is refused before it is read.
+    Measure(state, {"check", "--licence", TheInputs().NulLine(bytes), TheInputs().Output()});
+}
+
 BENCHMARK(BM_IdleSavePreset)->Unit(benchmark::kMillisecond)->Iterations(3);
 // Sizes in MiB; time should grow in proportion, memory not at all.
 BENCHMARK(BM_ShowNulLine)->Arg(150)->Arg(1536)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CheckLicenceNulLine)->Arg(2048)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ShowDigitField)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ImportNumbers)
     ->Arg(1'000'000)

@@ -52,8 +52,8 @@ std::string Describe(const LineOutcome& outcome) {
     return {};
 }
 
-// Writes one line per line of the file as the reader meets it, and a line when the read ends by
-// exchanging the rows of banks L and M; keeps the channels the lines set, under their names.
+// Writes one line per line of the file as the reader meets it; keeps the channels the lines
+// set, under their names, and whether the read ended by exchanging the rows of banks L and M.
 class CheckReport final : public ReadObserver {
 public:
     CheckReport(const std::string& shown_file, std::ostream& out) : file_(shown_file), out_(out) {}
@@ -62,17 +62,27 @@ public:
         channels_.LineRead(number, outcome);
         out_ << file_ << ':' << number << ": " << Describe(outcome) << '\n';
     }
-    void LowBanksExchanged() override {
-        out_ << file_ << ": rows 1-9 exchanged with rows 10-18, as 18 rows or fewer are valid\n";
-    }
+    void LowBanksExchanged() override { exchanged_ = true; }
     std::int64_t lines() const { return channels_.lines(); }
     const ReceiverChannels& channels() const { return channels_.Values(); }
+    bool exchanged() const { return exchanged_; }
 
 private:
     const std::string& file_;
     std::ostream& out_;
     ChannelRecorder channels_;
+    bool exchanged_ = false;
 };
+
+// True when one of rows 1 to 18 holds text: only then does their exchange move anything.
+bool LowRowsHoldText(const CellStore& store) {
+    for (int row = kFirstChannelRow; row <= 2 * kRowsPerBank; ++row) {
+        if (!RowText(store, row).empty()) {
+            return true;
+        }
+    }
+    return false;
+}
 
 // "1-6, 10-18" for the rows that hold text.
 std::string RowsSet(const CellStore& store, int& count) {
@@ -111,12 +121,14 @@ bool CheckFile(const std::string& file, ReceiverChannels& channels, std::ostream
     try {
         ReadFreq(store, FromUtf8(file), status, &report);
     } catch (const ConversionError& error) {
-        out << shown << ':' << report.lines() + 1
-            << ": error: " << ToUtf8(WithFullStop(error.message())) << '\n';
+        out << shown << ':' << report.lines() + 1 << ": error: " << MessageText(error) << '\n';
         ok = false;
     } catch (const Error& error) {
-        out << shown << ": error: " << ToUtf8(WithFullStop(error.message())) << '\n';
+        out << shown << ": error: " << MessageText(error) << '\n';
         ok = false;
+    }
+    if (report.exchanged() && LowRowsHoldText(store)) {
+        out << shown << ": rows 1-9 exchanged with rows 10-18, as 18 rows or fewer are valid\n";
     }
     int count = 0;
     const std::string ranges = RowsSet(store, count);

@@ -1,9 +1,11 @@
 #include "cli/check_request.h"
 
+#include "base/text_basics.h"
 #include "base/unicode.h"
 #include "cli/plan_io.h"
 #include "cli/usage_error.h"
 #include "licence/licence_reader.h"
+#include "licence/licence_values.h"
 
 #include <cstddef>
 #include <initializer_list>
@@ -44,6 +46,23 @@ std::optional<Millihertz> OneOf(const std::string& text, std::initializer_list<M
     return std::nullopt;
 }
 
+// A band edge too high to be held is named; any other text gets the form to write.
+[[noreturn]] void ThrowBandError(const std::string& text) {
+    const std::u16string band = FromUtf8(text);
+    const std::size_t dash = band.find(u'-');
+    if (dash != std::u16string::npos) {
+        for (const std::u16string& edge : {band.substr(0, dash), band.substr(dash + 1)}) {
+            const auto number = ParseLicenceNumber(edge, false);
+            if (number && number->unit == FrequencyUnit::kNone &&
+                ToMillihertz(*number, FrequencyUnit::kMegahertz) >= kHighestMillihertz) {
+                throw UsageError("--band edge " + Shown(ToUtf8(TrimView(edge))) +
+                                 " MHz is too high (" + ToUtf8(HighestValueText()) + " or more)");
+            }
+        }
+    }
+    throw UsageError("--band takes LOW-HIGH in MHz, such as 403-473");
+}
+
 } // namespace
 
 CheckRequest ParseCheckRequest(const std::vector<std::string>& args) {
@@ -79,7 +98,7 @@ CheckRequest ParseCheckRequest(const std::vector<std::string>& args) {
         } else if (auto v = OptionValue(args, i, "--band")) {
             request.options.band = ParseBand(FromUtf8(*v));
             if (!request.options.band) {
-                throw UsageError("--band takes LOW-HIGH in MHz, such as 403-473");
+                ThrowBandError(*v);
             }
         } else {
             ThrowUnknownOption(args[i]);
@@ -96,7 +115,7 @@ bool ReadLicences(const CheckRequest& request, Licence& licence, std::ostream& e
         try {
             (void)ReadLicence(FromUtf8(list), FromUtf8(request.call_sign), licence);
         } catch (const LicenceReadError& error) {
-            err << "rze: " << ToUtf8(WithFullStop(error.message())) << '\n';
+            err << "rze: " << MessageText(error) << '\n';
             return false;
         } catch (const Error& error) {
             ReportError(err, Shown(list), error);

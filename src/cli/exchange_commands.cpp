@@ -1,6 +1,10 @@
 // import, export and import-csv: numbers and CSV tables in, CSV tables out.
+#include "base/escaped_controls.h"
 #include "base/unicode.h"
+#include "channel_plan/channel_table.h"
+#include "channel_plan/dot_misreading.h"
 #include "channel_plan/memory_cell_store.h"
+#include "channel_plan/row_warning.h"
 #include "cli/command_table.h"
 #include "cli/commands.h"
 #include "cli/plan_io.h"
@@ -9,10 +13,14 @@
 #include "exchange/receiver_channels.h"
 #include "exchange/status_sink.h"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <istream>
 #include <ostream>
 #include <string_view>
+#include <utility>
 
 namespace rze {
 
@@ -21,17 +29,77 @@ namespace {
 // The size of the blocks in which standard input is read.
 constexpr std::size_t kInputBlockSize = 64 * 1024;
 
+// "rze: standard input: left out number 2 "50": outside 100 to 1000 MHz".
+void ReportLeftOut(std::ostream& err, std::int64_t number, std::u16string_view token,
+                   const std::u16string& reason) {
+    err << "rze: " << kStandardInputName << ": left out number " << number << " \""
+        << ToUtf8(WithControlsEscaped(token)) << "\": " << ToUtf8(WithControlsEscaped(reason))
+        << '\n';
+}
+
+// Names each number the import leaves out as it is read, with how the locale reads it where a
+// "." explains it, and keeps the numbers placed in rows, to name those that Save leaves out.
+class LeftOutReport {
+public:
+    explicit LeftOutReport(std::ostream& err) : err_(err) {}
+
+    void Take(const ImportedNumber& taken) {
+        using Outcome = ImportedNumber::Outcome;
+        switch (taken.outcome) {
+        case Outcome::kPlaced:
+            placed_[static_cast<std::size_t>(taken.row - kFirstChannelRow)] = {
+                taken.number, std::u16string(taken.token)};
+            return;
+        case Outcome::kOutOfRange: {
+            std::u16string reason = u"outside " + FreqRangeText(kLowestImported, kHighestImported);
+            if (const std::u16string note = DotMisreadingNote(taken.token); !note.empty()) {
+                reason += u"; " + note;
+            }
+            ReportLeftOut(err_, taken.number, taken.token, reason);
+            return;
+        }
+        case Outcome::kAfterLastRow:
+            ReportLeftOut(err_, taken.number, taken.token, u"the table ends at row 27");
+            return;
+        }
+    }
+
+    // The rows that Save leaves out, once the table is filled.
+    void ReportUnsaved(const CellStore& store) const {
+        for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
+            const auto& [number, token] = placed_[static_cast<std::size_t>(row - kFirstChannelRow)];
+            if (number > 0 && !IsValidFreq(RowFreq(store, row))) {
+                ReportLeftOut(err_, number, token,
+                              u"outside " + ValidFreqRangeText() + u", which the file holds");
+            }
+        }
+    }
+
+private:
+    std::ostream& err_;
+    std::array<std::pair<std::int64_t, std::u16string>, kLastChannelRow> placed_{};
+};
+
+// Nothing is written when nothing is left to write: the output keeps what it held.
+void ReportNothingToWrite(std::ostream& err, const std::string& where,
+                          const std::string& out_file) {
+    err << "rze: " << where << ": no channel to write; " << OutName(out_file)
+        << " left as it was.\n";
+}
+
 } // namespace
 
 // Reads standard input a block at a time: the import holds one number of it at a time, never
 // the whole text. A read error ends the import like any other error, the output untouched.
+// Each number left out is named on standard error; with no channel to write, nothing is.
 int RunImport(const Invocation& call) {
     std::istream& in = call.in;
     MemoryCellStore store;
+    LeftOutReport report(call.err);
     try {
         // A read error reaches here as the error it is, not as a quiet end of the input.
         in.exceptions(in.exceptions() | std::ios::badbit);
-        TextImport import(store);
+        TextImport import(store, [&](const ImportedNumber& taken) { report.Take(taken); });
         Utf8Decoder decoder;
         std::string block(kInputBlockSize, '\0');
         std::u16string text;
@@ -48,6 +116,11 @@ int RunImport(const Invocation& call) {
         import.Finish();
     } catch (const Error& error) {
         ReportError(call.err, kStandardInputName, error);
+        return 1;
+    }
+    report.ReportUnsaved(store);
+    if (CountValidRows(store) == 0) {
+        ReportNothingToWrite(call.err, kStandardInputName, call.operands[0]);
         return 1;
     }
     return SaveTo(store, call.operands[0], call.err);
@@ -70,7 +143,7 @@ int RunExport(const Invocation& call) {
 
 // Writes the channels the table names, each under its own name and as Save writes its line:
 // gaps stay, banks keep their letters. Only a fifth decimal is lost to the file's four; each
-// channel that the file gives otherwise is named.
+// channel that the file gives otherwise is named. A table that sets no channel writes nothing.
 int RunImportCsv(const Invocation& call) {
     const std::string& in_file = call.operands[0];
     const std::string& out_file = call.operands[1];
@@ -82,6 +155,11 @@ int RunImportCsv(const Invocation& call) {
         return 1;
     } catch (const Error& error) {
         ReportError(call.err, Shown(in_file), error);
+        return 1;
+    }
+    if (std::none_of(channels.begin(), channels.end(),
+                     [](const auto& channel) { return channel.has_value(); })) {
+        ReportNothingToWrite(call.err, Shown(in_file), out_file);
         return 1;
     }
     try {

@@ -15,8 +15,7 @@ int RunHelp(const Invocation& call) {
 
 int RunVersion(const Invocation& call) {
     call.out << "rze (" << ToUtf8(VersionInfoItem(kProductName, false)) << ") "
-             << ToUtf8(VersionInfoItem(kFileVersion, false)) << "\n"
-             << ToUtf8(VersionInfoItem(kProductVersion, true)) << "\n";
+             << ToUtf8(VersionInfoItem(kFileVersion, false)) << "\n";
     return 0;
 }
 

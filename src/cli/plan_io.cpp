@@ -17,8 +17,12 @@ std::string Shown(const std::string& file) {
     return WithControlsEscaped(std::string_view(file));
 }
 
+std::string MessageText(const Error& error) {
+    return ToUtf8(WithControlsEscaped(WithFullStop(error.message())));
+}
+
 void ReportError(std::ostream& err, const std::string& where, const Error& error) {
-    err << "rze: " << where << ": " << ToUtf8(WithFullStop(error.message())) << '\n';
+    err << "rze: " << where << ": " << MessageText(error) << '\n';
 }
 
 std::u16string OutPath(const std::string& out_file) {

@@ -17,6 +17,10 @@ inline constexpr const char* kStandardOutputName = "standard output";
 // A file's name as messages show it: always on one line.
 std::string Shown(const std::string& file);
 
+// An error's message as every message shows it: on one line (control characters escaped),
+// ending in a full stop.
+std::string MessageText(const Error& error);
+
 // "rze: WHERE: message." on standard error.
 void ReportError(std::ostream& err, const std::string& where, const Error& error);
 

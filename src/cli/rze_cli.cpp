@@ -87,7 +87,7 @@ int RunRze(const std::vector<std::string>& args, std::istream& in, std::ostream&
             err << "rze: " << error.what() << "\nTry 'rze --help'.\n";
             status = kUsageError;
         } catch (const Error& error) {
-            err << "rze: " << ToUtf8(WithFullStop(error.message())) << '\n';
+            err << "rze: " << MessageText(error) << '\n';
         } catch (const std::bad_alloc&) {
             err << "rze: Out of memory.\n";
         } catch (const std::exception& error) {

@@ -10,6 +10,7 @@
 #include "channel_plan/text_routines.h"
 
 #include <string>
+#include <utility>
 
 namespace rze {
 
@@ -42,8 +43,9 @@ std::u16string_view WithoutTrailingBlanks(std::u16string_view text) {
 // that blanks at its end go when only blanks follow it to the end of the text, so it is held
 // until the next token begins or the text ends; a comma after a digit waits for the next
 // character.
-TextImport::TextImport(CellStore& store)
-    : store_(store), comma_separates_(DecimalSeparatorChar() != u',') {}
+TextImport::TextImport(CellStore& store, ImportWatcher watcher)
+    : store_(store), watcher_(std::move(watcher)),
+      comma_separates_(DecimalSeparatorChar() != u',') {}
 
 void TextImport::Add(std::u16string_view piece) {
     for (const char16_t c : piece) {
@@ -164,8 +166,10 @@ void TextImport::Finish() {
 
 void TextImport::Emit(std::u16string_view token) {
     const long double value = LocaleStrToFloat(token);
+    ImportedNumber taken{tokens_, token, value, ImportedNumber::Outcome::kPlaced, 0};
     // Values after the 27th in the range are read, and dropped.
     if (!FloatInRange(value, kLowestImported, kHighestImported)) {
+        taken.outcome = ImportedNumber::Outcome::kOutOfRange;
         ++summary_.out_of_range;
         if (summary_.misreadings.size() < kMisreadingsNamed) {
             std::u16string note = DotMisreadingNote(token);
@@ -176,8 +180,13 @@ void TextImport::Emit(std::u16string_view token) {
     } else if (rows_.size() < std::size_t{kLastChannelRow}) {
         rows_.push_back(FormatFixed(value, 4));
         summary_.placed = rows_.size();
+        taken.row = static_cast<int>(rows_.size());
     } else {
+        taken.outcome = ImportedNumber::Outcome::kAfterLastRow;
         ++summary_.after_last_row;
+    }
+    if (watcher_) {
+        watcher_(taken);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,23 @@ struct ImportSummary {
     std::vector<std::u16string> misreadings;
 };
 
+// One number of the text and what the import did with it, for a caller that names each.
+struct ImportedNumber {
+    enum class Outcome {
+        kPlaced,      // it filled row `row`
+        kOutOfRange,  // outside 100 to 1000 MHz: left out
+        kAfterLastRow // in the range, but the table was full: left out
+    };
+    std::int64_t number = 0;   // counting the numbers of the text from 1
+    std::u16string_view token; // as the text gives it
+    long double value = 0;
+    Outcome outcome = Outcome::kPlaced;
+    int row = 0;
+};
+
+// Told of each number as the import reads it.
+using ImportWatcher = std::function<void(const ImportedNumber&)>;
+
 // What Import says it did: "Imported 3 values", then what it left out and why ("; 1 value left
 // out: outside 100 to 1000 MHz", "; 2 values left out: the table ends at row 27") and the notes
 // on numbers a "." made.
@@ -50,7 +68,8 @@ ImportSummary ImportText(CellStore& store, std::u16string_view text);
 // texts of the 27 rows at a time. The table changes only in Finish, once the whole text is read.
 class TextImport {
 public:
-    explicit TextImport(CellStore& store);
+    // `watcher`, when given, is told of each number as it is read.
+    explicit TextImport(CellStore& store, ImportWatcher watcher = {});
 
     // The next piece of the text; raises as ImportText does.
     void Add(std::u16string_view piece);
@@ -77,6 +96,7 @@ private:
     void Emit(std::u16string_view token);
 
     CellStore& store_;
+    ImportWatcher watcher_;
     bool comma_separates_;
     State state_ = State::kBetween;
     bool ended_ = false;         // the first NUL or Finish ended the text

@@ -1,8 +1,11 @@
 #include "csv_record.h"
 
 #include "base/errors.h"
+#include "base/text_basics.h"
+#include "channel_plan/decimal_parse.h"
 #include "channel_plan/text_routines.h"
 
+#include <algorithm>
 #include <array>
 
 namespace rze {
@@ -78,6 +81,23 @@ bool CsvRecordSplitter::AddLine(std::u16string_view line) {
     }
     complete_ = state_ != State::kQuoted;
     return complete_;
+}
+
+std::u16string SplitDecimalCommaReason(char16_t delimiter, std::u16string_view field,
+                                       std::u16string_view next) {
+    const auto digits = [](std::u16string_view text) {
+        return !text.empty() && std::all_of(text.begin(), text.end(), IsDecimalDigit);
+    };
+    field = TrimView(field);
+    next = TrimView(next);
+    if (delimiter != u',' || !digits(field) || next.size() != 3 || !digits(next)) {
+        return {};
+    }
+    const std::u16string whole(field);
+    const std::u16string decimals(next);
+    return u"\"" + whole + u"\" and the next field \"" + decimals + u"\" read as " + whole + u"," +
+           decimals + u" split by the separator: write " + whole + u"." + decimals +
+           u" or quote the number";
 }
 
 char16_t GuessDelimiter(std::u16string_view header) {

@@ -46,6 +46,13 @@ private:
     std::vector<std::u16string> fields_;
 };
 
+// Where "," separates the fields, a number written with a decimal comma ("461,025") comes apart
+// into a field of digits and a next field of three digits, whatever that column is for. The
+// reason to refuse the row then ("\"461\" and the next field \"025\" read as 461,025 split by
+// the separator: write 461.025 or quote the number"); empty otherwise.
+std::u16string SplitDecimalCommaReason(char16_t delimiter, std::u16string_view field,
+                                       std::u16string_view next);
+
 // The delimiter of a header line: the most frequent of ",", ";" and tab outside quotes; ","
 // when none occurs (a single column).
 char16_t GuessDelimiter(std::u16string_view header);

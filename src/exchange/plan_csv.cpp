@@ -1,5 +1,6 @@
 #include "plan_csv.h"
 
+#include "base/escaped_controls.h"
 #include "base/text_basics.h"
 #include "base/unicode.h"
 #include "channel_plan/row_warning.h"
@@ -69,9 +70,15 @@ void PlanCsvParser::Add(std::u16string_view piece) {
                 continue;
             }
         }
-        if (c == u'\n') {
+        // LF, CR LF and a lone CR each end a line.
+        if (c == u'\n' && after_cr_) {
+            after_cr_ = false;
+            continue;
+        }
+        after_cr_ = c == u'\r';
+        if (c == u'\n' || c == u'\r') {
             EndLine();
-        } else if (line_text_.size() > kMaxLineLength) { // one more for a CR before the LF
+        } else if (line_text_.size() == kMaxLineLength) {
             FailTooLong();
         } else {
             line_text_ += c;
@@ -80,10 +87,7 @@ void PlanCsvParser::Add(std::u16string_view piece) {
 }
 
 void PlanCsvParser::EndLine() {
-    std::u16string_view line = line_text_;
-    if (!line.empty() && line.back() == u'\r') {
-        line.remove_suffix(1);
-    }
+    const std::u16string_view line = line_text_;
     if (!splitter_) {
         if (TrimView(line).empty()) { // blank lines before the header
             line_text_.clear();
@@ -130,7 +134,18 @@ void PlanCsvParser::FailTooLong() const {
 }
 
 void PlanCsvParser::Fail(std::u16string message) const {
-    throw PlanCsvError(record_line_, std::move(message));
+    throw PlanCsvError(record_line_, WithControlsEscaped(message));
+}
+
+// A frequency read in part would change unseen, whatever the column after it is for.
+void PlanCsvParser::FailOnSplitDecimalComma(std::u16string_view frequency) const {
+    const auto next = static_cast<std::size_t>(frequency_column_) + 1;
+    if (next < fields_.size()) {
+        const std::u16string reason = SplitDecimalCommaReason(separator_, frequency, fields_[next]);
+        if (!reason.empty()) {
+            Fail(u"The frequency " + reason);
+        }
+    }
 }
 
 std::u16string PlanCsvParser::FieldAt(int column) const {
@@ -188,6 +203,7 @@ void PlanCsvParser::TakeRow() {
     const std::u16string bank = FieldAt(bank_column_);
     const std::u16string channel = FieldAt(channel_column_);
     std::u16string frequency = FieldAt(frequency_column_);
+    FailOnSplitDecimalComma(frequency);
 
     int bank_index = -1;
     if (bank.size() == 1) {

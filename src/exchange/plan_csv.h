@@ -46,11 +46,13 @@ void WritePlanCsv(const ReceiverChannels& channels, const std::u16string& path,
 // of ",", ";" and tab that the header's line holds most often (GuessDelimiter); where it is not
 // ",", a decimal comma is read too. Records are split by CsvRecordSplitter (quoted fields as
 // RFC 4180 has them; text after a closing quote is refused). A row with an empty frequency sets
-// nothing; blank lines are skipped. Every fault ends the read with PlanCsvError at its line: a
+// nothing; blank lines are skipped. Lines end at LF, CR LF or a lone CR. Every fault ends the read
+// with PlanCsvError at its line (control characters escaped): a
 // missing or ambiguous column, a bank other than L, M or H, a channel other than 1 to 9, a channel
 // given twice, a frequency that is not a number or lies outside 100 to 800 MHz, a row with a field
-// beyond the header's that is not empty, a row longer than 65536 characters. Memory stays bounded
-// whatever the input.
+// beyond the header's that is not empty, where "," separates, a frequency of digits alone
+// followed by a field of three digits (a decimal comma that split the number), a row longer than
+// 65536 characters. Memory stays bounded whatever the input.
 class PlanCsvParser {
 public:
     void Add(std::u16string_view piece);
@@ -63,9 +65,11 @@ private:
     void TakeHeader();
     void TakeRow();
     [[noreturn]] void Fail(std::u16string message) const;
+    void FailOnSplitDecimalComma(std::u16string_view frequency) const;
     std::u16string FieldAt(int column) const;
 
     bool started_ = false;     // the first character (a byte-order mark is skipped) has come
+    bool after_cr_ = false;    // a CR ended the last line: an LF right after it goes with it
     bool have_header_ = false; // the header row is read
     std::size_t header_fields_ = 0;
     char16_t separator_ = 0; // unknown until the header's line shows it

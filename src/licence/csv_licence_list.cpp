@@ -96,11 +96,13 @@ bool AllEmpty(const std::vector<std::u16string>& fields) {
 }
 
 void ReadCsvRow(const std::vector<std::u16string>& fields, const CsvColumns& columns,
-                bool comma_decimal, Licence& licence, const NumberedLines& lines,
+                char16_t delimiter, Licence& licence, const NumberedLines& lines,
                 std::int64_t line) {
     if (AllEmpty(fields)) {
         return;
     }
+    // A decimal comma is read where the comma does not part the fields.
+    const bool comma_decimal = delimiter != u',';
     if (columns.frequency >= fields.size()) {
         lines.FailAt(line,
                      u"the row has no field " +
@@ -108,9 +110,17 @@ void ReadCsvRow(const std::vector<std::u16string>& fields, const CsvColumns& col
                          u" (" + columns.frequency_name + u")");
     }
     const std::u16string_view text = TrimView(fields[columns.frequency]);
+    if (columns.frequency + 1 < fields.size()) {
+        const std::u16string split =
+            SplitDecimalCommaReason(delimiter, text, fields[columns.frequency + 1]);
+        if (!split.empty()) {
+            lines.FailAt(line, u"the frequency " + split);
+        }
+    }
     const auto frequency = FrequencyOf(text, columns.frequency_unit, comma_decimal);
     if (!frequency) {
-        lines.FailAt(line, Quoted(text) + u" is not a frequency (" + columns.frequency_name + u")");
+        lines.FailAt(line, NotAValueReason(text, u"frequency", comma_decimal) + u" (" +
+                               columns.frequency_name + u")");
     }
     LicensedFrequency entry;
     entry.frequency = *frequency;
@@ -129,7 +139,7 @@ void ReadCsvRow(const std::vector<std::u16string>& fields, const CsvColumns& col
     if (const auto text_bandwidth = field(columns.bandwidth); !text_bandwidth.empty()) {
         const auto bandwidth = BandwidthOf(text_bandwidth, columns.bandwidth_unit, comma_decimal);
         if (!bandwidth) {
-            lines.FailAt(line, Quoted(text_bandwidth) + u" is not a bandwidth");
+            lines.FailAt(line, NotAValueReason(text_bandwidth, u"bandwidth", comma_decimal));
         }
         entry.bandwidth = bandwidth;
         entry.designator.clear();
@@ -147,8 +157,6 @@ bool IsCsvHeader(std::u16string_view) {
 void ReadCsvList(std::u16string first_line, NumberedLines& lines, std::u16string_view,
                  Licence& licence) {
     const char16_t delimiter = GuessDelimiter(first_line);
-    // A decimal comma is read where the comma does not part the fields.
-    const bool comma_decimal = delimiter != u',';
     CsvRecordSplitter splitter(delimiter, kMaxLicenceLineLength);
     std::u16string line = std::move(first_line);
     std::int64_t record_line = lines.number(); // where the record being read starts
@@ -166,7 +174,7 @@ void ReadCsvList(std::u16string first_line, NumberedLines& lines, std::u16string
             if (!columns) {
                 columns = ColumnsOf(splitter.fields(), lines);
             } else {
-                ReadCsvRow(splitter.fields(), *columns, comma_decimal, licence, lines, record_line);
+                ReadCsvRow(splitter.fields(), *columns, delimiter, licence, lines, record_line);
             }
         }
         if (!lines.Next(line)) {

@@ -12,7 +12,8 @@
 namespace rze {
 
 // A line or row of a licence list that cannot be read: "FILE:LINE: reason" (no line number
-// when the fault is the file's as a whole).
+// when the fault is the file's as a whole), control characters of the name and the reason
+// escaped (WithControlsEscaped).
 class LicenceReadError : public Error {
 public:
     LicenceReadError(const std::u16string& file, std::int64_t line, const std::u16string& reason);

@@ -1,5 +1,6 @@
 #include "licence_check.h"
 
+#include "base/escaped_controls.h"
 #include "channel_plan/channel_table.h"
 #include "channel_plan/text_routines.h"
 #include "exchange/frequency_file.h"
@@ -72,7 +73,9 @@ void CheckChannel(const Channel& channel, const Licence* licence, const CheckOpt
                 *widest->bandwidth < *options.channel_width) {
                 find(FindingKind::kNarrowLicence,
                      u"licensed for " + Kilohertz(*widest->bandwidth) + u" kHz" +
-                         (widest->designator.empty() ? u"" : u" (" + widest->designator + u")") +
+                         (widest->designator.empty()
+                              ? u""
+                              : u" (" + WithControlsEscaped(widest->designator) + u")") +
                          u", narrower than the " + Kilohertz(*options.channel_width) +
                          u" kHz channel");
             }
@@ -188,7 +191,8 @@ std::optional<Band> ParseBand(std::u16string_view text) {
     }
     Band band{ToMillihertz(*low, FrequencyUnit::kMegahertz),
               ToMillihertz(*high, FrequencyUnit::kMegahertz)};
-    if (band.low > band.high) {
+    // An edge from kHighestMillihertz up would be held as another value.
+    if (band.low > band.high || band.high >= kHighestMillihertz) {
         return std::nullopt;
     }
     return band;

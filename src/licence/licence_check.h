@@ -68,7 +68,8 @@ std::u16string OnLicenceSummary(const PlanCheck& check);
 
 // Parses the options as the user gives them: a channel width or raster in kHz ("12.5"), a band
 // as "LOW-HIGH" in MHz ("403-473"). nullopt for text that is not one (a band whose low edge lies
-// above its high one included, and a width or raster of zero).
+// above its high one included, a width or raster of zero, and a band edge from
+// kHighestMillihertz up, which is not held exactly).
 std::optional<Millihertz> ParseKilohertz(std::u16string_view text);
 std::optional<Band> ParseBand(std::u16string_view text);
 

@@ -5,7 +5,9 @@
 
 namespace rze {
 
-NumberedLines::NumberedLines(const std::u16string& path) : path_(path), reader_(path) {}
+// Lists come from any program: a lone CR ends a line too.
+NumberedLines::NumberedLines(const std::u16string& path)
+    : path_(path), reader_(path, LineEnds::kAny) {}
 
 bool NumberedLines::Next(std::u16string& line) {
     const LineRead read = reader_.ReadLine(line, kMaxLicenceLineLength, false);

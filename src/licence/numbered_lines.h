@@ -15,8 +15,9 @@ public:
     // Opens the list; raises InOutError. `path` must outlive the lines.
     explicit NumberedLines(const std::u16string& path);
 
-    // The next line; false at the end. A line longer than kMaxLicenceLineLength is an error
-    // naming it.
+    // The next line; false at the end. Lines end at LF, CR LF or a lone CR. A line longer than
+    // kMaxLicenceLineLength is an error naming it, raised once the limit is passed, without
+    // reading the rest of the line.
     bool Next(std::u16string& line);
     // The number of the last line read, 0 before the first.
     std::int64_t number() const { return number_; }

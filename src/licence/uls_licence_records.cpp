@@ -70,7 +70,7 @@ void ReadUlsLine(std::u16string_view record, std::u16string_view call_sign, Lice
     // ULS gives frequencies in MHz.
     const auto frequency = FrequencyOf(text, FrequencyUnit::kMegahertz, false);
     if (!frequency) {
-        lines.Fail(Quoted(text) + u" is not a frequency (frequency_assigned)");
+        lines.Fail(NotAValueReason(text, u"frequency", false) + u" (frequency_assigned)");
     }
     LicensedFrequency entry;
     entry.frequency = *frequency;

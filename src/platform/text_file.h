@@ -24,14 +24,20 @@ enum class LineRead {
     kCut,   // the line was longer than asked: its first characters, the rest skipped
 };
 
-// Reads a text file line by line, never holding more of a line than asked for. A line ends at
-// LF or CR LF, a lone CR is dropped, a last line without an end is read too, byte 26 ends the
-// file, and a UTF-8 byte-order mark at the very start is skipped. A FIFO, a device or a folder
-// is refused at once (5), never waited on.
+// Where lines end.
+enum class LineEnds {
+    kLfOrCrLf, // at LF or CR LF; a lone CR is dropped (the frequency list file's rule)
+    kAny,      // at LF, CR LF or a lone CR (lists written by any program)
+};
+
+// Reads a text file line by line, never holding more of a line than asked for. A line ends as
+// LineEnds says, a last line without an end is read too, byte 26 ends the file, and a UTF-8
+// byte-order mark at the very start is skipped. A FIFO, a device or a folder is refused at once
+// (5), never waited on.
 class TextFileReader {
 public:
     // Opens an existing regular file; raises InOutError.
-    explicit TextFileReader(const std::u16string& path);
+    explicit TextFileReader(const std::u16string& path, LineEnds ends = LineEnds::kLfOrCrLf);
     ~TextFileReader();
     TextFileReader(const TextFileReader&) = delete;
     TextFileReader& operator=(const TextFileReader&) = delete;
@@ -39,11 +45,16 @@ public:
     // The next line without its end, at most `max_length` characters of it (kCut when it had
     // more). With `trim`, blanks (code 32 or less) at both ends are dropped as the line is read
     // and the limit applies to what remains: a line of a short text between any number of
-    // blanks comes back whole. Raises InOutError. Time is linear in the bytes read, and memory
-    // bounded by `max_length` whatever the length of the line.
+    // blanks comes back whole. A cut line is given as soon as it passes the limit, within a
+    // block of it: the rest of it is read only by the next call, which skips it first, so a
+    // caller that refuses a long line never reads it to its end. Raises InOutError. Time is
+    // linear in the bytes read, and memory bounded by `max_length` whatever the length of the
+    // line.
     LineRead ReadLine(std::u16string& line, std::size_t max_length, bool trim);
 
 private:
+    void SkipRestOfLine();
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

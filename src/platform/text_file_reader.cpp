@@ -73,6 +73,9 @@ public:
         cut_ = cut_ || length_ - trailing_blanks_ > max_length_;
     }
 
+    // The line is longer than asked for, whatever follows.
+    bool cut() const { return cut_; }
+
     LineRead Finish() {
         if (cut_) {
             return LineRead::kCut;
@@ -96,6 +99,9 @@ private:
 
 struct TextFileReader::Impl {
     int fd = -1;
+    LineEnds ends = LineEnds::kLfOrCrLf;
+    bool skip_rest = false; // the last line was given cut: its rest is still to be skipped
+    bool after_cr = false;  // a CR ended the last line (kAny): an LF right after it goes with it
     std::vector<unsigned char> buffer = std::vector<unsigned char>(kTextFileBlockSize);
     std::size_t pos = 0;
     std::size_t end = 0;
@@ -135,7 +141,9 @@ struct TextFileReader::Impl {
     }
 };
 
-TextFileReader::TextFileReader(const std::u16string& path) : impl_(std::make_unique<Impl>()) {
+TextFileReader::TextFileReader(const std::u16string& path, LineEnds ends)
+    : impl_(std::make_unique<Impl>()) {
+    impl_->ends = ends;
     if (const int error = OpenForReading(NativePath(path), impl_->fd); error != 0) {
         ThrowFileError(error);
     }
@@ -143,8 +151,38 @@ TextFileReader::TextFileReader(const std::u16string& path) : impl_(std::make_uni
 
 TextFileReader::~TextFileReader() = default;
 
+// Skips what is left of a line that was given cut, up to and with its end.
+void TextFileReader::SkipRestOfLine() {
+    Impl& f = *impl_;
+    f.skip_rest = false;
+    while (!f.finished) {
+        if (f.pos == f.end && !f.Fill()) {
+            return;
+        }
+        const unsigned char* begin = f.buffer.data() + f.pos;
+        const unsigned char* stop = f.buffer.data() + f.end;
+        const unsigned char* p = std::find_if(begin, stop, IsSpecial);
+        f.pos += static_cast<std::size_t>(p - begin);
+        if (p == stop) {
+            continue;
+        }
+        ++f.pos;
+        if (*p == kEndOfFile) {
+            f.finished = true;
+            return;
+        }
+        if (*p == kLineFeed || f.ends == LineEnds::kAny) {
+            f.after_cr = *p == kCarriageReturn;
+            return;
+        }
+    }
+}
+
 LineRead TextFileReader::ReadLine(std::u16string& line, std::size_t max_length, bool trim) {
     Impl& f = *impl_;
+    if (f.skip_rest) {
+        SkipRestOfLine();
+    }
     LineBuilder builder(line, max_length, trim);
     bool has_line = false; // a byte of this line was consumed
     while (!f.finished) {
@@ -152,15 +190,24 @@ LineRead TextFileReader::ReadLine(std::u16string& line, std::size_t max_length, 
             builder.Add(nullptr, nullptr, true);
             break;
         }
+        if (f.after_cr) {
+            f.after_cr = false;
+            if (f.buffer[f.pos] == kLineFeed) {
+                ++f.pos; // the LF of a CR LF whose CR ended the last line
+                continue;
+            }
+        }
         const unsigned char* begin = f.buffer.data() + f.pos;
         const unsigned char* stop = f.buffer.data() + f.end;
-        const unsigned char* p = begin;
-        while (p != stop && !IsSpecial(*p)) {
-            ++p;
-        }
+        const unsigned char* p = std::find_if(begin, stop, IsSpecial);
         builder.Add(begin, p, p != stop);
         has_line = has_line || p != begin;
         f.pos += static_cast<std::size_t>(p - begin);
+        if (builder.cut()) {
+            // Nothing that follows can make the line shorter: the caller learns it now.
+            f.skip_rest = true;
+            return builder.Finish();
+        }
         if (p == stop) {
             continue;
         }
@@ -172,6 +219,10 @@ LineRead TextFileReader::ReadLine(std::u16string& line, std::size_t max_length, 
         }
         has_line = true;
         if (*p == kLineFeed) {
+            return builder.Finish();
+        }
+        if (f.ends == LineEnds::kAny) {
+            f.after_cr = true;
             return builder.Finish();
         }
         // A CR is dropped, whether an LF follows or not.

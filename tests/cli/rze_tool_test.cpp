@@ -390,6 +390,70 @@ TEST_F(RzeToolTest, ImportErrorLeavesTheOutputUntouched) {
     EXPECT_FALSE(fs::exists(Path("out.cfg")));
 }
 
+// Each number the import leaves out is named on standard error with its reason and, where the
+// decimal separator is ",", how a "." made it read; with no channel left to write, nothing is
+// written.
+TEST_F(RzeToolTest, ImportNamesEveryNumberItLeavesOut) {
+    const std::string dot = kLocalesCanBeChosen ? "C.UTF-8" : "C";
+    const std::string comma = "de_DE.UTF-8";
+    const std::string in = "rze: standard input: ";
+    const std::string untouched =
+        in + "no channel to write; " + Path("out.cfg") + " left as it was.\n";
+    struct Case {
+        std::string locale;
+        std::string input;
+        int status;
+        std::string err;
+        std::vector<std::string> table; // after a written plan
+    };
+    const Case cases[] = {
+        {dot, "462.5\n", 0, "", {"462.5000"}},
+        {dot,
+         "50 461.025 900 1200\n",
+         0,
+         in + "left out number 1 \"50\": outside 100 to 1000 MHz\n" + in +
+             "left out number 4 \"1200\": outside 100 to 1000 MHz\n" + in +
+             "left out number 3 \"900\": outside 100 to 800 MHz, which the file holds\n",
+         {"461.0250"}},
+        {dot, "", 1, untouched, {}},
+        {dot,
+         "99 \"x\f\"\n",
+         1,
+         in + "left out number 1 \"99\": outside 100 to 1000 MHz\n" + in +
+             "'\"x\\x0c\"' is not a valid floating point value.\n",
+         {}},
+        {comma,
+         "462.5\n",
+         1,
+         in +
+             "left out number 1 \"462.5\": outside 100 to 1000 MHz; 462.5 reads as 4625 here: "
+             "write 462,5\n" +
+             untouched,
+         {}},
+        {comma,
+         "462,5 463.5\n",
+         0,
+         in + "left out number 2 \"463.5\": outside 100 to 1000 MHz; 463.5 reads as 4635 here: "
+              "write 463,5\n",
+         {"462.5000"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale + " " + c.input);
+        if (c.locale == comma && !kLocalesCanBeChosen) {
+            continue;
+        }
+        WriteBytes(Path("out.cfg"), "previous plan\r\n");
+        const RunResult result = Run({"import", Path("out.cfg")}, c.input, c.locale);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(result.err, c.err);
+        if (c.status == 0) {
+            EXPECT_EQ(Run({"show", Path("out.cfg")}).out, Table(c.table));
+        } else {
+            EXPECT_EQ(ReadBytes(Path("out.cfg")), "previous plan\r\n");
+        }
+    }
+}
+
 // Hand-written variants of the saved preset for diff.
 std::string DiffData(const std::string& name) {
     return (kData / "diff" / name).string();
@@ -515,6 +579,49 @@ TEST_F(RzeToolTest, CsvErrorsLeaveTheOutputUntouched) {
     EXPECT_EQ(plan.err, "rze: " + DiffData("fifth_line_error.cfg") +
                             ":5: '4x1.0000' is not a valid floating point value.\n");
     EXPECT_EQ(ReadBytes(Path("out.csv")), "previous table\r\n");
+}
+
+// Lines ended by CR alone are lines; a decimal comma that split a frequency is refused whatever
+// the columns; a table that sets no channel writes nothing.
+TEST_F(RzeToolTest, ImportCsvReadsEveryLineEndAndWritesNothingForNothing) {
+    WriteBytes(Path("cr.csv"), "bank,channel,frequency_mhz\rM,1,461.025\rM,2,462.5\r");
+    const RunResult cr = Run({"import-csv", Path("cr.csv"), "-"});
+    EXPECT_EQ(cr.status, 0) << cr.err;
+    EXPECT_EQ(cr.err, "");
+    EXPECT_NE(cr.out.find("\r\nM1:461.0250,A\r\nM2:462.5000,A\r\n"), std::string::npos) << cr.out;
+
+    struct Case {
+        const char* table;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"bank,channel,frequency_mhz,notes\r\nM,1,461,025\r\n",
+         ":2: The frequency \"461\" and the next field \"025\" read as 461,025 split by the "
+         "separator: write 461.025 or quote the number.\n"},
+        {"bank,channel,frequency_mhz\r\n",
+         ": no channel to write; " + Path("out.cfg") + " left as it was.\n"},
+        {"bank,channel,frequency_mhz\r\nL,1,\r\n",
+         ": no channel to write; " + Path("out.cfg") + " left as it was.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        WriteBytes(Path("in.csv"), c.table);
+        WriteBytes(Path("out.cfg"), "previous plan\r\n");
+        const RunResult result = Run({"import-csv", Path("in.csv"), Path("out.cfg")});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err, "rze: " + Path("in.csv") + c.err);
+        EXPECT_EQ(ReadBytes(Path("out.cfg")), "previous plan\r\n");
+    }
+}
+
+// A file that sets no row says so, and speaks of no exchange of banks.
+TEST_F(RzeToolTest, CheckOfAFileThatSetsNoRow) {
+    WriteBytes(Path("empty.cfg"), "; nothing here\r\nL1:461.0000,U\r\n");
+    const RunResult result = Run({"check", Path("empty.cfg")});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, Path("empty.cfg") + ":1: comment, skipped\n" + Path("empty.cfg") +
+                              ":2: row 1 not set: the channel flag is not \"A\"\n" +
+                              Path("empty.cfg") + ": 0 rows set\n");
 }
 
 #if RZE_TOOL_HAS_SHEET
@@ -732,7 +839,7 @@ TEST_F(RzeToolTest, HelpAndVersion) {
     const RunResult version = Run({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_NE(version.out.find("2023.5.16.1002"), std::string::npos) << version.out;
-    EXPECT_EQ(version.out, "rze (Riri_ZazozErozide) 2023.5.16.1002\nProductVersion: 1.0.0.0\n");
+    EXPECT_EQ(version.out, "rze (Riri_ZazozErozide) 2023.5.16.1002\n");
 }
 
 } // namespace

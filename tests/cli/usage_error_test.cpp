@@ -47,6 +47,8 @@ TEST(RzeUsageErrors, SayWhatWasWrongInOneLine) {
         {{"sheet", "a.cfg", "b.pdf", "c.pdf"}, "sheet takes only PLAN and OUT, not 'c.pdf'"},
         {{"sheet", "--band", "1-2-3", "a.cfg", "b.pdf"},
          "--band takes LOW-HIGH in MHz, such as 403-473"},
+        {{"check", "--band", "403-461025000000", "a.cfg"},
+         "--band edge 461025000000 MHz is too high (1000000000 MHz or more)"},
         {{"--help", "x"}, "--help takes no operand, not 'x'"},
         {{"--version", "x"}, "--version takes no operand, not 'x'"},
     };

@@ -216,5 +216,14 @@ TEST(CheckOptions, ParsedFromTheUsersText) {
     EXPECT_FALSE(ParseBand(u"403-").has_value());
 }
 
+// A value too high to be held exactly is refused, not held as another value.
+TEST(CheckOptions, ValuesTooHighToHoldAreRefused) {
+    const auto highest = ParseBand(u"403-999999999.999999999");
+    ASSERT_TRUE(highest.has_value());
+    EXPECT_EQ(highest->high, kHighestMillihertz - 1);
+    EXPECT_FALSE(ParseBand(u"403-1000000000").has_value());
+    EXPECT_FALSE(ParseBand(u"461025000000-461025000001").has_value());
+}
+
 } // namespace
 } // namespace rze

@@ -215,6 +215,68 @@ TEST(ReadLicence, UnreadableLinesNameFileAndLine) {
     }
 }
 
+// Lists from any program: a CR alone ends a line, with the line numbers counted alike.
+TEST(ReadLicence, LinesEndedByCrAlone) {
+    TempFolder folder;
+    const auto path = folder / "mac.txt";
+    WriteBytes(path, "461.025\r462.475 # site B\r\r");
+    Licence licence;
+    EXPECT_EQ(ReadLicence(U16(path), u"", licence), LicenceFormat::kPlainList);
+    EXPECT_EQ(EntriesOf(licence),
+              (std::vector<Expected>{{k461025, std::nullopt}, {k462475, std::nullopt}}));
+    WriteBytes(path, "Frequency\r461.025\rabc\r");
+    Licence bad;
+    try {
+        (void)ReadLicence(U16(path), u"", bad);
+        ADD_FAILURE() << "no error";
+    } catch (const LicenceReadError& error) {
+        EXPECT_EQ(error.message(), U16(path) + u":3: 'abc' is not a frequency (Frequency)");
+    }
+}
+
+// What is refused rather than changed: a value too high to be held exactly, and a frequency
+// that a decimal comma split in a table separated by commas, whatever its columns. Control
+// characters of the list's name and fields are escaped, so that each message is one line.
+TEST(ReadLicence, RefusesWhatItWouldChangeAndEscapesWhatItNames) {
+    const ErrorCase cases[] = {
+        {"461025000000 MHz\n", u"",
+         u":1: '461025000000 MHz' is too high for a frequency "
+         u"(1000000000 MHz or more)"},
+        {"Frequency (MHz)\n461025000000\n", u"",
+         u":2: '461025000000' is too high for a frequency (1000000000 MHz or more) "
+         u"(Frequency (MHz))"},
+        {"Frequency,Bandwidth (MHz)\n461.025,999999999999\n", u"",
+         u":2: '999999999999' is too high for a bandwidth (1000000000 MHz or more)"},
+        {"FR|1|||WQZZ123|A|1|1|FB2||461025000000|\n", u"WQZZ123",
+         u":1: '461025000000' is too high for a frequency (1000000000 MHz or more) "
+         u"(frequency_assigned)"},
+        {"Frequency,Note,Site\n461,025,A\n", u"",
+         u":2: the frequency \"461\" and the next field \"025\" read as 461,025 split by the "
+         u"separator: write 461.025 or quote the number"},
+        {"461.025\n46\x1b[2J1\n", u"", u":2: '46\\x1b[2J1' is not a frequency"},
+        {"\"Freq\nuency\"\nx\n", u"", u":3: 'x' is not a frequency (Freq\\nuency)"},
+    };
+    TempFolder folder;
+#ifdef _WIN32
+    const auto path = folder / "list.csv"; // no name holds a control character there
+    const std::u16string shown = U16(path);
+#else
+    const auto path = folder / "list\x1b[31m\n.csv";
+    const std::u16string shown = U16(folder / "list\\x1b[31m\\n.csv");
+#endif
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.content);
+        WriteBytes(path, c.content);
+        Licence licence;
+        try {
+            (void)ReadLicence(U16(path), c.call_sign, licence);
+            ADD_FAILURE() << "no error";
+        } catch (const LicenceReadError& error) {
+            EXPECT_EQ(error.message(), shown + c.message);
+        }
+    }
+}
+
 TEST(ReadLicence, AMissingFileIsAFileError) {
     TempFolder folder;
     Licence licence;

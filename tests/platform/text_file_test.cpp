@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #ifndef _WIN32
@@ -25,8 +26,9 @@ using testing::WriteBytes;
 // Far beyond any line the tests write.
 constexpr std::size_t kNoLimit = std::size_t{1} << 40;
 
-std::vector<std::u16string> ReadAllLines(const fs::path& path) {
-    TextFileReader reader(U16(path));
+std::vector<std::u16string> ReadAllLines(const fs::path& path,
+                                         LineEnds ends = LineEnds::kLfOrCrLf) {
+    TextFileReader reader(U16(path), ends);
     std::vector<std::u16string> lines;
     std::u16string line;
     while (reader.ReadLine(line, kNoLimit, false) != LineRead::kEnd) {
@@ -99,6 +101,86 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"PartialMark", "\xEF\xBB", {u"\u00EF\u00BB"}},
         LineCase{"NulIsACharacter", std::string("a\0b", 3), {std::u16string(u"a\0b", 3)}}),
     [](const auto& info) { return info.param.name; });
+
+// Lists written by any program: a lone CR ends a line as LF and CR LF do.
+class ReadLinesEndingAnywhere : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(ReadLinesEndingAnywhere, SplitsAtEveryLineEnd) {
+    TempFolder folder;
+    WriteBytes(folder / "f.txt", GetParam().bytes);
+    EXPECT_EQ(ReadAllLines(folder / "f.txt", LineEnds::kAny), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(TextFile, ReadLinesEndingAnywhere,
+                         ::testing::Values(LineCase{"CrOnly", "a\rb\rc", {u"a", u"b", u"c"}},
+                                           LineCase{"CrLfIsOneEnd", "a\r\nb\r\n", {u"a", u"b"}},
+                                           LineCase{
+                                               "Mixed", "a\rb\nc\r\nd\r", {u"a", u"b", u"c", u"d"}},
+                                           LineCase{"CrCrLf", "a\r\r\nb", {u"a", u"", u"b"}},
+                                           LineCase{"LfCr", "a\n\rb", {u"a", u"", u"b"}},
+                                           LineCase{"CtrlZAfterCr", "a\r\x1A\nb", {u"a"}}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(TextFileReader, CrEndingABlockAndLfStartingTheNextAreOneLineEnd) {
+    TempFolder folder;
+    const std::string first(kTextFileBlockSize - 1, 'x');
+    WriteBytes(folder / "f.txt", first + "\r\nb");
+    const auto lines = ReadAllLines(folder / "f.txt", LineEnds::kAny);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1], u"b");
+}
+
+// A cut line is given as soon as it passes the limit; the next read skips the rest of it.
+TEST(TextFileReader, CutLineThenTheLinesAfterIt) {
+    TempFolder folder;
+    const std::size_t length = 5 * kTextFileBlockSize;
+    for (const LineEnds ends : {LineEnds::kLfOrCrLf, LineEnds::kAny}) {
+        WriteBytes(folder / "f.txt", std::string(length, 'x') + "\r\nnext\rsame\n\x1A tail");
+        TextFileReader reader(U16(folder / "f.txt"), ends);
+        std::u16string line;
+        EXPECT_EQ(reader.ReadLine(line, 10, false), LineRead::kCut);
+        EXPECT_EQ(line, u"xxxxxxxxxx");
+        std::vector<std::u16string> rest;
+        while (reader.ReadLine(line, 10, false) != LineRead::kEnd) {
+            rest.push_back(line);
+        }
+        EXPECT_EQ(rest, (ends == LineEnds::kAny ? std::vector<std::u16string>{u"next", u"same"}
+                                                : std::vector<std::u16string>{u"nextsame"}));
+    }
+}
+
+#ifdef __linux__
+// The bytes this process has read so far, as the kernel counts them.
+std::size_t BytesReadSoFar() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    std::size_t value = 0;
+    while (io >> key >> value) {
+        if (key == "rchar:") {
+            return value;
+        }
+    }
+    return 0;
+}
+
+// A reader that refuses a long line never reads the rest of it: the time to refuse a huge line
+// is that of the limit, not of the line.
+TEST(TextFileReader, CutLineIsGivenBeforeTheRestIsRead) {
+    if (BytesReadSoFar() == 0) {
+        GTEST_SKIP() << "/proc/self/io gives no count of bytes read";
+    }
+    TempFolder folder;
+    constexpr std::size_t kLength = 64 * 1024 * 1024;
+    WriteBytes(folder / "long.txt", std::string(kLength, 'x'));
+    for (const bool trim : {false, true}) {
+        TextFileReader reader(U16(folder / "long.txt"));
+        std::u16string line;
+        const std::size_t before = BytesReadSoFar();
+        EXPECT_EQ(reader.ReadLine(line, 65536, trim), LineRead::kCut);
+        EXPECT_LT(BytesReadSoFar() - before, 4 * kTextFileBlockSize) << "trim " << trim;
+    }
+}
+#endif
 
 TEST(TextFileReader, CrLfSplitAcrossReadBlocks) {
     TempFolder folder;
