@@ -18,9 +18,9 @@ void InitShellResources() {
     (void)initialised;
 }
 
-LogoLabel::LogoLabel(QWidget* parent) : QLabel(parent) {
-    DrawLogo();
-}
+// The logo is drawn when it is first painted: the window is built before the licensing warning
+// shows, and the warning does not need it.
+LogoLabel::LogoLabel(QWidget* parent) : QLabel(parent) {}
 
 void LogoLabel::DrawLogo() {
     setPixmap(VessikLogo(palette().color(backgroundRole()), devicePixelRatioF()));
@@ -34,8 +34,8 @@ void LogoLabel::changeEvent(QEvent* event) {
 }
 
 void LogoLabel::paintEvent(QPaintEvent* event) {
-    // The window may have moved to a screen of another scale since the logo was drawn.
-    if (!qFuzzyCompare(pixmap().devicePixelRatio(), devicePixelRatioF())) {
+    // Drawn the first time, and again when the window has moved to a screen of another scale.
+    if (pixmap().isNull() || !qFuzzyCompare(pixmap().devicePixelRatio(), devicePixelRatioF())) {
         DrawLogo();
     }
     QLabel::paintEvent(event);

@@ -20,8 +20,8 @@ inline constexpr QSize kLogoSize{84, 36};
 // and readable on `background`.
 QPixmap VessikLogo(const QColor& background, qreal device_pixel_ratio = 1.0);
 
-// The logo as a picture on the window: drawn again when the colours or the screen's scale
-// change.
+// The logo as a picture on the window: drawn when first painted, and again when the colours or
+// the screen's scale change.
 class LogoLabel final : public QLabel {
 public:
     explicit LogoLabel(QWidget* parent = nullptr);
