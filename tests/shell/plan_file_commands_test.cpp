@@ -3,11 +3,12 @@
 #include "channel_plan/memory_cell_store.h"
 #include "common/pdf_text.h"
 #include "common/temp_folder.h"
+#include "common/test_data.h"
+#include "common/window_fixture.h"
 #include "exchange/frequency_file.h"
 #include "shell/channel_grid_model.h"
 #include "shell/plan_file_commands.h"
 #include "shell/recent_files.h"
-#include "window_fixture.h"
 
 #include <QCryptographicHash>
 #include <QMenu>
@@ -23,7 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kData = fs::path(RZE_TEST_DATA_DIR);
-const fs::path kReferencePreset = kData / "usa_standard.cfg";
 
 QString Q(const fs::path& path) {
     return QString::fromStdU16String(path.u16string());
