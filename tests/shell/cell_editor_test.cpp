@@ -1,6 +1,6 @@
 // The cell editor of the channel table: open in the current cell without a key, its text in the
 // cell at once, and commands that move or write the cell keep the editor showing the cell.
-#include "window_fixture.h"
+#include "common/window_fixture.h"
 
 #include <QFile>
 #include <QPlainTextEdit>
@@ -14,10 +14,9 @@ protected:
     void SetUp() override { ShowActive(); }
 
     QLineEdit& Editor() {
-        QLineEdit* editor = window_.Grid().OpenEditor();
-        EXPECT_NE(editor, nullptr);
-        EXPECT_EQ(KeyTarget(), editor) << "the editor should have the keyboard focus";
-        return *editor;
+        QLineEdit& editor = WindowTest::Editor();
+        EXPECT_EQ(KeyTarget(), &editor) << "the editor should have the keyboard focus";
+        return editor;
     }
     int EditorRow() { return window_.Grid().OpenEditorRow(); }
 };

@@ -1,10 +1,10 @@
 // The table's "Saved as" column: beside each frequency, the channel under which Save would write
 // it, as the receiver names it, following every edit; the cursor never enters it.
 #include "channel_plan/text_routines.h"
+#include "common/window_fixture.h"
 #include "exchange/channel_names.h"
 #include "exchange/receiver_channels.h"
 #include "shell/channel_grid_model.h"
-#include "window_fixture.h"
 
 #include <QHeaderView>
 #include <functional>
@@ -20,12 +20,6 @@ constexpr int kNameColumn = ChannelGridModel::kReceiverChannelColumn;
 class ChannelColumnTest : public WindowTest {
 public:
     void SetUp() override { ShowActive(); }
-
-    // Keys go to whatever has the focus, as the user's would.
-    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(KeyTarget(), key, modifiers);
-    }
-    void Type(const char* text) { QTest::keyClicks(KeyTarget(), text); }
 
     QString Name(int row) {
         const QAbstractItemModel& model = *window_.Grid().model();

@@ -3,7 +3,7 @@
 // keys go after a menu, what the table shows after a command, and the status bar's file name.
 #include "base/number_separators.h"
 #include "base/unicode.h"
-#include "window_fixture.h"
+#include "common/window_fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,34 +25,13 @@
 namespace rze::testing {
 namespace {
 
-class EditingTest : public WindowTest {
+class EditingTest : public WindowFileTest {
 public:
     void SetUp() override { ShowActive(); }
 
-    // Keys go to whatever has the focus, as the user's would.
-    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(KeyTarget(), key, modifiers);
-    }
-    void Type(const char* text) { QTest::keyClicks(KeyTarget(), text); }
-    int CurrentRow() { return window_.Cells().CurrentRow(); }
-
-    QString PathOf(const char* name) const {
-        return QDir::toNativeSeparators(folder_.filePath(name));
-    }
-    static void WriteAll(const QString& path, const QByteArray& bytes) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
-    static QByteArray ReadAll(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
     // The first channel row the table shows.
     int TopRow() { return window_.Grid().rowAt(0); }
     QLabel& FileNameLabel() { return *window_.findChild<QLabel*>(QStringLiteral("FileName")); }
-
-    QTemporaryDir folder_;
 };
 
 // A command run from the keyboard, with what it needs set up first.

@@ -1,8 +1,8 @@
 // The general error report, the program title it shows, and Qt's real file dialog as the
 // window's dialogs set it up: the folder it starts in and a file list that never opens a file.
 #include "base/errors.h"
-#include "fake_services.h"
-#include "modal_answer.h"
+#include "common/fake_services.h"
+#include "common/modal_answer.h"
 #include "shell/error_report.h"
 #include "shell/file_dialogs.h"
 

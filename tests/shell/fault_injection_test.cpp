@@ -5,8 +5,8 @@
 #include "channel_plan/channel_table.h"
 #include "channel_plan/text_routines.h"
 #include "common/failing_file_ops.h"
+#include "common/startup_fixture.h"
 #include "shell/log_memo.h"
-#include "startup_fixture.h"
 
 #include <QAction>
 #include <QPlainTextEdit>
@@ -58,21 +58,6 @@ protected:
     TfRiri_UHF_Radio& StartWith(const FileOps& ops) {
         file_ops_ = &ops;
         return Start();
-    }
-
-    QAction& Item(const char* name) const {
-        return *window_->findChild<QAction*>(QString::fromLatin1(name));
-    }
-
-    std::u16string Row(int row) const { return RowText(window_->Cells(), row); }
-
-    static std::vector<std::string> Entries(const fs::path& folder) {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder)) {
-            names.push_back(entry.path().filename().string());
-        }
-        std::sort(names.begin(), names.end());
-        return names;
     }
 };
 

@@ -1,6 +1,6 @@
 // Open, Save and Import from clipboard on the real window: the dialogs they show, the bytes
 // they read and write, and what table, status line and error box hold after a failure.
-#include "window_fixture.h"
+#include "common/window_fixture.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -32,30 +32,13 @@ QByteArray USAStandardBytes() {
     return bytes;
 }
 
-class FileCommandTest : public WindowTest {
+class FileCommandTest : public WindowFileTest {
 protected:
-    QString PathOf(const char* name) const {
-        return QDir::toNativeSeparators(folder_.filePath(name));
-    }
-
-    static QByteArray ReadAll(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    static void WriteAll(const QString& path, const QByteArray& bytes) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
-
     void ExpectRows(std::initializer_list<std::pair<int, std::u16string>> rows) {
         for (const auto& [row, text] : rows) {
             EXPECT_EQ(Row(row), text) << "row " << row;
         }
     }
-
-    QTemporaryDir folder_;
 };
 
 TEST_F(FileCommandTest, SaveOfUSAStandardWritesTheTwentySevenLines) {

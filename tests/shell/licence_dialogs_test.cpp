@@ -1,5 +1,5 @@
 // The licence check's own dialogs, answered from inside their modal loops as a user would.
-#include "modal_answer.h"
+#include "common/modal_answer.h"
 #include "shell/licence_dialogs.h"
 
 #include <QAbstractButton>

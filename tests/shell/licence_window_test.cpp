@@ -4,8 +4,9 @@
 // fixture site_a.cfg (M1 to M6 in rows 1 to 6 once opened); the findings expected were worked
 // out by hand, the same as rze's on the same files.
 #include "channel_plan/channel_table.h"
+#include "common/fake_services.h"
 #include "common/pdf_text.h"
-#include "fake_services.h"
+#include "common/test_data.h"
 #include "licence/licence_check.h"
 #include "profile/profile_file.h"
 #include "profile/settings_store.h"
@@ -76,7 +77,7 @@ const QString kM5 =
 const QString kM6 =
     QStringLiteral("M6 469.9750: not on the licence (nearest 469.98125, 6.25 kHz away)");
 
-class LicenceWindowTest : public ::testing::Test {
+class LicenceWindowTest : public ::testing::Test, public FakeWindowServices {
 public:
     LicenceWindowTest()
         : window_(
@@ -113,10 +114,6 @@ public:
     }
     QString Log() { return window_.LogMemo().toPlainText(); }
 
-    FakeFileDialogs dialogs_;
-    RecordingErrorReporter errors_;
-    FakeClipboard clipboard_;
-    FakeUnsavedChangesQuestion question_;
     FakeLicenceQuestions questions_;
     TfRiri_UHF_Radio window_;
 };
@@ -232,8 +229,7 @@ TEST_F(LicenceWindowTest, SheetAndComparisonShowTheFindingsToo) {
     }
 
     // site_a.cfg against the reference preset: M3 differs and is off the licence.
-    dialogs_.Choose(QString::fromStdString(
-        (std::filesystem::path(RZE_TEST_DATA_DIR) / "usa_standard.cfg").string()));
+    dialogs_.Choose(QString::fromStdString(kReferencePreset.string()));
     Item("Compare1")->trigger();
     ASSERT_TRUE(errors_.shown.isEmpty()) << errors_.shown.join(u'\n').toStdString();
     const QString tooltip = Cell(3, Qt::ToolTipRole).toString();

@@ -1,6 +1,6 @@
 // The menus: their items, captions and shortcuts, and that each item runs its command from the
 // menu and from its shortcut, also while a cell is being edited or the log box has the focus.
-#include "window_fixture.h"
+#include "common/window_fixture.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -4,13 +4,14 @@
 #include "common/pdf_text.h"
 #include "common/sheet_pages.h"
 #include "common/temp_folder.h"
+#include "common/test_data.h"
+#include "common/window_fixture.h"
 #include "exchange/frequency_file.h"
 #include "profile/licence_settings_store.h"
 #include "shell/channel_grid_model.h"
 #include "shell/licence_checking.h"
 #include "shell/plan_file_commands.h"
 #include "shell/recent_files.h"
-#include "window_fixture.h"
 
 #include <QCryptographicHash>
 #include <QMenu>
@@ -27,7 +28,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kData = fs::path(RZE_TEST_DATA_DIR);
-const fs::path kReferencePreset = kData / "usa_standard.cfg";
 
 QString Q(const fs::path& path) {
     return QString::fromStdU16String(path.u16string());

@@ -3,12 +3,12 @@
 // write its settings.
 #include "base/unicode.h"
 #include "channel_plan/channel_table.h"
-#include "modal_answer.h"
+#include "common/modal_answer.h"
+#include "common/startup_fixture.h"
 #include "platform/ansi_code_page.h"
 #include "shell/log_memo.h"
 #include "shell/startup_services.h"
 #include "shell/warning_dialog.h"
-#include "startup_fixture.h"
 
 #include <QAction>
 #include <QDir>
@@ -32,14 +32,8 @@ const std::array<std::u16string, 15> kPresetRows = {
     u"464.6250", u"464.6500", u"464.7000", u"464.7250", u"464.7500",
 };
 
-// A frame well inside the offscreen platform's 800 x 600 screen.
-const char* const kStoredFrame = "[FORM]\r\nLeft=37\r\nTop=53\r\nWidth=601\r\nHeight=457\r\n";
-const QRect kStoredRect(37, 53, 601, 457);
-
 class StartupSequenceTest : public StartupTest {
 protected:
-    std::u16string Row(int row) const { return RowText(window_->Cells(), row); }
-
     void ExpectPreset() const {
         for (int row = 1; row <= 15; ++row) {
             EXPECT_EQ(Row(row), kPresetRows[row - 1]) << "row " << row;

@@ -1,7 +1,7 @@
 // The status line, the activity log with its 250/225 bound, and the log hook.
+#include "common/window_fixture.h"
 #include "shell/generic_logger.h"
 #include "shell/log_memo.h"
-#include "window_fixture.h"
 
 #include <QPlainTextEdit>
 #include <QStringList>

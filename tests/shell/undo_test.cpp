@@ -1,6 +1,6 @@
 // Undo and redo of the table's changes, Escape in the cell editor, the title's "*" and the
 // table's own paste and copy, on the real window with its keys.
-#include "window_fixture.h"
+#include "common/window_fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,15 +16,6 @@ class UndoTest : public WindowTest {
 protected:
     void SetUp() override { ShowActive(); }
 
-    QLineEdit& Editor() {
-        QLineEdit* editor = window_.Grid().OpenEditor();
-        EXPECT_NE(editor, nullptr);
-        return *editor;
-    }
-    // Keys go to whatever has the focus, as the user's would.
-    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(KeyTarget(), key, modifiers);
-    }
     void Undo() { Press(Qt::Key_Z, Qt::ControlModifier); }
     void Redo() { Press(Qt::Key_Y, Qt::ControlModifier); }
     // Types at the end of the current cell's text.
@@ -32,8 +23,6 @@ protected:
         Press(Qt::Key_End);
         QTest::keyClicks(KeyTarget(), text);
     }
-    int CurrentRow() { return window_.Cells().CurrentRow(); }
-
     std::vector<std::u16string> Rows() {
         std::vector<std::u16string> rows;
         for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {

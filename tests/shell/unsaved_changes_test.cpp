@@ -1,10 +1,11 @@
 // Unsaved changes: the question asked when the window closes or Open would replace a changed
 // plan, each of its answers, what counts as unchanged (start-up, a failed read, undoing back),
 // and plans of 18 and 19 rows that keep their bytes through Save and Open.
-#include "modal_answer.h"
+#include "common/modal_answer.h"
+#include "common/startup_fixture.h"
+#include "common/test_data.h"
+#include "common/window_fixture.h"
 #include "shell/unsaved_changes_question.h"
-#include "startup_fixture.h"
-#include "window_fixture.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -21,8 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kStoredFrame = "[FORM]\r\nLeft=37\r\nTop=53\r\nWidth=601\r\nHeight=457\r\n";
-
 class UnsavedChangesTest : public StartupTest {
 protected:
     // Starts with `plan` as the remembered file holding `bytes`.
@@ -33,14 +32,8 @@ protected:
         return Start();
     }
     // The remembered file holds the preset as Save writes it.
-    TfRiri_UHF_Radio& StartWithPreset() {
-        return StartWithPlan(ReadBytes(fs::path(RZE_TEST_DATA_DIR) / "usa_standard.cfg"));
-    }
+    TfRiri_UHF_Radio& StartWithPreset() { return StartWithPlan(ReadBytes(kReferencePreset)); }
 
-    QAction& Item(const char* name) const {
-        return *window_->findChild<QAction*>(QString::fromLatin1(name));
-    }
-    std::u16string Row(int row) const { return RowText(window_->Cells(), row); }
     void SetRow(int row, const std::u16string& text) { SetRowText(window_->Cells(), row, text); }
     QString PlanPath() const { return QString::fromStdString(DocumentText("plan.cfg")); }
     bool SettingsWritten() const {
@@ -290,16 +283,11 @@ TEST(UnsavedChangesBox, GivesTheButtonPressed) {
 
 // ---- Plans of 18 and 19 rows through Save and Open ----
 
-class RoundTripTest : public WindowTest, public ::testing::WithParamInterface<int> {
+class RoundTripTest : public WindowFileTest, public ::testing::WithParamInterface<int> {
 protected:
-    QString PathOf(const char* name) const {
-        return QDir::toNativeSeparators(folder_.filePath(name));
-    }
     std::string Bytes(const char* name) const {
         return ReadBytes(fs::path(folder_.filePath(name).toStdString()));
     }
-
-    QTemporaryDir folder_;
 };
 
 // Saved, opened and saved again, the plan keeps its rows and its file its bytes. Up to 18 rows

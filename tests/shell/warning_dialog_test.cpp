@@ -1,6 +1,6 @@
 // The licensing warning: its exact text line by line, its button, sizes and anchors, and how it
 // closes.
-#include "modal_answer.h"
+#include "common/modal_answer.h"
 #include "shell/warning_dialog.h"
 
 #include <QApplication>

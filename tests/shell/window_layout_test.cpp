@@ -1,7 +1,7 @@
 // The main window's parts, their sizes and places, its title and its minimum size.
+#include "common/window_fixture.h"
 #include "shell/channel_grid_model.h"
 #include "support/version_info.h"
-#include "window_fixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>

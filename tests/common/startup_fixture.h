@@ -1,7 +1,8 @@
 #pragma once
 
+#include "channel_plan/channel_table.h"
+#include "common/fake_services.h"
 #include "common/temp_folder.h"
-#include "fake_services.h"
 #include "platform/qt/qt_screen_info.h"
 #include "platform/qt/qt_volume_query.h"
 #include "platform/special_folders.h"
@@ -10,6 +11,8 @@
 #include "shell/startup_services.h"
 #include "support/path_routines.h"
 
+#include <QAction>
+#include <QRect>
 #include <QString>
 #include <QTest>
 #include <QWindow>
@@ -60,6 +63,12 @@ private:
     QtVolumeQuery real_;
 };
 
+// A frame well inside the offscreen platform's 800 x 600 screen, as settings text and as the
+// window's frame.
+inline constexpr const char* kStoredFrame =
+    "[FORM]\r\nLeft=37\r\nTop=53\r\nWidth=601\r\nHeight=457\r\n";
+inline const QRect kStoredRect(37, 53, 601, 457);
+
 // The window as the warning found it.
 struct WarningRecord {
     int shown = 0;
@@ -68,7 +77,7 @@ struct WarningRecord {
     QString status;
 };
 
-class StartupTest : public ::testing::Test {
+class StartupTest : public ::testing::Test, public FakeWindowServices {
 public:
     StartupTest() {
         folders_.local_app_data = U16(app_data_.path());
@@ -98,6 +107,11 @@ public:
 
     // The window's frame as the settings keep it.
     QRect Frame() const { return window_->frameGeometry(); }
+
+    std::u16string Row(int row) const { return RowText(window_->Cells(), row); }
+    QAction& Item(const char* name) const {
+        return *window_->findChild<QAction*>(QString::fromLatin1(name));
+    }
 
     std::filesystem::path SettingsFile() const {
         return app_data_.path() / "Vessik" / "RiriZazozErozide" / "Settings.ini";
@@ -145,10 +159,6 @@ public:
                                  show_warning_();
                              }};
 
-    FakeFileDialogs dialogs_;
-    RecordingErrorReporter errors_;
-    FakeClipboard clipboard_;
-    FakeUnsavedChangesQuestion question_;
     // The file calls of the next window started; they must outlive it.
     const FileOps* file_ops_ = &SystemFileOps();
     std::unique_ptr<TfRiri_UHF_Radio> window_;

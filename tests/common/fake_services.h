@@ -120,4 +120,13 @@ private:
     std::deque<bool> replace_answers_;
 };
 
+// The stand-ins that a window test gives the main window, for fixtures to inherit: the window,
+// a member of the fixture, is made after them and ends before them.
+struct FakeWindowServices {
+    FakeFileDialogs dialogs_;
+    RecordingErrorReporter errors_;
+    FakeClipboard clipboard_;
+    FakeUnsavedChangesQuestion question_;
+};
+
 } // namespace rze::testing
