@@ -29,6 +29,10 @@ namespace {
 // The size of the blocks in which standard input is read.
 constexpr std::size_t kInputBlockSize = 64 * 1024;
 
+// The numbers left out that are named one by one; the rest are counted, so that an input of
+// millions of numbers gives a message a person can read.
+constexpr std::int64_t kNamedLeftOut = 20;
+
 // "rze: standard input: left out number 2 "50": outside 100 to 1000 MHz".
 void ReportLeftOut(std::ostream& err, std::int64_t number, std::u16string_view token,
                    const std::u16string& reason) {
@@ -37,14 +41,18 @@ void ReportLeftOut(std::ostream& err, std::int64_t number, std::u16string_view t
         << '\n';
 }
 
-// Names each number the import leaves out as it is read, with how the locale reads it where a
-// "." explains it, and keeps the numbers placed in rows, to name those that Save leaves out.
+// Names each number the import leaves out as it is read (the first kNamedLeftOut; the others
+// are counted), with how the locale reads it where a "." explains it, and keeps the numbers
+// placed in rows, to name those that Save leaves out.
 class LeftOutReport {
 public:
     explicit LeftOutReport(std::ostream& err) : err_(err) {}
 
     void Take(const ImportedNumber& taken) {
         using Outcome = ImportedNumber::Outcome;
+        if (taken.outcome != Outcome::kPlaced && ++left_out_ > kNamedLeftOut) {
+            return;
+        }
         switch (taken.outcome) {
         case Outcome::kPlaced:
             placed_[static_cast<std::size_t>(taken.row - kFirstChannelRow)] = {
@@ -64,6 +72,14 @@ public:
         }
     }
 
+    // "rze: standard input: left out 12 more numbers", for those not named.
+    void ReportUncounted() const {
+        if (left_out_ > kNamedLeftOut) {
+            err_ << "rze: " << kStandardInputName << ": left out " << left_out_ - kNamedLeftOut
+                 << " more numbers\n";
+        }
+    }
+
     // The rows that Save leaves out, once the table is filled.
     void ReportUnsaved(const CellStore& store) const {
         for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
@@ -77,6 +93,7 @@ public:
 
 private:
     std::ostream& err_;
+    std::int64_t left_out_ = 0;
     std::array<std::pair<std::int64_t, std::u16string>, kLastChannelRow> placed_{};
 };
 
@@ -118,6 +135,7 @@ int RunImport(const Invocation& call) {
         ReportError(call.err, kStandardInputName, error);
         return 1;
     }
+    report.ReportUncounted();
     report.ReportUnsaved(store);
     if (CountValidRows(store) == 0) {
         ReportNothingToWrite(call.err, kStandardInputName, call.operands[0]);

@@ -406,8 +406,19 @@ TEST_F(RzeToolTest, ImportNamesEveryNumberItLeavesOut) {
         std::string err;
         std::vector<std::string> table; // after a written plan
     };
+    std::string many_out;
+    std::string many_err;
+    for (int i = 1; i <= 23; ++i) {
+        many_out += "70 ";
+        if (i <= 20) {
+            many_err +=
+                in + "left out number " + std::to_string(i) + " \"70\": outside 100 to 1000 MHz\n";
+        }
+    }
+    many_err += in + "left out 3 more numbers\n";
     const Case cases[] = {
         {dot, "462.5\n", 0, "", {"462.5000"}},
+        {dot, many_out + "461.025\n", 0, many_err, {"461.0250"}},
         {dot,
          "50 461.025 900 1200\n",
          0,
