@@ -40,7 +40,7 @@ QList<QAction*> BuildMenuBar(QMenuBar& bar, const std::vector<MenuDefinition>& m
         // windowing system has yet to take the menu down and give the keys back to the window.
         // The command runs once that is done, so that a dialog it opens gets the keys.
         auto closing = std::make_shared<bool>(false);
-        QObject::connect(menu, &QMenu::aboutToHide, menu, [closing] {
+        QObject::connect(menu, &QMenu::aboutToHide, menu, [menu, closing] {
             *closing = true;
             QTimer::singleShot(0, menu, [closing] { *closing = false; });
         });
