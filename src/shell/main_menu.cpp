@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
+#include <memory>
 
 namespace rze {
 
@@ -34,6 +36,14 @@ QList<QAction*> BuildMenuBar(QMenuBar& bar, const std::vector<MenuDefinition>& m
     for (const MenuDefinition& definition : menus) {
         QMenu* menu = bar.addMenu(definition.caption);
         menu->setObjectName(QString::fromLatin1(definition.name));
+        // A command chosen in the menu is handed over while the menu is still closing: the
+        // windowing system has yet to take the menu down and give the keys back to the window.
+        // The command runs once that is done, so that a dialog it opens gets the keys.
+        auto closing = std::make_shared<bool>(false);
+        QObject::connect(menu, &QMenu::aboutToHide, menu, [menu, closing] {
+            *closing = true;
+            QTimer::singleShot(0, menu, [closing] { *closing = false; });
+        });
         for (const MenuItemDefinition& item : definition.items) {
             if (item.separator_before) {
                 menu->addSeparator();
@@ -41,7 +51,13 @@ QList<QAction*> BuildMenuBar(QMenuBar& bar, const std::vector<MenuDefinition>& m
             QAction* action = menu->addAction(item.caption);
             action->setObjectName(QString::fromLatin1(item.name));
             action->setShortcuts(item.keys);
-            QObject::connect(action, &QAction::triggered, &bar, [run = item.run] { run(); });
+            QObject::connect(action, &QAction::triggered, &bar, [&bar, closing, run = item.run] {
+                if (*closing) {
+                    QTimer::singleShot(0, &bar, run);
+                } else {
+                    run();
+                }
+            });
             if (item.made) {
                 item.made(*action);
             }

@@ -9,6 +9,7 @@
 #include "log_memo.h"
 #include "main_menu.h"
 #include "menu_key_pass_through.h"
+#include "modal_focus.h"
 #include "plan_file_commands.h"
 #include "platform/qt/qt_text.h"
 #include "recent_files.h"
@@ -97,6 +98,7 @@ TfRiri_UHF_Radio::TfRiri_UHF_Radio(Services services, QWidget* parent)
     AddPageKeys(*this, *page_control_, *grid_, *log_memo_);
     // The table has the focus when the window opens, so typing goes straight into a cell.
     grid_->setFocus();
+    new ModalFocus(*grid_, this);
 
     resize(kLayoutClientWidth, kLayoutClientHeight + menuBar()->sizeHint().height());
     ApplyMinimumSize();
