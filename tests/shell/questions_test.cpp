@@ -84,7 +84,9 @@ TEST_F(EditSaysTest, PackWithNothingToDropSaysHowManyChannelsItHolds) {
 
 // Row 27 is never examined by Pack: a text it keeps there is not named as dropped.
 TEST_F(EditSaysTest, PackDoesNotNameTheRowItKeeps) {
-    FillRows(1, 26, u"46");
+    for (int row = 1; row <= 26; ++row) {
+        SetRowText(window_.Cells(), row, u"450");
+    }
     SetRows({{27, u"x"}});
     Item("PacK1")->trigger();
     EXPECT_EQ(window_.StatusText(), QStringLiteral("Packed 26 channels"));
@@ -178,7 +180,7 @@ TEST(ListQuestions, SaveLeavingOutListsTheRowsAndEachButtonDecides) {
     MessageBoxUnsavedChangesQuestion question(&parent, QStringLiteral("Ririzazozerozide"));
     const std::vector<std::u16string> rows{u"row 2 \"abc\" (not a number)",
                                            u"row 5 \"900\" (outside 100 to 800 MHz)"};
-    for (const QString press : {QStringLiteral("&Save"), QStringLiteral("&Cancel")}) {
+    for (const QString& press : {QStringLiteral("&Save"), QStringLiteral("&Cancel")}) {
         ListedQuestion seen;
         const ModalAnswer user([&] { seen = ReadAndAnswer(press); });
         EXPECT_EQ(question.SaveLeavingOut(u"/plans/site-a.cfg", rows),
@@ -198,7 +200,7 @@ TEST(ListQuestions, SaveWithFindingsListsThem) {
     DialogLicenceQuestions questions(&parent);
     const QStringList findings{QStringLiteral("M3 462.5000: not on the licence"),
                                QStringLiteral("M5 464.5500: not on the licence")};
-    for (const QString press : {QStringLiteral("&Save"), QStringLiteral("&Cancel")}) {
+    for (const QString& press : {QStringLiteral("&Save"), QStringLiteral("&Cancel")}) {
         ListedQuestion seen;
         const ModalAnswer user([&] { seen = ReadAndAnswer(press); });
         EXPECT_EQ(questions.SaveWithFindings(findings), press == QStringLiteral("&Save"));
