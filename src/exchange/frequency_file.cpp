@@ -2,6 +2,7 @@
 
 #include "base/errors.h"
 #include "base/escaped_controls.h"
+#include "base/list_of.h"
 #include "base/text_basics.h"
 #include "channel_names.h"
 #include "channel_plan/channel_table.h"
@@ -234,22 +235,6 @@ void OpenFrequencyList(CellStore& store, const std::u16string& path, StatusSink&
         OpenFrequencyList(store, path, status, &recorder);
     });
 }
-
-namespace {
-
-// "a", "a and b", "a, b and c".
-std::u16string ListOf(const std::vector<std::u16string>& items) {
-    std::u16string text;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i > 0) {
-            text += i + 1 == items.size() ? u" and " : u", ";
-        }
-        text += items[i];
-    }
-    return text;
-}
-
-} // namespace
 
 std::vector<std::u16string> RowsSaveLeavesOut(const CellStore& store) {
     std::vector<std::u16string> rows;

@@ -1,18 +1,24 @@
 #include "edit_commands.h"
 
+#include "base/list_of.h"
+#include "base/text_basics.h"
 #include "channel_plan/channel_table.h"
 #include "clipboard_source.h"
 #include "exchange/clipboard_import.h"
+#include "exchange/frequency_file.h"
 #include "table_history.h"
+
+#include <algorithm>
 
 namespace rze {
 
 EditCommands::EditCommands(CellStore& cells, TableHistory& history, ClipboardSource& clipboard,
                            StatusSink& status,
                            std::function<void(const std::function<void()>&)> run,
-                           std::function<void()> show_top)
+                           std::function<void()> show_top,
+                           std::function<void(const std::u16string&)> log)
     : cells_(cells), history_(history), clipboard_(clipboard), status_(status),
-      run_(std::move(run)), show_top_(std::move(show_top)) {}
+      run_(std::move(run)), show_top_(std::move(show_top)), log_(std::move(log)) {}
 
 MenuItemDefinition EditCommands::Row(const char* name, const QString& caption,
                                      QList<QKeySequence> keys, void (EditCommands::*command)(),
@@ -64,11 +70,31 @@ void EditCommands::USAStandard() {
 }
 
 void EditCommands::MoveUp() {
-    Change(QStringLiteral("Move Up"), [this] { rze::MoveUp(cells_); });
+    Move(QStringLiteral("Move Up"), -1);
 }
 
 void EditCommands::MoveDown() {
-    Change(QStringLiteral("Move Down"), [this] { rze::MoveDown(cells_); });
+    Move(QStringLiteral("Move Down"), 1);
+}
+
+void EditCommands::Move(const QString& name, int step) {
+    const int from = cells_.CurrentRow();
+    const std::u16string direction = step < 0 ? u"up" : u"down";
+    const int edge = step < 0 ? kFirstChannelRow : kLastChannelRow;
+    if (from == edge) {
+        status_.Stat(u"Row " + IntToZeroPadded(from, 0) + u" is the " +
+                     (step < 0 ? u"first" : u"last") + u" row: it cannot move " + direction);
+        return;
+    }
+    Change(name, [this, step] {
+        if (step < 0) {
+            rze::MoveUp(cells_);
+        } else {
+            rze::MoveDown(cells_);
+        }
+    });
+    status_.Stat(u"Moved row " + IntToZeroPadded(from, 0) + u" " + direction + u" to row " +
+                 IntToZeroPadded(cells_.CurrentRow(), 0));
 }
 
 void EditCommands::DeleteLine() {
@@ -77,7 +103,21 @@ void EditCommands::DeleteLine() {
 
 void EditCommands::Pack() {
     show_top_();
+    std::vector<std::u16string> dropped = RowsSaveLeavesOut(cells_);
     Change(QStringLiteral("Pack"), [this] { rze::Pack(cells_); });
+    // Pack never looks at row 27 itself: a text it leaves there, the last row named, stays.
+    const std::size_t kept = RowsSaveLeavesOut(cells_).size();
+    dropped.resize(dropped.size() - std::min(kept, dropped.size()));
+    std::u16string said = u"Packed " + CountOf(CountValidRows(cells_), u"channel", u"channels");
+    if (dropped.empty()) {
+        status_.Stat(said);
+        return;
+    }
+    said += u"; left out " + ListOf(dropped);
+    status_.Stat(said);
+    if (log_) {
+        log_(said);
+    }
 }
 
 void EditCommands::Import() {

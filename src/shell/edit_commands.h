@@ -17,10 +17,12 @@ class TableHistory;
 class EditCommands {
 public:
     // `run` runs a command of the menu with its errors reported; `show_top` makes the table
-    // show row 1 after the command. Everything named must outlive this object.
+    // show row 1 after the command; `log` takes a line for the Log. Everything named must
+    // outlive this object.
     EditCommands(CellStore& cells, TableHistory& history, ClipboardSource& clipboard,
                  StatusSink& status, std::function<void(const std::function<void()>&)> run,
-                 std::function<void()> show_top);
+                 std::function<void()> show_top,
+                 std::function<void(const std::u16string&)> log = {});
 
     // The Edit menu's rows, Pack to Redo, and the File menu's Import from clipboard.
     MenuItems EditRows();
@@ -29,9 +31,12 @@ public:
     void ClearAll();
     void InsertLine();
     void USAStandard();
+    // Move the current row and say where it went, or why it stayed.
     void MoveUp();
     void MoveDown();
     void DeleteLine();
+    // Says how many channels the table holds after it, and names each row it dropped with its
+    // text and why, in the status line and the Log.
     void Pack();
     // Replaces the table with the numbers of the clipboard's text; a clipboard that cannot be
     // read, or a token that is not a number, leaves the table.
@@ -44,6 +49,8 @@ private:
                            void (EditCommands::*command)(), bool separator_before = false);
     // Runs an edit of the table as one undo step.
     void Change(const QString& name, const std::function<void()>& change);
+    // Moves the current row by `step` (-1 up, +1 down) and says what happened.
+    void Move(const QString& name, int step);
 
     CellStore& cells_;
     TableHistory& history_;
@@ -51,6 +58,7 @@ private:
     StatusSink& status_;
     std::function<void(const std::function<void()>&)> run_;
     std::function<void()> show_top_;
+    std::function<void(const std::u16string&)> log_;
 };
 
 } // namespace rze

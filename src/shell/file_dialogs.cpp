@@ -1,5 +1,7 @@
 #include "file_dialogs.h"
 
+#include "platform/qt/desktop_services.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -18,7 +20,8 @@ struct FileType {
     const char* filter;
 };
 constexpr FileType kFrequencyFileTypes[] = {
-    {"Frequency Files (*.cfg)", "Frequency Files (*.cfg)"},
+    // Save adds ".frq" to a name typed without an extension: the first type shows such files too.
+    {"Frequency Files (*.cfg *.frq)", "Frequency Files (*.cfg *.frq)"},
     {"Text Files (*.txt, *.prn, *.csv)", "Text Files (*.txt *.prn *.csv)"},
     {"All Files (*.*)", "All Files (*)"},
 };
@@ -107,9 +110,9 @@ std::unique_ptr<QFileDialog> MakeFileDialog(const FileDialogSetup& setup, QWidge
     // root folder, which holds folders and links only.
     auto dialog = std::make_unique<QFileDialog>(parent, setup.title, QDir::rootPath());
     dialog->setIconProvider(&NameOnlyIconProvider::Instance());
-    // Qt's own dialog looks and behaves the same everywhere, and its list of file types can
-    // show the texts above.
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    // Qt's own dialog can show the texts above in its list of file types; the system's dialog
+    // shows the patterns.
+    dialog->setOption(QFileDialog::DontUseNativeDialog, UseOwnFileDialogs());
     dialog->setOption(QFileDialog::ReadOnly, false);
     if (setup.kind == FileDialogKind::kOpen) {
         dialog->setAcceptMode(QFileDialog::AcceptOpen);

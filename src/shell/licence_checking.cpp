@@ -136,8 +136,13 @@ void LicenceChecking::LicenceList1Click() {
     setup.title = QStringLiteral("Open Licence List");
     setup.filters = QStringList{QStringLiteral("Licence lists (*.csv *.txt *.dat)"),
                                 QStringLiteral("All files (*)")};
-    setup.folder = ToQString(ExtractFilePath(settings_.list));
-    setup.file_name = ToQString(ExtractFileName(settings_.list));
+    // The last list, or the plan's folder, where a site's licence is likely kept.
+    if (settings_.list.empty()) {
+        setup.folder = ToQString(ExtractFilePath(window_.SettingsFN));
+    } else {
+        setup.folder = ToQString(ExtractFilePath(settings_.list));
+        setup.file_name = ToQString(ExtractFileName(settings_.list));
+    }
     const std::optional<FileDialogAnswer> answer = file_dialogs_.Ask(setup);
     if (!answer) {
         return;

@@ -1,6 +1,7 @@
 #include "licence_dialogs.h"
 
 #include "error_report.h"
+#include "list_question.h"
 #include "platform/qt/qt_text.h"
 
 #include <QApplication>
@@ -49,15 +50,17 @@ std::optional<QString> DialogLicenceQuestions::CallSign(const QString& file, con
 }
 
 bool DialogLicenceQuestions::SaveWithFindings(const QStringList& findings) {
-    QMessageBox box(
-        QMessageBox::Warning, ProgramTitle(QApplication::applicationFilePath()),
-        QStringLiteral("The plan has %1 against the licence list. Save it all the same?")
+    ListQuestionSetup setup;
+    setup.title = ProgramTitle(QApplication::applicationFilePath());
+    setup.icon = QMessageBox::Warning;
+    setup.text =
+        QStringLiteral("The plan has %1 against the licence list:")
             .arg(findings.size() == 1 ? QStringLiteral("1 finding")
-                                      : QStringLiteral("%1 findings").arg(findings.size())),
-        QMessageBox::Save | QMessageBox::Cancel, parent_);
-    box.setInformativeText(findings.join(QLatin1Char('\n')));
-    box.setDefaultButton(QMessageBox::Cancel);
-    return box.exec() == QMessageBox::Save;
+                                      : QStringLiteral("%1 findings").arg(findings.size()));
+    setup.question = QStringLiteral("Save it all the same?");
+    setup.items = findings;
+    setup.go_on = QStringLiteral("&Save");
+    return AskListQuestion(setup, parent_);
 }
 
 std::optional<LicenceSettings> DialogLicenceQuestions::BandAndRaster(const LicenceSettings& now) {

@@ -77,9 +77,9 @@ TfRiri_UHF_Radio::TfRiri_UHF_Radio(Services services, QWidget* parent)
         RunMenuCommand(command);
     };
     StatusSink& status = *this;
-    edit_commands_ =
-        std::make_unique<EditCommands>(cells_, *history_, services_.clipboard, status,
-                                       run_menu_command, [this] { ShowTopAfterCommand(); });
+    edit_commands_ = std::make_unique<EditCommands>(
+        cells_, *history_, services_.clipboard, status, run_menu_command,
+        [this] { ShowTopAfterCommand(); }, [this](const std::u16string& line) { Log(line); });
     table_clipboard_ =
         std::make_unique<TableClipboard>(cells_, *grid_, *history_, services_.clipboard, status);
     licence_ = new LicenceChecking(*this, *grid_model_, services_.file_dialogs,
@@ -93,7 +93,8 @@ TfRiri_UHF_Radio::TfRiri_UHF_Radio(Services services, QWidget* parent)
             }
         },
         [this](const std::function<void()>& command) { return RunCommand(command); },
-        [this](const std::u16string& line) { Log(line); }, this);
+        [this](const std::u16string& line) { Log(line); },
+        [this](const std::u16string& text) { Stat(text); }, this);
     BuildMenus();
     AddPageKeys(*this, *page_control_, *grid_, *log_memo_);
     // The table has the focus when the window opens, so typing goes straight into a cell.

@@ -49,7 +49,7 @@ bool PlanDocument::SettleUnsavedChanges() {
     }
     switch (links_.unsaved_changes.Ask(path_)) {
     case UnsavedChangesAnswer::kSave:
-        Save();
+        SaveFile(true);
         // A cancelled save leaves the changes; a failed one has raised.
         return !HasUnsavedChanges();
     case UnsavedChangesAnswer::kDiscard:
@@ -140,6 +140,22 @@ void PlanDocument::ReadFile(const std::u16string& path, bool as_open) {
 }
 
 void PlanDocument::Save() {
+    SaveFile(false);
+}
+
+bool PlanDocument::SaveBeforeShowingTheFile() {
+    links_.history.FinishTyping();
+    if (!HasUnsavedChanges()) {
+        return true;
+    }
+    if (!links_.unsaved_changes.SaveBeforeSheet(path_)) {
+        return false;
+    }
+    Save();
+    return !HasUnsavedChanges();
+}
+
+void PlanDocument::SaveFile(bool on_the_way_out) {
     links_.history.FinishTyping();
     if (!links_.confirm_save()) {
         return;
@@ -154,8 +170,13 @@ void PlanDocument::Save() {
                                                   partly_read_->line)) {
         return;
     }
-    links_.show_top();
     const std::vector<std::u16string> left_out = RowsSaveLeavesOut(links_.cells);
+    // The Log that would name them goes with the window.
+    if (on_the_way_out && !left_out.empty() &&
+        !links_.unsaved_changes.SaveLeavingOut(*path, left_out)) {
+        return;
+    }
+    links_.show_top();
     LastStatus status(links_.status);
     // The step holds what Save's Pack changed.
     links_.history.Change(QStringLiteral("Save"), [this, &path, &status] {

@@ -63,6 +63,9 @@ public:
     void OpenPath(const std::u16string& path);
     // Save with its dialog; the table then counts as unchanged when the file was written.
     void Save();
+    // Before something that shows the file rather than the table (the plan sheet): with
+    // unsaved changes, offers to save them first. True when the file now holds the table.
+    bool SaveBeforeShowingTheFile();
     // The file start-up reads: its rows where the file puts them, no Clear All or Pack.
     void ReadAtStart(const std::u16string& path);
 
@@ -78,6 +81,9 @@ private:
     // file type chosen for the next time and gives the file's path; nothing on cancel.
     std::optional<std::u16string> AskFrequencyFile(FileDialogKind kind, const QString& title,
                                                    int& filter_index);
+    // Save; `on_the_way_out` when the table is about to go (the window closes or another file
+    // opens): rows that Save would leave out are then shown in a question first.
+    void SaveFile(bool on_the_way_out);
     // Reads a frequency list file into the table (Open also empties and packs it). An error is
     // told in the status line and the log with the file and the line where it stopped.
     void ReadFile(const std::u16string& path, bool as_open);

@@ -171,16 +171,14 @@ void PlanFileCommands::ImportCsv() {
     }
 }
 
-void PlanFileCommands::RequireSavedPlan() const {
+bool PlanFileCommands::SettleSavedPlan() const {
     FinishTyping();
-    if (window_.HasUnsavedChanges()) {
-        throw Error(u"The sheet shows the plan as its file holds it: save the table first");
-    }
+    return window_.Document().SaveBeforeShowingTheFile();
 }
 
 PlanSheet PlanFileCommands::CurrentSheet() const {
     PlanSheet sheet = ReadPlanSheet(window_.SettingsFN, QDateTime::currentDateTime());
-    // The table is the saved file (RequireSavedPlan), so its check is the file's.
+    // The table is the saved file (SettleSavedPlan), so its check is the file's.
     if (window_.Licence().HasLicence()) {
         sheet.licence_summary = window_.Licence().StatusText();
         sheet.licence_findings = window_.Licence().FindingLines();
@@ -189,7 +187,9 @@ PlanSheet PlanFileCommands::CurrentSheet() const {
 }
 
 void PlanFileCommands::Print() {
-    RequireSavedPlan();
+    if (!SettleSavedPlan()) {
+        return;
+    }
     const PlanSheet sheet = CurrentSheet();
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(QPageLayout(QPageSize(PageSizeForLocale(QLocale::system())),
@@ -207,7 +207,9 @@ void PlanFileCommands::Print() {
 }
 
 void PlanFileCommands::ExportPdf() {
-    RequireSavedPlan();
+    if (!SettleSavedPlan()) {
+        return;
+    }
     const std::optional<FileDialogAnswer> answer = file_dialogs_.Ask(BesidePlan(
         window_.SettingsFN, FileDialogKind::kSave, QStringLiteral("Export Plan Sheet as PDF"),
         {QStringLiteral("PDF Files (*.pdf)"), QStringLiteral("All Files (*)")},

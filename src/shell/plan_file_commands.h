@@ -49,8 +49,9 @@ public:
 private:
     // Ends the typing in a cell, so that the commands see the table with it.
     void FinishTyping() const;
-    // The sheet describes the file: a table with unsaved changes must be saved first.
-    void RequireSavedPlan() const;
+    // The sheet describes the file: a table with unsaved changes is offered to be saved
+    // first. True when the file holds the table; false when the user cancelled.
+    bool SettleSavedPlan() const;
     // The sheet of the current file, with the licence check's findings when a list is loaded.
     PlanSheet CurrentSheet() const;
 

@@ -1,5 +1,6 @@
 #include "recent_files.h"
 
+#include "base/errors.h"
 #include "platform/file_errors.h"
 #include "platform/qt/qt_text.h"
 #include "profile/recent_files_store.h"
@@ -13,9 +14,10 @@ namespace rze {
 RecentFiles::RecentFiles(const std::u16string& settings_path, const FileOps& file_ops,
                          std::function<void(const std::u16string&)> open,
                          std::function<bool(const std::function<void()>&)> run,
-                         std::function<void(const std::u16string&)> log, QObject* parent)
+                         std::function<void(const std::u16string&)> log,
+                         std::function<void(const std::u16string&)> stat, QObject* parent)
     : QObject(parent), settings_path_(settings_path), file_ops_(file_ops), open_(std::move(open)),
-      run_(std::move(run)), log_(std::move(log)) {}
+      run_(std::move(run)), log_(std::move(log)), stat_(std::move(stat)) {}
 
 MenuItems RecentFiles::MenuRows() {
     static const char* const kNames[kMostRecentFiles] = {
@@ -44,10 +46,18 @@ MenuItems RecentFiles::MenuRows() {
 
 void RecentFiles::OpenRecent(const QString& path) {
     if (!QFileInfo::exists(path)) {
-        // Open reports a file that is not there with the file layer's message.
+        // The error box says what Open would say; the status line and the Log name the file.
         files_.removeAll(path);
         Store();
-        ThrowFileError(kErrorNotFound);
+        try {
+            ThrowFileError(kErrorNotFound);
+        } catch (const Error& error) {
+            const std::u16string named =
+                QFileInfo(path).fileName().toStdU16String() + u": " + error.message() + u".";
+            stat_(named);
+            log_(named);
+            throw;
+        }
     }
     open_(path.toStdU16String());
 }

@@ -21,11 +21,13 @@ class RecentFiles final : public QObject {
 public:
     // `settings_path` names the settings file (empty until start-up knows it: the list is then
     // kept for this run only); `open` opens a file of the list, `run` runs a menu command with
-    // its errors reported, and `log` takes a line for the Log. All must outlive this object.
+    // its errors reported, `log` takes a line for the Log and `stat` a status text. All must
+    // outlive this object.
     RecentFiles(const std::u16string& settings_path, const FileOps& file_ops,
                 std::function<void(const std::u16string&)> open,
                 std::function<bool(const std::function<void()>&)> run,
-                std::function<void(const std::u16string&)> log, QObject* parent);
+                std::function<void(const std::u16string&)> log,
+                std::function<void(const std::u16string&)> stat, QObject* parent);
 
     // The menu's rows: one per file, hidden while there is none.
     MenuItems MenuRows();
@@ -49,6 +51,7 @@ private:
     std::function<void(const std::u16string&)> open_;
     std::function<bool(const std::function<void()>&)> run_;
     std::function<void(const std::u16string&)> log_;
+    std::function<void(const std::u16string&)> stat_;
     QList<QAction*> items_;
     QStringList files_;
     bool loaded_ = false;

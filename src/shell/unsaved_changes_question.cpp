@@ -1,9 +1,13 @@
 #include "unsaved_changes_question.h"
 
+#include "base/text_basics.h"
+#include "channel_plan/row_warning.h"
 #include "error_report.h"
+#include "list_question.h"
 #include "platform/qt/qt_text.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <utility>
@@ -52,6 +56,46 @@ std::unique_ptr<QMessageBox> MakeReplacePartlyReadBox(const QString& title,
     return box;
 }
 
+std::unique_ptr<QDialog> MakeSaveLeavingOutBox(const QString& title,
+                                               const std::u16string& file_name,
+                                               const std::vector<std::u16string>& rows,
+                                               QWidget* parent) {
+    ListQuestionSetup setup;
+    setup.title = title;
+    setup.icon = QMessageBox::Warning;
+    setup.text =
+        QStringLiteral("Save leaves %1 out of %2: %3 no frequency from %4.")
+            .arg(ToQString(CountOf(static_cast<std::int64_t>(rows.size()), u"row", u"rows")),
+                 ToQString(file_name),
+                 rows.size() == 1 ? QStringLiteral("it holds") : QStringLiteral("they hold"),
+                 ToQString(ValidFreqRangeText()));
+    for (const std::u16string& row : rows) {
+        setup.items << ToQString(row);
+    }
+    setup.question = QStringLiteral("Save without them?");
+    setup.go_on = QStringLiteral("&Save");
+    return MakeListQuestion(setup, parent);
+}
+
+std::unique_ptr<QMessageBox>
+MakeSaveBeforeSheetBox(const QString& title, const std::u16string& file_name, QWidget* parent) {
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setIcon(QMessageBox::Question);
+    box->setWindowTitle(title);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(QStringLiteral("The plan sheet shows the plan as its file holds it, and the "
+                                "table has changes that are not saved."));
+    box->setInformativeText(
+        file_name.empty() ? QStringLiteral("Save them first?")
+                          : QStringLiteral("Save them to %1 first?").arg(ToQString(file_name)));
+    box->setStandardButtons(QMessageBox::Save | QMessageBox::Cancel);
+    box->button(QMessageBox::Save)->setText(QStringLiteral("&Save"));
+    box->button(QMessageBox::Cancel)->setText(QStringLiteral("&Cancel"));
+    box->setDefaultButton(QMessageBox::Save);
+    box->setEscapeButton(QMessageBox::Cancel);
+    return box;
+}
+
 MessageBoxUnsavedChangesQuestion::MessageBoxUnsavedChangesQuestion(QWidget* parent, QString title)
     : parent_(parent), title_(title.isEmpty() ? ProgramTitle(QApplication::applicationFilePath())
                                               : std::move(title)) {}
@@ -75,6 +119,18 @@ bool MessageBoxUnsavedChangesQuestion::ReplacePartlyRead(const std::u16string& f
         MakeReplacePartlyReadBox(title_, file_name, channels, line, parent_);
     box->exec();
     return box->standardButton(box->clickedButton()) == QMessageBox::Yes;
+}
+
+bool MessageBoxUnsavedChangesQuestion::SaveLeavingOut(const std::u16string& file_name,
+                                                      const std::vector<std::u16string>& rows) {
+    const std::unique_ptr<QDialog> box = MakeSaveLeavingOutBox(title_, file_name, rows, parent_);
+    return box->exec() == QDialog::Accepted;
+}
+
+bool MessageBoxUnsavedChangesQuestion::SaveBeforeSheet(const std::u16string& file_name) {
+    const std::unique_ptr<QMessageBox> box = MakeSaveBeforeSheetBox(title_, file_name, parent_);
+    box->exec();
+    return box->standardButton(box->clickedButton()) == QMessageBox::Save;
 }
 
 } // namespace rze

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+class QDialog;
 class QMessageBox;
 class QWidget;
 
@@ -28,6 +30,14 @@ public:
     // after `channels` channels; true to replace it.
     virtual bool ReplacePartlyRead(const std::u16string& file_name, int channels,
                                    std::int64_t line) = 0;
+    // Asked when the plan is saved on the way out (closing the window, opening another file)
+    // and Save would leave `rows` out of `file_name` ("row 3 "abc" (not a number)"): once the
+    // table is gone they could not be seen again. True to save without them.
+    virtual bool SaveLeavingOut(const std::u16string& file_name,
+                                const std::vector<std::u16string>& rows) = 0;
+    // Asked before the plan sheet is made of `file_name` while the table has changes: true to
+    // save them first.
+    virtual bool SaveBeforeSheet(const std::u16string& file_name) = 0;
 };
 
 // The question box: a question icon, the buttons Save, Discard and Cancel with access keys
@@ -41,6 +51,18 @@ std::unique_ptr<QMessageBox> MakeReplacePartlyReadBox(const QString& title,
                                                       const std::u16string& file_name, int channels,
                                                       std::int64_t line, QWidget* parent);
 
+// The list of rows Save would leave out: a warning icon, the rows in a list that scrolls, the
+// buttons Save and Cancel with access keys, Cancel the default.
+std::unique_ptr<QDialog> MakeSaveLeavingOutBox(const QString& title,
+                                               const std::u16string& file_name,
+                                               const std::vector<std::u16string>& rows,
+                                               QWidget* parent);
+
+// The box before a plan sheet of a changed plan: a question icon, the buttons Save and Cancel
+// with access keys, Save the default.
+std::unique_ptr<QMessageBox>
+MakeSaveBeforeSheetBox(const QString& title, const std::u16string& file_name, QWidget* parent);
+
 // Asks with the question box, modal over `parent`.
 class MessageBoxUnsavedChangesQuestion final : public UnsavedChangesQuestion {
 public:
@@ -49,6 +71,9 @@ public:
     UnsavedChangesAnswer Ask(const std::u16string& file_name) override;
     bool ReplacePartlyRead(const std::u16string& file_name, int channels,
                            std::int64_t line) override;
+    bool SaveLeavingOut(const std::u16string& file_name,
+                        const std::vector<std::u16string>& rows) override;
+    bool SaveBeforeSheet(const std::u16string& file_name) override;
 
 private:
     QWidget* parent_;

@@ -10,7 +10,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStringList>
+#include <QTextDocument>
+#include <algorithm>
+#include <cmath>
 
 namespace rze {
 
@@ -26,6 +30,8 @@ constexpr int kButtonHeight = 25;
 constexpr int kButtonRightGap = TfWarning::kClientWidth - kButtonLeft - kButtonWidth;
 constexpr int kButtonBottomGap = TfWarning::kClientHeight - kButtonTop - kButtonHeight;
 constexpr int kMemoBottomGap = TfWarning::kClientHeight - kMemoHeight;
+// Room kept around the dialog for the frame the window manager draws.
+constexpr int kFrameAllowance = 48;
 
 QString WarningText() {
     QStringList lines;
@@ -94,6 +100,7 @@ void TfWarning::changeEvent(QEvent* event) {
 }
 
 void TfWarning::showEvent(QShowEvent* event) {
+    FitText();
     CentreOnScreen();
     BitBtn1->setFocus();
     QDialog::showEvent(event);
@@ -103,6 +110,38 @@ void TfWarning::PlaceControls() {
     Memo->setGeometry(0, 0, width(), height() - kMemoBottomGap);
     BitBtn1->setGeometry(width() - kButtonRightGap - kButtonWidth,
                          height() - kButtonBottomGap - kButtonHeight, kButtonWidth, kButtonHeight);
+}
+
+void TfWarning::FitText() {
+    const QScreen* screen =
+        this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
+    // What the screen cannot show, or the user shrinks away, scrolls.
+    Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    if (screen == nullptr) {
+        return;
+    }
+    const QSize room = screen->availableGeometry().size() - QSize(kFrameAllowance, kFrameAllowance);
+    // The text laid out as the box lays it out: its font, its margin, the box's frame.
+    QTextDocument text;
+    text.setDefaultFont(Memo->font());
+    text.setDocumentMargin(Memo->document()->documentMargin());
+    text.setPlainText(Memo->toPlainText());
+    const int chrome = 2 * Memo->frameWidth() + 2;
+    const auto needed_height = [&](int width) {
+        text.setTextWidth(width - chrome);
+        return static_cast<int>(std::ceil(text.size().height())) + chrome;
+    };
+    if (needed_height(width()) <= height() - kMemoBottomGap) {
+        return;
+    }
+    // Wide enough for the longest line first, then as high as the text needs.
+    text.setTextWidth(-1);
+    const int wide = static_cast<int>(std::ceil(text.idealWidth())) + chrome +
+                     Memo->verticalScrollBar()->sizeHint().width();
+    const int new_width = std::clamp(wide, width(), std::max(width(), room.width()));
+    const int new_height = std::clamp(needed_height(new_width) + kMemoBottomGap, height(),
+                                      std::max(height(), room.height()));
+    resize(new_width, new_height);
 }
 
 void TfWarning::CentreOnScreen() {

@@ -34,6 +34,9 @@ protected:
 private:
     void PlaceControls();
     void CentreOnScreen();
+    // Makes the dialog large enough to show the whole text in its font, up to the screen's
+    // free area; beyond that the text scrolls.
+    void FitText();
 };
 
 } // namespace rze

@@ -104,8 +104,43 @@ public:
         return next;
     }
 
+    // The next question about rows Save leaves out gets this answer (nothing queued: Save).
+    void AnswerLeavingOut(bool save) { leaving_out_answers_.push_back(save); }
+
+    bool SaveLeavingOut(const std::u16string& file_name,
+                        const std::vector<std::u16string>& rows) override {
+        leaving_out_asked.push_back({file_name, rows});
+        if (leaving_out_answers_.empty()) {
+            return true;
+        }
+        const bool next = leaving_out_answers_.front();
+        leaving_out_answers_.pop_front();
+        return next;
+    }
+
+    // The next question before a plan sheet gets this answer (nothing queued: Cancel).
+    void AnswerSaveBeforeSheet(bool save) { sheet_answers_.push_back(save); }
+
+    bool SaveBeforeSheet(const std::u16string& file_name) override {
+        sheet_asked.push_back(file_name);
+        if (sheet_answers_.empty()) {
+            return false;
+        }
+        const bool next = sheet_answers_.front();
+        sheet_answers_.pop_front();
+        return next;
+    }
+
     // The file name of each question asked.
     std::vector<std::u16string> asked;
+    std::vector<std::u16string> sheet_asked;
+
+    struct LeavingOutQuestion {
+        std::u16string file_name;
+        std::vector<std::u16string> rows;
+        bool operator==(const LeavingOutQuestion&) const = default;
+    };
+    std::vector<LeavingOutQuestion> leaving_out_asked;
 
     struct ReplaceQuestion {
         std::u16string file_name;
@@ -118,6 +153,8 @@ public:
 private:
     std::deque<UnsavedChangesAnswer> answers_;
     std::deque<bool> replace_answers_;
+    std::deque<bool> leaving_out_answers_;
+    std::deque<bool> sheet_answers_;
 };
 
 // The stand-ins that a window test gives the main window, for fixtures to inherit: the window,

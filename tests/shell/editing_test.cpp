@@ -344,7 +344,8 @@ TEST_F(EditingTest, TheStatusBarNamesTheCurrentFileAndTheLastCommandsOutcome) {
     Press(Qt::Key_I, Qt::AltModifier);
     EXPECT_EQ(window_.StatusText(), "Imported 2 values; 1 value left out: outside 100 to 1000 MHz");
     Press(Qt::Key_F4);
-    EXPECT_EQ(window_.StatusText(), "");
+    EXPECT_TRUE(window_.StatusText().startsWith("Packed 1 channel; left out row 2 \"900.0000\""))
+        << window_.StatusText().toStdString();
 }
 
 TEST_F(EditingTest, ALongStatusTextLeavesTheFileNameInView) {

@@ -87,7 +87,7 @@ TEST_F(FileCommandTest, DialogsArePresetFromTheCurrentFile) {
     EXPECT_EQ(save.title, "Save to Frequency List File");
     for (const FileDialogSetup& setup : dialogs_.setups) {
         EXPECT_EQ(setup.filters,
-                  QStringList({"Frequency Files (*.cfg)", "Text Files (*.txt, *.prn, *.csv)",
+                  QStringList({"Frequency Files (*.cfg *.frq)", "Text Files (*.txt, *.prn, *.csv)",
                                "All Files (*.*)"}));
         EXPECT_EQ(setup.filter_index, 0);
         EXPECT_EQ(setup.default_suffix, "frq");

@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
@@ -53,20 +54,26 @@ TEST(LicenceDialogs, BandAndRasterCancelled) {
 TEST(LicenceDialogs, SaveWithFindingsListsThemAndCancelIsTheDefault) {
     QWidget parent;
     DialogLicenceQuestions questions(&parent);
-    for (const auto button : {QMessageBox::Save, QMessageBox::Cancel}) {
+    for (const bool save : {true, false}) {
         QString listed;
         bool cancel_default = false;
         const ModalAnswer user([&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QWidget* box = QApplication::activeModalWidget();
             ASSERT_NE(box, nullptr);
-            listed = box->informativeText();
-            cancel_default = static_cast<QAbstractButton*>(box->defaultButton()) ==
-                             box->button(QMessageBox::Cancel);
-            box->button(button)->click();
+            const auto* list = box->findChild<QListWidget*>(QStringLiteral("Items"));
+            ASSERT_NE(list, nullptr);
+            QStringList lines;
+            for (int i = 0; i < list->count(); ++i) {
+                lines << list->item(i)->text();
+            }
+            listed = lines.join(QLatin1Char('\n'));
+            auto* cancel = box->findChild<QPushButton*>(QStringLiteral("Cancel"));
+            cancel_default = cancel->isDefault();
+            (save ? box->findChild<QPushButton*>(QStringLiteral("GoOn")) : cancel)->click();
         });
         EXPECT_EQ(questions.SaveWithFindings({QStringLiteral("M3 462.5000: not on the licence"),
                                               QStringLiteral("M5 464.5500: not on the licence")}),
-                  button == QMessageBox::Save);
+                  save);
         EXPECT_EQ(listed, QStringLiteral("M3 462.5000: not on the licence\nM5 464.5500: not on "
                                          "the licence"));
         EXPECT_TRUE(cancel_default);

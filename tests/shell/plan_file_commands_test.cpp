@@ -14,6 +14,7 @@
 #include "shell/recent_files.h"
 
 #include <QCryptographicHash>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
@@ -196,15 +197,24 @@ TEST_F(PlanFileCommandsTest, SheetAsPdfAndPrinted) {
     EXPECT_TRUE(errors_.shown.isEmpty()) << errors_.shown.join(u'\n').toStdString();
     EXPECT_EQ(pages, 1);
 
+    // With unsaved changes both offer to save first; Cancel stops quietly.
     SetRows({{1, u"470"}});
     window_.InsertLine1Click();
     pages = -1;
     Choose("Print1");
     Choose("ExportPdf1");
     EXPECT_EQ(pages, -1);
-    ASSERT_EQ(errors_.shown.size(), 2);
-    EXPECT_EQ(errors_.shown[0], QStringLiteral("The sheet shows the plan as its file holds it: "
-                                               "save the table first."));
+    EXPECT_TRUE(errors_.shown.isEmpty()) << errors_.shown.join(u'\n').toStdString();
+    EXPECT_EQ(question_.sheet_asked, (std::vector<std::u16string>(2, window_.SettingsFN)));
+
+    // Save runs the normal Save, and the sheet shows the file it wrote.
+    question_.AnswerSaveBeforeSheet(true);
+    dialogs_.Choose(QString::fromStdU16String(window_.SettingsFN));
+    Choose("Print1");
+    EXPECT_TRUE(errors_.shown.isEmpty()) << errors_.shown.join(u'\n').toStdString();
+    EXPECT_FALSE(window_.HasUnsavedChanges());
+    EXPECT_EQ(pages, 1);
+    EXPECT_NE(ReadBytes(plan).find("470.0000"), std::string::npos);
 }
 
 // With a licence list loaded whose check finds 81 things, the printed sheet and the PDF run over
@@ -294,6 +304,10 @@ TEST_F(PlanFileCommandsTest, RecentFiles) {
     Item("RecentFile3")->trigger();
     EXPECT_EQ(errors_.shown, QStringList{"File not found."});
     EXPECT_FALSE(Recent().Files().contains(gone));
+    // The status line and the Log name the file that is gone.
+    const QString named = QFileInfo(gone).fileName() + QStringLiteral(": File not found.");
+    EXPECT_EQ(window_.StatusText(), named);
+    EXPECT_TRUE(window_.LogMemo().toPlainText().endsWith(named));
     EXPECT_EQ(Row(1), u"470");
 }
 

@@ -44,4 +44,12 @@ bool DisplayAvailable() {
 #endif
 }
 
+bool UseOwnFileDialogs() {
+#ifdef _WIN32
+    return false;
+#else
+    return true;
+#endif
+}
+
 } // namespace rze

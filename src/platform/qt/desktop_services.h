@@ -36,4 +36,9 @@ private:
 // Other systems always have their desktop.
 bool DisplayAvailable();
 
+// Whether the file dialogs are Qt's own. Windows users know its system dialogs, which also
+// offer their own places and recent folders; elsewhere the system's dialog depends on the
+// desktop's portal or theme, and Qt's own looks and behaves the same everywhere.
+bool UseOwnFileDialogs();
+
 } // namespace rze

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class QDialog;
+class QWidget;
+
+// A question that lists things (findings, rows) under its text: however long the list, the
+// dialog fits on the screen that shows it, the list scrolls and the buttons stay visible.
+namespace rze {
+
+struct ListQuestionSetup {
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::Warning;
+    // What happened, then what the user is asked.
+    QString text;
+    QString question;
+    QStringList items;
+    // The caption of the button that goes on, with its access key ("&Save"); the other button
+    // is "&Cancel".
+    QString go_on = QStringLiteral("&Save");
+    // True to make the go-on button the default; else Cancel is.
+    bool go_on_is_default = false;
+};
+
+// The dialog, not yet shown: it ends Accepted for the go-on button, Rejected for Cancel, Escape
+// and the close box. The list is the read-only QListWidget named "Items".
+std::unique_ptr<QDialog> MakeListQuestion(const ListQuestionSetup& setup, QWidget* parent);
+
+// Shows the dialog modally over `parent`; true when the user chose to go on.
+bool AskListQuestion(const ListQuestionSetup& setup, QWidget* parent);
+
+} // namespace rze
