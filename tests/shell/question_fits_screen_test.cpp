@@ -1,6 +1,6 @@
 // The questions that list things, on a screen of 1280 x 900: however long the list, the dialog
 // lies on the screen, its buttons are on it and the list scrolls.
-#include "modal_answer.h"
+#include "common/modal_answer.h"
 #include "shell/licence_dialogs.h"
 #include "shell/unsaved_changes_question.h"
 

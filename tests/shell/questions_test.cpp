@@ -1,14 +1,14 @@
 // What the commands that drop or move rows say, and the questions that list rows or findings:
 // Pack and Move Up/Down in the status line, the rows a Save on the way out would leave out,
 // and the list questions' buttons and list.
-#include "modal_answer.h"
+#include "common/modal_answer.h"
+#include "common/startup_fixture.h"
+#include "common/window_fixture.h"
 #include "shell/file_dialogs.h"
 #include "shell/licence_dialogs.h"
 #include "shell/list_question.h"
 #include "shell/unsaved_changes_question.h"
 #include "shell/warning_dialog.h"
-#include "startup_fixture.h"
-#include "window_fixture.h"
 
 #include <QAction>
 #include <QApplication>
