@@ -4,9 +4,9 @@
 #include "base/number_separators.h"
 #include "base/text_basics.h"
 #include "channel_table.h"
+#include "reading_note.h"
 #include "text_routines.h"
 
-#include <cmath>
 #include <limits>
 
 namespace rze {
@@ -16,18 +16,6 @@ namespace {
 // The widest range of frequencies the program takes in (the import's).
 constexpr long double kLowest = 100;
 constexpr long double kHighest = 1000;
-
-// A number as short as it can be written: whole numbers without decimals.
-std::u16string ShortForm(long double value) {
-    if (value == std::floor(value)) {
-        return FormatFixed(value, 0);
-    }
-    std::u16string text = FormatFixed(value, 4);
-    while (!text.empty() && text.back() == u'0') {
-        text.pop_back();
-    }
-    return text;
-}
 
 } // namespace
 
@@ -59,8 +47,7 @@ std::u16string DotMisreadingNote(std::u16string_view text) {
             c = decimal;
         }
     }
-    const std::u16string reading = std::isnan(here) ? u"no number" : ShortForm(here);
-    return trimmed + u" reads as " + reading + u" here: write " + suggestion;
+    return ReadingNote(trimmed, here, u"write " + suggestion);
 }
 
 } // namespace rze

@@ -30,25 +30,43 @@ bool IsIntegerLiteralChar(char16_t c) {
     return c == u'$' || c == u'+' || c == u'-' || IsHexDigit(c);
 }
 
-// The leading run of characters that `keep` accepts in trimmed S once every thousands
-// separator is removed from it (0 stands for none): the run passes over the separators, and
-// is copied without them.
-template <typename Keep> std::u16string LeadingRun(std::u16string_view s, Keep keep) {
+bool IsNumericPrefixChar(char16_t c, char16_t decimal) {
+    return IsDecimalDigit(c) || c == u'+' || c == u'-' || c == decimal;
+}
+
+// Tells the locale's thousands separator (0 stands for none), read once.
+auto ThousandSeparatorTest() {
     const char16_t separator = ThousandSeparatorChar();
-    const auto is_separator = [separator](char16_t c) {
+    return [separator](char16_t c) {
         return separator != 0 && c == separator;
     };
-    const std::u16string_view text = TrimView(s);
-    const auto end = std::find_if(text.begin(), text.end(),
+}
+
+// How many characters of trimmed S the leading run of characters that `keep` accepts takes
+// once every thousands separator is removed: the run passes over the separators.
+template <typename Keep> std::size_t LeadingRunLength(std::u16string_view trimmed, Keep keep) {
+    const auto is_separator = ThousandSeparatorTest();
+    const auto end = std::find_if(trimmed.begin(), trimmed.end(),
                                   [&](char16_t c) { return !is_separator(c) && !keep(c); });
+    return static_cast<std::size_t>(end - trimmed.begin());
+}
+
+// That run, copied without the separators.
+template <typename Keep> std::u16string LeadingRun(std::u16string_view s, Keep keep) {
+    const std::u16string_view text = TrimView(s);
+    const std::u16string_view taken = text.substr(0, LeadingRunLength(text, keep));
     std::u16string run;
-    run.reserve(static_cast<std::size_t>(end - text.begin()));
-    std::remove_copy_if(text.begin(), end, std::back_inserter(run), is_separator);
+    run.reserve(taken.size());
+    std::remove_copy_if(taken.begin(), taken.end(), std::back_inserter(run),
+                        ThousandSeparatorTest());
     return run;
 }
 
-bool IsNumericPrefixChar(char16_t c, char16_t decimal) {
-    return IsDecimalDigit(c) || c == u'+' || c == u'-' || c == decimal;
+auto NumericPrefixCharOfLocale() {
+    const char16_t decimal = DecimalSeparatorChar();
+    return [decimal](char16_t c) {
+        return IsNumericPrefixChar(c, decimal);
+    };
 }
 
 std::optional<std::int32_t> ParseInt32(std::u16string_view t) {
@@ -112,8 +130,11 @@ std::u16string DigitRunText(std::u16string_view s) {
 }
 
 std::u16string NumericPrefix(std::u16string_view s) {
-    const char16_t decimal = DecimalSeparatorChar();
-    return LeadingRun(s, [decimal](char16_t c) { return IsNumericPrefixChar(c, decimal); });
+    return LeadingRun(s, NumericPrefixCharOfLocale());
+}
+
+std::size_t NumericPrefixLength(std::u16string_view s) {
+    return LeadingRunLength(TrimView(s), NumericPrefixCharOfLocale());
 }
 
 // The run holds no thousands separator any more, so removing them again changes nothing.

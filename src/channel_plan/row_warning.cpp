@@ -1,6 +1,8 @@
 #include "row_warning.h"
 
 #include "channel_plan/channel_table.h"
+#include "channel_plan/dot_misreading.h"
+#include "channel_plan/short_reading.h"
 #include "channel_plan/text_routines.h"
 
 #include <cmath>
@@ -18,7 +20,10 @@ RowWarning RowWarningFor(const std::u16string& text) {
     if (std::isnan(value)) {
         return RowWarning::kNotANumber;
     }
-    return IsValidFreq(value) ? RowWarning::kNone : RowWarning::kOutOfRange;
+    if (!IsValidFreq(value)) {
+        return RowWarning::kOutOfRange;
+    }
+    return ReadsShort(trimmed) ? RowWarning::kReadsShort : RowWarning::kNone;
 }
 
 std::u16string RowWarningText(RowWarning warning) {
@@ -27,10 +32,27 @@ std::u16string RowWarningText(RowWarning warning) {
         return u"not a number";
     case RowWarning::kOutOfRange:
         return u"outside " + ValidFreqRangeText();
+    case RowWarning::kReadsShort:
+        return u"read as its leading number";
     case RowWarning::kNone:
         break;
     }
     return {};
+}
+
+std::u16string RowWarningTooltip(const std::u16string& text) {
+    const RowWarning warning = RowWarningFor(text);
+    if (warning == RowWarning::kNone) {
+        return {};
+    }
+    std::u16string note = DotMisreadingNote(text);
+    if (note.empty()) {
+        note = ShortReadingNote(text);
+    }
+    if (warning == RowWarning::kReadsShort) {
+        return note;
+    }
+    return note.empty() ? RowWarningText(warning) : RowWarningText(warning) + u": " + note;
 }
 
 std::u16string ValidFreqRangeText() {

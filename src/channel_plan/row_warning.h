@@ -2,19 +2,31 @@
 
 #include <string>
 
-// Why a channel row that holds text is not a valid frequency. Pack and Save drop such rows, so
-// the editor marks them before that happens and names them when it drops them; their text is
-// never changed.
+// Why a channel row that holds text is marked. Pack and Save drop a row that is not a valid
+// frequency, so the editor marks it before that happens and names it when it drops it. A row
+// whose number goes on after what is read of it (ShortReadingNote) is kept with that leading
+// number, and marked so that the shortened value is no surprise. The text is never changed.
 namespace rze {
 
-enum class RowWarning { kNone, kNotANumber, kOutOfRange };
+enum class RowWarning { kNone, kNotANumber, kOutOfRange, kReadsShort };
 
-// kNone for an empty text and for a valid frequency.
+// kNone for an empty text and for a valid frequency read whole.
 RowWarning RowWarningFor(const std::u16string& text);
 
-// Why the row is marked, as its tooltip and the message naming a dropped row say it: "not a
-// number", "outside 100 to 800 MHz"; empty for kNone.
+// True for the warnings of rows that Pack and Save drop.
+inline bool DropsRow(RowWarning warning) {
+    return warning == RowWarning::kNotANumber || warning == RowWarning::kOutOfRange;
+}
+
+// Why the row is marked, as the message naming a dropped row says it: "not a number",
+// "outside 100 to 800 MHz", "read as its leading number"; empty for kNone.
 std::u16string RowWarningText(RowWarning warning);
+
+// The tooltip of a marked row: RowWarningText, with how the text reads when a "." or the rest
+// of its number explains it ("outside 100 to 800 MHz: 461.025 reads as 461025 here: write
+// 461,025"); for kReadsShort the reading alone ("462,5 reads as 462 here: write 462.5").
+// Empty for a row that is not marked.
+std::u16string RowWarningTooltip(const std::u16string& text);
 
 // The valid frequencies as messages name them: "100 to 800 MHz".
 std::u16string ValidFreqRangeText();

@@ -58,6 +58,10 @@ std::u16string DigitRunText(std::u16string_view s);
 // thousands separators.
 std::u16string NumericPrefix(std::u16string_view s);
 
+// How many characters of trimmed S that run takes, thousands separators included: the number
+// StrToFloatOr reads ends there.
+std::size_t NumericPrefixLength(std::u16string_view s);
+
 // The leading integer of S (decimal, or hexadecimal after "$"); 0 on any failure, a value
 // outside the signed 32-bit range included (also in hexadecimal: "$80000000" gives 0).
 std::int32_t StrToIntOrZero(std::u16string_view s);

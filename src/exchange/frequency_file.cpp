@@ -241,7 +241,7 @@ std::vector<std::u16string> RowsSaveLeavesOut(const CellStore& store) {
     for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
         const std::u16string text = RowText(store, row);
         const RowWarning warning = RowWarningFor(text);
-        if (warning != RowWarning::kNone) {
+        if (DropsRow(warning)) {
             rows.push_back(u"row " + IntToZeroPadded(row, 0) + u" \"" + text + u"\" (" +
                            RowWarningText(warning) + u")");
         }
@@ -249,13 +249,33 @@ std::vector<std::u16string> RowsSaveLeavesOut(const CellStore& store) {
     return rows;
 }
 
+std::vector<std::u16string> RowsSaveShortens(const CellStore& store) {
+    std::vector<std::u16string> rows;
+    for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
+        const std::u16string text = RowText(store, row);
+        if (RowWarningFor(text) == RowWarning::kReadsShort) {
+            // As the file holds it: "." and four decimals.
+            rows.push_back(u"row " + IntToZeroPadded(row, 0) + u" \"" + text + u"\" written as " +
+                           FormatFixedWith(RowFreq(store, row), 4, u'.'));
+        }
+    }
+    return rows;
+}
+
 std::u16string SaveNotes(int saved_channels, std::u16string_view file_name,
                          const std::vector<std::u16string>& left_out, std::u16string_view renamed,
-                         std::u16string_view saved_status) {
+                         std::u16string_view saved_status,
+                         const std::vector<std::u16string>& shortened) {
     std::u16string notes;
-    if (!left_out.empty()) {
+    if (!left_out.empty() || !shortened.empty()) {
         notes = u"Saved " + CountOf(saved_channels, u"channel", u"channels") + u" to " +
-                std::u16string(file_name) + u"; left out " + ListOf(left_out);
+                std::u16string(file_name);
+    }
+    if (!left_out.empty()) {
+        notes += u"; left out " + ListOf(left_out);
+    }
+    if (!shortened.empty()) {
+        notes += u"; " + ListOf(shortened);
     }
     if (!renamed.empty()) {
         notes += (notes.empty() ? std::u16string(saved_status) : std::u16string()) + u"; " +

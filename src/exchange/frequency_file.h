@@ -102,13 +102,18 @@ void OpenFrequencyList(CellStore& store, const std::u16string& path, StatusSink&
 // The rows Save's Pack leaves out, as its message names them: row 3 "abc" (not a number).
 std::vector<std::u16string> RowsSaveLeavesOut(const CellStore& store);
 
+// The rows Save keeps with their leading number alone (ShortReadingNote), as its message names
+// them: row 3 "462,5" written as 462.0000.
+std::vector<std::u16string> RowsSaveShortens(const CellStore& store);
+
 // What Save says beside its own status text, `saved_status`, when the file it wrote holds less
 // or other than the table showed: "Saved 2 channels to a.cfg; left out row 3 "abc" (not a
-// number)", then "; " and `renamed` (RenamedChannelsNote) when that is not empty. Empty when
-// there is nothing to say.
+// number); row 4 "462,5" written as 462.0000" (`left_out`, then `shortened`), then "; " and
+// `renamed` (RenamedChannelsNote) when that is not empty. Empty when there is nothing to say.
 std::u16string SaveNotes(int saved_channels, std::u16string_view file_name,
                          const std::vector<std::u16string>& left_out, std::u16string_view renamed,
-                         std::u16string_view saved_status);
+                         std::u16string_view saved_status,
+                         const std::vector<std::u16string>& shortened = {});
 
 // What Save does once the user has chosen a file: Pack, write.
 void SaveFrequencyList(CellStore& store, const std::u16string& path, StatusSink& status,

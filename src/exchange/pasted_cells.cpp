@@ -3,6 +3,7 @@
 #include "base/text_basics.h"
 #include "channel_plan/dot_misreading.h"
 #include "channel_plan/row_warning.h"
+#include "channel_plan/short_reading.h"
 
 namespace rze {
 
@@ -58,12 +59,17 @@ std::u16string PasteSummaryText(const PastedCells& pasted, int first_row) {
     std::size_t out_of_range = 0;
     std::vector<std::u16string> misreadings;
     for (const std::u16string& value : pasted.values) {
-        if (RowWarningFor(value) == RowWarning::kNone) {
+        const RowWarning warning = RowWarningFor(value);
+        if (warning == RowWarning::kNone) {
             continue;
         }
-        ++out_of_range;
-        if (std::u16string note = DotMisreadingNote(value);
-            !note.empty() && misreadings.size() < 3) {
+        // A value kept with its leading number alone is pasted, and named like a misreading.
+        std::u16string note =
+            DropsRow(warning) ? DotMisreadingNote(value) : ShortReadingNote(value);
+        if (DropsRow(warning)) {
+            ++out_of_range;
+        }
+        if (!note.empty() && misreadings.size() < 3) {
             misreadings.push_back(std::move(note));
         }
     }

@@ -1,7 +1,6 @@
 #include "channel_grid_model.h"
 
 #include "channel_plan/channel_table.h"
-#include "channel_plan/dot_misreading.h"
 #include "channel_plan/memory_cell_store.h"
 #include "channel_plan/row_warning.h"
 #include "exchange/receiver_channels.h"
@@ -178,13 +177,7 @@ QVariant ChannelGridModel::data(const QModelIndex& index, int role) const {
             return {}; // the warning's colours come from the delegate
         }
         if (role == Qt::ToolTipRole) {
-            // Where "." groups thousands, say why a frequency typed with "." is out of range.
-            const std::u16string note = DotMisreadingNote(text);
-            std::u16string why = RowWarningText(warning);
-            if (!note.empty()) {
-                why += u": " + note;
-            }
-            QString tooltip = ToQString(why);
+            QString tooltip = ToQString(RowWarningTooltip(text));
             if (mark) {
                 tooltip += QLatin1Char('\n') + mark->tooltip;
             }

@@ -23,8 +23,9 @@ public:
     static constexpr int kColumns = 3;
     // The receiver's name of each row's channel; empty for a row Save would leave out.
     static constexpr int kReceiverChannelColumn = 2;
-    // The RowWarning of a channel cell that holds text but no valid frequency, as an int;
-    // nothing for other cells. The view gives such cells the warning colours of its palette.
+    // The RowWarning of a channel cell that holds text but no valid frequency, or one whose
+    // number goes on after what is read of it, as an int; nothing for other cells. The view
+    // gives such cells the warning colours of its palette.
     static constexpr int kRowWarningRole = Qt::UserRole;
     // The tooltips of a marked row's marks, one line each, on its frequency cell; nothing for
     // other cells.

@@ -177,6 +177,7 @@ void PlanDocument::SaveFile(bool on_the_way_out) {
         return;
     }
     links_.show_top();
+    const std::vector<std::u16string> shortened = RowsSaveShortens(links_.cells);
     LastStatus status(links_.status);
     // The step holds what Save's Pack changed.
     links_.history.Change(QStringLiteral("Save"), [this, &path, &status] {
@@ -187,18 +188,19 @@ void PlanDocument::SaveFile(bool on_the_way_out) {
     if (partly_read_ && partly_read_->path == *path) {
         partly_read_.reset();
     }
-    ReportSaveNotes(*path, left_out, status.last());
+    ReportSaveNotes(*path, left_out, shortened, status.last());
     links_.saved(path_);
 }
 
 void PlanDocument::ReportSaveNotes(const std::u16string& path,
                                    const std::vector<std::u16string>& left_out,
+                                   const std::vector<std::u16string>& shortened,
                                    const std::u16string& saved_status) {
     std::vector<FileChannel> written = WrittenChannels(links_.cells);
     const std::u16string renamed = RenamedChannelsNote(file_channels_, written);
     file_channels_ = std::move(written);
     const std::u16string notes = SaveNotes(CountValidRows(links_.cells), ExtractFileName(path),
-                                           left_out, renamed, saved_status);
+                                           left_out, renamed, saved_status, shortened);
     if (!notes.empty()) {
         Report(notes);
     }

@@ -89,9 +89,11 @@ private:
     void ReadFile(const std::u16string& path, bool as_open);
     // A status text that also goes to the log.
     void Report(const std::u16string& text);
-    // What the user may not expect of the saved file: rows it does not hold, and frequencies
-    // that stand under other names than in the file they came from.
+    // What the user may not expect of the saved file: rows it does not hold, rows it holds with
+    // their leading number alone (`shortened`), and frequencies that stand under other names
+    // than in the file they came from.
     void ReportSaveNotes(const std::u16string& path, const std::vector<std::u16string>& left_out,
+                         const std::vector<std::u16string>& shortened,
                          const std::u16string& saved_status);
 
     Links links_;
