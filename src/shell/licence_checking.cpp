@@ -12,7 +12,6 @@
 #include "support/path_routines.h"
 
 #include <QLabel>
-#include <QStatusBar>
 
 namespace rze {
 
@@ -36,11 +35,7 @@ LicenceChecking::LicenceChecking(TfRiri_UHF_Radio& window, ChannelGridModel& mod
         own_questions_ = std::make_unique<DialogLicenceQuestions>(&window);
         questions_ = own_questions_.get();
     }
-    status_ = new QLabel(window.statusBar());
-    status_->setObjectName(QStringLiteral("LicenceStatus"));
-    status_->setTextFormat(Qt::PlainText);
-    status_->hide();
-    window.statusBar()->addPermanentWidget(status_);
+    status_ = &window.LicenceStatus();
 
     // The marks' own changes come back as dataChanged for their roles alone, and the channel
     // names follow the frequencies that were checked already.
@@ -84,6 +79,8 @@ void LicenceChecking::Refresh() {
     }
     model_.SetRowMarks(ChannelGridModel::MarkSource::kLicenceCheck, marks);
     status_->setText(StatusText());
+    // The line may show it shortened.
+    status_->setToolTip(status_->text());
     status_->setVisible(!status_->text().isEmpty());
 }
 

@@ -3,6 +3,7 @@
 #include "channel_grid_model.h"
 #include "channel_grid_view.h"
 #include "edit_commands.h"
+#include "elided_label.h"
 #include "error_report.h"
 #include "generic_logger.h"
 #include "licence_checking.h"
@@ -72,6 +73,7 @@ TfRiri_UHF_Radio::TfRiri_UHF_Radio(Services services, QWidget* parent)
     log_memo_ = parts.log_memo;
     status_text_ = parts.status_text;
     file_name_ = parts.file_name;
+    licence_status_ = parts.licence_status;
 
     const auto run_menu_command = [this](const std::function<void()>& command) {
         RunMenuCommand(command);

@@ -88,6 +88,8 @@ public:
     TableHistory& History() { return *history_; }
     // The check against a licence list, a band and a raster.
     LicenceChecking& Licence() const { return *licence_; }
+    // The status line's place for the licence summary.
+    QLabel& LicenceStatus() const { return *licence_status_; }
 
     // The status line's text becomes S.
     void Stat(const std::u16string& S) override;
@@ -179,6 +181,7 @@ private:
     QPlainTextEdit* log_memo_ = nullptr;
     QLabel* status_text_ = nullptr;
     QLabel* file_name_ = nullptr;
+    QLabel* licence_status_ = nullptr;
     bool show_top_after_command_ = false;
     bool log_handler_installed_ = false;
     // Set once FormShow has run; only then does closing write the settings.

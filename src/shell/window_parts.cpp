@@ -1,7 +1,9 @@
 #include "window_parts.h"
 
 #include "channel_grid_view.h"
+#include "elided_label.h"
 #include "shell_resources.h"
+#include "status_line_layout.h"
 #include "ui_fonts.h"
 
 #include <QAction>
@@ -99,17 +101,27 @@ WindowParts BuildWindowParts(QMainWindow& window, ChannelGridView& grid) {
     status_bar->setObjectName(QStringLiteral("StatusBar"));
     status_bar->setSizeGripEnabled(true);
     status_bar->setMinimumHeight(kStatusBarHeight);
-    parts.status_text = new QLabel(status_bar);
+    // The command's text, the file's name and the licence summary share one line that keeps
+    // them apart at any width.
+    auto* line = new QWidget(status_bar);
+    line->setObjectName(QStringLiteral("StatusLine"));
+    auto* line_layout = new StatusLineLayout(line);
+    parts.status_text = new QLabel(line);
     parts.status_text->setObjectName(QStringLiteral("StatusText"));
     parts.status_text->setTextFormat(Qt::PlainText);
-    // A long text is cut at the bar's end (its tooltip holds it whole) instead of pushing the
-    // file name out of the bar.
+    // A long text is cut at the line's end (its tooltip holds it whole); the line gives it
+    // its room.
     parts.status_text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    status_bar->addWidget(parts.status_text, 1);
-    parts.file_name = new QLabel(status_bar);
+    line_layout->addWidget(parts.status_text);
+    // A long name keeps its start and its extension.
+    parts.file_name = new ElidedLabel(Qt::ElideMiddle, line);
     parts.file_name->setObjectName(QStringLiteral("FileName"));
-    parts.file_name->setTextFormat(Qt::PlainText);
-    status_bar->addPermanentWidget(parts.file_name);
+    line_layout->addWidget(parts.file_name);
+    parts.licence_status = new ElidedLabel(Qt::ElideRight, line);
+    parts.licence_status->setObjectName(QStringLiteral("LicenceStatus"));
+    parts.licence_status->hide();
+    line_layout->addWidget(parts.licence_status);
+    status_bar->addWidget(line, 1);
     window.setStatusBar(status_bar);
     return parts;
 }

@@ -13,13 +13,16 @@ class QTabWidget;
 namespace rze {
 
 class ChannelGridView;
+class ElidedLabel;
 
 struct WindowParts {
     QTabWidget* pages;
     QPlainTextEdit* log_memo;
-    // The status line's text, and the current file's name at its right end.
+    // The status line's text, then the current file's name and the licence summary (hidden
+    // until a licence list is loaded), both shortened to the room the text leaves them.
     QLabel* status_text;
-    QLabel* file_name;
+    ElidedLabel* file_name;
+    ElidedLabel* licence_status;
 };
 
 // Lays out the window's client area around `grid` and gives it its status bar.
