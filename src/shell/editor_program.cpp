@@ -8,6 +8,7 @@
 #include "platform/program_arguments.h"
 #include "platform/qt/desktop_services.h"
 #include "platform/qt/qt_text.h"
+#include "shell_resources.h"
 #include "startup_services.h"
 #include "support/version_info.h"
 #include "warning_dialog.h"
@@ -174,9 +175,17 @@ int RunEditor(int argc, char* argv[], const EditorHooks& hooks) {
     if (!files.isEmpty()) {
         startup.file_to_open = FullPathOf(files.constFirst());
     }
+    // The warning and the message boxes take the program's icon, decoded once.
+    QApplication::setWindowIcon(ProgramIcon());
+    // The warning needs nothing of the main window: when start-up will show it, it is shown
+    // before the window is built, so the user reads it without waiting for the window. A start
+    // whose file does not read whole builds the window first and shows the error instead.
+    if (StartShowsWarning(startup)) {
+        startup.show_warning();
+        startup.show_warning = [] {
+        };
+    }
     TfRiri_UHF_Radio fRiri_UHF_Radio({file_dialogs, errors, clipboard, &SystemFileOps(), &startup});
-    // The warning and the message boxes take the main window's icon, decoded once.
-    QApplication::setWindowIcon(fRiri_UHF_Radio.windowIcon());
     file_dialogs.SetParent(&fRiri_UHF_Radio);
     errors.SetParent(&fRiri_UHF_Radio);
 

@@ -79,10 +79,8 @@ void TfRiri_UHF_Radio::FormShow() {
     // An error reading the file ends start-up here: the rows read so far stay, and the window
     // is neither fitted nor packed, and shows no warning this time. A file named on the command
     // line becomes the current file and is read as Open reads it: a missing one is an error.
-    if (!services.file_to_open.empty()) {
-        SettingsFN = services.file_to_open;
-        document_.ReadAtStart(SettingsFN);
-    } else if (FileExistsOnReadyDrive(services.drives, SettingsFN)) {
+    if (const std::u16string file = StartFile(services, SettingsFN); !file.empty()) {
+        SettingsFN = file;
         document_.ReadAtStart(SettingsFN);
     } else {
         USAStandard1Click();

@@ -24,6 +24,15 @@ struct StartupServices {
     std::u16string file_to_open = {};
 };
 
+// The file start-up reads, with `settings_fn` the remembered one: the file named on the command
+// line, else the remembered file where it exists on a ready drive; empty for none (start-up then
+// fills the table with the preset).
+std::u16string StartFile(const StartupServices& services, const std::u16string& settings_fn);
+
+// True when start-up will show the warning: its file, if any, reads whole. Reads the settings
+// and that file as start-up does, and changes nothing.
+bool StartShowsWarning(const StartupServices& services);
+
 // The services of this desktop, showing `warning` modally.
 class DesktopStartupServices {
 public:

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QStringList>
 #include <QTextDocument>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -100,10 +101,25 @@ void TfWarning::changeEvent(QEvent* event) {
 }
 
 void TfWarning::showEvent(QShowEvent* event) {
-    FitText();
     CentreOnScreen();
     BitBtn1->setFocus();
     QDialog::showEvent(event);
+}
+
+void TfWarning::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    // Laying the text out again to measure it takes longer than showing the dialog: it is done
+    // once the dialog is on the screen. In the layout's font the text fits and nothing moves.
+    if (!fitted_) {
+        fitted_ = true;
+        QTimer::singleShot(0, this, [this] {
+            const QSize before = size();
+            FitText();
+            if (size() != before) {
+                CentreOnScreen();
+            }
+        });
+    }
 }
 
 void TfWarning::PlaceControls() {

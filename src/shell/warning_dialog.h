@@ -29,6 +29,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -37,6 +38,9 @@ private:
     // Makes the dialog large enough to show the whole text in its font, up to the screen's
     // free area; beyond that the text scrolls.
     void FitText();
+
+    // Set once the text has been fitted after the dialog was first painted.
+    bool fitted_ = false;
 };
 
 } // namespace rze

@@ -174,10 +174,11 @@ TEST(EditorProgram, CommandLineItCannotUseIsRefusedBeforeAnyWindow) {
 // What the watcher saw while the program ran.
 struct Sightings {
     int warnings_shown = 0;
-    bool window_visible_under_warning = true;
+    // No main window had been built when the warning showed: the warning comes first.
+    bool warning_before_window = false;
     bool warning_has_program_icon = false;
     int windows_shown = 0;
-    // The window's file and first row when the warning came, and the error boxes' texts.
+    // The window's file and first row when it showed, and the error boxes' texts.
     std::u16string settings_fn;
     std::u16string first_row;
     std::vector<std::string> errors;
@@ -197,11 +198,10 @@ public:
             ++seen_.warnings_shown;
             seen_.warning_has_program_icon =
                 !warning->windowIcon().isNull() && !QApplication::windowIcon().isNull();
+            seen_.warning_before_window = true;
             for (QWidget* widget : QApplication::topLevelWidgets()) {
-                if (auto* window = qobject_cast<TfRiri_UHF_Radio*>(widget)) {
-                    seen_.window_visible_under_warning = window->isVisible();
-                    seen_.settings_fn = window->SettingsFN;
-                    seen_.first_row = RowText(window->Cells(), 1);
+                if (qobject_cast<TfRiri_UHF_Radio*>(widget) != nullptr) {
+                    seen_.warning_before_window = false;
                 }
             }
             QTimer::singleShot(0, warning, [warning] { warning->BitBtn1->click(); });
@@ -210,6 +210,8 @@ public:
             QTimer::singleShot(0, box, [box] { box->button(QMessageBox::Ok)->click(); });
         } else if (auto* window = qobject_cast<TfRiri_UHF_Radio*>(watched)) {
             ++seen_.windows_shown;
+            seen_.settings_fn = window->SettingsFN;
+            seen_.first_row = RowText(window->Cells(), 1);
             QTimer::singleShot(0, window, [window] { window->close(); });
         }
         return false;
@@ -241,7 +243,7 @@ TEST(EditorProgram, StartsWithTheWarningAloneAndWritesTheSettingsAtClose) {
 
     EXPECT_EQ(hook_runs, 1);
     EXPECT_EQ(seen.warnings_shown, 1);
-    EXPECT_FALSE(seen.window_visible_under_warning);
+    EXPECT_TRUE(seen.warning_before_window);
     EXPECT_TRUE(seen.warning_has_program_icon);
     EXPECT_EQ(seen.windows_shown, 1);
     // First run: the remembered file is the default one in the documents folder.
@@ -290,6 +292,7 @@ TEST(EditorProgram, OpensTheFileNamedOnTheCommandLine) {
             EXPECT_TRUE(seen.errors.empty())
                 << c.name << (seen.errors.empty() ? "" : seen.errors[0]);
             EXPECT_EQ(seen.warnings_shown, 1) << c.name;
+            EXPECT_TRUE(seen.warning_before_window) << c.name;
             EXPECT_EQ(seen.settings_fn, NameOf(plan));
             EXPECT_EQ(seen.first_row, u"462.5000");
         } else {

@@ -240,8 +240,9 @@ TEST(WarningFits, ALargeFontShowsTheWholeText) {
     dialog.setFont(large);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    // The dialog grows once it has been painted.
+    QTRY_VERIFY(dialog.width() > TfWarning::kClientWidth);
     EXPECT_EQ(dialog.Memo->toPlainText(), before);
-    EXPECT_GT(dialog.width(), TfWarning::kClientWidth);
     EXPECT_TRUE(dialog.screen()->availableGeometry().contains(dialog.geometry()));
     const QScrollBar* bar = dialog.Memo->verticalScrollBar();
     EXPECT_TRUE(bar->maximum() == 0 ||
