@@ -29,7 +29,9 @@ build_targets=(
     QWindowsIntegrationPlugin QOffscreenIntegrationPlugin QWindowsVistaStylePlugin
 )
 configure_options=(
-    -release -shared -nomake examples -nomake tests
+    # Optimised for size: a quarter less compile time than -O2 (-O3 for Core), smaller DLLs,
+    # and a table of 27 rows needs no faster painting.
+    -release -optimize-size -shared -nomake examples -nomake tests
     -xplatform win32-g++ -qt-host-path /usr
     -no-opengl -no-dbus -no-vulkan -no-icu
     -no-feature-network -no-feature-sql -no-feature-xml -no-feature-concurrent
@@ -37,6 +39,22 @@ configure_options=(
     # Debian's source lacks the tablet library; Direct2D stays on, as the windows plugin's font
     # database needs it with DirectWrite 3.
     -no-feature-tabletevent
+    # Widgets, dialogs and text formats the editor never shows. The print dialog needs the
+    # calendar and date edit, the print preview the graphics view, the file dialog its views and
+    # file system model; the offscreen platform draws text with FreeType; accessibility and the
+    # PDF writer stay.
+    -no-feature-colordialog -no-feature-fontdialog -no-feature-fontcombobox -no-feature-wizard
+    -no-feature-mdiarea -no-feature-dockwidget -no-feature-undoview -no-feature-undogroup
+    -no-feature-lcdnumber -no-feature-dial -no-feature-keysequenceedit -no-feature-splashscreen
+    -no-feature-commandlinkbutton -no-feature-syntaxhighlighter -no-feature-toolbox
+    -no-feature-columnview -no-feature-errormessage -no-feature-textbrowser
+    -no-feature-datawidgetmapper -no-feature-listwidget -no-feature-treewidget
+    -no-feature-style-stylesheet -no-feature-progressdialog -no-feature-systemtrayicon
+    -no-feature-whatsthis -no-feature-movie -no-feature-textodfwriter
+    -no-feature-textmarkdownreader -no-feature-textmarkdownwriter
+    -no-feature-sharedmemory -no-feature-systemsemaphore -no-feature-jalalicalendar
+    -no-feature-islamiccivilcalendar -no-feature-hijricalendar -no-feature-transposeproxymodel
+    -no-feature-concatenatetablesproxymodel
 )
 
 # Fetches the source package into $cache/sources with a private apt configuration whose source

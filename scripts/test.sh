@@ -21,6 +21,9 @@ part_done "installing"
 # from, so a second run (or another clone) compiles only what changed. Paths below the clone
 # count from the clone, so another folder finds the same objects.
 export CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR="${PWD}" CCACHE_NOHASHDIR=1
+# The files compiled with a precompiled header (cmake/PrecompiledHeaders.cmake) are cached too
+# once ccache may take the header's defines and time macros as they are: it cannot see them.
+export CCACHE_SLOPPINESS=pch_defines,time_macros
 
 # Builds a Windows preset: the build lists the tests by running each test program under Wine, so
 # one Wine server serves them all (the tests then start their own, as a fixture of ctest).
