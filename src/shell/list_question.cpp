@@ -6,10 +6,11 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStringListModel>
 #include <QStyle>
 #include <algorithm>
 
@@ -23,12 +24,12 @@ constexpr int kFrameAllowance = 48;
 constexpr int kWidestList = 900;
 
 // A list that asks for the room its items take, so that a short list is shown whole.
-class ItemList final : public QListWidget {
+class ItemList final : public QListView {
 public:
-    using QListWidget::QListWidget;
+    using QListView::QListView;
     QSize sizeHint() const override {
         const int frame = 2 * frameWidth();
-        const int rows = std::max(count(), 1);
+        const int rows = std::max(model() != nullptr ? model()->rowCount() : 0, 1);
         const int row_height = std::max(sizeHintForRow(0), fontMetrics().height());
         const int width = std::min(sizeHintForColumn(0), kWidestList) + frame +
                           verticalScrollBar()->sizeHint().width();
@@ -85,7 +86,7 @@ std::unique_ptr<QDialog> MakeListQuestion(const ListQuestionSetup& setup, QWidge
 
     auto* list = new ItemList(dialog.get());
     list->setObjectName(QStringLiteral("Items"));
-    list->addItems(setup.items);
+    list->setModel(new QStringListModel(setup.items, list));
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

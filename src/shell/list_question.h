@@ -27,7 +27,7 @@ struct ListQuestionSetup {
 };
 
 // The dialog, not yet shown: it ends Accepted for the go-on button, Rejected for Cancel, Escape
-// and the close box. The list is the read-only QListWidget named "Items".
+// and the close box. The list is the read-only QListView named "Items".
 std::unique_ptr<QDialog> MakeListQuestion(const ListQuestionSetup& setup, QWidget* parent);
 
 // Shows the dialog modally over `parent`; true when the user chose to go on.

@@ -8,7 +8,7 @@
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
@@ -60,11 +60,11 @@ TEST(LicenceDialogs, SaveWithFindingsListsThemAndCancelIsTheDefault) {
         const ModalAnswer user([&] {
             QWidget* box = QApplication::activeModalWidget();
             ASSERT_NE(box, nullptr);
-            const auto* list = box->findChild<QListWidget*>(QStringLiteral("Items"));
+            const auto* list = box->findChild<QListView*>(QStringLiteral("Items"));
             ASSERT_NE(list, nullptr);
             QStringList lines;
-            for (int i = 0; i < list->count(); ++i) {
-                lines << list->item(i)->text();
+            for (int i = 0; i < list->model()->rowCount(); ++i) {
+                lines << list->model()->index(i, 0).data().toString();
             }
             listed = lines.join(QLatin1Char('\n'));
             auto* cancel = box->findChild<QPushButton*>(QStringLiteral("Cancel"));

@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -47,7 +47,7 @@ Fit MeasureAndCancel() {
         fit.buttons.push_back(QRect(button->mapToGlobal(QPoint(0, 0)), button->size()));
         fit.captions.push_back(button->text());
     }
-    const auto* list = dialog->findChild<QListWidget*>(QStringLiteral("Items"));
+    const auto* list = dialog->findChild<QListView*>(QStringLiteral("Items"));
     fit.list_scrolls = list != nullptr && list->verticalScrollBar()->maximum() > 0 &&
                        list->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
     dialog->reject();

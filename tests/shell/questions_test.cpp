@@ -15,7 +15,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -151,9 +151,9 @@ ListedQuestion ReadAndAnswer(const QString& press) {
         return seen;
     }
     seen.text = dialog->findChild<QLabel*>(QStringLiteral("Text"))->text();
-    const auto* list = dialog->findChild<QListWidget*>(QStringLiteral("Items"));
-    for (int i = 0; i < list->count(); ++i) {
-        seen.items << list->item(i)->text();
+    const auto* list = dialog->findChild<QListView*>(QStringLiteral("Items"));
+    for (int i = 0; i < list->model()->rowCount(); ++i) {
+        seen.items << list->model()->index(i, 0).data().toString();
     }
     EXPECT_EQ(list->editTriggers(), QAbstractItemView::NoEditTriggers);
     QPushButton* pressed = nullptr;
