@@ -3,9 +3,9 @@
 // it writes for it; a unit after the number leaves the row as it is.
 #include "base/number_separators.h"
 #include "channel_plan/row_warning.h"
+#include "common/window_fixture.h"
 #include "shell/channel_grid_model.h"
 #include "shell/palette_colours.h"
-#include "common/window_fixture.h"
 
 #include <QDir>
 #include <QImage>
