@@ -68,7 +68,10 @@ done
 
 failure=""
 fail() { # MESSAGE: the first failure of a run
-    [ -n "$failure" ] || failure="$1 (active window: \"$(active_name)\")"
+    if [ -z "$failure" ]; then
+        failure="$1 (active window: \"$(active_name)\")"
+        editor_running || failure="$1 (the editor has ended)"
+    fi
     return 1
 }
 active_name() {
@@ -81,9 +84,12 @@ wait_until() {
     local deadline=$((SECONDS + limit))
     until "$@"; do
         [ "$SECONDS" -lt "$deadline" ] || return 1
+        # An editor that has ended will not open the window: fail now, not at the bound.
+        editor_running || return 1
         sleep 0.1
     done
 }
+editor_running() { [ -z "$app" ] || kill -0 "$app" 2>/dev/null; }
 active_is() { [ "$(active_name)" = "$1" ]; }
 visible() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 gone() { ! visible "$1"; }
