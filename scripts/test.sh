@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs the whole test suite three times: in the
 # normal build, in the AddressSanitizer + UndefinedBehaviorSanitizer build and in the Windows
-# build under Wine; then builds the Windows editor against Qt built with MinGW-w64 (once, kept
-# in a cache outside the clone), runs its window tests under Wine, builds its installer and
-# installs, starts and uninstalls it under Wine; then runs each fuzz target briefly.
+# build under Wine, which is built against Qt built with MinGW-w64 (once, kept in a cache
+# outside the clone); then builds the Windows installer and installs, starts and uninstalls it
+# under Wine; then runs each fuzz target briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -37,18 +37,16 @@ build_under_wine() {
     trap - EXIT
 }
 
-for preset in default asan windows; do
+for preset in default asan; do
     echo "== ${preset} build"
     cmake --preset "${preset}"
-    if [[ "${preset}" == windows ]]; then
-        build_under_wine "${preset}"
-    else
-        cmake --build --preset "${preset}"
-    fi
+    cmake --build --preset "${preset}"
     ctest --preset "${preset}"
     part_done "${preset}"
 done
 
+# One Windows build holds the editor, rze and every test program: the windows preset (rze and
+# its tests without Qt) would compile the same code again.
 echo "== windows-editor build"
 scripts/build-qt-mingw.sh
 part_done "Qt for Windows"
