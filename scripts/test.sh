@@ -37,9 +37,12 @@ build_under_wine() {
     trap - EXIT
 }
 
+# Each test program runs once, not once for each of its cases (tests/CMakeLists.txt says why).
+one_run_a_program=-DRZE_TEST_EACH_CASE=OFF
+
 for preset in default asan; do
     echo "== ${preset} build"
-    cmake --preset "${preset}"
+    cmake --preset "${preset}" "${one_run_a_program}"
     cmake --build --preset "${preset}"
     ctest --preset "${preset}"
     part_done "${preset}"
@@ -50,7 +53,7 @@ done
 echo "== windows-editor build"
 scripts/build-qt-mingw.sh
 part_done "Qt for Windows"
-cmake --preset windows-editor
+cmake --preset windows-editor "${one_run_a_program}"
 build_under_wine windows-editor
 ctest --preset windows-editor
 cmake --build --preset windows-editor --target rze_installer

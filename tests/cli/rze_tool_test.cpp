@@ -639,6 +639,7 @@ TEST_F(RzeToolTest, CheckOfAFileThatSetsNoRow) {
 // The sheet through the tool: no display needed, the paper of the locale, the file's hash, and
 // the errors of the other commands with the output left as it was.
 TEST_F(RzeToolTest, SheetWritesOnePageOfTheLocalesPaper) {
+    RZE_SKIP_WITHOUT_PDF_TOOLS();
     const RunResult result = Run({"sheet", kReferencePreset, Path("sheet.pdf")}, "", "en_US.UTF-8");
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.err, "");
@@ -673,6 +674,7 @@ TEST_F(RzeToolTest, SheetErrorsLeaveTheOutputUntouched) {
 // against; the findings do not fail the sheet. A list that cannot be read, or options that
 // "check" refuses, leave the output as it was.
 TEST_F(RzeToolTest, SheetShowsTheLicenceChecksFindings) {
+    RZE_SKIP_WITHOUT_PDF_TOOLS();
     const fs::path licence_data = fs::path(RZE_TEST_DATA_DIR) / "licence";
     const std::string plan = (licence_data / "site_a.cfg").string();
     const std::string list = (licence_data / "plain_list.txt").string();
@@ -724,6 +726,7 @@ TEST_F(RzeToolTest, SheetShowsTheLicenceChecksFindings) {
 // The sheet's findings name the channels as the file and the sheet's own table do: L5 of a file
 // whose L3 and L4 are unused, which the editor would save as L3.
 TEST_F(RzeToolTest, SheetNamesFindingsAsTheFileDoes) {
+    RZE_SKIP_WITHOUT_PDF_TOOLS();
     const auto plans = rze::testing::GapPlans();
     const auto plan = std::find_if(plans.begin(), plans.end(),
                                    [](const auto& p) { return p.label == "L3AndL4Unused"; });
@@ -745,6 +748,7 @@ TEST_F(RzeToolTest, SheetNamesFindingsAsTheFileDoes) {
 // do not fit go on further pages that name the file; each finding "rze check" gives stands on the
 // sheet once, on A4 and on Letter.
 TEST_F(RzeToolTest, SheetWithManyFindingsRunsOverPages) {
+    RZE_SKIP_WITHOUT_PDF_TOOLS();
     namespace t = rze::testing;
     WriteBytes(Path("many.cfg"), t::ManyFindingsPlan());
     WriteBytes(Path("licence.txt"), t::kNoChannelLicence);

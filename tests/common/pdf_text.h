@@ -7,6 +7,14 @@
 #include <string>
 #include <utility>
 
+// Poppler's tools run on the build machine only: under Wine a test that reads a PDF back skips.
+#ifdef _WIN32
+#define RZE_SKIP_WITHOUT_PDF_TOOLS()                                                               \
+    GTEST_SKIP() << "the PDF is read back with pdftotext, which runs on the build machine only"
+#else
+#define RZE_SKIP_WITHOUT_PDF_TOOLS() static_cast<void>(0)
+#endif
+
 // What poppler's tools read from a PDF, for the tests of the plan sheet and of the tool that
 // makes it.
 namespace rze::testing {

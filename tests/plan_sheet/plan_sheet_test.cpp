@@ -82,6 +82,8 @@ TEST(PlanSheetPages, LinesAreSharedOutInOrder) {
 
 class PlanSheetPdf : public ::testing::Test {
 protected:
+    void SetUp() override { RZE_SKIP_WITHOUT_PDF_TOOLS(); }
+
     // The sheet of the plan with these findings as a PDF of any number of pages.
     fs::path RenderPdf(const fs::path& plan, QPageSize::PageSizeId size,
                        std::optional<QStringList> findings, const QString& summary = {}) {

@@ -65,9 +65,12 @@ INSTANTIATE_TEST_SUITE_P(
 // name, and a short or a long status text.
 struct LineCase {
     const char* name;
-    int width; // 0: as narrow as the window goes
+    int width; // 0: as narrow as the window goes; kRoomForAll: wide enough for the three texts
     bool long_status;
 };
+
+// A width wider than the three texts side by side, in whatever font the platform gives.
+constexpr int kRoomForAll = -1;
 
 void PrintTo(const LineCase& c, std::ostream* out) {
     *out << c.name;
@@ -108,12 +111,19 @@ TEST_P(StatusLineTest, PartsStayApartInsideTheBarWithTheirTextsWhole) {
         c.long_status ? u"The read of " + std::u16string(200, u'x') + u" stopped at line 3"
                       : u"Ready...";
     window_.Stat(status);
-    window_.resize(c.width == 0 ? 1 : c.width, 435);
-    QApplication::processEvents();
-
     QLabel& text = Part<QLabel>("StatusText");
     ElidedLabel& file = Part<ElidedLabel>("FileName");
     ElidedLabel& licence = Part<ElidedLabel>("LicenceStatus");
+    int width = c.width == 0 ? 1 : c.width;
+    if (c.width == kRoomForAll) {
+        const auto advance = [](const QLabel& label) {
+            return label.fontMetrics().horizontalAdvance(label.text());
+        };
+        width = advance(text) + advance(file) + advance(licence) + 200;
+    }
+    window_.resize(width, 435);
+    QApplication::processEvents();
+
     ASSERT_TRUE(licence.isVisible());
     ASSERT_TRUE(file.isVisible());
 
@@ -156,7 +166,7 @@ TEST_P(StatusLineTest, PartsStayApartInsideTheBarWithTheirTextsWhole) {
     const QWidget& line = Part<QWidget>("StatusLine");
     const int needs = text.fontMetrics().horizontalAdvance(text.text());
     EXPECT_GE(text.width(), std::min(needs, line.width() / 2 - 2 * 6));
-    if (c.width >= 1200 && !c.long_status) {
+    if (c.width == kRoomForAll && !c.long_status) {
         EXPECT_EQ(file.ShownText(), file.text());
         EXPECT_EQ(licence.ShownText(), licence.text());
     }
@@ -167,8 +177,8 @@ INSTANTIATE_TEST_SUITE_P(Widths, StatusLineTest,
                                            LineCase{"narrowest_long_text", 0, true},
                                            LineCase{"first_size_short_text", 535, false},
                                            LineCase{"first_size_long_text", 535, true},
-                                           LineCase{"wide_short_text", 1400, false},
-                                           LineCase{"wide_long_text", 1400, true}),
+                                           LineCase{"wide_short_text", kRoomForAll, false},
+                                           LineCase{"wide_long_text", kRoomForAll, true}),
                          [](const ::testing::TestParamInfo<LineCase>& info) {
                              return std::string(info.param.name);
                          });
