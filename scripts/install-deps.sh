@@ -30,6 +30,9 @@ test_packages=(
     # A desktop theme that gives Qt a dark palette to look at (GTK_THEME=Adwaita:dark with
     # QT_QPA_PLATFORMTHEME=gtk3).
     qt6-gtk-platformtheme
+    # A palette of one's choice, a high-contrast one among them (qt6ct), and the colour-blind
+    # simulation of screenshots (scripts/mark-screenshots.sh, scripts/colour-blind-simulation.py).
+    qt6ct python3-numpy python3-pil
     # Packaging, and the checks of what is installed: desktop entry, metadata, file type
     # (xdg-mime asks File::MimeInfo or GIO), the package itself.
     dpkg-dev desktop-file-utils appstream lintian

@@ -104,7 +104,8 @@ void ChannelGridModel::SetRowMarks(MarkSource source, const RowMarks& marks) {
         mark = marks[static_cast<std::size_t>(row)];
         const QModelIndex changed = index(row, kFrequencyColumn);
         emit dataChanged(changed, changed,
-                         {Qt::BackgroundRole, Qt::ForegroundRole, Qt::ToolTipRole, kRowMarkRole});
+                         {Qt::BackgroundRole, Qt::ForegroundRole, Qt::ToolTipRole, kRowMarkRole,
+                          kRowMarkKindsRole});
     }
 }
 
@@ -124,6 +125,23 @@ std::optional<ChannelGridModel::RowMark> ChannelGridModel::ShownMark(int row) co
         shown->tooltip += QLatin1Char('\n') + mark->tooltip;
     }
     return shown;
+}
+
+RowMarkKinds ChannelGridModel::MarkKinds(int row) const {
+    RowMarkKinds kinds;
+    if (RowWarningFor(cells_[kFrequencyColumn][row]) != RowWarning::kNone) {
+        kinds.Add(RowMarkKind::kWarning);
+    }
+    const auto marked = [this, row](MarkSource source) {
+        return marks_[static_cast<std::size_t>(source)][static_cast<std::size_t>(row)].has_value();
+    };
+    if (marked(MarkSource::kLicenceCheck)) {
+        kinds.Add(RowMarkKind::kLicence);
+    }
+    if (marked(MarkSource::kComparison)) {
+        kinds.Add(RowMarkKind::kDifference);
+    }
+    return kinds;
 }
 
 int ChannelGridModel::rowCount(const QModelIndex& parent) const {
@@ -152,6 +170,13 @@ QVariant ChannelGridModel::data(const QModelIndex& index, int role) const {
         // Read with the frequency: the channel the receiver will know it as.
         return IsFrequencyCell(index.column(), index.row()) ? ChannelNameData(index.row(), role)
                                                             : QVariant();
+    case kRowMarkKindsRole: {
+        if (!IsFrequencyCell(index.column(), index.row())) {
+            return {};
+        }
+        const RowMarkKinds kinds = MarkKinds(index.row());
+        return kinds.Empty() ? QVariant() : QVariant(kinds.Bits());
+    }
     case kRowMarkRole:
     case Qt::ToolTipRole:
     case kRowWarningRole:

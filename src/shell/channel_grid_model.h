@@ -1,5 +1,7 @@
 #pragma once
 
+#include "row_mark_kind.h"
+
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QString>
@@ -30,6 +32,10 @@ public:
     // The tooltips of a marked row's marks, one line each, on its frequency cell; nothing for
     // other cells.
     static constexpr int kRowMarkRole = Qt::UserRole + 1;
+    // The kinds of marks a channel row carries, its warning's included, as RowMarkKinds bits on
+    // its frequency cell; nothing for a row without marks and for other cells. The view draws
+    // a symbol for each, and tints the row by them in its own palette.
+    static constexpr int kRowMarkKindsRole = Qt::UserRole + 2;
 
     // Who marks channel rows. Each keeps its own marks; a row marked by both shows the colours
     // of the later one here and the tooltips of both.
@@ -87,6 +93,8 @@ private:
 
     // The mark the row shows: the colours of the last source that marks it, every tooltip.
     std::optional<RowMark> ShownMark(int row) const;
+    // The kinds of the row's marks, its warning included.
+    RowMarkKinds MarkKinds(int row) const;
 
     std::array<std::array<std::u16string, kRows>, kStoredColumns> cells_;
     std::array<RowMarks, kMarkSources> marks_;

@@ -1,13 +1,25 @@
 #include "frequency_cell_delegate.h"
 
 #include "channel_grid_model.h"
-#include "palette_colours.h"
+#include "marked_cell_editor.h"
+#include "row_mark_colours.h"
+#include "row_mark_symbols.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 
 namespace rze {
+
+namespace {
+
+RowMarkKinds MarksOf(const QModelIndex& index) {
+    return RowMarkKinds::FromBits(index.data(ChannelGridModel::kRowMarkKindsRole).toInt());
+}
+
+} // namespace
 
 FrequencyCellDelegate::FrequencyCellDelegate(QObject* parent)
     : QStyledItemDelegate(parent), pass_through_(new MenuKeyPassThrough(this)) {}
@@ -22,7 +34,7 @@ void FrequencyCellDelegate::SetEditorActions(QList<QAction*> actions) {
 
 QWidget* FrequencyCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                              const QModelIndex&) const {
-    auto* editor = new QLineEdit(parent);
+    auto* editor = new MarkedCellEditor(parent);
     editor->setFrame(false);
     editor->installEventFilter(pass_through_);
     // The table's undo, copy and paste in place of the line edit's own.
@@ -44,6 +56,9 @@ void FrequencyCellDelegate::setEditorData(QWidget* editor, const QModelIndex& in
     if (line_edit == nullptr) {
         return;
     }
+    if (auto* marked = qobject_cast<MarkedCellEditor*>(editor)) {
+        marked->SetMarks(MarksOf(index));
+    }
     // A screen reader says the channel with the text typed in the cell.
     line_edit->setAccessibleDescription(index.data(Qt::AccessibleDescriptionRole).toString());
     const QString text = index.data(Qt::EditRole).toString();
@@ -64,6 +79,8 @@ void FrequencyCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* mo
 
 void FrequencyCellDelegate::initStyleOption(QStyleOptionViewItem* option,
                                             const QModelIndex& index) const {
+    // The view's palette, before the model's colours of a marked row go into the option.
+    const QPalette scheme = option->palette;
     QStyledItemDelegate::initStyleOption(option, index);
     if (index.column() == ChannelGridModel::kReceiverChannelColumn) {
         // Not enabled only to keep the cursor out: its names read like any other text.
@@ -73,12 +90,36 @@ void FrequencyCellDelegate::initStyleOption(QStyleOptionViewItem* option,
         }
         return;
     }
-    if (!index.data(ChannelGridModel::kRowWarningRole).isValid()) {
+    const RowMarkKinds marks = MarksOf(index);
+    if (marks.Empty()) {
         return;
     }
-    const WarningRowColours colours = WarningRowColoursFor(option->palette);
+    const RowColours colours = RowColoursFor(marks.Tinting(), scheme);
     option->backgroundBrush = colours.background;
     option->palette.setColor(QPalette::Text, colours.text);
+}
+
+void FrequencyCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                  const QModelIndex& index) const {
+    const RowMarkKinds marks = MarksOf(index);
+    if (marks.Empty()) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    const QWidget* widget = cell.widget;
+    const QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+    // The whole cell's background, then its text in the room left of the symbols.
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, widget);
+    QStyleOptionViewItem text = cell;
+    text.rect.setRight(cell.rect.right() - RowMarkSymbolsWidth(marks, cell.rect.height()));
+    style->drawControl(QStyle::CE_ItemViewItem, &text, painter, widget);
+    const bool selected = cell.state.testFlag(QStyle::State_Selected);
+    PaintRowMarkSymbols(*painter, cell.rect, marks,
+                        cell.palette.color(selected ? QPalette::HighlightedText : QPalette::Text),
+                        selected ? cell.palette.color(QPalette::Highlight)
+                                 : cell.backgroundBrush.color());
 }
 
 bool FrequencyCellDelegate::eventFilter(QObject* object, QEvent* event) {

@@ -14,6 +14,8 @@ class QLineEdit;
 // a command that writes the cell shows its text in the editor at once. Return and Escape do
 // not close the editor (Escape asks for the cell's text to be taken back), and the menu's
 // shortcuts pass by it. The table's undo is the only one: the editor keeps none of its own.
+// A marked row shows the tint of its marks and a symbol for each kind, in the cell and in its
+// editor (see row_mark_symbols.h).
 namespace rze {
 
 class FrequencyCellDelegate final : public QStyledItemDelegate {
@@ -33,14 +35,18 @@ public:
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override;
+    // The text of a marked cell keeps out of the room of its symbols.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
 
 signals:
     // Escape was pressed in an editor.
     void EditCancelled();
 
 protected:
-    // A cell with a row warning takes the warning colours derived from the view's palette; the
-    // channel names, which are not enabled, the colours of enabled cells.
+    // A marked cell takes the colours of its marks derived from the view's palette, so that
+    // they follow a change of the desktop's scheme; the channel names, which are not enabled,
+    // the colours of enabled cells.
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
     bool eventFilter(QObject* object, QEvent* event) override;
 

@@ -2,6 +2,7 @@
 // nothing past the last row and column, the warning tint and the logo in colours that read well
 // in light and dark palettes, and the logo sharp on a screen of scale 2.
 #include "channel_plan/channel_table.h"
+#include "common/colour_schemes.h"
 #include "shell/channel_grid_model.h"
 #include "shell/channel_grid_view.h"
 #include "shell/palette_colours.h"
@@ -21,34 +22,6 @@
 
 namespace rze::testing {
 namespace {
-
-QPalette DarkPalette() {
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
-    dark.setColor(QPalette::WindowText, Qt::white);
-    dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
-    dark.setColor(QPalette::AlternateBase, QColor(0x42, 0x42, 0x42));
-    dark.setColor(QPalette::Text, Qt::white);
-    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
-    dark.setColor(QPalette::ButtonText, Qt::white);
-    dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
-    dark.setColor(QPalette::HighlightedText, Qt::black);
-    return dark;
-}
-
-QPalette LightPalette() {
-    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-    return fusion->standardPalette();
-}
-
-QPalette Scheme(QColor base, QColor text) {
-    QPalette palette = LightPalette();
-    palette.setColor(QPalette::Base, base);
-    palette.setColor(QPalette::Window, base);
-    palette.setColor(QPalette::Text, text);
-    palette.setColor(QPalette::WindowText, text);
-    return palette;
-}
 
 struct SchemeCase {
     const char* name;
