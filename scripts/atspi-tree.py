@@ -1,15 +1,23 @@
 #!/usr/bin/python3
-# Usage: scripts/atspi-tree.py [EDITOR] [OUTDIR]  (needs xvfb, openbox, xdotool, at-spi2-core, python3-pyatspi)
+# Usage: scripts/atspi-tree.py [--check] [EDITOR] [OUTDIR]  (needs xvfb, openbox, xdotool, dbus-daemon, python3-pyatspi)
 """Reads the editor's accessibility tree as a screen reader does, through AT-SPI.
 
 Starts the editor on a virtual screen with a window manager in a D-Bus session of its own, with
 Qt's accessibility bridge on, and walks the tree of each window as the keys reach it: the
-licensing warning, the main window, Check Band and Raster, the question before Save with a row
-left out, and the unsaved-changes question. Prints the objects of each window counted by role,
-with how many have no name, and writes each tree to OUTDIR (default: a temporary folder).
+licensing warning, the main window, Check Band and Raster, the unsaved-changes question, the
+Save dialog and the question before Save leaves a row out. Prints the objects of each window
+counted by role, with how many have no name, what a reader gets of a row that holds no
+frequency, and what it hears of the status line while a command runs; writes each tree to
+OUTDIR when one is given.
+
+With --check it fails (exit status 1) where a reader would miss something: a showing object
+without a name (other than the containers and parts a reader passes over), a row without
+frequency not said to be invalid, a status text not announced. Without the tools it needs it
+skips (exit status 77).
 """
 
 import collections
+import importlib.util
 import os
 import shutil
 import subprocess
@@ -17,21 +25,43 @@ import sys
 import tempfile
 import time
 
+CHECK = "--check" in sys.argv[1:]
+ARGS = [arg for arg in sys.argv[1:] if arg != "--check"]
+
 if os.environ.get("RZE_ATSPI_SESSION") != "1":
+    missing = [tool for tool in ("Xvfb", "openbox", "xdotool", "dbus-run-session")
+               if shutil.which(tool) is None]
+    if importlib.util.find_spec("pyatspi") is None:
+        missing.append("python3-pyatspi")
+    if missing:
+        print("skipped: %s not installed (scripts/install-deps.sh installs them)"
+              % ", ".join(missing))
+        sys.exit(77)
     # A D-Bus session of its own, so that the accessibility bus and registry are this run's.
     os.environ["RZE_ATSPI_SESSION"] = "1"
     os.execvp("dbus-run-session", ["dbus-run-session", "--", sys.executable] + sys.argv)
 
 import pyatspi  # noqa: E402 (inside the session only)
 
-EDITOR = os.path.realpath(sys.argv[1] if len(sys.argv) > 1
-                          else "build/default/src/shell/RiriZazozErozide")
-OUT = sys.argv[2] if len(sys.argv) > 2 else tempfile.mkdtemp(prefix="atspi-tree-")
-os.makedirs(OUT, exist_ok=True)
+EDITOR = os.path.realpath(ARGS[0] if ARGS else "build/default/src/shell/RiriZazozErozide")
+OUT = ARGS[1] if len(ARGS) > 1 else None
+if OUT:
+    os.makedirs(OUT, exist_ok=True)
 # The whole table is 116 cells; a tree larger than this is a loop.
 MAX_OBJECTS = 5000
+# Generous bounds: the machine may be busy with other builds. Seconds.
+LIMIT = 30
+# Containers and parts a reader passes over; a cell's name is its text, which may be blank.
+UNNAMED_ROLES = {"filler", "panel", "layered pane", "split pane", "scroll bar", "separator",
+                 "unknown", "table cell"}
 
 processes = []
+faults = []
+
+
+def fault(text):
+    faults.append(text)
+    print("FAULT: " + text)
 
 
 def start(args, **kwargs):
@@ -55,17 +85,56 @@ def start_screen():
 def keys(*names):
     for name in names:
         subprocess.run(["xdotool", "key", name], check=True)
-        time.sleep(0.3)
+        pump(0.3)
 
 
 def type_text(text):
     subprocess.run(["xdotool", "type", text], check=True)
-    time.sleep(0.3)
+    pump(0.3)
 
 
-def application(pid, timeout=30):
-    end = time.time() + timeout
+def pump(seconds):
+    """Lets the listeners hear the events that have come in."""
+    from gi.repository import GLib
+    context = GLib.MainContext.default()
+    end = time.time() + seconds
     while time.time() < end:
+        while context.iteration(False):
+            pass
+        time.sleep(0.01)
+
+
+def wait_for(find, what, fatal=True):
+    end = time.time() + (LIMIT if fatal else LIMIT / 3)
+    while time.time() < end:
+        found = find()
+        if found is not None:
+            return found
+        pump(0.3)
+    if fatal:
+        raise SystemExit("gave up waiting for " + what)
+    fault("no " + what)
+    return None
+
+
+# The object that got the focus last: the cell editor is no child of the table in Qt's tree.
+focus = {"object": None}
+
+
+def follow_focus(event):
+    if event.detail1:
+        focus["object"] = event.source
+
+
+def windows(app):
+    for index in range(app.childCount):
+        window = app.getChildAtIndex(index)
+        if window is not None:
+            yield window
+
+
+def application(pid):
+    def find():
         desktop = pyatspi.Registry.getDesktop(0)
         for index in range(desktop.childCount):
             app = desktop.getChildAtIndex(index)
@@ -74,56 +143,38 @@ def application(pid, timeout=30):
                     return app
             except Exception:  # an application that went away meanwhile
                 pass
-        time.sleep(0.5)
-    raise SystemExit("the editor never appeared on the accessibility bus")
+        return None
+    return wait_for(find, "the editor on the accessibility bus")
 
 
-def showing_window(app, title_part, timeout=20):
-    end = time.time() + timeout
-    while time.time() < end:
-        for index in range(app.childCount):
-            window = app.getChildAtIndex(index)
-            if window is None:
-                continue
-            if (title_part in window.name and
-                    window.getState().contains(pyatspi.STATE_SHOWING)):
-                return window
-        time.sleep(0.5)
-    raise SystemExit("no window named like %r" % title_part)
+def showing_window(app, title_part):
+    return wait_for(lambda: next((window for window in windows(app)
+                                  if title_part in window.name and
+                                  window.getState().contains(pyatspi.STATE_SHOWING)), None),
+                    "a window named like %r" % title_part)
 
 
-def active_dialog(app, timeout=20):
+def active_dialog(app):
     """The dialog or message that has the keys (Qt tells no modal state through AT-SPI)."""
-    end = time.time() + timeout
-    while time.time() < end:
-        for index in range(app.childCount):
-            window = app.getChildAtIndex(index)
-            if window is None or window.getRole() not in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT):
-                continue
+    def find():
+        for window in windows(app):
             state = window.getState()
-            if state.contains(pyatspi.STATE_ACTIVE) and state.contains(pyatspi.STATE_SHOWING):
+            if (window.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT) and
+                    state.contains(pyatspi.STATE_ACTIVE) and state.contains(pyatspi.STATE_SHOWING)):
                 return window
-        time.sleep(0.5)
-    for index in range(app.childCount):
-        window = app.getChildAtIndex(index)
-        if window is not None:
-            print("window:", window.getRoleName(), repr(window.name),
-                  [str(state).split()[1] for state in window.getState().getStates()])
-    raise SystemExit("no active dialog")
+        return None
+    return wait_for(find, "an active dialog")
 
 
 def walk(root):
     """Every object under root, with its depth, as (depth, object)."""
-    seen = set()
+    seen = 0
     stack = [(0, root)]
-    while stack:
+    while stack and seen < MAX_OBJECTS:
         depth, node = stack.pop()
-        if node is None or len(seen) > MAX_OBJECTS:
+        if node is None:
             continue
-        key = (node.path if hasattr(node, "path") else id(node))
-        if key in seen:
-            continue
-        seen.add(key)
+        seen += 1
         yield depth, node
         children = []
         for index in range(node.childCount):
@@ -161,11 +212,14 @@ def record(label, window):
             unnamed[role] += 1
             if "showing" in node_states:
                 shown_unnamed[role] += 1
+                if role not in UNNAMED_ROLES and not (role == "frame" and depth > 0):
+                    fault("%s: a showing %s without a name" % (label, role))
         lines.append("%s%s %r%s [%s]" % ("  " * depth, role, name,
                                          " desc=%r" % description if description else "",
                                          ",".join(node_states)))
-    with open(os.path.join(OUT, label + ".txt"), "w", encoding="utf-8") as tree:
-        tree.write("\n".join(lines) + "\n")
+    if OUT:
+        with open(os.path.join(OUT, label + ".txt"), "w", encoding="utf-8") as tree:
+            tree.write("\n".join(lines) + "\n")
     print("\n## %s (%d objects, %d unnamed, %d unnamed and showing)" %
           (label, sum(by_role.values()), sum(unnamed.values()), sum(shown_unnamed.values())))
     print("| role | objects | unnamed | unnamed, showing |")
@@ -174,34 +228,82 @@ def record(label, window):
         print("| %s | %d | %d | %d |" % (role, by_role[role], unnamed[role], shown_unnamed[role]))
 
 
-def announcements(command_keys, seconds=2.0):
+def find(root, role):
+    return next((node for _, node in walk(root) if node.getRole() == role), None)
+
+
+def focused_editor():
+    node = focus["object"]
+    try:
+        if node is not None and node.getRole() == pyatspi.ROLE_TEXT and node.name.startswith("CH"):
+            return node
+    except Exception:  # an editor that has closed meanwhile
+        pass
+    return None
+
+
+def report_invalid_row(window):
+    """What a reader gets of the row the editor stands in, which holds no frequency: the cell
+    editor and the table's cell."""
+    editor = wait_for(focused_editor, "cell editor named by its row with the focus", False)
+    row = int(editor.name.split()[-1]) if editor is not None else 1
+    print("\n## row %d, which holds no frequency" % row)
+    if editor is not None:
+        print("- focus: %s %r, description %r" % (editor.getRoleName(), editor.name,
+                                                  editor.description))
+        if "Invalid" not in (editor.description or ""):
+            fault("the cell editor of row %d does not say it is invalid" % row)
+    table = find(window, pyatspi.ROLE_TABLE)
+    if table is None:
+        fault("no table in the main window")
+        return
+    cell = table.queryTable().getAccessibleAt(row, 1)
+    print("- cell: %r, description %r, states %s" %
+          (cell.name, cell.description, ",".join(states(cell))))
+    if "Invalid" not in (cell.description or ""):
+        fault("the cell of row %d does not say it is invalid" % row)
+
+
+def status_text(window):
+    bar = find(window, pyatspi.ROLE_STATUS_BAR)
+    first = next((node for _, node in walk(bar) if node.getRole() in
+                  (pyatspi.ROLE_NOTIFICATION, pyatspi.ROLE_LABEL)), None) if bar else None
+    return first.name if first is not None else ""
+
+
+def report_announcements(window, command_keys):
     """What a screen reader hears of the status line while the keys run a command: the
-    notifications that become showing, and the names that change (spoken only for the focus)."""
-    from gi.repository import GLib
+    notifications that become showing, and the names that change (spoken for the focus only)."""
     heard = []
+    announced = []
 
     def listener(event):
         try:
-            role = event.source.getRoleName()
+            role = event.source.getRole()
             name = event.source.name
         except Exception:
             return
-        if event.type.startswith("object:state-changed:showing") and not event.detail1:
-            return
-        heard.append("%s from %s %r" % (event.type, role, name))
+        if event.type.startswith("object:state-changed:showing"):
+            if not event.detail1:
+                return
+            if role == pyatspi.ROLE_NOTIFICATION:
+                announced.append(name)
+        heard.append("%s from %s %r" % (event.type, event.source.getRoleName(), name))
 
     events = ["object:state-changed:showing", "object:property-change:accessible-name"]
     pyatspi.Registry.registerEventListener(listener, *events)
     keys(*command_keys)
-    context = GLib.MainContext.default()
-    end = time.time() + seconds
-    while time.time() < end:
-        context.iteration(False)
-        time.sleep(0.01)
+    end = time.time() + LIMIT
+    while time.time() < end and not announced:
+        pump(0.1)
+    pump(1)  # whatever follows the announcement
     pyatspi.Registry.deregisterEventListener(listener, *events)
     print("\n## events while %s runs" % "+".join(command_keys))
     for line in heard:
         print("- " + line)
+    text = status_text(window)
+    if not text or text not in announced:
+        fault("the status text %r was not announced as a notification" % text)
 
 
 def main():
@@ -215,34 +317,37 @@ def main():
                QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     editor = start([EDITOR, plan], env=env)
     try:
+        pyatspi.Registry.registerEventListener(follow_focus, "object:state-changed:focused")
         app = application(editor.pid)
         record("warning", showing_window(app, "Warning"))
         keys("Return")
         main_window = showing_window(app, "Riri Zazoz Erozide")
-        time.sleep(1)
+        pump(1)
         record("main-window", main_window)
-        announcements(["F4"])
+        # Pack: the status line says what it did.
+        report_announcements(main_window, ["F4"])
         keys("alt+e", "b")
         record("check-band-and-raster", showing_window(app, "Check Band"))
         keys("Escape")
         # Row 1 becomes a row Save leaves out. Closing asks whether to save, Save asks for the
         # file, and then whether to leave the row out.
+        wait_for(focused_editor, "cell editor named by its row with the focus", False)
         type_text("abc")
+        pump(1)
+        report_invalid_row(main_window)
         keys("alt+x")
-        time.sleep(1)
         record("unsaved-changes-question", active_dialog(app))
         keys("alt+s")
-        time.sleep(1)
         record("save-file-dialog", showing_window(app, "Save to Frequency"))
         keys("Return")
-        time.sleep(1)
+        pump(1)
         record("save-leaving-out-question", active_dialog(app))
         keys("Escape")
-        time.sleep(0.5)
+        pump(0.5)
         keys("alt+x")
-        time.sleep(1)
+        active_dialog(app)
         keys("alt+d")
-        editor.wait(timeout=10)
+        editor.wait(timeout=LIMIT)
     finally:
         for process in reversed(processes):
             if process.poll() is None:
@@ -252,7 +357,11 @@ def main():
                 except subprocess.TimeoutExpired:
                     process.kill()
         shutil.rmtree(home, ignore_errors=True)
-    print("\ntrees in %s" % OUT)
+    if OUT:
+        print("\ntrees in %s" % OUT)
+    if CHECK and faults:
+        print("%d faults" % len(faults))
+        sys.exit(1)
 
 
 if __name__ == "__main__":
