@@ -197,6 +197,13 @@ def states(node):
     return shown
 
 
+def labelled_by(node):
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            return " ".join(relation.getTarget(i).name for i in range(relation.getNTargets()))
+    return ""
+
+
 def record(label, window):
     by_role = collections.Counter()
     unnamed = collections.Counter()
@@ -214,9 +221,14 @@ def record(label, window):
                 shown_unnamed[role] += 1
                 if role not in UNNAMED_ROLES and not (role == "frame" and depth > 0):
                     fault("%s: a showing %s without a name" % (label, role))
-        lines.append("%s%s %r%s [%s]" % ("  " * depth, role, name,
-                                         " desc=%r" % description if description else "",
-                                         ",".join(node_states)))
+        label_text = labelled_by(node)
+        if (role == "combo box" and "showing" in node_states and not label_text):
+            # Its name is its value: a reader names it by its label.
+            fault("%s: a showing combo box without a label" % label)
+        lines.append("%s%s %r%s%s [%s]" % ("  " * depth, role, name,
+                                           " desc=%r" % description if description else "",
+                                           " label=%r" % label_text if label_text else "",
+                                           ",".join(node_states)))
     if OUT:
         with open(os.path.join(OUT, label + ".txt"), "w", encoding="utf-8") as tree:
             tree.write("\n".join(lines) + "\n")

@@ -21,11 +21,14 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <cctype>
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 
 namespace rze::testing {
@@ -120,6 +123,11 @@ struct WindowCase {
     std::function<void(AccessibilityTest&, const Check&)> show;
 };
 
+// The case by its name in the test's messages.
+void PrintTo(const WindowCase& window, std::ostream* out) {
+    *out << window.name;
+}
+
 const WindowCase kWindows[] = {
     {"main window with marked rows, the status text and the licence summary",
      [](AccessibilityTest& test, const Check& check) {
@@ -138,6 +146,22 @@ const WindowCase kWindows[] = {
          test.Pages().setCurrentIndex(1);
          test.window_.LogMemo().setFocus();
          check(test.window_);
+     }},
+    {"File menu",
+     [](AccessibilityTest& test, const Check& check) {
+         test.ShowActive();
+         auto* menu = test.window_.menuBar()->findChild<QMenu*>(QStringLiteral("File1"));
+         menu->popup(test.window_.mapToGlobal(QPoint(0, 0)));
+         check(*menu);
+         menu->close();
+     }},
+    {"Edit menu",
+     [](AccessibilityTest& test, const Check& check) {
+         test.ShowActive();
+         auto* menu = test.window_.menuBar()->findChild<QMenu*>(QStringLiteral("Edit1"));
+         menu->popup(test.window_.mapToGlobal(QPoint(0, 0)));
+         check(*menu);
+         menu->close();
      }},
     {"licensing warning",
      [](AccessibilityTest&, const Check& check) {
