@@ -27,6 +27,9 @@ test_packages=(
     xvfb xauth
     # A window manager and the tools to look at the window under Xvfb: move it, capture it.
     openbox xdotool imagemagick
+    # The window read as a screen reader reads it, through AT-SPI in a D-Bus session of its own
+    # (scripts/atspi-tree.py).
+    python3-pyatspi dbus-daemon
     # A desktop theme that gives Qt a dark palette to look at (GTK_THEME=Adwaita:dark with
     # QT_QPA_PLATFORMTHEME=gtk3).
     qt6-gtk-platformtheme

@@ -6,6 +6,8 @@
 #include "exchange/receiver_channels.h"
 #include "platform/qt/qt_text.h"
 
+#include <QStringList>
+
 namespace rze {
 
 ChannelGridModel::ChannelGridModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -82,6 +84,26 @@ QVariant ChannelGridModel::ChannelNameData(int row, int role) const {
     return {};
 }
 
+QVariant ChannelGridModel::FrequencyDescription(int row) const {
+    // Read with the frequency: the channel the receiver will know it as, then why the row is
+    // marked, which the eye takes from its colours.
+    QStringList lines;
+    if (const QVariant channel = ChannelNameData(row, Qt::AccessibleDescriptionRole);
+        channel.isValid()) {
+        lines << channel.toString();
+    }
+    const std::u16string& text = cells_[kFrequencyColumn][row];
+    if (const RowWarning warning = RowWarningFor(text); warning != RowWarning::kNone) {
+        // Qt's accessibility has no state for an invalid entry, so the word says it.
+        lines << (DropsRow(warning) ? QStringLiteral("Invalid: ") : QString()) +
+                     ToQString(RowWarningTooltip(text));
+    }
+    if (const std::optional<RowMark> mark = ShownMark(row)) {
+        lines << mark->tooltip;
+    }
+    return lines.isEmpty() ? QVariant() : QVariant(lines.join(QLatin1Char('\n')));
+}
+
 void ChannelGridModel::AddRowMarkLine(RowMarks& marks, int row, const QColor& background,
                                       const QColor& text, const QString& lead,
                                       const QString& separator, const QString& line) {
@@ -104,8 +126,8 @@ void ChannelGridModel::SetRowMarks(MarkSource source, const RowMarks& marks) {
         mark = marks[static_cast<std::size_t>(row)];
         const QModelIndex changed = index(row, kFrequencyColumn);
         emit dataChanged(changed, changed,
-                         {Qt::BackgroundRole, Qt::ForegroundRole, Qt::ToolTipRole, kRowMarkRole,
-                          kRowMarkKindsRole});
+                         {Qt::BackgroundRole, Qt::ForegroundRole, Qt::ToolTipRole,
+                          Qt::AccessibleDescriptionRole, kRowMarkRole, kRowMarkKindsRole});
     }
 }
 
@@ -167,8 +189,7 @@ QVariant ChannelGridModel::data(const QModelIndex& index, int role) const {
     case Qt::EditRole:
         return ToQString(text);
     case Qt::AccessibleDescriptionRole:
-        // Read with the frequency: the channel the receiver will know it as.
-        return IsFrequencyCell(index.column(), index.row()) ? ChannelNameData(index.row(), role)
+        return IsFrequencyCell(index.column(), index.row()) ? FrequencyDescription(index.row())
                                                             : QVariant();
     case kRowMarkKindsRole: {
         if (!IsFrequencyCell(index.column(), index.row())) {

@@ -90,6 +90,8 @@ private:
     // Names the rows again after a frequency changed; gives the rows whose name changed.
     std::vector<int> UpdateChannelNames();
     QVariant ChannelNameData(int row, int role) const;
+    // What a screen reader says with a frequency: its channel and the reasons of its marks.
+    QVariant FrequencyDescription(int row) const;
 
     // The mark the row shows: the colours of the last source that marks it, every tooltip.
     std::optional<RowMark> ShownMark(int row) const;

@@ -5,6 +5,7 @@
 #include "frequency_cell_delegate.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <QPainter>
 #include <QStyleOptionHeader>
 #include <QStyleOptionViewItem>
+#include <QTimer>
 #include <algorithm>
 
 namespace rze {
@@ -222,6 +224,17 @@ void ChannelGridView::focusInEvent(QFocusEvent* event) {
     QTableView::focusInEvent(event);
     // Back in the table after another control had the focus: the editor opens again.
     OpenEditorInCurrentCell();
+    // Qt tells screen readers that the table has the focus once this handler has returned,
+    // after telling them of the editor: they would read the table while the keys go to the
+    // editor. The editor's focus is told again after that.
+    if (QAccessible::isActive()) {
+        QTimer::singleShot(0, this, [this] {
+            if (QLineEdit* editor = OpenEditor(); editor != nullptr && editor->hasFocus()) {
+                QAccessibleEvent focus(editor, QAccessible::Focus);
+                QAccessible::updateAccessibility(&focus);
+            }
+        });
+    }
 }
 
 bool ChannelGridView::eventFilter(QObject* object, QEvent* event) {

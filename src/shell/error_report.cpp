@@ -2,6 +2,7 @@
 
 #include "base/errors.h"
 #include "base/unicode.h"
+#include "dialog_icons.h"
 #include "platform/qt/qt_text.h"
 
 #include <QApplication>
@@ -107,6 +108,7 @@ std::unique_ptr<QMessageBox> MakeErrorBox(const QString& title, const QString& t
                                           QWidget* parent) {
     auto box = std::make_unique<ErrorBox>(title, text, parent);
     box->setTextFormat(Qt::PlainText);
+    NameIcon(*box);
     return box;
 }
 

@@ -7,6 +7,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLabel>
+#include <utility>
 
 namespace rze {
 
@@ -39,6 +41,20 @@ QString MatchingFilter(const QString& shown) {
 // The list of file types inside Qt's own dialog.
 QComboBox* FileTypeList(const QFileDialog& dialog) {
     return dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+}
+
+// Qt's own dialog pairs "File name:" with its box, but not "Look in:" and "Files of type:" with
+// theirs: a screen reader would name those boxes by their values alone.
+void PairLabelsWithBoxes(const QFileDialog& dialog) {
+    static constexpr std::pair<const char*, const char*> kPairs[] = {
+        {"lookInLabel", "lookInCombo"}, {"fileTypeLabel", "fileTypeCombo"}};
+    for (const auto& [label_name, box_name] : kPairs) {
+        auto* label = dialog.findChild<QLabel*>(QLatin1String(label_name));
+        auto* box = dialog.findChild<QComboBox*>(QLatin1String(box_name));
+        if (label != nullptr && box != nullptr && label->buddy() == nullptr) {
+            label->setBuddy(box);
+        }
+    }
 }
 
 // The entry of the file type list the user left selected; its shown text may differ from the
@@ -137,6 +153,7 @@ std::unique_ptr<QFileDialog> MakeFileDialog(const FileDialogSetup& setup, QWidge
             types->setItemText(i, setup.filters.at(i));
         }
     }
+    PairLabelsWithBoxes(*dialog);
 
     dialog->setDirectory(DialogStartFolder(setup.folder));
     if (!setup.file_name.isEmpty()) {

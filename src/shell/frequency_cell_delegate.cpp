@@ -1,6 +1,7 @@
 #include "frequency_cell_delegate.h"
 
 #include "channel_grid_model.h"
+#include "channel_plan/channel_table.h"
 #include "marked_cell_editor.h"
 #include "row_mark_colours.h"
 #include "row_mark_symbols.h"
@@ -59,8 +60,17 @@ void FrequencyCellDelegate::setEditorData(QWidget* editor, const QModelIndex& in
     if (auto* marked = qobject_cast<MarkedCellEditor*>(editor)) {
         marked->SetMarks(MarksOf(index));
     }
-    // A screen reader says the channel with the text typed in the cell.
-    line_edit->setAccessibleDescription(index.data(Qt::AccessibleDescriptionRole).toString());
+    // A screen reader names the cell by its row's label and says the channel and the reasons
+    // of the row's marks with the text typed in it. Qt announces every setting, even of the
+    // same text: only changes are set.
+    const QString name = index.siblingAtColumn(kLabelColumn).data().toString().trimmed();
+    if (line_edit->accessibleName() != name) {
+        line_edit->setAccessibleName(name);
+    }
+    const QString description = index.data(Qt::AccessibleDescriptionRole).toString();
+    if (line_edit->accessibleDescription() != description) {
+        line_edit->setAccessibleDescription(description);
+    }
     const QString text = index.data(Qt::EditRole).toString();
     // The echo of the editor's own edit leaves its cursor and selection alone. A text put
     // there by a command is selected, so that typing replaces it instead of adding to it.

@@ -1,5 +1,6 @@
 #include "licence_dialogs.h"
 
+#include "dialog_icons.h"
 #include "error_report.h"
 #include "list_question.h"
 #include "platform/qt/qt_text.h"
@@ -59,6 +60,7 @@ bool DialogLicenceQuestions::SaveWithFindings(const QStringList& findings) {
                                       : QStringLiteral("%1 findings").arg(findings.size()));
     setup.question = QStringLiteral("Save it all the same?");
     setup.items = findings;
+    setup.items_name = QStringLiteral("Findings");
     setup.go_on = QStringLiteral("&Save");
     return AskListQuestion(setup, parent_);
 }
@@ -69,10 +71,16 @@ std::optional<LicenceSettings> DialogLicenceQuestions::BandAndRaster(const Licen
     auto* form = new QFormLayout(&dialog);
     auto* band = new QLineEdit(ToQString(now.band), &dialog);
     band->setPlaceholderText(QStringLiteral("403-473"));
+    band->setAccessibleName(QStringLiteral("Band edges"));
+    band->setAccessibleDescription(QStringLiteral("LOW-HIGH in MHz, such as 403-473"));
     form->addRow(QStringLiteral("&Band (MHz):"), band);
+    // A choice's own name: on Linux Qt names a choice box by its value and a screen reader
+    // takes the name from the label beside it; elsewhere this is the name.
     QComboBox* raster = Choices(kRasterChoices, now.raster, &dialog);
+    raster->setAccessibleName(QStringLiteral("Channel raster"));
     form->addRow(QStringLiteral("&Raster:"), raster);
     QComboBox* width = Choices(kChannelWidthChoices, now.channel_width, &dialog);
+    width->setAccessibleName(QStringLiteral("Channel width"));
     form->addRow(QStringLiteral("Channel &width:"), width);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     form->addRow(buttons);
@@ -80,8 +88,11 @@ std::optional<LicenceSettings> DialogLicenceQuestions::BandAndRaster(const Licen
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
         const QString text = band->text().trimmed();
         if (!text.isEmpty() && !ParseBand(text.toStdU16String())) {
-            QMessageBox::warning(&dialog, ProgramTitle(QApplication::applicationFilePath()),
-                                 QStringLiteral("The band is LOW-HIGH in MHz, such as 403-473."));
+            QMessageBox box(QMessageBox::Warning, ProgramTitle(QApplication::applicationFilePath()),
+                            QStringLiteral("The band is LOW-HIGH in MHz, such as 403-473."),
+                            QMessageBox::Ok, &dialog);
+            NameIcon(box);
+            box.exec();
             return;
         }
         dialog.accept();

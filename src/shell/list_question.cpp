@@ -1,5 +1,7 @@
 #include "list_question.h"
 
+#include "dialog_icons.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -63,6 +65,7 @@ QLabel* IconLabel(QMessageBox::Icon icon, QWidget* parent) {
     const int size = parent->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, parent);
     label->setPixmap(parent->style()->standardIcon(pixmap, nullptr, parent).pixmap(size, size));
     label->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    label->setAccessibleName(IconName(icon));
     return label;
 }
 
@@ -86,6 +89,7 @@ std::unique_ptr<QDialog> MakeListQuestion(const ListQuestionSetup& setup, QWidge
 
     auto* list = new ItemList(dialog.get());
     list->setObjectName(QStringLiteral("Items"));
+    list->setAccessibleName(setup.items_name);
     list->setModel(new QStringListModel(setup.items, list));
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setSelectionMode(QAbstractItemView::SingleSelection);

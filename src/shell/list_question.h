@@ -19,6 +19,8 @@ struct ListQuestionSetup {
     QString text;
     QString question;
     QStringList items;
+    // What the list holds, as a screen reader names it ("Findings").
+    QString items_name;
     // The caption of the button that goes on, with its access key ("&Save"); the other button
     // is "&Cancel".
     QString go_on = QStringLiteral("&Save");

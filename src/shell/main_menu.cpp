@@ -33,9 +33,12 @@ std::vector<MenuDefinition> MainMenus(MenuParts parts) {
 
 QList<QAction*> BuildMenuBar(QMenuBar& bar, const std::vector<MenuDefinition>& menus) {
     QList<QAction*> actions;
+    // Qt names a menu bar nothing, and an open menu by its window title, which is empty.
+    bar.setAccessibleName(QStringLiteral("Main menu"));
     for (const MenuDefinition& definition : menus) {
         QMenu* menu = bar.addMenu(definition.caption);
         menu->setObjectName(QString::fromLatin1(definition.name));
+        menu->setAccessibleName(QString(definition.caption).remove(QLatin1Char('&')));
         // A command chosen in the menu is handed over while the menu is still closing: the
         // windowing system has yet to take the menu down and give the keys back to the window.
         // The command runs once that is done, so that a dialog it opens gets the keys.

@@ -15,6 +15,7 @@
 #include "platform/qt/qt_text.h"
 #include "recent_files.h"
 #include "shell_resources.h"
+#include "status_message.h"
 #include "support/path_routines.h"
 #include "table_clipboard.h"
 #include "table_history.h"
@@ -255,8 +256,7 @@ bool TfRiri_UHF_Radio::RunCommand(const std::function<void()>& command) {
 }
 
 void TfRiri_UHF_Radio::Stat(const std::u16string& S) {
-    status_text_->setText(ToQString(S));
-    status_text_->setToolTip(status_text_->text());
+    status_text_->ShowMessage(ToQString(S));
 }
 
 QString TfRiri_UHF_Radio::StatusText() const {

@@ -39,6 +39,7 @@ class LicenceQuestions;
 class PlanFileCommands;
 class RecentFiles;
 struct StartupServices;
+class StatusMessage;
 class TableClipboard;
 class TableHistory;
 class UnsavedChangesQuestion;
@@ -179,7 +180,7 @@ private:
     QAction* redo_ = nullptr;
     QTabWidget* page_control_ = nullptr;
     QPlainTextEdit* log_memo_ = nullptr;
-    QLabel* status_text_ = nullptr;
+    StatusMessage* status_text_ = nullptr;
     QLabel* file_name_ = nullptr;
     QLabel* licence_status_ = nullptr;
     bool show_top_after_command_ = false;

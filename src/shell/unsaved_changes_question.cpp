@@ -2,6 +2,7 @@
 
 #include "base/text_basics.h"
 #include "channel_plan/row_warning.h"
+#include "dialog_icons.h"
 #include "error_report.h"
 #include "list_question.h"
 #include "platform/qt/qt_text.h"
@@ -31,6 +32,7 @@ MakeUnsavedChangesBox(const QString& title, const std::u16string& file_name, QWi
     box->button(QMessageBox::Cancel)->setText(QStringLiteral("&Cancel"));
     box->setDefaultButton(QMessageBox::Save);
     box->setEscapeButton(QMessageBox::Cancel);
+    NameIcon(*box);
     return box;
 }
 
@@ -53,6 +55,7 @@ std::unique_ptr<QMessageBox> MakeReplacePartlyReadBox(const QString& title,
     box->button(QMessageBox::Cancel)->setText(QStringLiteral("&Cancel"));
     box->setDefaultButton(QMessageBox::Cancel);
     box->setEscapeButton(QMessageBox::Cancel);
+    NameIcon(*box);
     return box;
 }
 
@@ -72,6 +75,7 @@ std::unique_ptr<QDialog> MakeSaveLeavingOutBox(const QString& title,
     for (const std::u16string& row : rows) {
         setup.items << ToQString(row);
     }
+    setup.items_name = QStringLiteral("Rows left out");
     setup.question = QStringLiteral("Save without them?");
     setup.go_on = QStringLiteral("&Save");
     return MakeListQuestion(setup, parent);
@@ -93,6 +97,7 @@ MakeSaveBeforeSheetBox(const QString& title, const std::u16string& file_name, QW
     box->button(QMessageBox::Cancel)->setText(QStringLiteral("&Cancel"));
     box->setDefaultButton(QMessageBox::Save);
     box->setEscapeButton(QMessageBox::Cancel);
+    NameIcon(*box);
     return box;
 }
 

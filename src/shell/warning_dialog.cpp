@@ -67,6 +67,7 @@ TfWarning::TfWarning(QWidget* parent)
     Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo->setReadOnly(false);
     Memo->setPlainText(WarningText());
+    Memo->setAccessibleName(QStringLiteral("Licensing warning"));
 
     // The button first, so that it has the focus when the dialog opens.
     setTabOrder(BitBtn1, Memo);

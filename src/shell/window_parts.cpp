@@ -4,6 +4,7 @@
 #include "elided_label.h"
 #include "shell_resources.h"
 #include "status_line_layout.h"
+#include "status_message.h"
 #include "ui_fonts.h"
 
 #include <QAction>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QSizeGrip>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -39,10 +41,12 @@ QList<QKeySequence> PreviousPageKeys() {
 QWidget* BuildFrequencyPage(ChannelGridView& grid) {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("tsFreq"));
+    page->setAccessibleName(QStringLiteral("Frequency"));
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(kGridMargin, kGridMargin, kGridMargin, kGridMargin);
     grid.setParent(page);
     grid.setObjectName(QStringLiteral("Grid"));
+    grid.setAccessibleName(QStringLiteral("Channel plan"));
     layout->addWidget(&grid);
     return page;
 }
@@ -50,10 +54,12 @@ QWidget* BuildFrequencyPage(ChannelGridView& grid) {
 QWidget* BuildLogPage(QPlainTextEdit*& log_memo) {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("tsLog"));
+    page->setAccessibleName(QStringLiteral("Log"));
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     log_memo = new QPlainTextEdit(page);
     log_memo->setObjectName(QStringLiteral("LogMemo"));
+    log_memo->setAccessibleName(QStringLiteral("Activity log"));
     log_memo->setFont(LogFont());
     log_memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     log_memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -70,6 +76,7 @@ QGroupBox* BuildLogoStrip() {
     logo->setObjectName(QStringLiteral("VessikLogo"));
     logo->setGeometry(kLogoBounds);
     logo->setToolTip(QStringLiteral("Vessik"));
+    logo->setAccessibleName(QStringLiteral("Vessik logo"));
     return strip;
 }
 
@@ -87,6 +94,7 @@ WindowParts BuildWindowParts(QMainWindow& window, ChannelGridView& grid) {
 
     parts.pages = new QTabWidget(client);
     parts.pages->setObjectName(QStringLiteral("PageControl1"));
+    parts.pages->setAccessibleName(QStringLiteral("Pages"));
     parts.pages->addTab(BuildFrequencyPage(grid), QStringLiteral("Frequency"));
     parts.pages->addTab(BuildLogPage(parts.log_memo), QStringLiteral("Log"));
     parts.pages->setCurrentIndex(0);
@@ -99,16 +107,20 @@ WindowParts BuildWindowParts(QMainWindow& window, ChannelGridView& grid) {
 
     auto* status_bar = new QStatusBar(&window);
     status_bar->setObjectName(QStringLiteral("StatusBar"));
+    status_bar->setAccessibleName(QStringLiteral("Status"));
     status_bar->setSizeGripEnabled(true);
+    if (auto* grip = status_bar->findChild<QSizeGrip*>()) {
+        grip->setAccessibleName(QStringLiteral("Size grip"));
+    }
     status_bar->setMinimumHeight(kStatusBarHeight);
     // The command's text, the file's name and the licence summary share one line that keeps
     // them apart at any width.
     auto* line = new QWidget(status_bar);
     line->setObjectName(QStringLiteral("StatusLine"));
+    line->setAccessibleName(QStringLiteral("Status line"));
     auto* line_layout = new StatusLineLayout(line);
-    parts.status_text = new QLabel(line);
+    parts.status_text = new StatusMessage(line);
     parts.status_text->setObjectName(QStringLiteral("StatusText"));
-    parts.status_text->setTextFormat(Qt::PlainText);
     // A long text is cut at the line's end (its tooltip holds it whole); the line gives it
     // its room.
     parts.status_text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

@@ -3,7 +3,6 @@
 #include <QKeySequence>
 #include <QList>
 
-class QLabel;
 class QMainWindow;
 class QPlainTextEdit;
 class QTabWidget;
@@ -14,13 +13,14 @@ namespace rze {
 
 class ChannelGridView;
 class ElidedLabel;
+class StatusMessage;
 
 struct WindowParts {
     QTabWidget* pages;
     QPlainTextEdit* log_memo;
     // The status line's text, then the current file's name and the licence summary (hidden
     // until a licence list is loaded), both shortened to the room the text leaves them.
-    QLabel* status_text;
+    StatusMessage* status_text;
     ElidedLabel* file_name;
     ElidedLabel* licence_status;
 };

@@ -233,7 +233,7 @@ TEST_F(ChannelColumnTest, HeaderAndScreenReaderTexts) {
             .toString();
     };
     EXPECT_EQ(description(1), "Channel M1");
-    EXPECT_EQ(description(20), "");
+    EXPECT_EQ(description(20), "Invalid: not a number"); // no channel; why it is tinted
     window_.Cells().SetCurrentRow(1);
     ASSERT_NE(window_.Grid().OpenEditor(), nullptr);
     EXPECT_EQ(window_.Grid().OpenEditor()->accessibleDescription(), "Channel M1");
