@@ -40,6 +40,16 @@ build_under_wine() {
 # Each test program runs once, not once for each of its cases (tests/CMakeLists.txt says why).
 one_run_a_program=-DRZE_TEST_EACH_CASE=OFF
 
+# Qt for Windows is built (or found in its cache) meanwhile, at a lower priority: it takes the
+# time that the Linux parts leave unused, while they configure, link or wait for a window, and
+# is ready, or nearly, when the Windows build needs it.
+mkdir -p build
+qt_log=build/qt-mingw.log
+# A session of its own, so that a failed run stops the whole build, ninja and compilers too.
+setsid nice -n 10 scripts/build-qt-mingw.sh >"${qt_log}" 2>&1 &
+qt_build=$!
+trap 'kill -- "-${qt_build}" 2>/dev/null || true' EXIT
+
 for preset in default asan; do
     echo "== ${preset} build"
     cmake --preset "${preset}" "${one_run_a_program}"
@@ -51,8 +61,13 @@ done
 # One Windows build holds the editor, rze and every test program: the windows preset (rze and
 # its tests without Qt) would compile the same code again.
 echo "== windows-editor build"
-scripts/build-qt-mingw.sh
-part_done "Qt for Windows"
+if ! wait "${qt_build}"; then
+    tail -n 50 "${qt_log}" >&2
+    echo "Qt for Windows did not build; its whole output is in ${qt_log}" >&2
+    exit 1
+fi
+trap - EXIT
+part_done "waiting for Qt for Windows"
 cmake --preset windows-editor "${one_run_a_program}"
 build_under_wine windows-editor
 ctest --preset windows-editor

@@ -156,6 +156,10 @@ open_after_edit_menu() {
     dialog_opens "$open_title" || return 1
     xdotool type "$home/b.cfg"
     xdotool key Return
+    # The file name's completer, when its list of matches has come up meanwhile (on a slow
+    # machine it comes later), takes the first Return to complete the name: the keys did reach
+    # the dialog, and a second Return opens the file, as it does for a user.
+    wait_until 5 gone "$open_title" || xdotool key Return
     dialog_closes "$open_title" || return 1
     wait_until "$step_limit" title_unchanged || fail "the file did not open" || return 1
     table_takes_keys
