@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QMargins>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QSpacerItem>
 #include <algorithm>
@@ -107,6 +108,8 @@ std::unique_ptr<QMessageBox> MakeErrorBox(const QString& title, const QString& t
                                           QWidget* parent) {
     auto box = std::make_unique<ErrorBox>(title, text, parent);
     box->setTextFormat(Qt::PlainText);
+    // An access key as the questions' buttons have, the same under every style.
+    box->button(QMessageBox::Ok)->setText(QStringLiteral("&OK"));
     return box;
 }
 

@@ -1,5 +1,6 @@
 #include "warning_dialog.h"
 
+#include "focus_ring.h"
 #include "shell_resources.h"
 #include "ui_fonts.h"
 #include "warning_text.h"
@@ -67,6 +68,9 @@ TfWarning::TfWarning(QWidget* parent)
     Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo->setReadOnly(false);
     Memo->setPlainText(WarningText());
+    // Tab moves on to the button, as in every other control; the text stays editable.
+    Memo->setTabChangesFocus(true);
+    FocusRing::Add(*Memo);
 
     // The button first, so that it has the focus when the dialog opens.
     setTabOrder(BitBtn1, Memo);

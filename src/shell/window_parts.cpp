@@ -2,6 +2,7 @@
 
 #include "channel_grid_view.h"
 #include "elided_label.h"
+#include "focus_ring.h"
 #include "shell_resources.h"
 #include "status_line_layout.h"
 #include "ui_fonts.h"
@@ -58,6 +59,9 @@ QWidget* BuildLogPage(QPlainTextEdit*& log_memo) {
     log_memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     log_memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     log_memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab leaves the log as it leaves every other control.
+    log_memo->setTabChangesFocus(true);
+    FocusRing::Add(*log_memo);
     layout->addWidget(log_memo);
     return page;
 }

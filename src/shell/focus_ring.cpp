@@ -1,0 +1,71 @@
+#include "focus_ring.h"
+
+#include <QAbstractScrollArea>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QWidget>
+
+namespace rze {
+
+void FocusRing::Add(QAbstractScrollArea& area) {
+    new FocusRing(area);
+}
+
+FocusRing::FocusRing(QAbstractScrollArea& area) : QObject(&area), area_(area) {
+    area_.installEventFilter(this);
+    area_.viewport()->installEventFilter(this);
+    // Scrolling moves the pixels on the screen, the ring's among them: it is drawn again.
+    for (const QScrollBar* bar : {area_.horizontalScrollBar(), area_.verticalScrollBar()}) {
+        connect(bar, &QScrollBar::valueChanged, this, [this] {
+            if (AreaHasFocus()) {
+                Repaint();
+            }
+        });
+    }
+}
+
+bool FocusRing::AreaHasFocus() const {
+    return area_.hasFocus() || area_.viewport()->hasFocus();
+}
+
+void FocusRing::Repaint() const {
+    area_.viewport()->update();
+}
+
+bool FocusRing::eventFilter(QObject* object, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        Repaint();
+        break;
+    case QEvent::Paint:
+        if (object == area_.viewport() && !painting_area_) {
+            // The area paints its content first; the ring goes over it.
+            painting_area_ = true;
+            QCoreApplication::sendEvent(object, event);
+            painting_area_ = false;
+            if (AreaHasFocus()) {
+                QWidget& viewport = *area_.viewport();
+                QPainter painter(&viewport);
+                const QColor colour =
+                    viewport.palette().color(QPalette::Active, QPalette::Highlight);
+                const QRect all = viewport.rect();
+                painter.fillRect(QRect(all.left(), all.top(), all.width(), kWidth), colour);
+                painter.fillRect(QRect(all.left(), all.bottom() - kWidth + 1, all.width(), kWidth),
+                                 colour);
+                painter.fillRect(QRect(all.left(), all.top(), kWidth, all.height()), colour);
+                painter.fillRect(QRect(all.right() - kWidth + 1, all.top(), kWidth, all.height()),
+                                 colour);
+            }
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(object, event);
+}
+
+} // namespace rze

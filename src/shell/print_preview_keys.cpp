@@ -1,0 +1,80 @@
+#include "print_preview_keys.h"
+
+#include "focus_ring.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QGraphicsView>
+#include <QKeySequence>
+#include <QPrintPreviewDialog>
+#include <QScreen>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWidget>
+#include <algorithm>
+
+namespace rze {
+
+namespace {
+
+// Room kept beside the dialog for the frame the window manager draws.
+constexpr int kFrameAllowance = 48;
+
+// The control of a tool bar item that takes the focus: the item itself, or the first control
+// in it (the page number box stands in a widget with its label).
+QWidget* FocusTarget(QWidget& item) {
+    if ((item.focusPolicy() & Qt::TabFocus) != 0) {
+        return &item;
+    }
+    for (QWidget* child : item.findChildren<QWidget*>()) {
+        if ((child->focusPolicy() & Qt::TabFocus) != 0) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void PreparePreviewForKeys(QPrintPreviewDialog& preview) {
+    // Wide enough for the whole bar, as far as the screen allows: a button that does not fit
+    // hides behind the bar's extension button, where Tab does not find it.
+    preview.adjustSize();
+    const int wanted = preview.sizeHint().width();
+    if (preview.width() < wanted) {
+        const QScreen* screen = preview.screen();
+        const int room =
+            screen != nullptr ? screen->availableGeometry().width() - kFrameAllowance : wanted;
+        preview.resize(std::max(preview.width(), std::min(wanted, room)), preview.height());
+    }
+    QWidget* previous = nullptr;
+    if (auto* page_view = preview.findChild<QGraphicsView*>()) {
+        FocusRing::Add(*page_view);
+        page_view->setFocus(Qt::OtherFocusReason);
+        previous = page_view;
+    }
+    // Qt names the print action with this text, in the language it is translated to.
+    const QString print_text = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    for (QToolBar* bar : preview.findChildren<QToolBar*>()) {
+        for (QAction* action : bar->actions()) {
+            QWidget* item = bar->widgetForAction(action);
+            if (item == nullptr) {
+                continue;
+            }
+            if (auto* button = qobject_cast<QToolButton*>(item)) {
+                button->setFocusPolicy(Qt::TabFocus);
+            }
+            if (action->text() == print_text) {
+                action->setShortcut(QKeySequence::Print);
+            }
+            if (QWidget* target = FocusTarget(*item)) {
+                if (previous != nullptr) {
+                    QWidget::setTabOrder(previous, target);
+                }
+                previous = target;
+            }
+        }
+    }
+}
+
+} // namespace rze
