@@ -1,7 +1,7 @@
 #include "focus_ring.h"
 
 #include <QAbstractScrollArea>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -14,8 +14,13 @@ void FocusRing::Add(QAbstractScrollArea& area) {
 }
 
 FocusRing::FocusRing(QAbstractScrollArea& area) : QObject(&area), area_(area) {
-    area_.installEventFilter(this);
     area_.viewport()->installEventFilter(this);
+    // The focus may be on a control inside the area too, such as a table's cell editor.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (Within(old) || Within(now)) {
+            Repaint();
+        }
+    });
     // Scrolling moves the pixels on the screen, the ring's among them: it is drawn again.
     for (const QScrollBar* bar : {area_.horizontalScrollBar(), area_.verticalScrollBar()}) {
         connect(bar, &QScrollBar::valueChanged, this, [this] {
@@ -26,8 +31,12 @@ FocusRing::FocusRing(QAbstractScrollArea& area) : QObject(&area), area_(area) {
     }
 }
 
+bool FocusRing::Within(const QWidget* widget) const {
+    return widget != nullptr && (widget == &area_ || area_.isAncestorOf(widget));
+}
+
 bool FocusRing::AreaHasFocus() const {
-    return area_.hasFocus() || area_.viewport()->hasFocus();
+    return area_.isActiveWindow() && Within(QApplication::focusWidget());
 }
 
 void FocusRing::Repaint() const {
@@ -35,35 +44,24 @@ void FocusRing::Repaint() const {
 }
 
 bool FocusRing::eventFilter(QObject* object, QEvent* event) {
-    switch (event->type()) {
-    case QEvent::FocusIn:
-    case QEvent::FocusOut:
-        Repaint();
-        break;
-    case QEvent::Paint:
-        if (object == area_.viewport() && !painting_area_) {
-            // The area paints its content first; the ring goes over it.
-            painting_area_ = true;
-            QCoreApplication::sendEvent(object, event);
-            painting_area_ = false;
-            if (AreaHasFocus()) {
-                QWidget& viewport = *area_.viewport();
-                QPainter painter(&viewport);
-                const QColor colour =
-                    viewport.palette().color(QPalette::Active, QPalette::Highlight);
-                const QRect all = viewport.rect();
-                painter.fillRect(QRect(all.left(), all.top(), all.width(), kWidth), colour);
-                painter.fillRect(QRect(all.left(), all.bottom() - kWidth + 1, all.width(), kWidth),
-                                 colour);
-                painter.fillRect(QRect(all.left(), all.top(), kWidth, all.height()), colour);
-                painter.fillRect(QRect(all.right() - kWidth + 1, all.top(), kWidth, all.height()),
-                                 colour);
-            }
-            return true;
+    if (event->type() == QEvent::Paint && object == area_.viewport() && !painting_area_) {
+        // The area paints its content first; the ring goes over it.
+        painting_area_ = true;
+        QCoreApplication::sendEvent(object, event);
+        painting_area_ = false;
+        if (AreaHasFocus()) {
+            QWidget& viewport = *area_.viewport();
+            QPainter painter(&viewport);
+            const QColor colour = viewport.palette().color(QPalette::Active, QPalette::Highlight);
+            const QRect all = viewport.rect();
+            painter.fillRect(QRect(all.left(), all.top(), all.width(), kWidth), colour);
+            painter.fillRect(QRect(all.left(), all.bottom() - kWidth + 1, all.width(), kWidth),
+                             colour);
+            painter.fillRect(QRect(all.left(), all.top(), kWidth, all.height()), colour);
+            painter.fillRect(QRect(all.right() - kWidth + 1, all.top(), kWidth, all.height()),
+                             colour);
         }
-        break;
-    default:
-        break;
+        return true;
     }
     return QObject::eventFilter(object, event);
 }

@@ -3,11 +3,12 @@
 #include <QObject>
 
 class QAbstractScrollArea;
+class QWidget;
 
-// Shows where the keyboard focus is in a box that scrolls (a text box, a page view): while the
-// box has the focus, a ring in the palette's highlight colour is drawn along the inner edge of
-// its visible area. A text cursor alone is a thin line that blinks, easily missed, and a view
-// without one shows nothing at all.
+// Shows where the keyboard focus is in a box that scrolls (a text box, a page view, the table):
+// while the box or a control in it has the focus, a ring in the palette's highlight colour is drawn
+// along the inner edge of its visible area. A text cursor alone is a thin line that blinks, easily
+// missed, and a view without one shows nothing at all.
 namespace rze {
 
 class FocusRing final : public QObject {
@@ -22,6 +23,7 @@ protected:
 
 private:
     explicit FocusRing(QAbstractScrollArea& area);
+    bool Within(const QWidget* widget) const;
     bool AreaHasFocus() const;
     void Repaint() const;
 

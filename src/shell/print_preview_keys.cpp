@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QGraphicsView>
 #include <QKeySequence>
+#include <QLayout>
+#include <QMargins>
 #include <QPrintPreviewDialog>
 #include <QScreen>
 #include <QToolBar>
@@ -37,15 +39,18 @@ QWidget* FocusTarget(QWidget& item) {
 } // namespace
 
 void PreparePreviewForKeys(QPrintPreviewDialog& preview) {
-    // Wide enough for the whole bar, as far as the screen allows: a button that does not fit
-    // hides behind the bar's extension button, where Tab does not find it.
-    preview.adjustSize();
-    const int wanted = preview.sizeHint().width();
-    if (preview.width() < wanted) {
+    // Never narrower than its bar, as far as the screen allows: a button that does not fit
+    // hides behind the bar's extension button, where Tab does not find it. (The dialog's own
+    // size hint is left alone: asked for now, before the pages are laid out, it would keep the
+    // dialog as low as its bar.)
+    if (const auto* bar = preview.findChild<QToolBar*>()) {
+        const QMargins margins =
+            preview.layout() != nullptr ? preview.layout()->contentsMargins() : QMargins();
         const QScreen* screen = preview.screen();
-        const int room =
-            screen != nullptr ? screen->availableGeometry().width() - kFrameAllowance : wanted;
-        preview.resize(std::max(preview.width(), std::min(wanted, room)), preview.height());
+        const int room = screen != nullptr ? screen->availableGeometry().width() - kFrameAllowance
+                                           : QWIDGETSIZE_MAX;
+        preview.setMinimumWidth(
+            std::min(bar->sizeHint().width() + margins.left() + margins.right(), room));
     }
     QWidget* previous = nullptr;
     if (auto* page_view = preview.findChild<QGraphicsView*>()) {

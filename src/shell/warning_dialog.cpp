@@ -71,6 +71,7 @@ TfWarning::TfWarning(QWidget* parent)
     // Tab moves on to the button, as in every other control; the text stays editable.
     Memo->setTabChangesFocus(true);
     FocusRing::Add(*Memo);
+    Memo->installEventFilter(this);
 
     // The button first, so that it has the focus when the dialog opens.
     setTabOrder(BitBtn1, Memo);
@@ -89,6 +90,15 @@ void TfWarning::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+bool TfWarning::eventFilter(QObject* object, QEvent* event) {
+    // In the text Return starts a new line: the button does not look like the default then,
+    // and it looks so again once it has the focus.
+    if (object == Memo && event->type() == QEvent::FocusIn) {
+        BitBtn1->setDefault(false);
+    }
+    return QDialog::eventFilter(object, event);
 }
 
 void TfWarning::resizeEvent(QResizeEvent* event) {

@@ -44,6 +44,8 @@ QWidget* BuildFrequencyPage(ChannelGridView& grid) {
     layout->setContentsMargins(kGridMargin, kGridMargin, kGridMargin, kGridMargin);
     grid.setParent(page);
     grid.setObjectName(QStringLiteral("Grid"));
+    // The cell editor's text cursor alone is hard to see in an empty cell.
+    FocusRing::Add(grid);
     layout->addWidget(&grid);
     return page;
 }

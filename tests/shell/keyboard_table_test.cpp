@@ -32,6 +32,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -513,53 +514,110 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, KeyTableTest, ::testing::ValuesIn(kRows),
 
 // ---- The focus is seen ----
 
-// The boxes that scroll draw a ring in the highlight colour while they have the focus.
+// The boxes that scroll draw a ring in the highlight colour while they or a control in them
+// have the focus, and the ring goes with the focus.
 class VisibleFocusTest : public WindowTest {
 public:
-    // The corner pixels of the box's visible area, as the screen shows them.
+    // The corner pixels and a pixel of the top edge of the box's visible area, as the screen
+    // shows them.
     static bool RingShown(QAbstractScrollArea& box) {
         const QImage shown = box.viewport()->grab().toImage();
         const QColor ring = box.viewport()->palette().color(QPalette::Active, QPalette::Highlight);
-        return shown.pixelColor(0, 0) == ring &&
+        return shown.pixelColor(0, shown.height() - 1) == ring &&
                shown.pixelColor(shown.width() - 1, shown.height() - 1) == ring &&
+               shown.pixelColor(shown.width() - 1, 0) == ring &&
                shown.pixelColor(shown.width() / 2, 1) == ring;
     }
+
+    template <typename Dialog> Dialog& ShowDialog(std::unique_ptr<Dialog> dialog) {
+        Dialog& shown = *dialog;
+        dialog_ = std::move(dialog);
+        shown.show();
+        shown.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&shown));
+        return shown;
+    }
+
+    std::unique_ptr<QWidget> dialog_;
+    QPrinter printer_;
 };
 
-TEST_F(VisibleFocusTest, TheLogShowsItHasTheFocus) {
-    ShowActive();
-    PressKeys("Ctrl+Tab");
-    ASSERT_TRUE(window_.LogMemo().hasFocus());
-    EXPECT_TRUE(RingShown(window_.LogMemo()));
-    PressKeys("Tab");
-    ASSERT_FALSE(window_.LogMemo().hasFocus());
-    EXPECT_FALSE(RingShown(window_.LogMemo()));
+struct RingCase {
+    const char* name;
+    // Shows the box's window and gives the box the focus by keys.
+    std::function<QAbstractScrollArea&(VisibleFocusTest&)> focus;
+    // The control Tab goes to from the box.
+    const char* next;
+};
+
+void PrintTo(const RingCase& c, std::ostream* out) {
+    *out << c.name;
 }
 
-TEST_F(VisibleFocusTest, TheWarningsTextShowsItHasTheFocus) {
-    TfWarning dialog;
-    dialog.show();
-    dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    EXPECT_FALSE(RingShown(*dialog.Memo));
+class FocusRingTest : public VisibleFocusTest, public ::testing::WithParamInterface<RingCase> {};
+
+TEST_P(FocusRingTest, ShownWhileTheBoxHasTheFocus) {
+    const RingCase& c = GetParam();
+    QAbstractScrollArea& box = c.focus(*this);
+    ASSERT_TRUE(box.isAncestorOf(QApplication::focusWidget()) ||
+                QApplication::focusWidget() == &box)
+        << FocusName(QApplication::focusWidget()).toStdString();
+    EXPECT_TRUE(RingShown(box));
     PressKeys("Tab");
-    ASSERT_TRUE(dialog.Memo->hasFocus());
-    EXPECT_TRUE(RingShown(*dialog.Memo));
+    ASSERT_EQ(FocusName(QApplication::focusWidget()).toStdString(), c.next);
+    EXPECT_FALSE(RingShown(box));
+    PressKeys("Shift+Tab");
+    EXPECT_TRUE(RingShown(box));
 }
 
-TEST_F(VisibleFocusTest, ThePreviewsPageShowsItHasTheFocus) {
-    QPrinter printer;
-    QPrintPreviewDialog preview(&printer);
-    PreparePreviewForKeys(preview);
-    preview.show();
-    preview.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&preview));
-    auto* page = preview.findChild<QGraphicsView*>();
-    ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(page->hasFocus());
-    EXPECT_TRUE(RingShown(*page));
+const RingCase kRingCases[] = {
+    {"Table",
+     [](VisibleFocusTest& t) -> QAbstractScrollArea& {
+         t.ShowActive();
+         return t.window_.Grid();
+     },
+     "page tabs"},
+    {"Log",
+     [](VisibleFocusTest& t) -> QAbstractScrollArea& {
+         t.ShowActive();
+         PressKeys("Ctrl+Tab");
+         return t.window_.LogMemo();
+     },
+     "page tabs"},
+    {"WarningText",
+     [](VisibleFocusTest& t) -> QAbstractScrollArea& {
+         TfWarning& warning = t.ShowDialog(std::make_unique<TfWarning>());
+         EXPECT_FALSE(VisibleFocusTest::RingShown(*warning.Memo));
+         PressKeys("Tab");
+         return *warning.Memo;
+     },
+     "I Agree!"},
+    {"PreviewPage",
+     [](VisibleFocusTest& t) -> QAbstractScrollArea& {
+         auto preview = std::make_unique<QPrintPreviewDialog>(&t.printer_);
+         PreparePreviewForKeys(*preview);
+         QPrintPreviewDialog& shown = t.ShowDialog(std::move(preview));
+         return *shown.findChild<QGraphicsView*>();
+     },
+     "Fit width"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Boxes, FocusRingTest, ::testing::ValuesIn(kRingCases),
+                         [](const ::testing::TestParamInfo<RingCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// In the warning's text Return starts a new line: the button looks like the default only while
+// Return presses it.
+TEST_F(VisibleFocusTest, TheWarningsButtonLooksDefaultOnlyWhileReturnPressesIt) {
+    TfWarning& warning = ShowDialog(std::make_unique<TfWarning>());
+    EXPECT_TRUE(warning.BitBtn1->isDefault());
     PressKeys("Tab");
-    EXPECT_FALSE(RingShown(*page));
+    ASSERT_TRUE(warning.Memo->hasFocus());
+    EXPECT_FALSE(warning.BitBtn1->isDefault());
+    PressKeys("Tab");
+    ASSERT_TRUE(warning.BitBtn1->hasFocus());
+    EXPECT_TRUE(warning.BitBtn1->isDefault());
 }
 
 } // namespace
