@@ -237,6 +237,17 @@ void ChannelGridView::focusInEvent(QFocusEvent* event) {
     }
 }
 
+bool ChannelGridView::focusNextPrevChild(bool next) {
+    // The cell editor follows the table in the tab order, and the table hands the focus on to
+    // its editor: Shift+Tab from the editor would land on the table and come back. Stepped over,
+    // the table lets Tab and Shift+Tab leave it both ways.
+    const Qt::FocusPolicy policy = focusPolicy();
+    setFocusPolicy(Qt::NoFocus);
+    const bool moved = QTableView::focusNextPrevChild(next);
+    setFocusPolicy(policy);
+    return moved;
+}
+
 bool ChannelGridView::eventFilter(QObject* object, QEvent* event) {
     if (object == corner_ && event->type() == QEvent::Paint) {
         PaintCorner(*corner_);

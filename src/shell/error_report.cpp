@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QMargins>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QSpacerItem>
 #include <algorithm>
@@ -109,6 +110,8 @@ std::unique_ptr<QMessageBox> MakeErrorBox(const QString& title, const QString& t
     auto box = std::make_unique<ErrorBox>(title, text, parent);
     box->setTextFormat(Qt::PlainText);
     NameIcon(*box);
+    // An access key as the questions' buttons have, the same under every style.
+    box->button(QMessageBox::Ok)->setText(QStringLiteral("&OK"));
     return box;
 }
 

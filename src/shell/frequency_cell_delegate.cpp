@@ -143,6 +143,14 @@ bool FrequencyCellDelegate::eventFilter(QObject* object, QEvent* event) {
         case Qt::Key_Escape:
             emit EditCancelled();
             return true;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            // Tab and Shift+Tab take the focus out of the table, as from any other control,
+            // instead of to the next cell. The line edit passes them to the table for that.
+            if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0) {
+                return false;
+            }
+            break;
         default:
             break;
         }

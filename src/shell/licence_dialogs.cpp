@@ -39,15 +39,20 @@ std::u16string Chosen(const QComboBox& box) {
 } // namespace
 
 std::optional<QString> DialogLicenceQuestions::CallSign(const QString& file, const QString& last) {
-    bool ok = false;
-    const QString sign =
-        QInputDialog::getText(parent_, QStringLiteral("Call Sign"),
-                              QStringLiteral("The call sign of the licence in %1:").arg(file),
-                              QLineEdit::Normal, last, &ok);
-    if (!ok || sign.trimmed().isEmpty()) {
+    QInputDialog dialog(parent_);
+    dialog.setWindowTitle(QStringLiteral("Call Sign"));
+    dialog.setLabelText(QStringLiteral("The call sign of the licence in %1:").arg(file));
+    dialog.setTextValue(last);
+    dialog.setOkButtonText(QStringLiteral("&OK"));
+    dialog.setCancelButtonText(QStringLiteral("&Cancel"));
+    if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
-    return sign.trimmed();
+    const QString sign = dialog.textValue().trimmed();
+    if (sign.isEmpty()) {
+        return std::nullopt;
+    }
+    return sign;
 }
 
 bool DialogLicenceQuestions::SaveWithFindings(const QStringList& findings) {
@@ -83,6 +88,9 @@ std::optional<LicenceSettings> DialogLicenceQuestions::BandAndRaster(const Licen
     width->setAccessibleName(QStringLiteral("Channel width"));
     form->addRow(QStringLiteral("Channel &width:"), width);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    // Access keys beside those of the fields, the same under every style.
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Cancel"));
     form->addRow(buttons);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
@@ -92,7 +100,9 @@ std::optional<LicenceSettings> DialogLicenceQuestions::BandAndRaster(const Licen
                             QStringLiteral("The band is LOW-HIGH in MHz, such as 403-473."),
                             QMessageBox::Ok, &dialog);
             NameIcon(box);
+            box.button(QMessageBox::Ok)->setText(QStringLiteral("&OK"));
             box.exec();
+            band->setFocus(Qt::OtherFocusReason);
             return;
         }
         dialog.accept();

@@ -15,6 +15,7 @@
 #include "plan_sheet/sheet_layout.h"
 #include "platform/qt/qt_text.h"
 #include "platform/whole_file_writer.h"
+#include "print_preview_keys.h"
 #include "support/path_routines.h"
 #include "table_history.h"
 
@@ -203,6 +204,7 @@ void PlanFileCommands::Print() {
     preview.setWindowTitle(QStringLiteral("Print Plan Sheet"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
             [&sheet](QPrinter* target) { RenderPlanSheet(*target, sheet); });
+    PreparePreviewForKeys(preview);
     run_preview_(preview);
 }
 

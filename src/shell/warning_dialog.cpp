@@ -1,5 +1,6 @@
 #include "warning_dialog.h"
 
+#include "focus_ring.h"
 #include "shell_resources.h"
 #include "ui_fonts.h"
 #include "warning_text.h"
@@ -68,6 +69,10 @@ TfWarning::TfWarning(QWidget* parent)
     Memo->setReadOnly(false);
     Memo->setPlainText(WarningText());
     Memo->setAccessibleName(QStringLiteral("Licensing warning"));
+    // Tab moves on to the button, as in every other control; the text stays editable.
+    Memo->setTabChangesFocus(true);
+    FocusRing::Add(*Memo);
+    Memo->installEventFilter(this);
 
     // The button first, so that it has the focus when the dialog opens.
     setTabOrder(BitBtn1, Memo);
@@ -86,6 +91,15 @@ void TfWarning::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+bool TfWarning::eventFilter(QObject* object, QEvent* event) {
+    // In the text Return starts a new line: the button does not look like the default then,
+    // and it looks so again once it has the focus.
+    if (object == Memo && event->type() == QEvent::FocusIn) {
+        BitBtn1->setDefault(false);
+    }
+    return QDialog::eventFilter(object, event);
 }
 
 void TfWarning::resizeEvent(QResizeEvent* event) {

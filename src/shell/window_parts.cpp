@@ -2,6 +2,7 @@
 
 #include "channel_grid_view.h"
 #include "elided_label.h"
+#include "focus_ring.h"
 #include "shell_resources.h"
 #include "status_line_layout.h"
 #include "status_message.h"
@@ -47,6 +48,8 @@ QWidget* BuildFrequencyPage(ChannelGridView& grid) {
     grid.setParent(page);
     grid.setObjectName(QStringLiteral("Grid"));
     grid.setAccessibleName(QStringLiteral("Channel plan"));
+    // The cell editor's text cursor alone is hard to see in an empty cell.
+    FocusRing::Add(grid);
     layout->addWidget(&grid);
     return page;
 }
@@ -64,6 +67,9 @@ QWidget* BuildLogPage(QPlainTextEdit*& log_memo) {
     log_memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     log_memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     log_memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab leaves the log as it leaves every other control.
+    log_memo->setTabChangesFocus(true);
+    FocusRing::Add(*log_memo);
     layout->addWidget(log_memo);
     return page;
 }

@@ -4,7 +4,7 @@
 # the table again. Each sequence runs several times in a fresh editor: the faults it looks for
 # were races that showed in some runs only.
 # Usage: focus_keys_test.sh EDITOR [RUNS] [SEQUENCE...]   (sequences: open_after_edit_menu,
-# page_after_save, file_menu_after_licence_list; all by default)
+# page_after_save, file_menu_after_licence_list, print_by_keys; all by default)
 # Needs Xvfb, openbox and xdotool; without them it skips (exit status 77).
 set -uo pipefail
 
@@ -17,7 +17,7 @@ runs=${2:-5}
 shift $(($# < 2 ? $# : 2))
 sequences=("$@")
 [ ${#sequences[@]} -gt 0 ] ||
-    sequences=(open_after_edit_menu page_after_save file_menu_after_licence_list)
+    sequences=(open_after_edit_menu page_after_save file_menu_after_licence_list print_by_keys)
 
 for tool in Xvfb openbox xdotool; do
     if ! command -v "$tool" >/dev/null; then
@@ -137,6 +137,8 @@ readonly open_title="Open From Frequency List File"
 readonly save_title="Save to Frequency List File"
 readonly licence_title="Open Licence List"
 readonly question_title="Ririzazozerozide"
+readonly preview_title="Print Plan Sheet"
+readonly print_title="Print"
 
 # Edit menu by keys, three commands; Ctrl+O, Discard the changes, type a path and Return.
 open_after_edit_menu() {
@@ -201,6 +203,28 @@ file_menu_after_licence_list() {
     dialog_opens "$open_title" || return 1
     xdotool key Escape
     dialog_closes "$open_title" || return 1
+    table_takes_keys
+}
+
+# Ctrl+P; Shift+Tab from the page to the preview's Print button and Space: the print dialog,
+# where Alt+N and End choose printing to a PDF file (never a real printer) and Return prints.
+# The preview closes, and the table takes the keys again.
+print_by_keys() {
+    local home=$1
+    plan "$home/a.cfg"
+    start_editor "$home" "$home/a.cfg" || return 1
+    xdotool key ctrl+p
+    dialog_opens "$preview_title" || return 1
+    xdotool key shift+Tab
+    xdotool key space
+    dialog_opens "$print_title" || return 1
+    xdotool key alt+n
+    xdotool key End
+    xdotool key Return
+    dialog_closes "$print_title" || return 1
+    dialog_closes "$preview_title" || return 1
+    wait_until "$step_limit" test -s "$home/Channel plan a.pdf" ||
+        fail "the sheet was not printed to a file" || return 1
     table_takes_keys
 }
 
