@@ -3,6 +3,7 @@
 // sent to whatever has the focus. After every key the table says where the focus must be, and
 // at the end which answer the keys gave. A control that keeps Tab for itself, a button that Tab
 // skips or an access key that does nothing shows as the dialog's name and the step.
+#include "common/key_presses.h"
 #include "common/modal_answer.h"
 #include "common/window_fixture.h"
 #include "shell/channel_grid_view.h"
@@ -38,65 +39,6 @@
 
 namespace rze::testing {
 namespace {
-
-// What the user sees as the control with the focus: a button by its caption, a field of a form
-// by its label, the table's cell editor as "table cell", a control without either by its kind.
-QString FocusName(QWidget* widget) {
-    if (widget == nullptr) {
-        return QStringLiteral("nothing");
-    }
-    for (const QWidget* up = widget->parentWidget(); up != nullptr; up = up->parentWidget()) {
-        if (qobject_cast<const ChannelGridView*>(up) != nullptr) {
-            return QStringLiteral("table cell");
-        }
-    }
-    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
-        return button->text();
-    }
-    if (widget->parentWidget() != nullptr) {
-        if (auto* form = qobject_cast<QFormLayout*>(widget->parentWidget()->layout())) {
-            if (const auto* label = qobject_cast<const QLabel*>(form->labelForField(widget))) {
-                return label->text();
-            }
-        }
-    }
-    if (qobject_cast<const QTabBar*>(widget) != nullptr) {
-        return QStringLiteral("page tabs");
-    }
-    if (!widget->objectName().isEmpty()) {
-        return widget->objectName();
-    }
-    if (qobject_cast<const QGraphicsView*>(widget) != nullptr) {
-        return QStringLiteral("page view");
-    }
-    if (qobject_cast<const QPlainTextEdit*>(widget) != nullptr) {
-        return QStringLiteral("text box");
-    }
-    if (qobject_cast<const QComboBox*>(widget) != nullptr) {
-        return QStringLiteral("combo box");
-    }
-    if (qobject_cast<const QLineEdit*>(widget) != nullptr) {
-        return QStringLiteral("line edit");
-    }
-    return QString::fromLatin1(widget->metaObject()->className());
-}
-
-// A key as a keyboard sends it ("Shift+Tab" arrives as Backtab), or "type:" and text typed.
-void PressKeys(const std::string& keys) {
-    QWidget* target = QApplication::focusWidget();
-    if (target == nullptr) {
-        target = QApplication::activeWindow();
-    }
-    if (keys.starts_with("type:")) {
-        QTest::keyClicks(target, QString::fromStdString(keys.substr(5)));
-        return;
-    }
-    const QKeyCombination key = QKeySequence(QString::fromStdString(keys))[0];
-    const Qt::Key code = key.key() == Qt::Key_Tab && key.keyboardModifiers() & Qt::ShiftModifier
-                             ? Qt::Key_Backtab
-                             : key.key();
-    QTest::keyClick(target, code, key.keyboardModifiers());
-}
 
 constexpr const char* kClosed = "(closed)";
 
@@ -511,114 +453,6 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, KeyTableTest, ::testing::ValuesIn(kRows),
                          [](const ::testing::TestParamInfo<KeyRow>& info) {
                              return "Row" + std::to_string(info.index);
                          });
-
-// ---- The focus is seen ----
-
-// The boxes that scroll draw a ring in the highlight colour while they or a control in them
-// have the focus, and the ring goes with the focus.
-class VisibleFocusTest : public WindowTest {
-public:
-    // The corner pixels and a pixel of the top edge of the box's visible area, as the screen
-    // shows them.
-    static bool RingShown(QAbstractScrollArea& box) {
-        const QImage shown = box.viewport()->grab().toImage();
-        const QColor ring = box.viewport()->palette().color(QPalette::Active, QPalette::Highlight);
-        return shown.pixelColor(0, shown.height() - 1) == ring &&
-               shown.pixelColor(shown.width() - 1, shown.height() - 1) == ring &&
-               shown.pixelColor(shown.width() - 1, 0) == ring &&
-               shown.pixelColor(shown.width() / 2, 1) == ring;
-    }
-
-    template <typename Dialog> Dialog& ShowDialog(std::unique_ptr<Dialog> dialog) {
-        Dialog& shown = *dialog;
-        dialog_ = std::move(dialog);
-        shown.show();
-        shown.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&shown));
-        return shown;
-    }
-
-    std::unique_ptr<QWidget> dialog_;
-    QPrinter printer_;
-};
-
-struct RingCase {
-    const char* name;
-    // Shows the box's window and gives the box the focus by keys.
-    std::function<QAbstractScrollArea&(VisibleFocusTest&)> focus;
-    // The control Tab goes to from the box.
-    const char* next;
-};
-
-void PrintTo(const RingCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
-class FocusRingTest : public VisibleFocusTest, public ::testing::WithParamInterface<RingCase> {};
-
-TEST_P(FocusRingTest, ShownWhileTheBoxHasTheFocus) {
-    const RingCase& c = GetParam();
-    QAbstractScrollArea& box = c.focus(*this);
-    ASSERT_TRUE(box.isAncestorOf(QApplication::focusWidget()) ||
-                QApplication::focusWidget() == &box)
-        << FocusName(QApplication::focusWidget()).toStdString();
-    EXPECT_TRUE(RingShown(box));
-    PressKeys("Tab");
-    ASSERT_EQ(FocusName(QApplication::focusWidget()).toStdString(), c.next);
-    EXPECT_FALSE(RingShown(box));
-    PressKeys("Shift+Tab");
-    EXPECT_TRUE(RingShown(box));
-}
-
-const RingCase kRingCases[] = {
-    {"Table",
-     [](VisibleFocusTest& t) -> QAbstractScrollArea& {
-         t.ShowActive();
-         return t.window_.Grid();
-     },
-     "page tabs"},
-    {"Log",
-     [](VisibleFocusTest& t) -> QAbstractScrollArea& {
-         t.ShowActive();
-         PressKeys("Ctrl+Tab");
-         return t.window_.LogMemo();
-     },
-     "page tabs"},
-    {"WarningText",
-     [](VisibleFocusTest& t) -> QAbstractScrollArea& {
-         TfWarning& warning = t.ShowDialog(std::make_unique<TfWarning>());
-         EXPECT_FALSE(VisibleFocusTest::RingShown(*warning.Memo));
-         PressKeys("Tab");
-         return *warning.Memo;
-     },
-     "I Agree!"},
-    {"PreviewPage",
-     [](VisibleFocusTest& t) -> QAbstractScrollArea& {
-         auto preview = std::make_unique<QPrintPreviewDialog>(&t.printer_);
-         PreparePreviewForKeys(*preview);
-         QPrintPreviewDialog& shown = t.ShowDialog(std::move(preview));
-         return *shown.findChild<QGraphicsView*>();
-     },
-     "Fit width"},
-};
-
-INSTANTIATE_TEST_SUITE_P(Boxes, FocusRingTest, ::testing::ValuesIn(kRingCases),
-                         [](const ::testing::TestParamInfo<RingCase>& info) {
-                             return std::string(info.param.name);
-                         });
-
-// In the warning's text Return starts a new line: the button looks like the default only while
-// Return presses it.
-TEST_F(VisibleFocusTest, TheWarningsButtonLooksDefaultOnlyWhileReturnPressesIt) {
-    TfWarning& warning = ShowDialog(std::make_unique<TfWarning>());
-    EXPECT_TRUE(warning.BitBtn1->isDefault());
-    PressKeys("Tab");
-    ASSERT_TRUE(warning.Memo->hasFocus());
-    EXPECT_FALSE(warning.BitBtn1->isDefault());
-    PressKeys("Tab");
-    ASSERT_TRUE(warning.BitBtn1->hasFocus());
-    EXPECT_TRUE(warning.BitBtn1->isDefault());
-}
 
 } // namespace
 } // namespace rze::testing
