@@ -50,9 +50,13 @@ setsid nice -n 10 scripts/build-qt-mingw.sh >"${qt_log}" 2>&1 &
 qt_build=$!
 trap 'kill -- "-${qt_build}" 2>/dev/null || true' EXIT
 
+# The plain build leaves the window test programs, the slowest to compile, to the sanitizer
+# and the Windows builds (tests/CMakeLists.txt).
 for preset in default asan; do
     echo "== ${preset} build"
-    cmake --preset "${preset}" "${one_run_a_program}"
+    window_tests=ON
+    [[ "${preset}" == default ]] && window_tests=OFF
+    cmake --preset "${preset}" "${one_run_a_program}" -DRZE_WINDOW_TEST_PROGRAMS="${window_tests}"
     cmake --build --preset "${preset}"
     ctest --preset "${preset}"
     part_done "${preset}"

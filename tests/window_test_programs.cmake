@@ -1,0 +1,95 @@
+# The test programs of the Qt services and the windows, with the shared fixtures of the test
+# folder (included from its CMakeLists.txt).
+find_package(Qt6 REQUIRED COMPONENTS Widgets Test PrintSupport)
+# The tests of the Qt services and the windows.
+set(rze_test_labels window)
+rze_add_test(platform_qt_tests
+    SOURCES
+        common/qt_environment.cpp
+        platform/qt/qt_services_test.cpp
+        platform/qt/widget_window_test.cpp
+    LIBS rze_support rze_platform_qt)
+
+# The plan sheet, read back from its PDF with poppler's tools.
+rze_add_test(plan_sheet_tests
+    SOURCES
+        common/qt_environment.cpp
+        plan_sheet/plan_sheet_test.cpp
+    LIBS rze_plan_sheet Qt6::Widgets)
+
+rze_add_test(shell_tests
+    SOURCES
+        common/qt_environment.cpp
+        shell/menu_test.cpp
+        shell/cell_editor_test.cpp
+        shell/file_commands_test.cpp
+        shell/status_log_test.cpp
+        shell/window_layout_test.cpp
+        shell/grid_model_test.cpp
+        shell/grid_painting_test.cpp
+        shell/row_mark_colours_test.cpp
+        shell/row_marks_test.cpp
+        shell/channel_column_test.cpp
+        shell/error_report_test.cpp
+        shell/warning_dialog_test.cpp
+        shell/undo_test.cpp
+        shell/unsaved_changes_test.cpp
+        shell/plan_file_commands_test.cpp
+        shell/editing_test.cpp
+        shell/licence_window_test.cpp
+        shell/status_line_test.cpp
+        shell/licence_dialogs_test.cpp
+        shell/questions_test.cpp
+        shell/short_reading_window_test.cpp
+        shell/accessibility_test.cpp
+        shell/keyboard_table_test.cpp
+        shell/visible_focus_test.cpp
+    LIBS rze_shell Qt6::Widgets Qt6::Test Qt6::PrintSupport)
+rze_precompile_qt_headers(shell_tests GTEST)
+
+# The questions that list things, on a screen of their own size (a program of their own, since
+# the screen is chosen when the application starts).
+rze_add_test(shell_screen_tests
+    SOURCES
+        common/qt_environment.cpp
+        shell/question_fits_screen_test.cpp
+    LIBS rze_shell Qt6::Widgets Qt6::Test)
+target_compile_definitions(shell_screen_tests PRIVATE
+    RZE_SCREEN_CONFIG="${CMAKE_CURRENT_SOURCE_DIR}/data/offscreen_1280x900.json")
+
+# Start-up and close of the main window with its settings file in temporary folders.
+rze_add_test(startup_tests
+    SOURCES
+        common/qt_environment.cpp
+        shell/startup_test.cpp
+    LIBS rze_shell Qt6::Widgets Qt6::Test)
+
+# Failing file calls, a full disk, a settings folder that cannot be made and a clipboard that
+# cannot be opened, met by the commands of the real main window. The failures are injected as
+# POSIX error numbers through the POSIX file calls' seam, which Windows builds do not use.
+if(NOT WIN32)
+    rze_add_test(fault_injection_tests
+        SOURCES
+            common/qt_environment.cpp
+            shell/fault_injection_test.cpp
+        LIBS rze_shell Qt6::Widgets Qt6::Test)
+endif()
+
+# The program entry's whole run, with a QApplication of its own in each test. Windows finds the
+# settings file in the user's profile whatever the environment says, so there the tests share it
+# and must not run at the same time.
+set(rze_editor_program_properties "")
+if(WIN32)
+    set(rze_editor_program_properties RESOURCE_LOCK windows_user_profile)
+endif()
+rze_add_test(editor_program_tests
+    SOURCES shell/editor_program_test.cpp
+    LIBS rze_shell Qt6::Widgets
+    PROPERTIES ${rze_editor_program_properties})
+
+# On Windows the window's title reads the version resource of the running program.
+if(WIN32)
+    foreach(rze_window_tests IN ITEMS shell_tests startup_tests editor_program_tests)
+        target_link_libraries(${rze_window_tests} PRIVATE rze_version_resource)
+    endforeach()
+endif()
