@@ -13,8 +13,9 @@ void FocusRing::Add(QAbstractScrollArea& area) {
     new FocusRing(area);
 }
 
-FocusRing::FocusRing(QAbstractScrollArea& area) : QObject(&area), area_(area) {
-    area_.viewport()->installEventFilter(this);
+FocusRing::FocusRing(QAbstractScrollArea& area)
+    : QObject(&area), area_(area), viewport_(area.viewport()) {
+    viewport_->installEventFilter(this);
     // The focus may be on a control inside the area too, such as a table's cell editor.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         if (Within(old) || Within(now)) {
@@ -22,7 +23,7 @@ FocusRing::FocusRing(QAbstractScrollArea& area) : QObject(&area), area_(area) {
         }
     });
     // Scrolling moves the pixels on the screen, the ring's among them: it is drawn again.
-    for (const QScrollBar* bar : {area_.horizontalScrollBar(), area_.verticalScrollBar()}) {
+    for (const QScrollBar* bar : {area.horizontalScrollBar(), area.verticalScrollBar()}) {
         connect(bar, &QScrollBar::valueChanged, this, [this] {
             if (AreaHasFocus()) {
                 Repaint();
@@ -40,17 +41,19 @@ bool FocusRing::AreaHasFocus() const {
 }
 
 void FocusRing::Repaint() const {
-    area_.viewport()->update();
+    if (viewport_ != nullptr) {
+        viewport_->update();
+    }
 }
 
 bool FocusRing::eventFilter(QObject* object, QEvent* event) {
-    if (event->type() == QEvent::Paint && object == area_.viewport() && !painting_area_) {
+    if (event->type() == QEvent::Paint && object == viewport_ && !painting_area_) {
         // The area paints its content first; the ring goes over it.
         painting_area_ = true;
         QCoreApplication::sendEvent(object, event);
         painting_area_ = false;
         if (AreaHasFocus()) {
-            QWidget& viewport = *area_.viewport();
+            QWidget& viewport = *viewport_;
             QPainter painter(&viewport);
             const QColor colour = viewport.palette().color(QPalette::Active, QPalette::Highlight);
             const QRect all = viewport.rect();

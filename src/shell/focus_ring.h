@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 
 class QAbstractScrollArea;
 class QWidget;
@@ -27,7 +29,11 @@ private:
     bool AreaHasFocus() const;
     void Repaint() const;
 
-    QAbstractScrollArea& area_;
+    // The area as a widget: the focus leaves it while it is being destroyed, when it is a
+    // scroll area no more.
+    QWidget& area_;
+    // The area's viewport, where the ring is drawn; it outlives the area's own destructor.
+    QPointer<QWidget> viewport_;
     // Set while the area paints itself, before the ring goes over it.
     bool painting_area_ = false;
 };
