@@ -16,23 +16,8 @@ out=$(realpath -m "$1")
 editor=$(realpath "${2:-build/default/src/shell/RiriZazozErozide}")
 mkdir -p "$out"
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-read -r -t 10 -u "$fd" display
-export DISPLAY=":$display"
-openbox >/dev/null 2>&1 &
-pids+=($!)
-sleep 1
+source scripts/virtual-screen.sh
+virtual_screen_start 1024x768
 
 # M1 to M6 in rows 1 to 6; the licence list leaves M3, M5 and M6 out.
 plan() {

@@ -15,24 +15,8 @@ out=$(realpath -m "$1")
 editor=$(realpath "${2:-build/default/src/shell/RiriZazozErozide}")
 mkdir -p "$out"
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# A display number Xvfb chooses itself.
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-read -r -t 10 -u "$fd" display
-export DISPLAY=":$display"
-openbox >/dev/null 2>&1 &
-pids+=($!)
-sleep 1
+source scripts/virtual-screen.sh
+virtual_screen_start 1024x768
 
 shoot() { # NAME [CROP]: the screen, cut to the main window's corner unless told otherwise
     import -window root -crop "${2:-700x560+0+0}" +repage "$out/$1.png"

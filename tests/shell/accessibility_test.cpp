@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +26,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <cctype>
 #include <functional>
 #include <gtest/gtest.h>
@@ -100,6 +102,17 @@ public:
     QModelIndex FrequencyCell(int row) const {
         return window_.Grid().model()->index(row, kFrequencyColumn);
     }
+
+    // A folder of the user's with a plan in it, where the file dialogs open (under Wine the
+    // drives at the top have no names, for want of volume labels).
+    QString PlanFolder() {
+        QFile plan(plans_.filePath(QStringLiteral("site-a.cfg")));
+        EXPECT_TRUE(plan.open(QIODevice::WriteOnly));
+        plan.write("L1:461.0250,A\r\n");
+        return plans_.path();
+    }
+
+    QTemporaryDir plans_;
 
     // What a reader hears with the frequency of the row.
     QString CellDescription(int row) {
@@ -239,6 +252,7 @@ const WindowCase kWindows[] = {
      [](AccessibilityTest& test, const Check& check) {
          FileDialogSetup setup;
          setup.kind = FileDialogKind::kOpen;
+         setup.folder = test.PlanFolder();
          setup.title = QStringLiteral("Open From Frequency List File");
          setup.filters = FrequencyFileFilters();
          WhileShown(*MakeFileDialog(setup, &test.window_), check);
@@ -247,6 +261,7 @@ const WindowCase kWindows[] = {
      [](AccessibilityTest& test, const Check& check) {
          FileDialogSetup setup;
          setup.kind = FileDialogKind::kSave;
+         setup.folder = test.PlanFolder();
          setup.title = QStringLiteral("Save to Frequency List File");
          setup.filters = FrequencyFileFilters();
          setup.file_name = QStringLiteral("site-a.cfg");

@@ -116,6 +116,9 @@ protected:
         view_.setStyle(fusion_.get());
         view_.setPalette(GetParam().palette);
         view_.resize(400, 700);
+        // Wide enough that the text, in whatever font the platform gives, stays clear of every
+        // symbol's place, the places of the kinds a row lacks too.
+        view_.setColumnWidth(kFrequencyColumn, 240);
         view_.SetCurrentRow(20);
     }
 
