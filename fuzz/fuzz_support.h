@@ -33,6 +33,18 @@ namespace rze::fuzz {
         }                                                                                          \
     } while (false)
 
+// The lines of a text as the licence and CSV readers count them: LF, CR LF and a lone CR each
+// end one.
+template <typename Char> std::int64_t LineCount(std::basic_string_view<Char> text) {
+    std::int64_t lines = 1;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool lone_cr =
+            text[i] == Char('\r') && (i + 1 == text.size() || text[i + 1] != Char('\n'));
+        lines += text[i] == Char('\n') || lone_cr ? 1 : 0;
+    }
+    return lines;
+}
+
 // UTF-8 for messages; lone surrogates show as U+FFFD.
 inline std::string Show(std::u16string_view text) {
     return "[" + ToUtf8(text) + "]";

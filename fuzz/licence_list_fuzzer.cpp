@@ -25,14 +25,6 @@ namespace {
 constexpr const char* kCsvHeader = "Licence;Frequency (Hz);Bandwidth;Emission\r\n";
 constexpr const char* kUlsRecord = "FR|1|||WQZZ123|A|1|1|FB2||461.02500000|\n";
 
-std::int64_t LineCount(std::string_view bytes) {
-    std::int64_t lines = 1;
-    for (const char c : bytes) {
-        lines += c == '\n' ? 1 : 0;
-    }
-    return lines;
-}
-
 void CheckPlanOn(const Licence& licence) {
     MemoryCellStore plan;
     int row = kFirstChannelRow;
@@ -73,7 +65,8 @@ void CheckFile(std::uint8_t choice, std::string_view input) {
     try {
         (void)ReadLicence(path, call_sign, licence);
     } catch (const LicenceReadError& error) {
-        RZE_FUZZ_CHECK(error.line() >= 0 && error.line() <= LineCount(bytes), error.what());
+        RZE_FUZZ_CHECK(error.line() >= 0 && error.line() <= LineCount(std::string_view(bytes)),
+                       error.what());
         RZE_FUZZ_CHECK(licence.size() <= kMostLicensedFrequencies, error.what());
         return;
     } catch (const Error& error) {

@@ -47,11 +47,8 @@ void CheckPlanCsv(std::size_t cut, const std::u16string& text) {
                        whole.error_line == pieces.error_line,
                    Show(text) + " cut at " + std::to_string(cut));
     if (!whole.channels) {
-        std::int64_t lines = 1;
-        for (const char16_t c : text) {
-            lines += c == u'\n' ? 1 : 0;
-        }
-        RZE_FUZZ_CHECK(whole.error_line >= 1 && whole.error_line <= lines,
+        RZE_FUZZ_CHECK(whole.error_line >= 1 &&
+                           whole.error_line <= LineCount(std::u16string_view(text)),
                        Show(text) + " line " + std::to_string(whole.error_line));
         return;
     }
