@@ -19,11 +19,6 @@
 // makes it.
 namespace rze::testing {
 
-// The text of the PDF in its layout (pdftotext -layout).
-inline std::string PdfText(const std::filesystem::path& pdf) {
-    return CommandOutput("pdftotext -layout " + ShellQuote(pdf.string()) + " -");
-}
-
 // The value of one line of pdfinfo's report, such as "Pages:", or "" when it has none.
 inline std::string PdfInfo(const std::filesystem::path& pdf, const std::string& field) {
     const std::string info = CommandOutput("pdfinfo " + ShellQuote(pdf.string()));
@@ -58,6 +53,12 @@ inline std::string SpellOutLigatures(std::string text) {
         }
     }
     return text;
+}
+
+// The text of the PDF in its layout (pdftotext -layout), with ligatures spelt out: the names of
+// files and folders may hold letters that the font joins ("fi").
+inline std::string PdfText(const std::filesystem::path& pdf) {
+    return SpellOutLigatures(CommandOutput("pdftotext -layout " + ShellQuote(pdf.string()) + " -"));
 }
 
 // The text of one page, counted from 1, in its layout and with ligatures spelt out.
