@@ -92,14 +92,12 @@ QVariant ChannelGridModel::FrequencyDescription(int row) const {
         channel.isValid()) {
         lines << channel.toString();
     }
-    const std::u16string& text = cells_[kFrequencyColumn][row];
-    if (const RowWarning warning = RowWarningFor(text); warning != RowWarning::kNone) {
+    // The reasons are those of the tooltip, its warning first.
+    if (const QString reasons = data(index(row, kFrequencyColumn), Qt::ToolTipRole).toString();
+        !reasons.isEmpty()) {
         // Qt's accessibility has no state for an invalid entry, so the word says it.
-        lines << (DropsRow(warning) ? QStringLiteral("Invalid: ") : QString()) +
-                     ToQString(RowWarningTooltip(text));
-    }
-    if (const std::optional<RowMark> mark = ShownMark(row)) {
-        lines << mark->tooltip;
+        const bool invalid = DropsRow(RowWarningFor(cells_[kFrequencyColumn][row]));
+        lines << (invalid ? QStringLiteral("Invalid: ") : QString()) + reasons;
     }
     return lines.isEmpty() ? QVariant() : QVariant(lines.join(QLatin1Char('\n')));
 }

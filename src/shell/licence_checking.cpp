@@ -5,10 +5,10 @@
 #include "channel_grid_view.h"
 #include "file_dialogs.h"
 #include "licence/licence_reader.h"
-#include "licence_colours.h"
 #include "licence_dialogs.h"
 #include "main_window.h"
 #include "platform/qt/qt_text.h"
+#include "row_mark_colours.h"
 #include "support/path_routines.h"
 
 #include <QLabel>
@@ -72,7 +72,7 @@ void LicenceChecking::Refresh() {
     const bool active = licence_ != nullptr || HasOptions(options);
     check_ = active ? CheckPlan(window_.Cells(), licence_.get(), options) : PlanCheck{};
     ChannelGridModel::RowMarks marks;
-    const LicenceRowColours colours = LicenceRowColoursFor(window_.Grid().palette());
+    const RowColours colours = RowColoursFor(RowMarkKind::kLicence, window_.Grid().palette());
     for (const Finding& finding : check_.findings) {
         ChannelGridModel::AddRowMarkLine(marks, finding.row, colours.background, colours.text, {},
                                          QStringLiteral("\n"), ToQString(finding.text));

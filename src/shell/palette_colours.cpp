@@ -1,7 +1,5 @@
 #include "palette_colours.h"
 
-#include "row_mark_colours.h"
-
 #include <QPalette>
 #include <initializer_list>
 
@@ -36,14 +34,6 @@ QColor Mix(const QColor& from, const QColor& to, double share) {
     };
     return QColor::fromRgbF(channel(a.redF(), b.redF()), channel(a.greenF(), b.greenF()),
                             channel(a.blueF(), b.blueF()));
-}
-
-WarningRowColours WarningRowColoursFor(const QPalette& palette) {
-    return RowColoursFor(RowMarkKind::kWarning, palette);
-}
-
-MarkedRowColours MarkedRowColoursFor(const QPalette& palette) {
-    return RowColoursFor(RowMarkKind::kDifference, palette);
 }
 
 QColor FirstReadable(const QColor& background, std::initializer_list<QColor> candidates,

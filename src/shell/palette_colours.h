@@ -28,16 +28,6 @@ struct RowColours {
     QColor text;
 };
 
-// A channel row that Pack and Save would drop: a warm tint of the cells' background and a
-// reddish text that stays readable on it (see RowColoursFor).
-using WarningRowColours = RowColours;
-WarningRowColours WarningRowColoursFor(const QPalette& palette);
-
-// A channel row that a comparison found different: a tint of the palette's highlight, with
-// the scheme's text where it reads well on it (see RowColoursFor).
-using MarkedRowColours = RowColours;
-MarkedRowColours MarkedRowColoursFor(const QPalette& palette);
-
 // The colour of the maker's name in the logo on `background`: the logo's own dark blue where
 // it reads well, a light blue on dark windows.
 QColor LogoNameColour(const QColor& background);

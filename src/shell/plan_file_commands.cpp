@@ -10,12 +10,12 @@
 #include "file_dialogs.h"
 #include "licence_checking.h"
 #include "main_window.h"
-#include "palette_colours.h"
 #include "plan_sheet/plan_sheet.h"
 #include "plan_sheet/sheet_layout.h"
 #include "platform/qt/qt_text.h"
 #include "platform/whole_file_writer.h"
 #include "print_preview_keys.h"
+#include "row_mark_colours.h"
 #include "support/path_routines.h"
 #include "table_history.h"
 
@@ -98,7 +98,7 @@ void PlanFileCommands::CompareWithFile() {
     const auto differences = CompareChannels(ChannelsAsSaved(cells), file);
     const auto rows = RowsOfSavedChannels(cells);
     ChannelGridModel::RowMarks marks;
-    const MarkedRowColours colours = MarkedRowColoursFor(window_.Grid().palette());
+    const RowColours colours = RowColoursFor(RowMarkKind::kDifference, window_.Grid().palette());
     window_.Log(u"Compared the table (as it would be saved) with " + path + u": " +
                 CountOf(static_cast<std::int64_t>(differences.size()), u"channel differs",
                         u"channels differ"));

@@ -6,6 +6,7 @@
 #include "shell/channel_grid_model.h"
 #include "shell/channel_grid_view.h"
 #include "shell/palette_colours.h"
+#include "shell/row_mark_colours.h"
 #include "shell/shell_resources.h"
 
 #include <QAbstractButton>
@@ -37,7 +38,7 @@ class ColourSchemeTest : public ::testing::TestWithParam<SchemeCase> {};
 TEST_P(ColourSchemeTest, WarningRowsStandOutAndStayReadable) {
     const QPalette& palette = GetParam().palette;
     const QColor base = palette.color(QPalette::Base);
-    const WarningRowColours colours = WarningRowColoursFor(palette);
+    const RowColours colours = RowColoursFor(RowMarkKind::kWarning, palette);
     // Told apart from the other rows at a glance, and a warm tint rather than a grey.
     const int distance = std::abs(colours.background.red() - base.red()) +
                          std::abs(colours.background.green() - base.green()) +
@@ -170,7 +171,8 @@ TEST_F(GridPaintingTest, WarningRowsTakeTheTintOfTheViewsPalette) {
         // The right end of the cell, away from its text.
         const QPoint inside =
             view_.viewport()->mapTo(&view_, QPoint(cell.right() - 3, cell.center().y()));
-        EXPECT_EQ(picture.pixel(inside), WarningRowColoursFor(palette).background.rgb())
+        EXPECT_EQ(picture.pixel(inside),
+                  RowColoursFor(RowMarkKind::kWarning, palette).background.rgb())
             << palette.color(QPalette::Base).name().toStdString();
     }
 }

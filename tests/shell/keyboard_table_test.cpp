@@ -101,7 +101,7 @@ public:
             << row.dialog << ", as it opens";
         for (std::size_t i = 0; i < row.steps.size(); ++i) {
             const Step& step = row.steps[i];
-            if (Disabled(*window, step.focus)) {
+            if (PassedByHere(*window, step.focus)) {
                 continue;
             }
             PressKeys(step.keys);
@@ -123,12 +123,14 @@ public:
         }
     }
 
-    // A control that Tab passes by because it is disabled in this window. Qt disables the
-    // preview's Page setup on Windows for a printer that is not one of the system's, as under
-    // Wine, which has none.
-    static bool Disabled(const QWidget& window, const std::string& control) {
+    // Qt leaves the preview's Page setup disabled on Windows for a printer that is not one of
+    // the system's, as under Wine, which has none: there Tab passes it by. Only that button.
+    static bool PassedByHere(const QWidget& window, const std::string& control) {
+        if (control != "Page setup") {
+            return false;
+        }
         for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
-            if (button->text().toStdString() == control) {
+            if (button->text() == QLatin1String("Page setup")) {
                 return !button->isEnabled();
             }
         }

@@ -13,10 +13,10 @@
 #include "shell/channel_grid_model.h"
 #include "shell/channel_grid_view.h"
 #include "shell/licence_checking.h"
-#include "shell/licence_colours.h"
 #include "shell/licence_dialogs.h"
 #include "shell/main_window.h"
 #include "shell/palette_colours.h"
+#include "shell/row_mark_colours.h"
 
 #include <QAction>
 #include <QApplication>
@@ -144,7 +144,7 @@ TEST_F(LicenceWindowTest, MarksTooltipsAndStatusFollowEditsUndoAndRedo) {
     EXPECT_EQ(Cell(3, Qt::ToolTipRole).toString(),
               QStringLiteral("not on the licence (nearest 462.4750, 25.0 kHz away)"));
     EXPECT_FALSE(Cell(1, Qt::ToolTipRole).isValid());
-    const LicenceRowColours colours = LicenceRowColoursFor(window_.Grid().palette());
+    const RowColours colours = RowColoursFor(RowMarkKind::kLicence, window_.Grid().palette());
     EXPECT_EQ(Cell(3, Qt::BackgroundRole).value<QColor>(), colours.background);
     EXPECT_EQ(Cell(3, Qt::ForegroundRole).value<QColor>(), colours.text);
 
@@ -374,10 +374,10 @@ TEST(LicenceRowColours, ReadableAndApartFromTheWarningInLightAndDarkSchemes) {
         QPalette palette;
         palette.setColor(QPalette::Base, base);
         palette.setColor(QPalette::Text, text);
-        const LicenceRowColours colours = LicenceRowColoursFor(palette);
+        const RowColours colours = RowColoursFor(RowMarkKind::kLicence, palette);
         EXPECT_GE(ContrastRatio(colours.text, colours.background), kReadableContrast);
         EXPECT_NE(colours.background, base);
-        EXPECT_NE(colours.background, WarningRowColoursFor(palette).background);
+        EXPECT_NE(colours.background, RowColoursFor(RowMarkKind::kWarning, palette).background);
     }
 }
 

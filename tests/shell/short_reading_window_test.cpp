@@ -5,7 +5,7 @@
 #include "channel_plan/row_warning.h"
 #include "common/window_fixture.h"
 #include "shell/channel_grid_model.h"
-#include "shell/palette_colours.h"
+#include "shell/row_mark_colours.h"
 
 #include <QDir>
 #include <QImage>
@@ -56,7 +56,8 @@ TEST_F(ShortReadingWindowTest, TypedCommaIsTintedExplainedAndNamedBySave) {
     ASSERT_EQ(Row(2), u"462,5");
     window_.Cells().SetCurrentRow(5);
 
-    const QRgb tint = WarningRowColoursFor(window_.Grid().palette()).background.rgb();
+    const QRgb tint =
+        RowColoursFor(RowMarkKind::kWarning, window_.Grid().palette()).background.rgb();
     EXPECT_EQ(Cell(2).data(Qt::ToolTipRole).toString(), "462,5 reads as 462 here: write 462.5");
     EXPECT_EQ(Cell(2).data(ChannelGridModel::kRowWarningRole).toInt(),
               static_cast<int>(RowWarning::kReadsShort));
