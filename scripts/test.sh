@@ -3,7 +3,7 @@
 # normal build, in the AddressSanitizer + UndefinedBehaviorSanitizer build and in the Windows
 # build under Wine, which is built against Qt built with MinGW-w64 (once, kept in a cache
 # outside the clone); then builds the Windows installer and installs, starts and uninstalls it
-# under Wine; then runs each fuzz target briefly.
+# under Wine; and runs each fuzz target briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -74,10 +74,22 @@ trap - EXIT
 part_done "waiting for Qt for Windows"
 cmake --preset windows-editor "${one_run_a_program}"
 build_under_wine windows-editor
+
+# The Windows tests and the installer's test wait on Wine much of the time, so the fuzz targets
+# are built and run meanwhile, at a lower priority than the tests.
+fuzz_log=build/fuzz.log
+setsid nice -n 10 scripts/fuzz.sh 10 >"${fuzz_log}" 2>&1 &
+fuzzing=$!
+trap 'kill -- "-${fuzzing}" 2>/dev/null || true' EXIT
+
 ctest --preset windows-editor
 cmake --build --preset windows-editor --target rze_installer
 scripts/test-windows-installer.sh build/windows-editor/RiriZazozErozide-*-setup.exe
 part_done "windows-editor"
 
-scripts/fuzz.sh 10
-part_done "fuzzing"
+fuzz_status=0
+wait "${fuzzing}" || fuzz_status=$?
+trap - EXIT
+cat "${fuzz_log}"
+part_done "the rest of fuzzing"
+exit "${fuzz_status}"
