@@ -29,8 +29,8 @@ build_targets=(
     QWindowsIntegrationPlugin QOffscreenIntegrationPlugin QWindowsVistaStylePlugin
 )
 configure_options=(
-    # Optimised for size: a quarter less compile time than -O2 (-O3 for Core), smaller DLLs,
-    # and a table of 27 rows needs no faster painting.
+    # Optimised for size (here -O1, see patch_sources): a quarter less compile time than -O2
+    # (-O3 for Core), and a table of 27 rows needs no faster painting.
     -release -optimize-size -shared -nomake examples -nomake tests
     -xplatform win32-g++ -qt-host-path /usr
     -no-opengl -no-dbus -no-vulkan -no-icu
@@ -57,13 +57,23 @@ configure_options=(
     -no-feature-concatenatetablesproxymodel
 )
 
-# Qt's copy of HarfBuzz serves text shaping alone: nothing in Qt calls its font subsetter, so
-# those files stay out, and the rest, written to be compiled as one file too, are compiled in
-# a few batches. Together that takes a fifth of the compile time.
-trim_harfbuzz() {
-    local list="$1/src/3rdparty/harfbuzz-ng/CMakeLists.txt"
+# Two changes to Debian's sources, to build faster what the editor uses:
+# - Qt's copy of HarfBuzz serves text shaping alone: nothing in Qt calls its font subsetter, so
+#   those files stay out, and the rest, written to be compiled as one file too, are compiled in
+#   a few batches. Together that takes a fifth of HarfBuzz's compile time.
+# - "Optimised for size" compiles with -O1 instead of -Os: a tenth less compile time for all
+#   of Qt, for libraries a little larger and as fast for a table of 27 rows.
+patch_sources() {
+    local source=$1
+    local list="$source/src/3rdparty/harfbuzz-ng/CMakeLists.txt"
     sed -i '/src\/hb-subset/d' "$list"
     echo 'set_target_properties(BundledHarfbuzz PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)' >>"$list"
+    local optimization="$source/cmake/QtCompilerOptimization.cmake"
+    sed -i 's/set(QT_CFLAGS_OPTIMIZE_SIZE "-Os")/set(QT_CFLAGS_OPTIMIZE_SIZE "-O1")/' "$optimization"
+    if grep -q 'QT_CFLAGS_OPTIMIZE_SIZE "-Os"' "$optimization"; then
+        echo "$optimization: -Os is still there" >&2
+        exit 1
+    fi
 }
 
 # Fetches the source package into $cache/sources with a private apt configuration whose source
@@ -102,7 +112,7 @@ compute_key() {
     {
         (cd "$src" && sha256sum ./*.dsc ./*.tar.* | sort)
         printf '%s\n' "${configure_options[@]}" "${build_targets[@]}"
-        declare -f trim_harfbuzz
+        declare -f patch_sources
         sha256sum <"$toolchain"
         dpkg-query -W -f='${Package} ${Version}\n' "$compiler_package" qt6-base-dev
     } | sha256sum | cut -c1-16
@@ -141,7 +151,7 @@ else
     rm -rf "$work" "$qt"
     mkdir -p "$work"
     (cd "$work" && dpkg-source --no-check -x "$src"/*.dsc source >&2)
-    trim_harfbuzz "$work/source"
+    patch_sources "$work/source"
 
     # A build whose prefix is its own folder needs no install step, so only the wanted targets
     # are built. The toolchain is kept beside it: Qt's own toolchain file refers to it by path.

@@ -3,7 +3,7 @@
 # normal build, in the AddressSanitizer + UndefinedBehaviorSanitizer build and in the Windows
 # build under Wine, which is built against Qt built with MinGW-w64 (once, kept in a cache
 # outside the clone); then builds the Windows installer and installs, starts and uninstalls it
-# under Wine; and runs each fuzz target briefly.
+# under Wine; then runs each fuzz target briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -39,6 +39,10 @@ build_under_wine() {
 
 # Each test program runs once, not once for each of its cases (tests/CMakeLists.txt says why).
 one_run_a_program=-DRZE_TEST_EACH_CASE=OFF
+# The sanitizer and the Windows builds compile each test program's files in batches, which
+# halves their compile time; the plain build compiles them one by one, so that a file that
+# does not include what it uses still fails.
+test_files_in_batches=-DRZE_UNITY_TESTS=ON
 
 # Qt for Windows is built (or found in its cache) meanwhile, at a lower priority: it takes the
 # time that the Linux parts leave unused, while they configure, link or wait for a window, and
@@ -46,7 +50,10 @@ one_run_a_program=-DRZE_TEST_EACH_CASE=OFF
 mkdir -p build
 qt_log=build/qt-mingw.log
 # A session of its own, so that a failed run stops the whole build, ninja and compilers too.
-setsid nice -n 10 scripts/build-qt-mingw.sh >"${qt_log}" 2>&1 &
+# The kernel shares the processor between sessions before it looks at priorities, so the
+# session's own priority is lowered as well.
+setsid bash -c 'echo 10 >/proc/self/autogroup 2>/dev/null || true
+                exec nice -n 10 scripts/build-qt-mingw.sh' >"${qt_log}" 2>&1 &
 qt_build=$!
 trap 'kill -- "-${qt_build}" 2>/dev/null || true' EXIT
 
@@ -54,9 +61,9 @@ trap 'kill -- "-${qt_build}" 2>/dev/null || true' EXIT
 # and the Windows builds (tests/CMakeLists.txt).
 for preset in default asan; do
     echo "== ${preset} build"
-    window_tests=ON
-    [[ "${preset}" == default ]] && window_tests=OFF
-    cmake --preset "${preset}" "${one_run_a_program}" -DRZE_WINDOW_TEST_PROGRAMS="${window_tests}"
+    options=("${one_run_a_program}" -DRZE_WINDOW_TEST_PROGRAMS=ON "${test_files_in_batches}")
+    [[ "${preset}" == default ]] && options=("${one_run_a_program}" -DRZE_WINDOW_TEST_PROGRAMS=OFF)
+    cmake --preset "${preset}" "${options[@]}"
     cmake --build --preset "${preset}"
     ctest --preset "${preset}"
     part_done "${preset}"
@@ -72,24 +79,12 @@ if ! wait "${qt_build}"; then
 fi
 trap - EXIT
 part_done "waiting for Qt for Windows"
-cmake --preset windows-editor "${one_run_a_program}"
+cmake --preset windows-editor "${one_run_a_program}" "${test_files_in_batches}"
 build_under_wine windows-editor
-
-# The Windows tests and the installer's test wait on Wine much of the time, so the fuzz targets
-# are built and run meanwhile, at a lower priority than the tests.
-fuzz_log=build/fuzz.log
-setsid nice -n 10 scripts/fuzz.sh 10 >"${fuzz_log}" 2>&1 &
-fuzzing=$!
-trap 'kill -- "-${fuzzing}" 2>/dev/null || true' EXIT
-
 ctest --preset windows-editor
 cmake --build --preset windows-editor --target rze_installer
 scripts/test-windows-installer.sh build/windows-editor/RiriZazozErozide-*-setup.exe
 part_done "windows-editor"
 
-fuzz_status=0
-wait "${fuzzing}" || fuzz_status=$?
-trap - EXIT
-cat "${fuzz_log}"
-part_done "the rest of fuzzing"
-exit "${fuzz_status}"
+scripts/fuzz.sh 10
+part_done "fuzzing"

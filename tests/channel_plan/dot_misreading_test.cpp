@@ -1,6 +1,7 @@
 // The note for a frequency whose "." the locale does not read as a decimal separator.
 #include "base/number_separators.h"
 #include "channel_plan/dot_misreading.h"
+#include "common/locale_fixture.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -35,9 +36,9 @@ TEST_P(DotMisreadingTest, SaysHowTheTextReadsAndHowToWriteIt) {
     EXPECT_EQ(DotMisreadingNote(GetParam().text), GetParam().note);
 }
 
-constexpr NumberSeparators kDot{u'.', u','};
-constexpr NumberSeparators kComma{u',', u'.'};
-constexpr NumberSeparators kCommaAndSpace{u',', u' '};
+using testing::kComma;
+using testing::kCommaAndSpace;
+using testing::kDot;
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, DotMisreadingTest,

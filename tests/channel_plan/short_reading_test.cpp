@@ -45,9 +45,9 @@ TEST_P(RowReadingTest, MarksTheRowAndSaysHowItReads) {
 
 // The "C" locale: "." and no thousands separator, so a "," ends the number.
 constexpr NumberSeparators kDotAlone{u'.', 0};
-constexpr NumberSeparators kDot{u'.', u','};
-constexpr NumberSeparators kComma{u',', u'.'};
-constexpr NumberSeparators kCommaAndSpace{u',', u' '};
+using testing::kComma;
+using testing::kCommaAndSpace;
+using testing::kDot;
 
 const std::u16string kOneNumberDot = u"write one number, with \".\" before its decimals";
 const std::u16string kOneNumberComma = u"write one number, with \",\" before its decimals";

@@ -1,7 +1,7 @@
 // Files whose channels stand where the editor's Save would not put them: "rze check" names each
 // channel as the file names it and says where a save would move it, and a CSV table of such a
 // file comes back as the same file.
-#include "cli/rze_cli.h"
+#include "cli/rze_in_process.h"
 #include "common/gap_plans.h"
 #include "common/temp_folder.h"
 
@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,18 +22,10 @@ using rze::testing::ReadBytes;
 using rze::testing::TempFolder;
 using rze::testing::WriteBytes;
 
-struct Result {
-    int status;
-    std::string out;
-    std::string err;
-};
+using Result = rze::testing::RunResult;
 
 Result Rze(const std::vector<std::string>& args) {
-    std::istringstream in;
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = rze::RunRze(args, in, out, err);
-    return {status, out.str(), err.str()};
+    return rze::testing::RunRzeInProcess(args);
 }
 
 // The channels each plan's save moves, "FROM TO" (worked out by hand: Open closes up the gaps,

@@ -1,7 +1,7 @@
 // "rze check" against licence lists, band edges and a raster: the fixture plan site_a.cfg (six
 // channels M1 to M6) against the same licence in each format; every line expected was worked
 // out by hand from the fixtures.
-#include "cli/rze_cli.h"
+#include "cli/rze_in_process.h"
 #include "common/run_result.h"
 #include "common/temp_folder.h"
 #include "common/test_data.h"
@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,20 +18,16 @@ namespace fs = std::filesystem;
 using rze::testing::TempFolder;
 using rze::testing::WriteBytes;
 
-const fs::path kData = rze::testing::TestData("licence");
+const fs::path kLicenceData = rze::testing::TestData("licence");
 
 std::string Data(const char* name) {
-    return (kData / name).string();
+    return (kLicenceData / name).string();
 }
 
 using Result = rze::testing::RunResult;
 
 Result RunCheck(const std::vector<std::string>& args) {
-    std::istringstream in;
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = rze::RunRze(args, in, out, err);
-    return {status, out.str(), err.str()};
+    return rze::testing::RunRzeInProcess(args);
 }
 
 // The lines every licence gives for the plan: three channels off it.

@@ -1,5 +1,6 @@
 // Runs the real rze program where POSIX puts things in its way: FIFOs, devices, standard output
 // appended to, names that are not UTF-8, an address-space limit.
+#include "cli/cli_test_data.h"
 #include "common/memory_limit.h"
 #include "common/run_result.h"
 #include "common/shell_command.h"
@@ -21,16 +22,15 @@
 namespace {
 
 namespace fs = std::filesystem;
+using rze::testing::kCliData;
 using rze::testing::kPresetAfterOpen;
+using rze::testing::kReferencePresetOperand;
 using rze::testing::ReadBytes;
 using rze::testing::RunResult;
 using rze::testing::ShellQuote;
 using rze::testing::Table;
 using rze::testing::TempFolder;
 using rze::testing::WriteBytes;
-
-const fs::path kData = rze::testing::TestData("cli");
-const std::string kReferencePreset = rze::testing::kReferencePreset.string();
 
 class RzePosixTest : public ::testing::Test {
 protected:
@@ -101,7 +101,7 @@ protected:
     }
 
     std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-    static std::string Data(const std::string& name) { return (kData / name).string(); }
+    static std::string Data(const std::string& name) { return (kCliData / name).string(); }
 
     TempFolder dir_;
 };
@@ -135,7 +135,7 @@ TEST_F(RzePosixTest, DashAndTheDescriptorNamesWriteToStandardOutput) {
         std::vector<std::string> command; // without OUT
         std::string input;
     } const cases[] = {
-        {{"save", kReferencePreset}, ""},
+        {{"save", kReferencePresetOperand}, ""},
         {{"save", "--preset"}, ""},
         {{"import"}, "464.6 464.625 464.65 464.7 464.725 464.75"},
     };
@@ -162,7 +162,7 @@ TEST_F(RzePosixTest, StandardOutputAppendedToStaysAppended) {
         WriteBytes(log, "earlier\n");
         const RunResult result = RunWith(Setting::Output(log, true), {"save", "--preset", target});
         EXPECT_EQ(result.status, 0) << result.err;
-        EXPECT_EQ(ReadBytes(log), "earlier\n" + ReadBytes(kReferencePreset)) << target;
+        EXPECT_EQ(ReadBytes(log), "earlier\n" + ReadBytes(kReferencePresetOperand)) << target;
     }
 }
 
@@ -182,7 +182,7 @@ TEST_F(RzePosixTest, FifoTargetIsWrittenNotReplaced) {
     const ssize_t n = ::read(reader, got.data(), got.size());
     ::close(reader);
     got.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
-    EXPECT_EQ(got, ReadBytes(kReferencePreset));
+    EXPECT_EQ(got, ReadBytes(kReferencePresetOperand));
     EXPECT_EQ(TypeOf(fifo), S_IFIFO);
     EXPECT_EQ(dir_.Entries(), (std::vector<std::string>{"plan.cfg", "stderr", "stdin", "stdout"}));
 }
@@ -245,13 +245,14 @@ TEST_F(RzePosixTest, OutputThatCannotBeWrittenFails) {
         big += "L1:461.025,A\r\n";
     }
     WriteBytes(Path("big.cfg"), big);
-    for (const std::vector<std::string>& args : {std::vector<std::string>{"show", kReferencePreset},
-                                                 {"save", "--preset", "-"},
-                                                 {"save", kReferencePreset, "-"},
-                                                 {"check", kReferencePreset},
-                                                 {"check", Path("big.cfg")},
-                                                 {"check", Path("big.cfg"), kReferencePreset},
-                                                 {"--help"}}) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"show", kReferencePresetOperand},
+          {"save", "--preset", "-"},
+          {"save", kReferencePresetOperand, "-"},
+          {"check", kReferencePresetOperand},
+          {"check", Path("big.cfg")},
+          {"check", Path("big.cfg"), kReferencePresetOperand},
+          {"--help"}}) {
         const RunResult result = RunWith(Setting::Output(full_device), args);
         EXPECT_EQ(result.status, 1) << args[0] << " " << args[1 % args.size()];
         EXPECT_EQ(result.err, "rze: standard output: Disk full.\n")
@@ -320,7 +321,7 @@ TEST_F(RzePosixTest, FileNamesThatAreNotUtf8KeepTheirBytes) {
     const RunResult saved = Run({"save", "--preset", Path(name)});
     EXPECT_EQ(saved.status, 0) << saved.err;
     EXPECT_EQ(dir_.Entries(), (std::vector<std::string>{name, "stderr", "stdin", "stdout"}));
-    EXPECT_EQ(ReadBytes(Path(name)), ReadBytes(kReferencePreset));
+    EXPECT_EQ(ReadBytes(Path(name)), ReadBytes(kReferencePresetOperand));
 
     const RunResult shown = Run({"show", Path(name)});
     EXPECT_EQ(shown.status, 0) << shown.err;

@@ -3,6 +3,7 @@
 #include "base/unicode.h"
 #include "channel_plan/channel_table.h"
 #include "channel_plan/memory_cell_store.h"
+#include "cli/cli_test_data.h"
 #include "common/gap_plans.h"
 #include "common/run_result.h"
 #include "common/scoped_environment.h"
@@ -33,15 +34,14 @@
 namespace {
 
 namespace fs = std::filesystem;
+using rze::testing::kCliData;
 using rze::testing::kPresetAfterOpen;
+using rze::testing::kReferencePresetOperand;
 using rze::testing::ReadBytes;
 using rze::testing::RunResult;
 using rze::testing::Table;
 using rze::testing::TempFolder;
 using rze::testing::WriteBytes;
-
-const fs::path kData = rze::testing::TestData("cli");
-const std::string kReferencePreset = rze::testing::kReferencePreset.string();
 
 // A path as rze takes it and writes it, in UTF-8, and back.
 std::string Utf8(const fs::path& path) {
@@ -182,7 +182,7 @@ protected:
         return Utf8(dir_.path() / PathOf(name));
     }
     static std::string Data(const std::string& name) {
-        return (kData / name).string();
+        return (kCliData / name).string();
     }
 
     TempFolder dir_;
@@ -192,11 +192,11 @@ TEST_F(RzeToolTest, SavedPresetIsTheReferenceFile) {
     const RunResult result = Run({"save", "--preset", Path("preset.cfg")});
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(ReadBytes(Path("preset.cfg")), ReadBytes(kReferencePreset));
+    EXPECT_EQ(ReadBytes(Path("preset.cfg")), ReadBytes(kReferencePresetOperand));
 }
 
 TEST_F(RzeToolTest, ShowOpensAndPacks) {
-    const RunResult result = Run({"show", kReferencePreset});
+    const RunResult result = Run({"show", kReferencePresetOperand});
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, Table(kPresetAfterOpen));
 }
@@ -219,7 +219,7 @@ TEST_F(RzeToolTest, SavingOverAFileReplacesIt) {
     for (int save = 1; save <= 2; ++save) {
         const RunResult result = Run({"save", "--preset", Path("plan.cfg")});
         EXPECT_EQ(result.status, 0) << save << ": " << result.err;
-        EXPECT_EQ(ReadBytes(Path("plan.cfg")), ReadBytes(kReferencePreset)) << save;
+        EXPECT_EQ(ReadBytes(Path("plan.cfg")), ReadBytes(kReferencePresetOperand)) << save;
     }
     EXPECT_EQ(dir_.Entries(), (std::vector<std::string>{"plan.cfg", "stderr", "stdin", "stdout"}));
 }
@@ -229,7 +229,7 @@ TEST_F(RzeToolTest, PathsWithAnyCharacters) {
     const std::string plan = Path("Pl\u00E4ne \u0416\u65E5 \U0001F4E1.cfg");
     const RunResult saved = Run({"save", "--preset", plan});
     EXPECT_EQ(saved.status, 0) << saved.err;
-    EXPECT_EQ(ReadBytes(PathOf(plan)), ReadBytes(kReferencePreset));
+    EXPECT_EQ(ReadBytes(PathOf(plan)), ReadBytes(kReferencePresetOperand));
 
     const RunResult shown = Run({"show", plan});
     EXPECT_EQ(shown.status, 0) << shown.err;
@@ -249,9 +249,9 @@ TEST_F(RzeToolTest, NineteenRowsRoundTrip) {
 
 // Fifteen rows are written with banks L and M exchanged; saving the file again keeps its bytes.
 TEST_F(RzeToolTest, PresetFileSavedAgainKeepsItsBytes) {
-    const RunResult result = Run({"save", kReferencePreset, Path("copy.cfg")});
+    const RunResult result = Run({"save", kReferencePresetOperand, Path("copy.cfg")});
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(ReadBytes(Path("copy.cfg")), ReadBytes(kReferencePreset));
+    EXPECT_EQ(ReadBytes(Path("copy.cfg")), ReadBytes(kReferencePresetOperand));
 }
 
 // A file with its channels in bank L, as written by hand: saved by the writer's rule they stand
@@ -467,7 +467,7 @@ TEST_F(RzeToolTest, ImportNamesEveryNumberItLeavesOut) {
 
 // Hand-written variants of the saved preset for diff.
 std::string DiffData(const std::string& name) {
-    return (kData / "diff" / name).string();
+    return (kCliData / "diff" / name).string();
 }
 
 // Files written differently that give a receiver the same channels: line ends, blanks, comments,
@@ -476,7 +476,7 @@ std::string DiffData(const std::string& name) {
 TEST_F(RzeToolTest, DiffFindsNothingBetweenSpellingsOfOnePlan) {
     for (const char* name : {"lf_line_ends.cfg", "blanks_and_comments.cfg", "other_spelling.cfg"}) {
         SCOPED_TRACE(name);
-        const RunResult result = Run({"diff", kReferencePreset, DiffData(name)});
+        const RunResult result = Run({"diff", kReferencePresetOperand, DiffData(name)});
         EXPECT_EQ(result.status, 0) << result.err;
         EXPECT_EQ(result.out, "");
         EXPECT_EQ(result.err, "");
@@ -499,11 +499,11 @@ TEST_F(RzeToolTest, DiffTellsPlansApartThatLookAlikeInTheTable) {
                        "H4: (none) -> 464.7000\nH5: (none) -> 464.7250\nH6: (none) -> 464.7500\n"},
         {"extra_decimals.cfg", "M1: 461.02500 -> 461.02504\n"},
     };
-    const std::string preset_table = Run({"show", kReferencePreset}).out;
+    const std::string preset_table = Run({"show", kReferencePresetOperand}).out;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         EXPECT_EQ(Run({"show", DiffData(c.file)}).out, preset_table);
-        const RunResult result = Run({"diff", kReferencePreset, DiffData(c.file)});
+        const RunResult result = Run({"diff", kReferencePresetOperand, DiffData(c.file)});
         EXPECT_EQ(result.status, 1) << result.err;
         EXPECT_EQ(result.out, c.differences);
     }
@@ -525,7 +525,7 @@ TEST_F(RzeToolTest, DiffNamesChannelsAsTheFileWritesThem) {
 // Trouble is never taken for a difference: 2, with the messages of the other commands, for
 // each file that cannot be read.
 TEST_F(RzeToolTest, DiffReportsFilesItCannotRead) {
-    const RunResult missing = Run({"diff", Path("missing.cfg"), kReferencePreset});
+    const RunResult missing = Run({"diff", Path("missing.cfg"), kReferencePresetOperand});
     EXPECT_EQ(missing.status, 2);
     EXPECT_EQ(missing.out, "");
     EXPECT_EQ(missing.err, "rze: " + Path("missing.cfg") + ": File not found.\n");
@@ -537,20 +537,21 @@ TEST_F(RzeToolTest, DiffReportsFilesItCannotRead) {
                             ":5: '4x1.0000' is not a valid floating point value.\n" +
                             "rze: " + Path("missing.cfg") + ": File not found.\n");
 
-    EXPECT_EQ(Run({"diff", kReferencePreset}).status, 2); // usage
+    EXPECT_EQ(Run({"diff", kReferencePresetOperand}).status, 2); // usage
 }
 
 // Export and import in a locale whose decimal separator is a comma: the CSV keeps ".", and the
 // file comes back byte for byte, also through standard output.
 TEST_F(RzeToolTest, CsvRoundTripGivesTheSameFile) {
     const std::string locale = kLocalesCanBeChosen ? "de_DE.UTF-8" : "C";
-    for (const std::string& plan : {kReferencePreset, Data("nineteen_rows.cfg")}) {
+    for (const std::string& plan : {kReferencePresetOperand, Data("nineteen_rows.cfg")}) {
         SCOPED_TRACE(plan);
         const RunResult exported = Run({"export", plan, Path("plan.csv")}, "", locale);
         EXPECT_EQ(exported.status, 0) << exported.err;
         EXPECT_EQ(ReadBytes(Path("plan.csv")).substr(0, 42),
-                  plan == kReferencePreset ? "bank,channel,frequency_mhz\r\nL,1,464.6000\r\n"
-                                           : "bank,channel,frequency_mhz\r\nL,1,401.1250\r\n");
+                  plan == kReferencePresetOperand
+                      ? "bank,channel,frequency_mhz\r\nL,1,464.6000\r\n"
+                      : "bank,channel,frequency_mhz\r\nL,1,401.1250\r\n");
         const RunResult imported = Run({"import-csv", Path("plan.csv"), "-"}, "", locale);
         EXPECT_EQ(imported.status, 0) << imported.err;
         EXPECT_EQ(imported.err, "");
@@ -640,7 +641,8 @@ TEST_F(RzeToolTest, CheckOfAFileThatSetsNoRow) {
 // the errors of the other commands with the output left as it was.
 TEST_F(RzeToolTest, SheetWritesOnePageOfTheLocalesPaper) {
     RZE_SKIP_WITHOUT_PDF_TOOLS();
-    const RunResult result = Run({"sheet", kReferencePreset, Path("sheet.pdf")}, "", "en_US.UTF-8");
+    const RunResult result =
+        Run({"sheet", kReferencePresetOperand, Path("sheet.pdf")}, "", "en_US.UTF-8");
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(rze::testing::PdfPageSize(Path("sheet.pdf")), "612 x 792 pts (letter)");
@@ -650,7 +652,8 @@ TEST_F(RzeToolTest, SheetWritesOnePageOfTheLocalesPaper) {
         << text;
     EXPECT_NE(text.find("464.7500"), std::string::npos) << text;
 
-    const RunResult a4 = Run({"sheet", kReferencePreset, Path("sheet.pdf")}, "", "de_DE.UTF-8");
+    const RunResult a4 =
+        Run({"sheet", kReferencePresetOperand, Path("sheet.pdf")}, "", "de_DE.UTF-8");
     EXPECT_EQ(a4.status, 0) << a4.err;
     EXPECT_EQ(rze::testing::PdfPageSize(Path("sheet.pdf")), "595 x 842 pts (A4)");
 }
@@ -665,7 +668,7 @@ TEST_F(RzeToolTest, SheetErrorsLeaveTheOutputUntouched) {
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.err, "rze: " + Path("missing.cfg") + ": File not found.\n");
     EXPECT_EQ(ReadBytes(Path("sheet.pdf")), "previous sheet");
-    const RunResult folder = Run({"sheet", kReferencePreset, Path("")});
+    const RunResult folder = Run({"sheet", kReferencePresetOperand, Path("")});
     EXPECT_EQ(folder.status, 1);
     EXPECT_NE(folder.err.find("File access denied."), std::string::npos) << folder.err;
 }
@@ -789,7 +792,7 @@ TEST_F(RzeToolTest, SheetWithManyFindingsRunsOverPages) {
 }
 #else
 TEST_F(RzeToolTest, SheetSaysItIsNotAvailable) {
-    const RunResult result = Run({"sheet", kReferencePreset, Path("sheet.pdf")});
+    const RunResult result = Run({"sheet", kReferencePresetOperand, Path("sheet.pdf")});
     EXPECT_EQ(result.status, 1);
     EXPECT_NE(result.err.find("not available"), std::string::npos) << result.err;
     EXPECT_FALSE(fs::exists(Path("sheet.pdf")));
@@ -811,15 +814,15 @@ TEST_F(RzeToolTest, CheckSaysWhatEveryLineDoes) {
 }
 
 TEST_F(RzeToolTest, CheckExitsZeroWhenEveryFileReads) {
-    const RunResult result = Run({"check", kReferencePreset, Data("nineteen_rows.cfg")});
+    const RunResult result = Run({"check", kReferencePresetOperand, Data("nineteen_rows.cfg")});
     EXPECT_EQ(result.status, 0);
     // The lines set rows 1 to 6 and 10 to 18; the read ends by exchanging banks L and M.
-    EXPECT_NE(result.out.find(kReferencePreset +
+    EXPECT_NE(result.out.find(kReferencePresetOperand +
                               ":27: row 27 not set: the channel flag is not \"A\"\n" +
-                              kReferencePreset +
+                              kReferencePresetOperand +
                               ": rows 1-9 exchanged with rows 10-18, as 18 rows or fewer are "
                               "valid\n" +
-                              kReferencePreset + ": 15 rows set (1-15)\n"),
+                              kReferencePresetOperand + ": 15 rows set (1-15)\n"),
               std::string::npos)
         << result.out;
     EXPECT_EQ(result.out.find(Data("nineteen_rows.cfg") + ": rows 1-9 exchanged"),

@@ -5,10 +5,21 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <memory>
+#include <ostream>
 
 // Palettes of the desktop's colour schemes, for the tests of the window's colours: Fusion's
 // light one, a dark one, and high-contrast ones as a desktop for weak sight gives them.
 namespace rze::testing {
+
+// A named colour scheme, a test parameter shown by its name.
+struct SchemeCase {
+    const char* name;
+    QPalette palette;
+};
+
+inline void PrintTo(const SchemeCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 inline QPalette LightPalette() {
     const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));

@@ -9,6 +9,11 @@
 
 namespace rze::testing {
 
+// The separator pairs of the locales the tests read numbers in: decimal first, then thousands.
+inline constexpr NumberSeparators kDot{u'.', u','};
+inline constexpr NumberSeparators kComma{u',', u'.'};
+inline constexpr NumberSeparators kCommaAndSpace{u',', u' '};
+
 // Runs a test once with "." as decimal and "," as thousands separator and once the other way
 // round, restoring the separators afterwards. Texts in the tests are written with "." and ","
 // and turned into the current locale's form by Localized.

@@ -3,6 +3,7 @@
 #include "base/errors.h"
 #include "channel_plan/channel_table.h"
 #include "channel_plan/memory_cell_store.h"
+#include "common/silent_status.h"
 #include "common/temp_folder.h"
 #include "exchange/clipboard_import.h"
 #include "exchange/frequency_file.h"
@@ -15,13 +16,9 @@
 namespace rze {
 namespace {
 
+using testing::SilentStatus;
 using testing::TempFolder;
 using testing::WriteBytes;
-
-class SilentStatus final : public StatusSink {
-public:
-    void Stat(const std::u16string&) override {}
-};
 
 struct ImportCase {
     ImportSummary summary;

@@ -5,6 +5,7 @@
 #include "channel_plan/channel_table.h"
 #include "channel_plan/memory_cell_store.h"
 #include "common/locale_fixture.h"
+#include "common/silent_status.h"
 #include "common/temp_folder.h"
 #include "exchange/frequency_file.h"
 #include "exchange/pasted_cells.h"
@@ -18,12 +19,8 @@ namespace rze {
 namespace {
 
 using testing::ReadBytes;
+using testing::SilentStatus;
 using testing::TempFolder;
-
-class SilentStatus final : public StatusSink {
-public:
-    void Stat(const std::u16string&) override {}
-};
 
 struct ShortenedCase {
     NumberSeparators separators;

@@ -24,15 +24,6 @@
 namespace rze::testing {
 namespace {
 
-struct SchemeCase {
-    const char* name;
-    QPalette palette;
-};
-
-void PrintTo(const SchemeCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
 class ColourSchemeTest : public ::testing::TestWithParam<SchemeCase> {};
 
 TEST_P(ColourSchemeTest, WarningRowsStandOutAndStayReadable) {

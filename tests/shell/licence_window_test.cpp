@@ -37,7 +37,7 @@
 namespace rze::testing {
 namespace {
 
-QString Data(const char* name) {
+QString LicenceData(const char* name) {
     return QString::fromUtf8(RZE_TEST_DATA_DIR) + QStringLiteral("/licence/") +
            QString::fromUtf8(name);
 }
@@ -105,11 +105,11 @@ public:
         return rows;
     }
     void OpenPlan(const char* name = "site_a.cfg") {
-        dialogs_.Choose(Data(name));
+        dialogs_.Choose(LicenceData(name));
         Item("Open1")->trigger();
     }
     void OpenLicence(const char* name) {
-        dialogs_.Choose(Data(name));
+        dialogs_.Choose(LicenceData(name));
         Item("LicenceList1")->trigger();
     }
     QString Log() { return window_.LogMemo().toPlainText(); }
@@ -294,8 +294,9 @@ TEST_F(LicenceWindowTest, UlsRecordsAskForTheCallSign) {
     questions_.call_sign = QStringLiteral("KZZ999"); // matches no record: the error box
     OpenLicence("FR.dat");
     ASSERT_EQ(errors_.shown.size(), 1);
-    EXPECT_EQ(errors_.shown[0], Data("FR.dat") + QStringLiteral(": no frequency record of call "
-                                                                "sign KZZ999."));
+    EXPECT_EQ(errors_.shown[0],
+              LicenceData("FR.dat") + QStringLiteral(": no frequency record of call "
+                                                     "sign KZZ999."));
     EXPECT_FALSE(window_.Licence().HasLicence());
 
     questions_.call_sign = QStringLiteral("WQZZ123");
@@ -315,7 +316,7 @@ TEST_F(LicenceWindowTest, TheSettingsFileKeepsTheListBesideTheFiveKeys) {
     Item("CheckBandRaster1")->trigger();
 
     const LicenceSettings kept = ReadLicenceSettings(settings);
-    EXPECT_EQ(kept, (LicenceSettings{Data("EM.dat").toStdU16String(), u"WQZZ123", u"403-473",
+    EXPECT_EQ(kept, (LicenceSettings{LicenceData("EM.dat").toStdU16String(), u"WQZZ123", u"403-473",
                                      u"12.5", u"25"}));
     EXPECT_EQ(ReadStoredSettings(settings, {}),
               (StoredSettings{10, 20, 600, 500, u"/plans/a.cfg"}));
@@ -337,7 +338,7 @@ TEST_F(LicenceWindowTest, TheSettingsFileKeepsTheListBesideTheFiveKeys) {
     WriteLabels(again.Cells());
     again.Licence().Restore(settings);
     EXPECT_TRUE(none.call_sign_files.isEmpty());
-    dialogs_.Choose(Data("site_a.cfg"));
+    dialogs_.Choose(LicenceData("site_a.cfg"));
     again.findChild<QAction*>(QStringLiteral("Open1"))->trigger();
     EXPECT_EQ(again.Licence().StatusText(),
               QStringLiteral("3 of 6 channels on the licence (EM.dat)"));

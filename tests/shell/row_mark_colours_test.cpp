@@ -21,11 +21,6 @@ constexpr std::array<std::pair<RowMarkKind, const char*>, kRowMarkKindCount> kKi
     {RowMarkKind::kDifference, "Difference"},
 }};
 
-struct SchemeCase {
-    const char* name;
-    QPalette palette;
-};
-
 // Ordinary schemes, light and dark, and schemes of odd text colours.
 std::vector<SchemeCase> OrdinarySchemes() {
     return {{"FusionLight", LightPalette()},

@@ -97,15 +97,6 @@ int PixelsInBox(const QImage& picture, const QRectF& box, const QColor& colour) 
     return count;
 }
 
-struct SchemeCase {
-    const char* name;
-    QPalette palette;
-};
-
-void PrintTo(const SchemeCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
 // The table in Fusion with rows 1 to 5 marked, the cursor far below them.
 class MarkedTableTest : public ::testing::TestWithParam<SchemeCase> {
 protected:
