@@ -22,7 +22,7 @@ using testing::TempFolder;
 using testing::U16;
 using testing::WriteBytes;
 
-void WriteLines(const std::u16string& path, const std::vector<std::u16string>& lines,
+void SaveLines(const std::u16string& path, const std::vector<std::u16string>& lines,
                 const FileOps& ops = SystemFileOps()) {
     TextFileWriter writer(path, ops);
     for (const auto& line : lines) {
@@ -54,9 +54,9 @@ public:
 TEST(WindowsSafeSave, SavingTwiceOverTheSameFile) {
     TempFolder folder;
     const std::u16string path = U16(folder / "plan.cfg");
-    WriteLines(path, {u"first"});
-    WriteLines(path, {u"second"});
-    WriteLines(path, {u"third"});
+    SaveLines(path, {u"first"});
+    SaveLines(path, {u"second"});
+    SaveLines(path, {u"third"});
     EXPECT_EQ(ReadBytes(folder / "plan.cfg"), "third\r\n");
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"plan.cfg"});
 }
@@ -67,7 +67,7 @@ TEST(WindowsSafeSave, AFileHeldWithoutSharingIsLeftAlone) {
     HANDLE held = ::CreateFileW((folder / "plan.cfg").wstring().c_str(), GENERIC_READ, 0, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
-    const auto error = ErrorOf([&] { WriteLines(U16(folder / "plan.cfg"), {u"new"}); });
+    const auto error = ErrorOf([&] { SaveLines(U16(folder / "plan.cfg"), {u"new"}); });
     ::CloseHandle(held);
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->number(), 32);
@@ -75,7 +75,7 @@ TEST(WindowsSafeSave, AFileHeldWithoutSharingIsLeftAlone) {
     EXPECT_EQ(ReadBytes(folder / "plan.cfg"), "old\r\n");
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"plan.cfg"});
     // Once it is let go, the save goes through.
-    WriteLines(U16(folder / "plan.cfg"), {u"new"});
+    SaveLines(U16(folder / "plan.cfg"), {u"new"});
     EXPECT_EQ(ReadBytes(folder / "plan.cfg"), "new\r\n");
 }
 
@@ -182,7 +182,7 @@ TEST(WindowsSafeSave, AFileHeldOpenByAnotherProgram) {
         WriteBytes(folder / "plan.cfg", "old content\r\n");
         const HeldFile held(folder / "plan.cfg", GENERIC_READ, c.share);
         ASSERT_TRUE(held.held());
-        const auto error = ErrorOf([&] { WriteLines(U16(folder / "plan.cfg"), {u"new"}); });
+        const auto error = ErrorOf([&] { SaveLines(U16(folder / "plan.cfg"), {u"new"}); });
         if (c.number == 0) {
             EXPECT_FALSE(error.has_value()) << error->number();
             EXPECT_EQ(held.Content(), "new\r\n");
@@ -208,7 +208,7 @@ TEST(WindowsSafeSave, TheHiddenAndSystemAttributesAreKept) {
         if ((::GetFileAttributesW(wide.c_str()) & kKept) != (attributes & kKept)) {
             GTEST_SKIP() << "this file system keeps no Hidden or System attribute";
         }
-        WriteLines(U16(folder / "plan.cfg"), {u"new"});
+        SaveLines(U16(folder / "plan.cfg"), {u"new"});
         EXPECT_EQ(::GetFileAttributesW(wide.c_str()) & kKept, attributes & kKept);
         EXPECT_EQ(ReadBytes(folder / "plan.cfg"), "new\r\n");
         EXPECT_EQ(folder.Entries(), std::vector<std::string>{"plan.cfg"});
@@ -279,7 +279,7 @@ TEST(WindowsSafeSave, ALinkIsFollowedThroughTheFileCalls) {
         ops.links[LinkingFileOps::Key((folder / c.link).string())] =
             *c.end == 0 ? fs::path() : folder / c.end;
         const auto error =
-            ErrorOf([&] { WriteLines(U16(folder.path() / c.target), {u"new"}, ops); });
+            ErrorOf([&] { SaveLines(U16(folder.path() / c.target), {u"new"}, ops); });
         if (c.number == 0) {
             EXPECT_FALSE(error.has_value()) << error->number();
             EXPECT_EQ(ReadBytes(folder / "real" / "plan.cfg"), "new\r\n");
@@ -307,7 +307,7 @@ TEST(WindowsSafeSave, ALinkLeadsToTheFileThatIsReplaced) {
         !fs::is_symlink(folder / "link.cfg")) {
         GTEST_SKIP() << "no symbolic link could be made (it needs a privilege; Wine makes none)";
     }
-    WriteLines(U16(folder / "link.cfg"), {u"new"});
+    SaveLines(U16(folder / "link.cfg"), {u"new"});
     EXPECT_TRUE(fs::is_symlink(folder / "link.cfg"));
     EXPECT_EQ(ReadBytes(folder / "real" / "plan.cfg"), "new\r\n");
     EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"link.cfg", "real"}));
@@ -318,7 +318,7 @@ TEST(WindowsSafeSave, ReadOnlyAttributeRefuses) {
     WriteBytes(folder / "plan.cfg", "old\r\n");
     const std::wstring wide = (folder / "plan.cfg").wstring();
     ASSERT_TRUE(::SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_READONLY));
-    const auto error = ErrorOf([&] { WriteLines(U16(folder / "plan.cfg"), {u"new"}); });
+    const auto error = ErrorOf([&] { SaveLines(U16(folder / "plan.cfg"), {u"new"}); });
     ::SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_NORMAL);
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->number(), 5);
@@ -330,8 +330,8 @@ TEST(WindowsSafeSave, NamesOutsideAsciiBothWays) {
     const fs::path sub = folder.path() / fs::path(u"J\u00FCrgen \u20AC \u65E5\u672C");
     fs::create_directory(sub);
     const std::u16string path = U16(sub / fs::path(u"pl\u00E4n.cfg"));
-    WriteLines(path, {u"caf\u00E9"});
-    WriteLines(path, {u"caf\u00E9", u"2"});
+    SaveLines(path, {u"caf\u00E9"});
+    SaveLines(path, {u"caf\u00E9", u"2"});
     EXPECT_EQ(fs::directory_iterator(sub)->path().filename().u16string(), u"pl\u00E4n.cfg");
     TextFileReader reader(path);
     std::u16string line;
@@ -347,8 +347,8 @@ TEST(WindowsSafeSave, TheTemporaryFileIsBesideTheTarget) {
     const std::u16string base = U16(folder.path());
     for (const std::u16string& path : {base + u"\\sub\\plan.cfg", base + u"/sub/plan.cfg"}) {
         const CreationRecorder ops;
-        WriteLines(path, {u"x"}, ops);
-        WriteLines(path, {u"y"}, ops);
+        SaveLines(path, {u"x"}, ops);
+        SaveLines(path, {u"y"}, ops);
         ASSERT_EQ(ops.created.size(), 2u);
         for (const std::string& name : ops.created) {
             EXPECT_EQ(fs::path(name).parent_path(), folder / "sub") << name;
@@ -374,7 +374,7 @@ TEST(WindowsSafeSave, AFailedStepKeepsTheOldFileAndLeavesNoTemporaryFile) {
         TempFolder folder;
         WriteBytes(folder / "plan.cfg", "old\r\n");
         const FailingFileOps ops(c.step, 1, c.system_error);
-        const auto error = ErrorOf([&] { WriteLines(U16(folder / "plan.cfg"), {u"new"}, ops); });
+        const auto error = ErrorOf([&] { SaveLines(U16(folder / "plan.cfg"), {u"new"}, ops); });
         ASSERT_TRUE(error.has_value());
         EXPECT_EQ(error->number(), c.number);
         EXPECT_EQ(ReadBytes(folder / "plan.cfg"), "old\r\n");
@@ -391,7 +391,7 @@ TEST(WindowsSafeSave, ARefusedRenameOfAWritableFileWritesInPlace) {
         TempFolder folder;
         WriteBytes(folder / "plan.cfg", "old content\r\n");
         const FailingFileOps ops(Step::kRename, 1, refusal);
-        WriteLines(U16(folder / "plan.cfg"), {u"new"}, ops);
+        SaveLines(U16(folder / "plan.cfg"), {u"new"}, ops);
         EXPECT_EQ(ReadBytes(folder / "plan.cfg"), "new\r\n");
         EXPECT_EQ(folder.Entries(), std::vector<std::string>{"plan.cfg"});
     }
@@ -405,7 +405,7 @@ TEST(WindowsSafeSave, AFileWithSeveralNamesIsWrittenInPlace) {
                            (folder / "plan.cfg").wstring().c_str(), nullptr)) {
         GTEST_SKIP() << "no hard links on this file system";
     }
-    WriteLines(U16(folder / "plan.cfg"), {u"new"});
+    SaveLines(U16(folder / "plan.cfg"), {u"new"});
     EXPECT_EQ(ReadBytes(folder / "plan.cfg"), "new\r\n");
     EXPECT_EQ(ReadBytes(folder / "other.cfg"), "new\r\n");
     EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"other.cfg", "plan.cfg"}));
@@ -413,7 +413,7 @@ TEST(WindowsSafeSave, AFileWithSeveralNamesIsWrittenInPlace) {
 
 // A device is written, never replaced nor read.
 TEST(WindowsSafeSave, TheNullDeviceIsWrittenNotReplaced) {
-    WriteLines(u"NUL", {u"x"});
+    SaveLines(u"NUL", {u"x"});
     EXPECT_EQ(ErrorOf([] { TextFileReader reader(u"NUL"); })->number(), 5);
 }
 
