@@ -29,8 +29,8 @@ build_targets=(
     QWindowsIntegrationPlugin QOffscreenIntegrationPlugin QWindowsVistaStylePlugin
 )
 configure_options=(
-    # Optimised for size (here -O1, see patch_sources): a quarter less compile time than -O2
-    # (-O3 for Core), and a table of 27 rows needs no faster painting.
+    # Optimised for size: a quarter less compile time than -O2 (-O3 for Core), smaller DLLs,
+    # and a table of 27 rows needs no faster painting.
     -release -optimize-size -shared -nomake examples -nomake tests
     -xplatform win32-g++ -qt-host-path /usr
     -no-opengl -no-dbus -no-vulkan -no-icu
@@ -57,23 +57,13 @@ configure_options=(
     -no-feature-concatenatetablesproxymodel
 )
 
-# Two changes to Debian's sources, to build faster what the editor uses:
-# - Qt's copy of HarfBuzz serves text shaping alone: nothing in Qt calls its font subsetter, so
-#   those files stay out, and the rest, written to be compiled as one file too, are compiled in
-#   a few batches. Together that takes a fifth of HarfBuzz's compile time.
-# - "Optimised for size" compiles with -O1 instead of -Os: a tenth less compile time for all
-#   of Qt, for libraries a little larger and as fast for a table of 27 rows.
+# Qt's copy of HarfBuzz serves text shaping alone: nothing in Qt calls its font subsetter, so
+# those files stay out, and the rest, written to be compiled as one file too, are compiled in
+# a few batches. Together that takes a fifth of HarfBuzz's compile time.
 patch_sources() {
-    local source=$1
-    local list="$source/src/3rdparty/harfbuzz-ng/CMakeLists.txt"
+    local list="$1/src/3rdparty/harfbuzz-ng/CMakeLists.txt"
     sed -i '/src\/hb-subset/d' "$list"
     echo 'set_target_properties(BundledHarfbuzz PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)' >>"$list"
-    local optimization="$source/cmake/QtCompilerOptimization.cmake"
-    sed -i 's/set(QT_CFLAGS_OPTIMIZE_SIZE "-Os")/set(QT_CFLAGS_OPTIMIZE_SIZE "-O1")/' "$optimization"
-    if grep -q 'QT_CFLAGS_OPTIMIZE_SIZE "-Os"' "$optimization"; then
-        echo "$optimization: -Os is still there" >&2
-        exit 1
-    fi
 }
 
 # Fetches the source package into $cache/sources with a private apt configuration whose source
