@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs. "editor" installs only what building and
-# running the editor and the tool takes; "all" (the default) adds what the tests, the
-# benchmarks, the fuzzing, packaging and the Windows build (MinGW-w64 cross compiler, Wine to
-# run its tests) need, and the locales the tests run in.
-# Usage: scripts/install-deps.sh [editor|all]   (as root, or as a user allowed to use sudo)
+# running the editor and the tool takes; "qt-mingw" what building Qt for Windows takes
+# (scripts/build-qt-mingw.sh), so that the test command can start it before the rest is
+# installed; "all" (the default) adds what the tests, the benchmarks, the fuzzing, packaging and
+# the Windows build (MinGW-w64 cross compiler, Wine to run its tests) need, and the locales the
+# tests run in.
+# Usage: scripts/install-deps.sh [editor|qt-mingw|all]   (as root, or as a user allowed to use sudo)
 set -euo pipefail
 
 set_name=${1:-all}
 case "$set_name" in
-editor | all) ;;
+editor | qt-mingw | all) ;;
 *)
-    echo "usage: $0 [editor|all]" >&2
+    echo "usage: $0 [editor|qt-mingw|all]" >&2
     exit 2
     ;;
 esac
@@ -53,8 +55,16 @@ test_packages=(
     ninja-build librsvg2-bin nsis openbox xdotool x11-apps imagemagick
 )
 
-packages=("${editor_packages[@]}")
-[ "$set_name" = editor ] || packages+=("${test_packages[@]}")
+# Debian's source of Qt is unpacked with dpkg-source and built with the Linux Qt's host tools.
+qt_mingw_packages=(
+    cmake ninja-build dpkg-dev g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools
+)
+
+case "$set_name" in
+editor) packages=("${editor_packages[@]}") ;;
+qt-mingw) packages=("${qt_mingw_packages[@]}") ;;
+all) packages=("${editor_packages[@]}" "${test_packages[@]}") ;;
+esac
 
 # The number formats the tests of the command-line tool run in; it reads them through the
 # C library, which knows only the locales generated on this machine.
@@ -73,7 +83,7 @@ if [ ${#missing[@]} -gt 0 ]; then
     "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-[ "$set_name" = editor ] && exit 0
+[ "$set_name" = all ] || exit 0
 
 generate=()
 for l in "${locales[@]}"; do

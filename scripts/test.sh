@@ -14,8 +14,10 @@ part_done() {
     part_start=$(date +%s)
 }
 
-scripts/install-deps.sh
-part_done "installing"
+# What Qt for Windows needs is installed first, so that its build (below) starts while the rest
+# is installed.
+scripts/install-deps.sh qt-mingw
+part_done "installing what Qt for Windows needs"
 
 # Compiled objects are kept in ccache's folder outside the clone, keyed by what they were built
 # from, so a second run (or another clone) compiles only what changed. Paths below the clone
@@ -56,6 +58,9 @@ setsid bash -c 'echo 10 >/proc/self/autogroup 2>/dev/null || true
                 exec nice -n 10 scripts/build-qt-mingw.sh' >"${qt_log}" 2>&1 &
 qt_build=$!
 trap 'kill -- "-${qt_build}" 2>/dev/null || true' EXIT
+
+scripts/install-deps.sh
+part_done "installing"
 
 # The plain build leaves the window test programs, the slowest to compile, to the sanitizer
 # and the Windows builds (tests/CMakeLists.txt).
