@@ -199,18 +199,17 @@ TEST_F(FrequencyFile, LineEndsCtrlZAndByteOrderMark) {
     }
 }
 
-struct FrequencyLineCase {
+struct PlanLine {
     std::string line;
     int row; // 0: the line sets nothing
     std::u16string text;
 };
 
-void PrintTo(const FrequencyLineCase& c, std::ostream* out) {
+void PrintTo(const PlanLine& c, std::ostream* out) {
     *out << ::testing::PrintToString(c.line);
 }
 
-class ReadOneLine : public FrequencyFile,
-                    public ::testing::WithParamInterface<FrequencyLineCase> {};
+class ReadOneLine : public FrequencyFile, public ::testing::WithParamInterface<PlanLine> {};
 
 // The row a line sets, after the read has exchanged rows 1 to 9 with rows 10 to 18, as it does
 // with one valid row.
@@ -231,30 +230,24 @@ TEST_P(ReadOneLine, SetsTheRowOrNothing) {
 INSTANTIATE_TEST_SUITE_P(
     FrequencyFile, ReadOneLine,
     ::testing::Values(
-        FrequencyLineCase{"H9:462.5,a", 27, u"462.5000"},
-        FrequencyLineCase{"l1:461.025,A", 1, u"461.0250"}, // only capitals select a bank
-        FrequencyLineCase{"m1:461.025,A", 1, u"461.0250"},
-        FrequencyLineCase{"M3:461.0000,U", 0, u""}, FrequencyLineCase{"L1:900,A", 0, u""},
-        FrequencyLineCase{"L1:99.9999,A", 0, u""}, FrequencyLineCase{"L1:100,A", 1, u"100.0000"},
-        FrequencyLineCase{"L1:800,A", 1, u"800.0000"}, FrequencyLineCase{";L1:461.025,A", 0, u""},
-        FrequencyLineCase{"L12:461.025,A", 12, u"461.0250"},
-        FrequencyLineCase{"M0:461.025,A", 9, u"461.0250"},
-        FrequencyLineCase{"M-5:461.025,A", 4, u"461.0250"},
-        FrequencyLineCase{"H10:461.025,A", 0, u""}, FrequencyLineCase{"L0:461.025,A", 0, u""},
-        FrequencyLineCase{"H2147483647:461.025,A", 0, u""}, // no overflow of the row
-        FrequencyLineCase{"Mx:461.025,A", 9, u"461.0250"},
-        FrequencyLineCase{"Lx:461.025,A", 0, u""},
-        FrequencyLineCase{"H10:abc,A", 0, u""}, // never parsed
-        FrequencyLineCase{"L1:461.0250", 0, u""},
-        FrequencyLineCase{"L1:461.0250 A", 1, u"461.0250"},
-        FrequencyLineCase{"L1:461.0250\tA", 1, u"461.0250"},
-        FrequencyLineCase{"L1: 461.0250,A", 1, u"461.0250"},
-        FrequencyLineCase{"L1:461.0250 ,A", 0, u""}, // the space ends the field
-        FrequencyLineCase{" \t L2:461.0250,A \t", 2, u"461.0250"},
-        FrequencyLineCase{"L1:4.610250e2,A", 1, u"461.0250"},
-        FrequencyLineCase{"L1:461.02506,A", 1, u"461.0251"},
+        PlanLine{"H9:462.5,a", 27, u"462.5000"},
+        PlanLine{"l1:461.025,A", 1, u"461.0250"}, // only capitals select a bank
+        PlanLine{"m1:461.025,A", 1, u"461.0250"}, PlanLine{"M3:461.0000,U", 0, u""},
+        PlanLine{"L1:900,A", 0, u""}, PlanLine{"L1:99.9999,A", 0, u""},
+        PlanLine{"L1:100,A", 1, u"100.0000"}, PlanLine{"L1:800,A", 1, u"800.0000"},
+        PlanLine{";L1:461.025,A", 0, u""}, PlanLine{"L12:461.025,A", 12, u"461.0250"},
+        PlanLine{"M0:461.025,A", 9, u"461.0250"}, PlanLine{"M-5:461.025,A", 4, u"461.0250"},
+        PlanLine{"H10:461.025,A", 0, u""}, PlanLine{"L0:461.025,A", 0, u""},
+        PlanLine{"H2147483647:461.025,A", 0, u""}, // no overflow of the row
+        PlanLine{"Mx:461.025,A", 9, u"461.0250"}, PlanLine{"Lx:461.025,A", 0, u""},
+        PlanLine{"H10:abc,A", 0, u""}, // never parsed
+        PlanLine{"L1:461.0250", 0, u""}, PlanLine{"L1:461.0250 A", 1, u"461.0250"},
+        PlanLine{"L1:461.0250\tA", 1, u"461.0250"}, PlanLine{"L1: 461.0250,A", 1, u"461.0250"},
+        PlanLine{"L1:461.0250 ,A", 0, u""}, // the space ends the field
+        PlanLine{" \t L2:461.0250,A \t", 2, u"461.0250"},
+        PlanLine{"L1:4.610250e2,A", 1, u"461.0250"}, PlanLine{"L1:461.02506,A", 1, u"461.0251"},
         // A file from a comma locale: the field ends at its decimal comma.
-        FrequencyLineCase{"L1:461,0250,A", 0, u""}, FrequencyLineCase{"", 0, u""}));
+        PlanLine{"L1:461,0250,A", 0, u""}, PlanLine{"", 0, u""}));
 
 TEST_F(FrequencyFile, BadFrequencyFieldsEndTheRead) {
     struct Case {
