@@ -156,12 +156,19 @@ open_after_edit_menu() {
     dialog_opens "$question_title" || return 1
     xdotool key alt+d
     dialog_opens "$open_title" || return 1
-    xdotool type "$home/b.cfg"
-    xdotool key Return
-    # The file name's completer, when its list of matches has come up meanwhile (on a slow
-    # machine it comes later), takes the first Return to complete the name: the keys did reach
-    # the dialog, and a second Return opens the file, as it does for a user.
-    wait_until 5 gone "$open_title" || xdotool key Return
+    # The file dialog's completer can take a Return (when its list of matches is up) and, while
+    # the typed folder is being opened, can clear the name typed after it; a user then types the
+    # name again. So: the whole name, Return, and a second Return if the first completed it;
+    # the whole name again if it was cleared.
+    local attempt
+    for attempt in 1 2 3; do
+        xdotool key ctrl+a
+        xdotool type "$home/b.cfg"
+        xdotool key Return
+        wait_until 5 gone "$open_title" && break
+        xdotool key Return
+        wait_until 5 gone "$open_title" && break
+    done
     dialog_closes "$open_title" || return 1
     wait_until "$step_limit" title_unchanged || fail "the file did not open" || return 1
     table_takes_keys
