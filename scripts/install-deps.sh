@@ -40,7 +40,7 @@ test_packages=(
     qt6ct python3-numpy python3-pil
     # Packaging, and the checks of what is installed: desktop entry, metadata, file type
     # (xdg-mime asks File::MimeInfo or GIO), the package itself.
-    dpkg-dev desktop-file-utils appstream lintian
+    desktop-file-utils appstream lintian
     shared-mime-info xdg-utils libfile-mimeinfo-perl libglib2.0-bin
     locales
     # The plan sheet's tests read the PDF's text and draw its page (pdftotext, pdftoppm).
@@ -48,11 +48,11 @@ test_packages=(
     # The safe save's tests: access control lists (getfacl, setfacl) and signals delivered at
     # chosen system calls (strace).
     acl strace
-    g++-mingw-w64-x86-64-posix wine64 wine
-    # Qt for Windows built from Debian's source (scripts/build-qt-mingw.sh), the Windows
-    # editor's icons drawn from our SVGs, its installer, and the checks of it on a virtual
-    # display with a window manager.
-    ninja-build librsvg2-bin nsis openbox xdotool x11-apps imagemagick
+    # Wine runs the Windows build's tests (Qt for Windows is built with qt_mingw_packages); the
+    # Windows editor's icons drawn from our SVGs, its installer, and the checks of it on a
+    # virtual display with a window manager.
+    wine64 wine
+    librsvg2-bin nsis openbox xdotool x11-apps imagemagick
 )
 
 # Debian's source of Qt is unpacked with dpkg-source and built with the Linux Qt's host tools.
@@ -63,7 +63,7 @@ qt_mingw_packages=(
 case "$set_name" in
 editor) packages=("${editor_packages[@]}") ;;
 qt-mingw) packages=("${qt_mingw_packages[@]}") ;;
-all) packages=("${editor_packages[@]}" "${test_packages[@]}") ;;
+all) packages=("${editor_packages[@]}" "${qt_mingw_packages[@]}" "${test_packages[@]}") ;;
 esac
 
 # The number formats the tests of the command-line tool run in; it reads them through the

@@ -23,10 +23,7 @@ using rze::testing::TempFolder;
 using rze::testing::WriteBytes;
 
 using Result = rze::testing::RunResult;
-
-Result Rze(const std::vector<std::string>& args) {
-    return rze::testing::RunRzeInProcess(args);
-}
+using rze::testing::RunRzeInProcess;
 
 // The channels each plan's save moves, "FROM TO" (worked out by hand: Open closes up the gaps,
 // Save writes up to 18 channels from M1 on, more from L1 on).
@@ -85,7 +82,7 @@ TEST_F(RzeGapPlans, CheckNamesChannelsAsTheFileDoes) {
         const std::string file = Write(plan);
         const std::size_t count = plan.channels.size();
 
-        const Result lines = Rze({"check", file});
+        const Result lines = RunRzeInProcess({"check", file});
         EXPECT_EQ(lines.status, 0) << lines.err;
         const std::string tail =
             file + ": " + kRowsSet.at(plan.label) + "\n" + MoveLines(file, plan);
@@ -93,7 +90,7 @@ TEST_F(RzeGapPlans, CheckNamesChannelsAsTheFileDoes) {
         EXPECT_EQ(lines.out.substr(lines.out.size() - tail.size()), tail);
 
         const bool off = plan.label == "L3AndL4Unused";
-        const Result checked = Rze({"check", "--licence", licence.string(), file});
+        const Result checked = RunRzeInProcess({"check", "--licence", licence.string(), file});
         EXPECT_EQ(checked.status, off ? 1 : 0);
         EXPECT_EQ(checked.out,
                   MoveLines(file, plan) +
@@ -112,7 +109,7 @@ TEST_F(RzeGapPlans, AFifthDecimalIsJudgedAsTheFileHoldsIt) {
     const std::string file = (dir_ / "fine.cfg").string();
     WriteBytes(file, "L1:461.0250,A\r\nL2:461.03125,A\r\n");
     const std::string written = file + ": L2 461.03125: written as 461.0313 by the editor\n";
-    const Result raster = Rze({"check", "--raster", "6.25", file});
+    const Result raster = RunRzeInProcess({"check", "--raster", "6.25", file});
     EXPECT_EQ(raster.status, 1);
     const std::string tail = file + ": L1 is written as M1 when the editor saves this plan\n" +
                              file + ": L2 is written as M2 when the editor saves this plan\n" +
@@ -122,7 +119,7 @@ TEST_F(RzeGapPlans, AFifthDecimalIsJudgedAsTheFileHoldsIt) {
 
     const fs::path licence = dir_ / "licence.txt";
     WriteBytes(licence, "461.025\n461.03125\n");
-    const Result licensed = Rze({"check", "--licence", licence.string(), file});
+    const Result licensed = RunRzeInProcess({"check", "--licence", licence.string(), file});
     EXPECT_EQ(licensed.status, 1);
     EXPECT_NE(licensed.out.find(written + file + ": 2 of 2 channels on the licence\n"),
               std::string::npos)
@@ -137,7 +134,7 @@ TEST_F(RzeGapPlans, CsvRoundTripKeepsTheFilesBytes) {
         const std::string file = Write(plan);
         const std::string csv = (dir_ / "plan.csv").string();
         const std::string again = (dir_ / "again.cfg").string();
-        const Result exported = Rze({"export", file, csv});
+        const Result exported = RunRzeInProcess({"export", file, csv});
         ASSERT_EQ(exported.status, 0) << exported.err;
         const std::string table = ReadBytes(csv);
         EXPECT_EQ(static_cast<std::size_t>(std::count(table.begin(), table.end(), '\n')),
@@ -147,7 +144,7 @@ TEST_F(RzeGapPlans, CsvRoundTripKeepsTheFilesBytes) {
             last.name.substr(0, 1) + ',' + last.name.substr(1) + ',' + last.frequency + "\r\n";
         EXPECT_EQ(table.substr(table.size() - last_row.size()), last_row);
 
-        const Result imported = Rze({"import-csv", csv, again});
+        const Result imported = RunRzeInProcess({"import-csv", csv, again});
         EXPECT_EQ(imported.status, 0) << imported.err;
         EXPECT_EQ(imported.err, "");
         EXPECT_EQ(ReadBytes(again), ReadBytes(file));
@@ -174,7 +171,7 @@ TEST_F(RzeGapPlans, ImportCsvRefusesChannelsThatCannotBe) {
         const fs::path csv = dir_ / "bad.csv";
         WriteBytes(csv,
                    std::string("bank,channel,frequency_mhz\r\nM,4,461.5\r\n") + c.row + "\r\n");
-        const Result result = Rze({"import-csv", csv.string(), out.string()});
+        const Result result = RunRzeInProcess({"import-csv", csv.string(), out.string()});
         EXPECT_EQ(result.status, 1);
         EXPECT_EQ(result.err, "rze: " + csv.string() + ":3: " + c.message + "\n");
         EXPECT_EQ(ReadBytes(out), "previous plan\r\n");

@@ -25,10 +25,7 @@ std::string Data(const char* name) {
 }
 
 using Result = rze::testing::RunResult;
-
-Result RunCheck(const std::vector<std::string>& args) {
-    return rze::testing::RunRzeInProcess(args);
-}
+using rze::testing::RunRzeInProcess;
 
 // The lines every licence gives for the plan: three channels off it.
 std::string OffLicence(const std::string& plan) {
@@ -80,7 +77,7 @@ TEST(RzeCheckLicence, EveryFormatGivesItsFindings) {
         std::vector<std::string> args{"check"};
         args.insert(args.end(), c.licence_args.begin(), c.licence_args.end());
         args.insert(args.end(), {"--raster", "6.25", "--band", "403-473", plan});
-        const Result result = RunCheck(args);
+        const Result result = RunRzeInProcess(args);
         EXPECT_EQ(result.status, 1);
         EXPECT_EQ(result.out, c.out);
         EXPECT_EQ(result.err, "");
@@ -93,13 +90,13 @@ TEST(RzeCheckLicence, ExitsZeroWhenEveryChannelIsOnTheLicence) {
     WriteBytes(licence, "461.025\n461.075\n461.1\n461.15\n462.125\n462.375\n462.4\n464.5\n"
                         "464.55\n464.6\n464.625\n464.65\n464.7\n464.725\n464.75\n");
     const std::string plan = (fs::path(RZE_TEST_DATA_DIR) / "usa_standard.cfg").string();
-    const Result result = RunCheck(
+    const Result result = RunRzeInProcess(
         {"check", "--licence", licence.string(), "--band", "403-473", "--raster", "12.5", plan});
     EXPECT_EQ(result.out, plan + ": 15 of 15 channels on the licence\n");
     EXPECT_EQ(result.status, 0);
     // One plan failing is enough for 1; a plan that cannot be read is reported as today.
-    const Result two = RunCheck({"check", "--licence", licence.string(), plan, Data("site_a.cfg"),
-                                 (folder / "absent.cfg").string()});
+    const Result two = RunRzeInProcess({"check", "--licence", licence.string(), plan,
+                                        Data("site_a.cfg"), (folder / "absent.cfg").string()});
     EXPECT_EQ(two.status, 1);
     EXPECT_EQ(two.err, "rze: " + (folder / "absent.cfg").string() + ": File not found.\n");
 }
@@ -107,11 +104,11 @@ TEST(RzeCheckLicence, ExitsZeroWhenEveryChannelIsOnTheLicence) {
 TEST(RzeCheckLicence, ALicenceThatCannotBeReadStopsTheCheck) {
     const std::string plan = Data("site_a.cfg");
     const Result none =
-        RunCheck({"check", "--licence", Data("FR.dat"), "--call-sign", "KZZ999", plan});
+        RunRzeInProcess({"check", "--licence", Data("FR.dat"), "--call-sign", "KZZ999", plan});
     EXPECT_EQ(none.status, 1);
     EXPECT_EQ(none.out, "");
     EXPECT_EQ(none.err, "rze: " + Data("FR.dat") + ": no frequency record of call sign KZZ999.\n");
-    const Result bad = RunCheck({"check", "--licence", plan, plan});
+    const Result bad = RunRzeInProcess({"check", "--licence", plan, plan});
     EXPECT_EQ(bad.status, 1);
     EXPECT_EQ(bad.err,
               "rze: " + plan + ":1: no column of the header names a frequency (\"freq\")\n");
@@ -119,7 +116,8 @@ TEST(RzeCheckLicence, ALicenceThatCannotBeReadStopsTheCheck) {
 
 TEST(RzeCheckLicence, BandAndRasterWithoutALicence) {
     const std::string plan = Data("site_a.cfg");
-    const Result result = RunCheck({"check", "--band", "403-464.5", "--raster", "6.25", plan});
+    const Result result =
+        RunRzeInProcess({"check", "--band", "403-464.5", "--raster", "6.25", plan});
     EXPECT_EQ(result.status, 1);
     const std::string tail =
         plan + ": 6 rows set (1-6)\n" + plan +
@@ -129,7 +127,7 @@ TEST(RzeCheckLicence, BandAndRasterWithoutALicence) {
     ASSERT_GE(result.out.size(), tail.size());
     EXPECT_EQ(result.out.substr(result.out.size() - tail.size()), tail);
     // Without any option the check is the line report alone.
-    EXPECT_EQ(RunCheck({"check", plan}).status, 0);
+    EXPECT_EQ(RunRzeInProcess({"check", plan}).status, 0);
 }
 
 TEST(RzeCheckLicence, OptionsThatAreNotUnderstoodAreUsageErrors) {
@@ -144,7 +142,7 @@ TEST(RzeCheckLicence, OptionsThatAreNotUnderstoodAreUsageErrors) {
              {"check", "--frobnicate", plan},
              {"check", "--licence", plan},
              {"check", "--licence"}}) {
-        const Result result = RunCheck(args);
+        const Result result = RunRzeInProcess(args);
         EXPECT_EQ(result.status, 2) << args[1];
         // One line that says what was wrong, and where the usage is.
         EXPECT_TRUE(result.err.starts_with("rze: ")) << result.err;

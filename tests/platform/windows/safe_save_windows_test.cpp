@@ -23,7 +23,7 @@ using testing::U16;
 using testing::WriteBytes;
 
 void SaveLines(const std::u16string& path, const std::vector<std::u16string>& lines,
-                const FileOps& ops = SystemFileOps()) {
+               const FileOps& ops = SystemFileOps()) {
     TextFileWriter writer(path, ops);
     for (const auto& line : lines) {
         writer.WriteLine(line);
