@@ -2,6 +2,7 @@
 
 #include "channel_plan/channel_table.h"
 #include "channel_plan/dot_misreading.h"
+#include "channel_plan/frequency_text.h"
 #include "channel_plan/short_reading.h"
 #include "channel_plan/text_routines.h"
 
@@ -23,7 +24,10 @@ RowWarning RowWarningFor(const std::u16string& text) {
     if (!IsValidFreq(value)) {
         return RowWarning::kOutOfRange;
     }
-    return ReadsShort(trimmed) ? RowWarning::kReadsShort : RowWarning::kNone;
+    if (ReadsShort(trimmed)) {
+        return RowWarning::kReadsShort;
+    }
+    return FileDecimalsRound(value) ? RowWarning::kRounded : RowWarning::kNone;
 }
 
 std::u16string RowWarningText(RowWarning warning) {
@@ -34,6 +38,8 @@ std::u16string RowWarningText(RowWarning warning) {
         return u"outside " + ValidFreqRangeText();
     case RowWarning::kReadsShort:
         return u"read as its leading number";
+    case RowWarning::kRounded:
+        return u"rounded to four decimals";
     case RowWarning::kNone:
         break;
     }
@@ -44,6 +50,12 @@ std::u16string RowWarningTooltip(const std::u16string& text) {
     const RowWarning warning = RowWarningFor(text);
     if (warning == RowWarning::kNone) {
         return {};
+    }
+    if (warning == RowWarning::kRounded) {
+        const long double value = StrToFloatOr(Trim(text), 0);
+        return FrequencyTextWith(value, u'.') + u" is written as " +
+               FormatFixedWith(value, kFileDecimals, u'.') +
+               u": the frequency list file keeps four decimals";
     }
     std::u16string note = DotMisreadingNote(text);
     if (note.empty()) {

@@ -8,7 +8,7 @@
 // number, and marked so that the shortened value is no surprise. The text is never changed.
 namespace rze {
 
-enum class RowWarning { kNone, kNotANumber, kOutOfRange, kReadsShort };
+enum class RowWarning { kNone, kNotANumber, kOutOfRange, kReadsShort, kRounded };
 
 // kNone for an empty text and for a valid frequency read whole.
 RowWarning RowWarningFor(const std::u16string& text);
@@ -19,13 +19,15 @@ inline bool DropsRow(RowWarning warning) {
 }
 
 // Why the row is marked, as the message naming a dropped row says it: "not a number",
-// "outside 100 to 800 MHz", "read as its leading number"; empty for kNone.
+// "outside 100 to 800 MHz", "read as its leading number", "rounded to four decimals"; empty for
+// kNone.
 std::u16string RowWarningText(RowWarning warning);
 
 // The tooltip of a marked row: RowWarningText, with how the text reads when a "." or the rest
 // of its number explains it ("outside 100 to 800 MHz: 461.025 reads as 461025 here: write
-// 461,025"); for kReadsShort the reading alone ("462,5 reads as 462 here: write 462.5").
-// Empty for a row that is not marked.
+// 461,025"); for kReadsShort the reading alone ("462,5 reads as 462 here: write 462.5"); for
+// kRounded the value written ("470.00625 is written as 470.0063: the frequency list file keeps
+// four decimals"). Empty for a row that is not marked.
 std::u16string RowWarningTooltip(const std::u16string& text);
 
 // The valid frequencies as messages name them: "100 to 800 MHz".

@@ -13,6 +13,7 @@
 #include "exchange/frequency_file.h"
 #include "exchange/frequency_line.h"
 #include "exchange/receiver_channels.h"
+#include "exchange/save_account.h"
 #include "exchange/status_sink.h"
 #include "licence/licence.h"
 
@@ -23,31 +24,27 @@ namespace rze {
 
 namespace {
 
-// Built by appending: GCC 12 misreads a literal + a temporary string as overlapping when
-// optimising.
-std::string Quote(const std::u16string& text) {
-    std::string quoted(1, '"');
-    quoted += ToUtf8(text);
-    quoted += '"';
-    return quoted;
+// A line's channel as the file names it ("L1"); the reader has found its row in 1 to 27.
+std::string Channel(const LineOutcome& outcome) {
+    return ToUtf8(ChannelName(static_cast<int>(outcome.row)));
 }
 
 std::string Describe(const LineOutcome& outcome) {
     using Kind = LineOutcome::Kind;
-    const std::string row = std::to_string(outcome.row);
     switch (outcome.kind) {
     case Kind::Empty:
         return "empty line, skipped";
     case Kind::Comment:
         return "comment, skipped";
     case Kind::RowOutOfRange:
-        return "row " + row + " is outside 1 to 27, line ignored";
+        return "names no channel from L1 to H9, line ignored";
     case Kind::NotActive:
-        return "row " + row + " not set: the channel flag is not \"A\"";
+        return Channel(outcome) + " not set: the channel flag is not \"A\"";
     case Kind::InvalidFreq:
-        return "row " + row + " not set: the frequency is outside " + ToUtf8(ValidFreqRangeText());
+        return Channel(outcome) + " not set: the frequency is outside " +
+               ToUtf8(ValidFreqRangeText());
     case Kind::SetsRow:
-        return "sets row " + row + " to " + Quote(FormatFixed(outcome.value, 4));
+        return "sets " + Channel(outcome) + " to " + ToUtf8(ChannelFrequencyText(outcome.value));
     }
     return {};
 }
@@ -74,41 +71,31 @@ private:
     bool exchanged_ = false;
 };
 
-// True when one of rows 1 to 18 holds text: only then does their exchange move anything.
-bool LowRowsHoldText(const CellStore& store) {
-    for (int row = kFirstChannelRow; row <= 2 * kRowsPerBank; ++row) {
-        if (!RowText(store, row).empty()) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// "1-6, 10-18" for the rows that hold text.
-std::string RowsSet(const CellStore& store, int& count) {
-    std::string ranges;
+// "L1-L2, L5, M3" for the channels set, consecutive ones of a bank as a run.
+std::string ChannelsSet(const ReceiverChannels& channels, int& count) {
+    std::string runs;
     count = 0;
-    int row = kFirstChannelRow;
-    while (row <= kLastChannelRow) {
-        if (RowText(store, row).empty()) {
-            ++row;
+    for (int first = kFirstChannelRow; first <= kLastChannelRow;) {
+        if (!channels[static_cast<std::size_t>(first - kFirstChannelRow)]) {
+            ++first;
             continue;
         }
-        const int first = row;
-        while (row <= kLastChannelRow && !RowText(store, row).empty()) {
-            ++count;
-            ++row;
+        int last = first;
+        while (last < kLastChannelRow && last % kRowsPerBank != 0 &&
+               channels[static_cast<std::size_t>(last + 1 - kFirstChannelRow)]) {
+            ++last;
         }
-        if (!ranges.empty()) {
-            ranges += ", ";
+        count += last - first + 1;
+        if (!runs.empty()) {
+            runs += ", ";
         }
-        ranges += std::to_string(first);
-        if (row - 1 > first) {
-            ranges += '-';
-            ranges += std::to_string(row - 1);
+        runs += ToUtf8(ChannelName(first));
+        if (last > first) {
+            runs += '-' + ToUtf8(ChannelName(last));
         }
+        first = last + 1;
     }
-    return ranges;
+    return runs;
 }
 
 // True when the file reads to its end without an error; `channels` then holds what it sets.
@@ -127,23 +114,27 @@ bool CheckFile(const std::string& file, ReceiverChannels& channels, std::ostream
         out << shown << ": error: " << MessageText(error) << '\n';
         ok = false;
     }
-    if (report.exchanged() && LowRowsHoldText(store)) {
-        out << shown << ": rows 1-9 exchanged with rows 10-18, as 18 rows or fewer are valid\n";
-    }
     int count = 0;
-    const std::string ranges = RowsSet(store, count);
-    out << shown << ": " << count << (count == 1 ? " row set" : " rows set")
-        << (ranges.empty() ? "" : " (" + ranges + ")") << (ok ? "" : ", read ended by an error")
-        << '\n';
+    const std::string set = ChannelsSet(report.channels(), count);
+    if (report.exchanged() && count > 0) {
+        out << shown << ": " << count << (count == 1 ? " channel is set" : " channels are set")
+            << ", 18 or fewer: the editor lists bank M before bank L, as its Save writes them\n";
+    }
+    out << shown << ": " << count << (count == 1 ? " channel set" : " channels set")
+        << (set.empty() ? "" : " (" + set + ")") << (ok ? "" : ", read ended by an error") << '\n';
     channels = report.channels();
     return ok;
 }
 
-// "PLAN: L5 is written as L3 when the editor saves this plan" for each channel that Open and
+// "PLAN: L2-L9 would be written as L1-L8" for each run of channels that the editor's Open and
 // Save would name otherwise than the file does.
 void PrintRenames(const std::string& file, const ReceiverChannels& channels, std::ostream& out) {
-    for (const ChannelRename& rename : RenamesOnSave(channels)) {
-        out << file << ": " << ToUtf8(RenameOnSaveNote(rename)) << '\n';
+    MemoryCellStore table;
+    LoadChannels(table, channels);
+    FileReading reading;
+    reading.channels = channels;
+    for (const RenameRun& run : RenameRunsOf(AccountOfSave(table, &reading))) {
+        out << file << ": " << ToUtf8(RenameIfSavedText(run)) << '\n';
     }
 }
 

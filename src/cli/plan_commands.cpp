@@ -9,6 +9,7 @@
 #include "exchange/channel_names.h"
 #include "exchange/frequency_file.h"
 #include "exchange/receiver_channels.h"
+#include "exchange/save_account.h"
 
 #include <ostream>
 
@@ -45,15 +46,12 @@ int RunSave(const Invocation& call) {
     if (!OpenPlan(store, call.operands[0], call.err, read)) {
         return 1;
     }
-    const int result = SaveTo(store, out_file, call.err);
-    // The bytes follow the writer's rule; the receiver then finds some frequencies under other
-    // names than the file it came from had them.
-    const std::u16string renamed = RenamedChannelsNote(read.Channels(), WrittenChannels(store));
-    if (result == 0 && !renamed.empty()) {
-        call.err << "rze: " << (out_file == "-" ? kStandardOutputName : out_file) << ": "
-                 << ToUtf8(renamed) << '\n';
+    // The bytes follow the writer's rule, as the editor's Save writes them; what they hold
+    // otherwise than the file read is said first, as the editor asks before it saves.
+    for (const std::u16string& note : SaveAccountNotes(AccountOfSave(store, &read.Reading()))) {
+        call.err << "rze: " << Shown(call.operands[0]) << ": " << ToUtf8(note) << '\n';
     }
-    return result;
+    return SaveTo(store, out_file, call.err);
 }
 
 int RunSavePreset(const Invocation& call) {

@@ -48,9 +48,21 @@ int ChannelRow(std::u16string_view name) {
 
 void ChannelRecorder::LineRead(std::int64_t number, const LineOutcome& outcome) {
     lines_ = number;
-    if (outcome.kind == LineOutcome::Kind::SetsRow) {
-        values_[static_cast<std::size_t>(outcome.row - kFirstChannelRow)] = outcome.value;
+    if (outcome.lone_carriage_return) {
+        if (reading_.run_together_lines++ == 0) {
+            reading_.first_run_together_line = number;
+        }
     }
+    if (outcome.kind != LineOutcome::Kind::SetsRow) {
+        return;
+    }
+    const auto channel = static_cast<std::size_t>(outcome.row - kFirstChannelRow);
+    if (reading_.times_set[channel]++ == 0) {
+        reading_.first_line[channel] = number;
+        reading_.first_value[channel] = outcome.value;
+    }
+    reading_.last_line[channel] = number;
+    reading_.channels[channel] = outcome.value;
 }
 
 std::vector<FileChannel> NamedChannels(const ReceiverChannels& channels) {
@@ -64,7 +76,7 @@ std::vector<FileChannel> NamedChannels(const ReceiverChannels& channels) {
 }
 
 std::vector<FileChannel> ChannelRecorder::Channels() const {
-    return NamedChannels(values_);
+    return NamedChannels(reading_.channels);
 }
 
 std::u16string RenamedChannelsNote(const std::vector<FileChannel>& read,

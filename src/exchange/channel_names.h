@@ -1,5 +1,6 @@
 #pragma once
 
+#include "file_reading.h"
 #include "frequency_file.h"
 
 #include <array>
@@ -15,12 +16,6 @@
 // them there.
 namespace rze {
 
-inline constexpr int kChannelCount = kLastChannelRow;
-
-// The frequency of each channel a file sets, none for the others. Index 0 is L1 (row 1), 9 is M1,
-// 18 is H1.
-using ReceiverChannels = std::array<std::optional<long double>, kChannelCount>;
-
 // The name of a row as the reader takes it: L1 to L9 are rows 1 to 9, M rows 10 to 18, H rows
 // 19 to 27.
 std::u16string ChannelName(int row);
@@ -31,8 +26,9 @@ int ChannelRow(std::u16string_view name);
 // with four decimals and ".", as a file's line gives it.
 std::vector<FileChannel> NamedChannels(const ReceiverChannels& channels);
 
-// Watches a read: the channels its lines set (a later line for the same row wins) and the
-// number of lines read, to say where a read that ended in an error stopped.
+// Watches a read: the channels its lines set (a later line for the same row wins), what it
+// passed over, and the number of lines read, to say where a read that ended in an error
+// stopped.
 class ChannelRecorder final : public ReadObserver {
 public:
     void Opened() override { opened_ = true; }
@@ -43,12 +39,13 @@ public:
     // The channels set, in the order of their names (L1 first).
     std::vector<FileChannel> Channels() const;
     // Their frequencies as the lines wrote them.
-    const ReceiverChannels& Values() const { return values_; }
+    const ReceiverChannels& Values() const { return reading_.channels; }
+    const FileReading& Reading() const { return reading_; }
 
 private:
     bool opened_ = false;
     std::int64_t lines_ = 0;
-    ReceiverChannels values_;
+    FileReading reading_;
 };
 
 // "L1-L5 are now written as M1-M5" for the frequencies that `written` holds under other names

@@ -6,6 +6,7 @@
 #include "base/text_basics.h"
 #include "channel_names.h"
 #include "channel_plan/channel_table.h"
+#include "channel_plan/frequency_text.h"
 #include "channel_plan/row_warning.h"
 #include "channel_plan/text_routines.h"
 #include "frequency_line.h"
@@ -39,7 +40,7 @@ public:
     void WriteTo(CellStore& store) const {
         for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
             if (const auto& value = values_[static_cast<std::size_t>(row)]) {
-                SetRowText(store, row, FormatFixed(*value, 4));
+                SetRowText(store, row, FrequencyText(*value));
             }
         }
     }
@@ -65,8 +66,9 @@ void ReadLines(TextFileReader& reader, PendingRows& rows, ReadObserver* observer
     // Each line comes trimmed, as the line rule would trim it first.
     for (LineRead read; (read = reader.ReadLine(line, kMaxLineLength, true)) != LineRead::kEnd;) {
         ++number;
-        const LineOutcome outcome =
+        LineOutcome outcome =
             read == LineRead::kCut ? ClassifyLongLine(line, number) : ClassifyLine(line);
+        outcome.lone_carriage_return = reader.LineHeldLoneCarriageReturn();
         if (observer != nullptr) {
             observer->LineRead(number, outcome);
         }
@@ -199,7 +201,8 @@ namespace {
 
 // What `recorder` saw of a read that ended by an error (`failed`) or reached its end.
 FrequencyListRead FoundBy(const ChannelRecorder& recorder, bool failed) {
-    return {recorder.Channels(), failed && recorder.opened() ? recorder.lines() + 1 : 0};
+    return {recorder.Channels(), failed && recorder.opened() ? recorder.lines() + 1 : 0,
+            recorder.Reading()};
 }
 
 // Runs `read` with a recorder of its own and tells in `found` what it saw.

@@ -2,6 +2,7 @@
 
 #include "channel_plan/cell_store.h"
 #include "channel_plan/channel_table.h"
+#include "file_reading.h"
 #include "platform/file_ops.h"
 #include "status_sink.h"
 
@@ -35,6 +36,8 @@ struct FrequencyListRead {
     // The line (counted from 1) at which an error ended the read of an opened file; 0 when the
     // read reached the end of the file, or the file could not be opened.
     std::int64_t stopped_at_line = 0;
+    // The channels with their values as the lines hold them, and what the read passed over.
+    FileReading reading;
 };
 
 // The longest line the reader takes, without the blanks at its ends. A frequency line has a

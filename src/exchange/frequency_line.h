@@ -18,6 +18,9 @@ struct LineOutcome {
     Kind kind = Kind::Empty;
     std::int64_t row = 0;  // the row the line addresses, once known
     long double value = 0; // the frequency, once read
+    // The line held a CR without an LF, which the reader drops: where another program ended
+    // its lines with CR alone, they run together into this one and only its start is read.
+    bool lone_carriage_return = false;
 };
 
 // Interprets one line such as "L1:461.0250,A". The frequency field is read with "." as the

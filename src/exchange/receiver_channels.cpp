@@ -1,5 +1,6 @@
 #include "receiver_channels.h"
 
+#include "channel_plan/frequency_text.h"
 #include "channel_plan/memory_cell_store.h"
 #include "channel_plan/text_routines.h"
 #include "frequency_line.h"
@@ -12,25 +13,10 @@ namespace rze {
 
 namespace {
 
-// The most decimals FormatFixedWith writes.
-constexpr int kMostDecimals = 18;
-
-// The value to 18 significant digits (FormatFixedWith's most), the zeros after the fourth
-// decimal dropped: "461.0250", "461.02504". A file written by hand may hold more than four
-// decimals, and a receiver is not known to round them.
+// As many decimals as the value holds, at least four: a file written by hand may hold more
+// than four, and a receiver is not known to round them.
 std::u16string ExactText(long double value) {
-    std::u16string text = FormatFixedWith(value, kMostDecimals, u'.');
-    const std::size_t point = text.find(u'.');
-    if (point == std::u16string::npos) {
-        return text;
-    }
-    const std::size_t shortest = point + 1 + 4;
-    std::size_t end = text.size();
-    while (end > shortest && text[end - 1] == u'0') {
-        --end;
-    }
-    text.resize(end);
-    return text;
+    return FrequencyTextWith(value, u'.');
 }
 
 int DecimalsFor(long double value) {
@@ -115,7 +101,7 @@ bool PlaceChannels(CellStore& store, const ReceiverChannels& channels) {
     ClearAll(store);
     for (int i = 0; i < kChannelCount; ++i) {
         if (const auto& value = channels[static_cast<std::size_t>(i)]) {
-            SetRowText(store, kFirstChannelRow + i, FormatFixed(*value, 4));
+            SetRowText(store, kFirstChannelRow + i, FrequencyText(*value));
         }
     }
     return ExchangeLowBanksIfFew(store);

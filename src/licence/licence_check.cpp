@@ -5,9 +5,9 @@
 #include "channel_plan/text_routines.h"
 #include "exchange/frequency_file.h"
 #include "exchange/receiver_channels.h"
+#include "exchange/save_account.h"
 
 #include <array>
-#include <cmath>
 #include <optional>
 
 namespace rze {
@@ -26,25 +26,18 @@ Millihertz Distance(Millihertz a, Millihertz b) {
     return a > b ? a - b : b - a;
 }
 
-// The row's value, rounded to the millihertz.
-Millihertz TypedMillihertz(long double megahertz) {
-    return static_cast<Millihertz>(std::llround(megahertz * 1e9L));
-}
-
 // A frequency text in MHz with "." read exactly (to the millihertz, rounded half up beyond).
 Millihertz MillihertzOfText(const std::u16string& text) {
     const auto number = ParseLicenceNumber(text, false);
     return number ? ToMillihertz(*number, FrequencyUnit::kMegahertz) : 0;
 }
 
-// A channel as the check sees it: its label ("M3 462.5000"), the values the licence and band
-// and the raster are judged on, and what the editor writes for it when four decimals cannot
-// hold it.
+// A channel as the check sees it: its label ("M3 462.5000"), the value the licence, the band and
+// the raster are judged on, and what the editor writes for it when four decimals cannot hold it.
 struct Channel {
     int row = 0;
     std::u16string label;
     Millihertz judged = 0;
-    Millihertz on_raster = 0;
     std::optional<std::u16string> written_as;
 };
 
@@ -88,8 +81,8 @@ void CheckChannel(const Channel& channel, const Licence* licence, const CheckOpt
         find(FindingKind::kOutsideBand, u"outside the band " + Megahertz(options.band->low) +
                                             u" to " + Megahertz(options.band->high) + u" MHz");
     }
-    if (options.raster && channel.on_raster % *options.raster != 0) {
-        const Millihertz value = channel.on_raster;
+    if (options.raster && channel.judged % *options.raster != 0) {
+        const Millihertz value = channel.judged;
         const Millihertz below = value - value % *options.raster;
         const Millihertz above = below + *options.raster;
         const Millihertz nearest = value - below <= above - value ? below : above;
@@ -102,35 +95,12 @@ void CheckChannel(const Channel& channel, const Licence* licence, const CheckOpt
 } // namespace
 
 PlanCheck CheckPlan(const CellStore& store, const Licence* licence, const CheckOptions& options) {
-    std::array<long double, kLastChannelRow + 1> values{};
-    int valid_rows = 0;
-    for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
-        values[static_cast<std::size_t>(row)] = RowFreq(store, row);
-        if (IsValidFreq(values[static_cast<std::size_t>(row)])) {
-            ++valid_rows;
-        }
-    }
-    PlanCheck check;
-    // Save packs the table first: the k-th valid row is written from row k.
-    for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
-        const long double value = values[static_cast<std::size_t>(row)];
-        if (!IsValidFreq(value)) {
-            continue;
-        }
-        ++check.channels;
-        const Millihertz typed = TypedMillihertz(value);
-        const std::u16string written_text = FormatFixedWith(value, 4, u'.');
-        const Millihertz written = MillihertzOfText(written_text);
-        Channel channel;
-        channel.row = row;
-        channel.label = WrittenChannelName(check.channels, valid_rows) + u" " +
-                        (typed == written ? written_text : Megahertz(typed));
-        channel.judged = written;
-        channel.on_raster = typed;
-        if (typed != written) {
-            channel.written_as = u"written as " + written_text;
-        }
-        CheckChannel(channel, licence, options, check);
+    // The file Save writes, checked as a check of that file would check it.
+    const SaveAccount account = AccountOfSave(store, nullptr);
+    PlanCheck check = CheckChannels(account.written, licence, options);
+    for (Finding& finding : check.findings) {
+        finding.row =
+            account.row_of_channel[static_cast<std::size_t>(finding.row - kFirstChannelRow)];
     }
     return check;
 }
@@ -152,7 +122,6 @@ PlanCheck CheckChannels(const ReceiverChannels& channels, const Licence* licence
         channel.row = kFirstChannelRow + index;
         channel.label = ChannelName(channel.row) + u" " + held_text;
         channel.judged = MillihertzOfText(held_text);
-        channel.on_raster = channel.judged;
         if (held_text != written_text) {
             channel.written_as = u"written as " + written_text + u" by the editor";
         }

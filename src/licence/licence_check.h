@@ -48,9 +48,10 @@ struct PlanCheck {
     std::vector<Finding> findings; // in the order of the rows
 };
 
-// Checks every valid row of the table. A row is named as SaveFreq writes it once Save has
-// packed the table; the licence, the channel width and the band are checked on the value as
-// written (four decimals), the raster on the value as it stands in the row.
+// Checks the plan Save would write for the table, as CheckChannels checks the file it writes:
+// every channel under the name and with the four decimals it is written with, in the order of
+// the file; a finding's row is the table row the channel is written from. The rounding of a
+// value with more decimals is the row's own mark, not a finding.
 PlanCheck CheckPlan(const CellStore& store, const Licence* licence, const CheckOptions& options);
 
 // Checks every channel a file sets, named as the file names it ("L5 462.5500"; Finding::row is

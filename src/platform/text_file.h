@@ -52,6 +52,10 @@ public:
     // line.
     LineRead ReadLine(std::u16string& line, std::size_t max_length, bool trim);
 
+    // True when the line ReadLine gave last held a CR that no LF followed (LineEnds::kLfOrCrLf
+    // drops it): the lines of a file that ends its lines with CR alone run together there.
+    bool LineHeldLoneCarriageReturn() const;
+
 private:
     void SkipRestOfLine();
 

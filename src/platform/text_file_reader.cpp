@@ -100,8 +100,10 @@ private:
 struct TextFileReader::Impl {
     int fd = -1;
     LineEnds ends = LineEnds::kLfOrCrLf;
-    bool skip_rest = false; // the last line was given cut: its rest is still to be skipped
-    bool after_cr = false;  // a CR ended the last line (kAny): an LF right after it goes with it
+    bool skip_rest = false;  // the last line was given cut: its rest is still to be skipped
+    bool after_cr = false;   // a CR ended the last line (kAny): an LF right after it goes with it
+    bool cr_dropped = false; // a CR was just dropped from the line: is an LF next?
+    bool lone_cr = false;    // the line held a CR that no LF followed
     std::vector<unsigned char> buffer = std::vector<unsigned char>(kTextFileBlockSize);
     std::size_t pos = 0;
     std::size_t end = 0;
@@ -185,10 +187,17 @@ LineRead TextFileReader::ReadLine(std::u16string& line, std::size_t max_length, 
     }
     LineBuilder builder(line, max_length, trim);
     bool has_line = false; // a byte of this line was consumed
+    f.cr_dropped = false;
+    f.lone_cr = false;
     while (!f.finished) {
         if (f.pos == f.end && !f.Fill()) {
             builder.Add(nullptr, nullptr, true);
             break;
+        }
+        if (f.cr_dropped) {
+            f.cr_dropped = false;
+            const unsigned char next = f.buffer[f.pos];
+            f.lone_cr = f.lone_cr || (next != kLineFeed && next != kEndOfFile);
         }
         if (f.after_cr) {
             f.after_cr = false;
@@ -226,8 +235,13 @@ LineRead TextFileReader::ReadLine(std::u16string& line, std::size_t max_length, 
             return builder.Finish();
         }
         // A CR is dropped, whether an LF follows or not.
+        f.cr_dropped = true;
     }
     return has_line ? builder.Finish() : LineRead::kEnd;
+}
+
+bool TextFileReader::LineHeldLoneCarriageReturn() const {
+    return impl_->lone_cr;
 }
 
 } // namespace rze

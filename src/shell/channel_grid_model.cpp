@@ -3,7 +3,7 @@
 #include "channel_plan/channel_table.h"
 #include "channel_plan/memory_cell_store.h"
 #include "channel_plan/row_warning.h"
-#include "exchange/receiver_channels.h"
+#include "exchange/save_account.h"
 #include "platform/qt/qt_text.h"
 
 #include <QStringList>
@@ -56,17 +56,31 @@ void ChannelGridModel::SetCell(int column, int row, const std::u16string& text) 
     }
 }
 
+void ChannelGridModel::SetPlanFile(const std::optional<FileReading>& file) {
+    plan_file_ = file;
+    for (const int row : UpdateChannelNames()) {
+        const QModelIndex shown = index(row, kReceiverChannelColumn);
+        emit dataChanged(shown, shown, {Qt::DisplayRole, Qt::ToolTipRole});
+        const QModelIndex frequency = index(row, kFrequencyColumn);
+        emit dataChanged(frequency, frequency, {Qt::AccessibleDescriptionRole});
+    }
+}
+
 std::vector<int> ChannelGridModel::UpdateChannelNames() {
     MemoryCellStore table;
     for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
         table.SetCell(kFrequencyColumn, row, cells_[kFrequencyColumn][row]);
     }
-    const auto names = SavedChannelNames(table);
+    const SaveAccount account = AccountOfSave(table, plan_file_ ? &*plan_file_ : nullptr);
     std::vector<int> renamed;
     for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
-        std::u16string& name = channel_names_[static_cast<std::size_t>(row - kFirstChannelRow)];
-        if (name != names[static_cast<std::size_t>(row - kFirstChannelRow)]) {
-            name = names[static_cast<std::size_t>(row - kFirstChannelRow)];
+        const auto at = static_cast<std::size_t>(row - kFirstChannelRow);
+        const RowAccount& entry = account.rows[at];
+        const std::u16string name = entry.channel == 0 ? u"" : ChannelName(entry.channel);
+        const std::u16string file_name = entry.Renamed() ? ChannelName(entry.file_channel) : u"";
+        if (channel_names_[at] != name || file_channel_names_[at] != file_name) {
+            channel_names_[at] = name;
+            file_channel_names_[at] = file_name;
             renamed.push_back(row);
         }
     }
@@ -74,12 +88,18 @@ std::vector<int> ChannelGridModel::UpdateChannelNames() {
 }
 
 QVariant ChannelGridModel::ChannelNameData(int row, int role) const {
-    const std::u16string& name = channel_names_[static_cast<std::size_t>(row - kFirstChannelRow)];
+    const auto at = static_cast<std::size_t>(row - kFirstChannelRow);
+    const std::u16string& name = channel_names_[at];
+    const std::u16string& file_name = file_channel_names_[at];
     if (role == Qt::DisplayRole) {
-        return ToQString(name);
+        // Where the file held the frequency under another name, both: it was L5, it is saved
+        // as M3.
+        return ToQString(file_name.empty() ? name : file_name + u" \u2192 " + name);
     }
-    if (role == Qt::AccessibleDescriptionRole && !name.empty()) {
-        return QStringLiteral("Channel ") + ToQString(name);
+    if ((role == Qt::AccessibleDescriptionRole || role == Qt::ToolTipRole) && !name.empty()) {
+        return file_name.empty() ? QStringLiteral("Channel %1").arg(ToQString(name))
+                                 : QStringLiteral("Channel %1 (%2 in the file)")
+                                       .arg(ToQString(name), ToQString(file_name));
     }
     return {};
 }
@@ -177,7 +197,8 @@ QVariant ChannelGridModel::data(const QModelIndex& index, int role) const {
         return {};
     }
     if (index.column() == kReceiverChannelColumn) {
-        return IsChannelNameCell(index.column(), index.row()) && role == Qt::DisplayRole
+        return IsChannelNameCell(index.column(), index.row()) &&
+                       (role == Qt::DisplayRole || role == Qt::ToolTipRole)
                    ? ChannelNameData(index.row(), role)
                    : QVariant();
     }

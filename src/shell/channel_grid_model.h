@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/channel_names.h"
 #include "row_mark_kind.h"
 
 #include <QAbstractTableModel>
@@ -65,6 +66,10 @@ public:
     // channel cell takes them away.
     void SetRowMarks(MarkSource source, const RowMarks& marks);
 
+    // What the read of the plan's file found, or nothing for a plan no file gave: the channel
+    // names then say where Save writes a frequency under another name than the file held it.
+    void SetPlanFile(const std::optional<FileReading>& file);
+
     // Empty text outside the stored cells (columns 0 and 1).
     std::u16string Cell(int column, int row) const;
     // Ignored outside the stored cells; views and open editors show the new text at once, and
@@ -100,8 +105,11 @@ private:
 
     std::array<std::array<std::u16string, kRows>, kStoredColumns> cells_;
     std::array<RowMarks, kMarkSources> marks_;
-    // Index 0 is row 1.
+    std::optional<FileReading> plan_file_;
+    // Index 0 is row 1: the channel Save writes the row as, and the one the file held it as
+    // when that differs ("M3", "L5").
     std::array<std::u16string, kRows - 1> channel_names_;
+    std::array<std::u16string, kRows - 1> file_channel_names_;
 };
 
 } // namespace rze

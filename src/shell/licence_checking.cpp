@@ -181,6 +181,18 @@ bool LicenceChecking::ConfirmSave() {
     return check_.findings.empty() || questions_->SaveWithFindings(FindingLines());
 }
 
+std::vector<std::u16string> LicenceChecking::SaveFindings() {
+    std::vector<std::u16string> lines;
+    if (!licence_) {
+        return lines;
+    }
+    Refresh();
+    for (const Finding& finding : check_.findings) {
+        lines.push_back(FindingLine(finding));
+    }
+    return lines;
+}
+
 void LicenceChecking::Saved(const std::u16string& path) {
     if (!licence_) {
         return;

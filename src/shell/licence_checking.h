@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QLabel;
 
@@ -49,6 +50,8 @@ public:
     // Before Save: with a licence loaded and findings on the plan, asks whether to save all
     // the same. True when the save may go on.
     bool ConfirmSave();
+    // The findings ConfirmSave would list, one line each; none without a licence loaded.
+    std::vector<std::u16string> SaveFindings();
     // After Save: logs the file with the findings it was saved with.
     void Saved(const std::u16string& path);
 

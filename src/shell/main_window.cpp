@@ -137,11 +137,13 @@ PlanDocument::Links TfRiri_UHF_Radio::DocumentLinks() {
         [this](const std::u16string& line) { Log(line); },
         [this] { ShowTopAfterCommand(); },
         [this] { return licence_->ConfirmSave(); },
+        [this] { return licence_->SaveFindings(); },
         [this](const std::u16string& path) { recent_files_->Remember(path); },
         [this](const std::u16string& path) {
             licence_->Saved(path);
             recent_files_->Remember(path);
         },
+        [this](const std::optional<FileReading>& file) { grid_model_->SetPlanFile(file); },
     };
 }
 

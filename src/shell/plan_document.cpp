@@ -3,6 +3,7 @@
 #include "base/errors.h"
 #include "base/text_basics.h"
 #include "channel_plan/channel_table.h"
+#include "channel_plan/row_warning.h"
 #include "exchange/channel_names.h"
 #include "file_dialogs.h"
 #include "platform/qt/qt_text.h"
@@ -49,7 +50,7 @@ bool PlanDocument::SettleUnsavedChanges() {
     }
     switch (links_.unsaved_changes.Ask(path_)) {
     case UnsavedChangesAnswer::kSave:
-        SaveFile(true);
+        SaveFile();
         // A cancelled save leaves the changes; a failed one has raised.
         return !HasUnsavedChanges();
     case UnsavedChangesAnswer::kDiscard:
@@ -124,6 +125,7 @@ void PlanDocument::ReadFile(const std::u16string& path, bool as_open) {
             ReadFrequencyList(links_.cells, path, links_.status, found);
         }
     } catch (const Error& error) {
+        SetPlanFile(found.reading);
         if (found.stopped_at_line != 0) {
             partly_read_ = PartlyRead{path, CountValidRows(links_.cells), found.stopped_at_line};
             Report(u"The read of " + path + u" stopped at line " +
@@ -136,11 +138,24 @@ void PlanDocument::ReadFile(const std::u16string& path, bool as_open) {
     if (partly_read_ && partly_read_->path == path) {
         partly_read_.reset();
     }
-    file_channels_ = std::move(found.channels);
+    SetPlanFile(found.reading);
+    const std::vector<std::u16string> notes =
+        SaveAccountNotes(AccountOfSave(links_.cells, &*plan_file_));
+    if (!notes.empty()) {
+        links_.log(u"Save would write " + ExtractFileName(path) + u" otherwise than it is now:");
+        for (const std::u16string& note : notes) {
+            links_.log(u"  " + note);
+        }
+    }
+}
+
+void PlanDocument::SetPlanFile(std::optional<FileReading> file) {
+    plan_file_ = std::move(file);
+    links_.plan_file(plan_file_);
 }
 
 void PlanDocument::Save() {
-    SaveFile(false);
+    SaveFile();
 }
 
 bool PlanDocument::SaveBeforeShowingTheFile() {
@@ -155,9 +170,20 @@ bool PlanDocument::SaveBeforeShowingTheFile() {
     return !HasUnsavedChanges();
 }
 
-void PlanDocument::SaveFile(bool on_the_way_out) {
+void PlanDocument::SaveFile() {
     links_.history.FinishTyping();
-    if (!links_.confirm_save()) {
+    // Save's Pack changes nothing that the account tells.
+    const SaveAccount account = AccountOfSave(links_.cells, plan_file_ ? &*plan_file_ : nullptr);
+    // Whatever the file will hold otherwise than shown is told before it is written, the
+    // licence findings beside it; without such notes, the findings alone are asked about.
+    if (std::vector<std::u16string> notes = SaveAccountNotes(account); !notes.empty()) {
+        for (std::u16string& finding : links_.save_findings()) {
+            notes.push_back(std::move(finding));
+        }
+        if (!links_.unsaved_changes.SaveWritingOtherwise(notes)) {
+            return;
+        }
+    } else if (!links_.confirm_save()) {
         return;
     }
     const std::optional<std::u16string> path =
@@ -170,14 +196,7 @@ void PlanDocument::SaveFile(bool on_the_way_out) {
                                                   partly_read_->line)) {
         return;
     }
-    const std::vector<std::u16string> left_out = RowsSaveLeavesOut(links_.cells);
-    // The Log that would name them goes with the window.
-    if (on_the_way_out && !left_out.empty() &&
-        !links_.unsaved_changes.SaveLeavingOut(*path, left_out)) {
-        return;
-    }
     links_.show_top();
-    const std::vector<std::u16string> shortened = RowsSaveShortens(links_.cells);
     LastStatus status(links_.status);
     // The step holds what Save's Pack changed.
     links_.history.Change(QStringLiteral("Save"), [this, &path, &status] {
@@ -188,22 +207,37 @@ void PlanDocument::SaveFile(bool on_the_way_out) {
     if (partly_read_ && partly_read_->path == *path) {
         partly_read_.reset();
     }
-    ReportSaveNotes(*path, left_out, shortened, status.last());
+    ReportSaveNotes(*path, account, status.last());
     links_.saved(path_);
 }
 
-void PlanDocument::ReportSaveNotes(const std::u16string& path,
-                                   const std::vector<std::u16string>& left_out,
-                                   const std::vector<std::u16string>& shortened,
+void PlanDocument::ReportSaveNotes(const std::u16string& path, const SaveAccount& account,
                                    const std::u16string& saved_status) {
-    std::vector<FileChannel> written = WrittenChannels(links_.cells);
-    const std::u16string renamed = RenamedChannelsNote(file_channels_, written);
-    file_channels_ = std::move(written);
-    const std::u16string notes = SaveNotes(CountValidRows(links_.cells), ExtractFileName(path),
-                                           left_out, renamed, saved_status, shortened);
+    int saved_channels = 0;
+    std::vector<std::u16string> left_out;
+    std::vector<std::u16string> shortened;
+    for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
+        const RowAccount& entry = account.rows[static_cast<std::size_t>(row - kFirstChannelRow)];
+        const std::u16string quoted =
+            u"row " + IntToZeroPadded(row, 0) + u" \"" + entry.text + u"\"";
+        if (entry.channel != 0) {
+            ++saved_channels;
+        }
+        if (DropsRow(entry.warning)) {
+            left_out.push_back(quoted + u" (" + RowWarningText(entry.warning) + u")");
+        } else if (entry.warning != RowWarning::kNone) {
+            shortened.push_back(quoted + u" written as " + entry.written);
+        }
+    }
+    const std::u16string notes = SaveNotes(saved_channels, ExtractFileName(path), left_out,
+                                           RenamedBySaveText(account), saved_status, shortened);
     if (!notes.empty()) {
         Report(notes);
     }
+    // The file now holds what was written, under the names it was written as.
+    FileReading written;
+    written.channels = account.written;
+    SetPlanFile(std::move(written));
 }
 
 void PlanDocument::Report(const std::u16string& text) {

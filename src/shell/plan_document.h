@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/frequency_file.h"
+#include "exchange/save_account.h"
 #include "exchange/status_sink.h"
 #include "platform/file_ops.h"
 
@@ -36,11 +37,16 @@ public:
         std::function<void(const std::u16string&)> log;
         // The command changed the table as a whole: it shows row 1 afterwards.
         std::function<void()> show_top;
-        // Asked before Save writes: true when it may go on.
+        // Asked before Save writes a file that holds the plan as shown: true when it may go on.
         std::function<bool()> confirm_save;
+        // The licence findings, one line each, for the question before a Save that writes
+        // the plan otherwise than shown.
+        std::function<std::vector<std::u16string>()> save_findings;
         // A file was opened, or saved (the path then names it).
         std::function<void(const std::u16string&)> opened;
         std::function<void(const std::u16string&)> saved;
+        // The plan's file changed: what its read found, or what Save wrote.
+        std::function<void(const std::optional<FileReading>&)> plan_file;
     };
 
     explicit PlanDocument(Links links);
@@ -81,25 +87,24 @@ private:
     // file type chosen for the next time and gives the file's path; nothing on cancel.
     std::optional<std::u16string> AskFrequencyFile(FileDialogKind kind, const QString& title,
                                                    int& filter_index);
-    // Save; `on_the_way_out` when the table is about to go (the window closes or another file
-    // opens): rows that Save would leave out are then shown in a question first.
-    void SaveFile(bool on_the_way_out);
+    // Save: what the file would hold otherwise than shown is asked about first.
+    void SaveFile();
     // Reads a frequency list file into the table (Open also empties and packs it). An error is
-    // told in the status line and the log with the file and the line where it stopped.
+    // told in the status line and the log with the file and the line where it stopped; what
+    // the next Save would write otherwise than the file holds goes to the log.
     void ReadFile(const std::u16string& path, bool as_open);
+    void SetPlanFile(std::optional<FileReading> file);
     // A status text that also goes to the log.
     void Report(const std::u16string& text);
-    // What the user may not expect of the saved file: rows it does not hold, rows it holds with
-    // their leading number alone (`shortened`), and frequencies that stand under other names
-    // than in the file they came from.
-    void ReportSaveNotes(const std::u16string& path, const std::vector<std::u16string>& left_out,
-                         const std::vector<std::u16string>& shortened,
+    // What the user may not expect of the saved file, from the account made before it was
+    // written: rows it does not hold or holds otherwise, channels under other names.
+    void ReportSaveNotes(const std::u16string& path, const SaveAccount& account,
                          const std::u16string& saved_status);
 
     Links links_;
     std::u16string path_;
-    // The channels of the file last read or saved, under their names there.
-    std::vector<FileChannel> file_channels_;
+    // What the read of the file last read found, or what the last Save wrote.
+    std::optional<FileReading> plan_file_;
     std::optional<PartlyRead> partly_read_;
     // The file type each dialog shows next: the one last confirmed there.
     int open_filter_index_ = 0;

@@ -59,24 +59,18 @@ std::unique_ptr<QMessageBox> MakeReplacePartlyReadBox(const QString& title,
     return box;
 }
 
-std::unique_ptr<QDialog> MakeSaveLeavingOutBox(const QString& title,
-                                               const std::u16string& file_name,
-                                               const std::vector<std::u16string>& rows,
-                                               QWidget* parent) {
+std::unique_ptr<QDialog> MakeSaveWritingOtherwiseBox(const QString& title,
+                                                     const std::vector<std::u16string>& notes,
+                                                     QWidget* parent) {
     ListQuestionSetup setup;
     setup.title = title;
     setup.icon = QMessageBox::Warning;
-    setup.text =
-        QStringLiteral("Save leaves %1 out of %2: %3 no frequency from %4.")
-            .arg(ToQString(CountOf(static_cast<std::int64_t>(rows.size()), u"row", u"rows")),
-                 ToQString(file_name),
-                 rows.size() == 1 ? QStringLiteral("it holds") : QStringLiteral("they hold"),
-                 ToQString(ValidFreqRangeText()));
-    for (const std::u16string& row : rows) {
-        setup.items << ToQString(row);
+    setup.text = QStringLiteral("The file Save writes will not hold the plan exactly as shown:");
+    for (const std::u16string& note : notes) {
+        setup.items << ToQString(note);
     }
-    setup.items_name = QStringLiteral("Rows left out");
-    setup.question = QStringLiteral("Save without them?");
+    setup.items_name = QStringLiteral("What Save changes");
+    setup.question = QStringLiteral("Save it all the same?");
     setup.go_on = QStringLiteral("&Save");
     return MakeListQuestion(setup, parent);
 }
@@ -126,9 +120,9 @@ bool MessageBoxUnsavedChangesQuestion::ReplacePartlyRead(const std::u16string& f
     return box->standardButton(box->clickedButton()) == QMessageBox::Yes;
 }
 
-bool MessageBoxUnsavedChangesQuestion::SaveLeavingOut(const std::u16string& file_name,
-                                                      const std::vector<std::u16string>& rows) {
-    const std::unique_ptr<QDialog> box = MakeSaveLeavingOutBox(title_, file_name, rows, parent_);
+bool MessageBoxUnsavedChangesQuestion::SaveWritingOtherwise(
+    const std::vector<std::u16string>& notes) {
+    const std::unique_ptr<QDialog> box = MakeSaveWritingOtherwiseBox(title_, notes, parent_);
     return box->exec() == QDialog::Accepted;
 }
 

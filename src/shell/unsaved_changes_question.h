@@ -10,9 +10,9 @@ class QDialog;
 class QMessageBox;
 class QWidget;
 
-// The questions asked before a channel plan would be lost: a changed plan when the window closes
-// and before Open shows its dialog, and the rest of a file whose read stopped at an error when
-// Save would replace it.
+// The questions asked before a channel plan would be lost or changed: a changed plan when the
+// window closes and before Open shows its dialog, the rest of a file whose read stopped at an
+// error when Save would replace it, and a file Save would write otherwise than shown.
 namespace rze {
 
 enum class UnsavedChangesAnswer {
@@ -30,11 +30,10 @@ public:
     // after `channels` channels; true to replace it.
     virtual bool ReplacePartlyRead(const std::u16string& file_name, int channels,
                                    std::int64_t line) = 0;
-    // Asked when the plan is saved on the way out (closing the window, opening another file)
-    // and Save would leave `rows` out of `file_name` ("row 3 "abc" (not a number)"): once the
-    // table is gone they could not be seen again. True to save without them.
-    virtual bool SaveLeavingOut(const std::u16string& file_name,
-                                const std::vector<std::u16string>& rows) = 0;
+    // Asked before Save writes a file that holds the plan otherwise than the table or the
+    // plan's file shows it: `notes` says how, in the receiver's terms ("L5 462.5500 will be
+    // written as M3."), followed by the licence findings. True to save all the same.
+    virtual bool SaveWritingOtherwise(const std::vector<std::u16string>& notes) = 0;
     // Asked before the plan sheet is made of `file_name` while the table has changes: true to
     // save them first.
     virtual bool SaveBeforeSheet(const std::u16string& file_name) = 0;
@@ -51,12 +50,11 @@ std::unique_ptr<QMessageBox> MakeReplacePartlyReadBox(const QString& title,
                                                       const std::u16string& file_name, int channels,
                                                       std::int64_t line, QWidget* parent);
 
-// The list of rows Save would leave out: a warning icon, the rows in a list that scrolls, the
-// buttons Save and Cancel with access keys, Cancel the default.
-std::unique_ptr<QDialog> MakeSaveLeavingOutBox(const QString& title,
-                                               const std::u16string& file_name,
-                                               const std::vector<std::u16string>& rows,
-                                               QWidget* parent);
+// The list of what Save would write otherwise than shown: a warning icon, the notes in a list
+// that scrolls, the buttons Save and Cancel with access keys, Cancel the default.
+std::unique_ptr<QDialog> MakeSaveWritingOtherwiseBox(const QString& title,
+                                                     const std::vector<std::u16string>& notes,
+                                                     QWidget* parent);
 
 // The box before a plan sheet of a changed plan: a question icon, the buttons Save and Cancel
 // with access keys, Save the default.
@@ -71,8 +69,7 @@ public:
     UnsavedChangesAnswer Ask(const std::u16string& file_name) override;
     bool ReplacePartlyRead(const std::u16string& file_name, int channels,
                            std::int64_t line) override;
-    bool SaveLeavingOut(const std::u16string& file_name,
-                        const std::vector<std::u16string>& rows) override;
+    bool SaveWritingOtherwise(const std::vector<std::u16string>& notes) override;
     bool SaveBeforeSheet(const std::u16string& file_name) override;
 
 private:

@@ -104,12 +104,12 @@ public:
         return next;
     }
 
-    // The next question about rows Save leaves out gets this answer (nothing queued: Save).
-    void AnswerLeavingOut(bool save) { leaving_out_answers_.push_back(save); }
+    // The next question about what Save writes otherwise gets this answer (nothing queued:
+    // Save).
+    void AnswerWritingOtherwise(bool save) { leaving_out_answers_.push_back(save); }
 
-    bool SaveLeavingOut(const std::u16string& file_name,
-                        const std::vector<std::u16string>& rows) override {
-        leaving_out_asked.push_back({file_name, rows});
+    bool SaveWritingOtherwise(const std::vector<std::u16string>& notes) override {
+        written_otherwise_asked.push_back(notes);
         if (leaving_out_answers_.empty()) {
             return true;
         }
@@ -135,12 +135,7 @@ public:
     std::vector<std::u16string> asked;
     std::vector<std::u16string> sheet_asked;
 
-    struct LeavingOutQuestion {
-        std::u16string file_name;
-        std::vector<std::u16string> rows;
-        bool operator==(const LeavingOutQuestion&) const = default;
-    };
-    std::vector<LeavingOutQuestion> leaving_out_asked;
+    std::vector<std::vector<std::u16string>> written_otherwise_asked;
 
     struct ReplaceQuestion {
         std::u16string file_name;
