@@ -11,24 +11,6 @@ namespace {
 // The banks in the order of their rows.
 constexpr std::u16string_view kBankLetters = u"LMH";
 
-struct Rename {
-    const FileChannel* from;
-    const FileChannel* to;
-};
-
-int Number(const FileChannel& channel) {
-    return StrToIntOrZero(std::u16string_view(channel.name).substr(1));
-}
-
-// The next channel of the same bank.
-bool Follows(const FileChannel& next, const FileChannel& previous) {
-    return next.name.front() == previous.name.front() && Number(next) == Number(previous) + 1;
-}
-
-std::u16string Span(const FileChannel& first, const FileChannel& last) {
-    return &first == &last ? first.name : first.name + u"-" + last.name;
-}
-
 } // namespace
 
 std::u16string ChannelName(int row) {
@@ -77,39 +59,6 @@ std::vector<FileChannel> NamedChannels(const ReceiverChannels& channels) {
 
 std::vector<FileChannel> ChannelRecorder::Channels() const {
     return NamedChannels(reading_.channels);
-}
-
-std::u16string RenamedChannelsNote(const std::vector<FileChannel>& read,
-                                   const std::vector<FileChannel>& written) {
-    std::vector<bool> matched(read.size(), false);
-    std::vector<Rename> renames;
-    for (const FileChannel& to : written) {
-        for (std::size_t i = 0; i < read.size(); ++i) {
-            if (!matched[i] && read[i].frequency == to.frequency) {
-                matched[i] = true;
-                if (read[i].name != to.name) {
-                    renames.push_back({&read[i], &to});
-                }
-                break;
-            }
-        }
-    }
-    std::u16string note;
-    for (std::size_t first = 0; first < renames.size();) {
-        std::size_t last = first;
-        while (last + 1 < renames.size() && Follows(*renames[last + 1].from, *renames[last].from) &&
-               Follows(*renames[last + 1].to, *renames[last].to)) {
-            ++last;
-        }
-        if (!note.empty()) {
-            note += u"; ";
-        }
-        note += Span(*renames[first].from, *renames[last].from) +
-                (first == last ? u" is now written as " : u" are now written as ") +
-                Span(*renames[first].to, *renames[last].to);
-        first = last + 1;
-    }
-    return note;
 }
 
 } // namespace rze

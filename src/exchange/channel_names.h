@@ -48,11 +48,4 @@ private:
     FileReading reading_;
 };
 
-// "L1-L5 are now written as M1-M5" for the frequencies that `written` holds under other names
-// than `read` did, runs of consecutive channels together and runs joined by "; "; empty when
-// every frequency kept its name. A frequency held more than once is matched in the order of
-// the names; frequencies only one side holds are not named.
-std::u16string RenamedChannelsNote(const std::vector<FileChannel>& read,
-                                   const std::vector<FileChannel>& written);
-
 } // namespace rze

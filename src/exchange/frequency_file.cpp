@@ -174,20 +174,6 @@ std::array<std::u16string, kLastChannelRow> FrequencyListLines(const CellStore& 
     return lines;
 }
 
-std::vector<FileChannel> WrittenChannels(const CellStore& store) {
-    std::vector<FileChannel> channels;
-    for (const BankSource& bank : WriteOrder(store)) {
-        for (int k = 1; k <= kRowsPerBank; ++k) {
-            const long double value = RowFreq(store, bank.first_row + k - 1);
-            if (IsValidFreq(value)) {
-                channels.push_back({std::u16string{bank.letter, static_cast<char16_t>(u'0' + k)},
-                                    FormatFixedWith(value, 4, u'.')});
-            }
-        }
-    }
-    return channels;
-}
-
 std::u16string WrittenChannelName(int row, int valid_rows) {
     for (const BankSource& bank : WriteOrder(valid_rows)) {
         if (row >= bank.first_row && row < bank.first_row + kRowsPerBank) {
@@ -247,19 +233,6 @@ std::vector<std::u16string> RowsSaveLeavesOut(const CellStore& store) {
         if (DropsRow(warning)) {
             rows.push_back(u"row " + IntToZeroPadded(row, 0) + u" \"" + text + u"\" (" +
                            RowWarningText(warning) + u")");
-        }
-    }
-    return rows;
-}
-
-std::vector<std::u16string> RowsSaveShortens(const CellStore& store) {
-    std::vector<std::u16string> rows;
-    for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
-        const std::u16string text = RowText(store, row);
-        if (RowWarningFor(text) == RowWarning::kReadsShort) {
-            // As the file holds it: "." and four decimals.
-            rows.push_back(u"row " + IntToZeroPadded(row, 0) + u" \"" + text + u"\" written as " +
-                           FormatFixedWith(RowFreq(store, row), 4, u'.'));
         }
     }
     return rows;

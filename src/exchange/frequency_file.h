@@ -59,7 +59,9 @@ public:
     virtual void LowBanksExchanged() {}
 };
 
-// Sets channel rows from the lines of the file. When the read reaches the end of the file and
+// Sets channel rows from the lines of the file, each to its frequency as FrequencyText shows it:
+// four decimals, or more where the line holds more, so that the table shows the value the file
+// holds and marks the rounding Save would make. When the read reaches the end of the file and
 // the table then holds 18 valid rows or fewer, rows 1 to 9 and rows 10 to 18 are exchanged:
 // the mirror of SaveFreq's bank order, so that a file read and saved again keeps its bytes.
 // Raises InOutError, ConversionError or Error "Line %d is longer than 65536 characters"
@@ -82,9 +84,6 @@ bool ExchangeLowBanksIfFew(CellStore& store);
 // The 27 lines SaveFreq writes for the table (without their line ends), L1 first.
 std::array<std::u16string, kLastChannelRow> FrequencyListLines(const CellStore& store);
 
-// The channels SaveFreq writes with a frequency, in the order of the file's lines.
-std::vector<FileChannel> WrittenChannels(const CellStore& store);
-
 // The name ("L1" to "H9") under which SaveFreq writes row `row` of a table that holds
 // `valid_rows` valid rows: with 18 or fewer, rows 1 to 9 go to bank M and rows 10 to 18 to L.
 std::u16string WrittenChannelName(int row, int valid_rows);
@@ -105,14 +104,10 @@ void OpenFrequencyList(CellStore& store, const std::u16string& path, StatusSink&
 // The rows Save's Pack leaves out, as its message names them: row 3 "abc" (not a number).
 std::vector<std::u16string> RowsSaveLeavesOut(const CellStore& store);
 
-// The rows Save keeps with their leading number alone (ShortReadingNote), as its message names
-// them: row 3 "462,5" written as 462.0000.
-std::vector<std::u16string> RowsSaveShortens(const CellStore& store);
-
 // What Save says beside its own status text, `saved_status`, when the file it wrote holds less
 // or other than the table showed: "Saved 2 channels to a.cfg; left out row 3 "abc" (not a
 // number); row 4 "462,5" written as 462.0000" (`left_out`, then `shortened`), then "; " and
-// `renamed` (RenamedChannelsNote) when that is not empty. Empty when there is nothing to say.
+// `renamed` (RenamedBySaveText) when that is not empty. Empty when there is nothing to say.
 std::u16string SaveNotes(int saved_channels, std::u16string_view file_name,
                          const std::vector<std::u16string>& left_out, std::u16string_view renamed,
                          std::u16string_view saved_status,

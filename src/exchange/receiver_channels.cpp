@@ -84,19 +84,6 @@ std::array<int, kChannelCount> RowsOfSavedChannels(const CellStore& store) {
     return rows;
 }
 
-std::array<std::u16string, kChannelCount> SavedChannelNames(const CellStore& store) {
-    std::array<std::u16string, kChannelCount> names;
-    const auto rows = RowsOfSavedChannels(store);
-    for (int channel = 0; channel < kChannelCount; ++channel) {
-        const int row = rows[static_cast<std::size_t>(channel)];
-        // A channel that no text gives may still point at a row: the one Open would fill.
-        if (row != 0 && IsValidFreq(RowFreq(store, row))) {
-            names[static_cast<std::size_t>(row - kFirstChannelRow)] = ChannelName(channel + 1);
-        }
-    }
-    return names;
-}
-
 bool PlaceChannels(CellStore& store, const ReceiverChannels& channels) {
     ClearAll(store);
     for (int i = 0; i < kChannelCount; ++i) {
@@ -125,41 +112,6 @@ void SaveChannelList(const ReceiverChannels& channels, const std::u16string& pat
     MemoryCellStore table;
     PlaceChannels(table, channels);
     SaveFreq(table, path, status, ops);
-}
-
-std::vector<ChannelRename> RenamesOnSave(const ReceiverChannels& channels) {
-    MemoryCellStore table;
-    const bool exchanged = PlaceChannels(table, channels);
-    // The channel of the file that each row of the placed table holds.
-    const auto channel_of_row = [exchanged](int row) {
-        const int index = row - kFirstChannelRow;
-        if (!exchanged || index >= 2 * kRowsPerBank) {
-            return index;
-        }
-        return index < kRowsPerBank ? index + kRowsPerBank : index - kRowsPerBank;
-    };
-    std::vector<ChannelRename> renames;
-    std::array<int, kChannelCount> saved_as{};
-    saved_as.fill(-1);
-    const auto rows = RowsOfSavedChannels(table);
-    for (int to = 0; to < kChannelCount; ++to) {
-        const int row = rows[static_cast<std::size_t>(to)];
-        if (row != 0 && IsValidFreq(RowFreq(table, row))) {
-            saved_as[static_cast<std::size_t>(channel_of_row(row))] = to;
-        }
-    }
-    for (int from = 0; from < kChannelCount; ++from) {
-        const int to = saved_as[static_cast<std::size_t>(from)];
-        if (to >= 0 && to != from) {
-            renames.push_back({from, to});
-        }
-    }
-    return renames;
-}
-
-std::u16string RenameOnSaveNote(const ChannelRename& rename) {
-    return ChannelName(rename.from + 1) + u" is written as " + ChannelName(rename.to + 1) +
-           u" when the editor saves this plan";
 }
 
 std::u16string ChannelFrequencyText(long double value) {

@@ -24,7 +24,8 @@ ReceiverChannels ReadReceiverChannels(const std::u16string& path,
                                       ChannelRecorder* recorder = nullptr);
 
 // The channels a file saved from the table now would give: Save packs the table and writes
-// FrequencyListLines. The table itself is left as it is.
+// FrequencyListLines. The table itself is left as it is. The account of a Save (save_account.h)
+// is made of this and RowsOfSavedChannels; everything else reads that account.
 ReceiverChannels ChannelsAsSaved(const CellStore& store);
 
 // The channels that the 27 lines a writer gives (L1 first, each under its own name) set.
@@ -36,14 +37,11 @@ ReceiverChannels ChannelsOfLines(const std::array<std::u16string, kChannelCount>
 // channel (then 0).
 std::array<int, kChannelCount> RowsOfSavedChannels(const CellStore& store);
 
-// For each table row (index 0 is row 1), the channel ("M1") under which Save would write its
-// frequency, found through RowsOfSavedChannels; empty for a row whose text Save leaves out.
-std::array<std::u16string, kChannelCount> SavedChannelNames(const CellStore& store);
-
 // Fills the table with the channels as reading a file that gives them does: Clear All, each
-// channel's row (L1 is row 1, H9 row 27) set to its frequency with four decimals in the
-// locale's form, banks L and M exchanged when 18 rows or fewer are set (true then). Without the
-// Pack of Open, SaveFreq writes the table back under the same names, gaps included.
+// channel's row (L1 is row 1, H9 row 27) set to its frequency as FrequencyText shows it (four
+// decimals, or more where the value has them, in the locale's form), banks L and M exchanged when
+// 18 rows or fewer are set (true then). Without the Pack of Open, SaveFreq writes the table back
+// under the same names, gaps included.
 bool PlaceChannels(CellStore& store, const ReceiverChannels& channels);
 
 // PlaceChannels and then Pack, as opening a file that gives the channels does. Saving the table
@@ -58,19 +56,6 @@ std::array<std::u16string, kChannelCount> ChannelListLines(const ReceiverChannel
 // Writes those lines as SaveFreq writes a file, status texts included. Raises InOutError.
 void SaveChannelList(const ReceiverChannels& channels, const std::u16string& path,
                      StatusSink& status, const FileOps& ops = SystemFileOps());
-
-// A channel of a file that the editor, after Open and Save, writes under another name.
-struct ChannelRename {
-    int from = 0; // index of the channel in the file, 0 is L1
-    int to = 0;   // index of the channel Save writes it as
-};
-
-// The channels of a file that Open and Save write under other names (the table closes up gaps
-// and chooses banks by the number of channels), L1 first.
-std::vector<ChannelRename> RenamesOnSave(const ReceiverChannels& channels);
-
-// "L5 is written as L3 when the editor saves this plan".
-std::u16string RenameOnSaveNote(const ChannelRename& rename);
 
 // A frequency as the sheet and the comparison show it: four decimals with "." ("462.5000"), or
 // more when the value has more ("461.02504").

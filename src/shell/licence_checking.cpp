@@ -93,10 +93,15 @@ QStringList LicenceChecking::FindingLines() const {
 }
 
 QString LicenceChecking::StatusText() const {
-    if (!licence_) {
-        return {};
-    }
-    return ToQString(OnLicenceSummary(check_) + u" (" + ExtractFileName(settings_.list) + u")");
+    return licence_ ? SummaryOf(check_) : QString();
+}
+
+PlanCheck LicenceChecking::CheckFile(const ReceiverChannels& channels) const {
+    return CheckChannels(channels, licence_.get(), OptionsOf(settings_));
+}
+
+QString LicenceChecking::SummaryOf(const PlanCheck& check) const {
+    return ToQString(OnLicenceSummary(check) + u" (" + ExtractFileName(settings_.list) + u")");
 }
 
 void LicenceChecking::Load(const std::u16string& path, std::u16string call_sign) {

@@ -56,6 +56,10 @@ public:
     void Saved(const std::u16string& path);
 
     bool HasLicence() const { return licence_ != nullptr; }
+    // The check of a file's own channels with the loaded list and options, and its summary
+    // ("25 of 27 channels on the licence (site-a licence.csv)").
+    PlanCheck CheckFile(const ReceiverChannels& channels) const;
+    QString SummaryOf(const PlanCheck& check) const;
     // "M3 462.5000: not on the licence (...)" for each finding.
     QStringList FindingLines() const;
     // "25 of 27 channels on the licence (site-a licence.csv)"; empty without a licence.

@@ -7,6 +7,7 @@
 #include "exchange/frequency_file.h"
 #include "exchange/plan_csv.h"
 #include "exchange/receiver_channels.h"
+#include "exchange/save_account.h"
 #include "file_dialogs.h"
 #include "licence_checking.h"
 #include "main_window.h"
@@ -94,9 +95,9 @@ void PlanFileCommands::CompareWithFile() {
     }
     const std::u16string path = answer->path.toStdU16String();
     const ReceiverChannels file = ReadReceiverChannels(path);
-    CellStore& cells = window_.Cells();
-    const auto differences = CompareChannels(ChannelsAsSaved(cells), file);
-    const auto rows = RowsOfSavedChannels(cells);
+    const SaveAccount account = AccountOfSave(window_.Cells(), nullptr);
+    const auto differences = CompareChannels(account.written, file);
+    const auto& rows = account.row_of_channel;
     ChannelGridModel::RowMarks marks;
     const RowColours colours = RowColoursFor(RowMarkKind::kDifference, window_.Grid().palette());
     window_.Log(u"Compared the table (as it would be saved) with " + path + u": " +
@@ -130,7 +131,7 @@ void PlanFileCommands::ExportCsv() {
     }
     const std::u16string path = answer->path.toStdU16String();
     window_.Stat(u"Export channels to " + path);
-    WritePlanCsv(ChannelsAsSaved(window_.Cells()), path, file_ops_);
+    WritePlanCsv(AccountOfSave(window_.Cells(), nullptr).written, path, file_ops_);
     window_.Stat(u"Channels exported to " + path);
 }
 
@@ -152,12 +153,14 @@ void PlanFileCommands::ImportCsv() {
     }
     window_.History().Change(QStringLiteral("Import CSV"),
                              [this, &channels] { LoadChannels(window_.Cells(), channels); });
-    const auto moved = CompareChannels(channels, ChannelsAsSaved(window_.Cells()));
+    FileReading imported;
+    imported.channels = channels;
+    const SaveAccount account = AccountOfSave(window_.Cells(), &imported);
+    const auto moved = CompareChannels(channels, account.written);
     window_.Stat(u"Channels imported from " + path);
     if (!moved.empty()) {
         // Named as Save names them: the table's Channel column shows the new names.
-        std::u16string renamed =
-            RenamedChannelsNote(NamedChannels(channels), WrittenChannels(window_.Cells()));
+        std::u16string renamed = RenamedBySaveText(account);
         if (!renamed.empty()) {
             renamed += u"; ";
         }
@@ -179,10 +182,16 @@ bool PlanFileCommands::SettleSavedPlan() const {
 
 PlanSheet PlanFileCommands::CurrentSheet() const {
     PlanSheet sheet = ReadPlanSheet(window_.SettingsFN, QDateTime::currentDateTime());
-    // The table is the saved file (SettleSavedPlan), so its check is the file's.
+    // The file's own channels, under the names the file gives them, as rze sheet checks them:
+    // the table may list them in another order and under the names a next Save would give.
     if (window_.Licence().HasLicence()) {
-        sheet.licence_summary = window_.Licence().StatusText();
-        sheet.licence_findings = window_.Licence().FindingLines();
+        const PlanCheck check = window_.Licence().CheckFile(sheet.channels);
+        sheet.licence_summary = window_.Licence().SummaryOf(check);
+        QStringList findings;
+        for (const Finding& finding : check.findings) {
+            findings << ToQString(FindingLine(finding));
+        }
+        sheet.licence_findings = findings;
     }
     return sheet;
 }
