@@ -225,19 +225,6 @@ void OpenFrequencyList(CellStore& store, const std::u16string& path, StatusSink&
     });
 }
 
-std::vector<std::u16string> RowsSaveLeavesOut(const CellStore& store) {
-    std::vector<std::u16string> rows;
-    for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
-        const std::u16string text = RowText(store, row);
-        const RowWarning warning = RowWarningFor(text);
-        if (DropsRow(warning)) {
-            rows.push_back(u"row " + IntToZeroPadded(row, 0) + u" \"" + text + u"\" (" +
-                           RowWarningText(warning) + u")");
-        }
-    }
-    return rows;
-}
-
 std::u16string SaveNotes(int saved_channels, std::u16string_view file_name,
                          const std::vector<std::u16string>& left_out, std::u16string_view renamed,
                          std::u16string_view saved_status,

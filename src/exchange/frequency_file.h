@@ -101,9 +101,6 @@ void OpenFrequencyList(CellStore& store, const std::u16string& path, StatusSink&
 void OpenFrequencyList(CellStore& store, const std::u16string& path, StatusSink& status,
                        FrequencyListRead& found);
 
-// The rows Save's Pack leaves out, as its message names them: row 3 "abc" (not a number).
-std::vector<std::u16string> RowsSaveLeavesOut(const CellStore& store);
-
 // What Save says beside its own status text, `saved_status`, when the file it wrote holds less
 // or other than the table showed: "Saved 2 channels to a.cfg; left out row 3 "abc" (not a
 // number); row 4 "462,5" written as 462.0000" (`left_out`, then `shortened`), then "; " and

@@ -63,6 +63,9 @@ void MatchFileChannels(SaveAccount& account, const ReceiverChannels& file) {
     }
 }
 
+constexpr std::u16string_view kKeepsFourDecimals =
+    u": the frequency list file keeps four decimals.";
+
 std::u16string RowName(int row) {
     return u"Row " + IntToZeroPadded(row, 0);
 }
@@ -77,10 +80,14 @@ std::u16string RowNote(int row, const RowAccount& account) {
         return RowName(row) + u", " + Quoted(account.text) + u", is left out: " +
                RowWarningTooltip(account.text) + u".";
     }
-    if (account.warning == RowWarning::kReadsShort || account.warning == RowWarning::kRounded) {
-        return RowName(row) + u", " + Quoted(account.text) + u", will be written as " +
-               ChannelName(account.channel) + u" " + account.written + u": " +
-               RowWarningTooltip(account.text) + u".";
+    const std::u16string written = RowName(row) + u", " + Quoted(account.text) +
+                                   u", will be written as " + ChannelName(account.channel) + u" " +
+                                   account.written;
+    if (account.warning == RowWarning::kReadsShort) {
+        return written + u": " + RowWarningTooltip(account.text) + u".";
+    }
+    if (account.warning == RowWarning::kRounded) {
+        return written + std::u16string(kKeepsFourDecimals);
     }
     return {};
 }
@@ -90,14 +97,13 @@ std::u16string FileChannelNote(const RowAccount& row) {
     const std::u16string from = ChannelName(row.file_channel) + u" " + row.file_frequency;
     if (row.Renamed() && row.Rounded()) {
         return from + u" will be written as " + ChannelName(row.channel) + u" " + row.written +
-               u": the frequency list file keeps four decimals.";
+               std::u16string(kKeepsFourDecimals);
     }
     if (row.Renamed()) {
         return from + u" will be written as " + ChannelName(row.channel) + u".";
     }
     if (row.Rounded()) {
-        return from + u" will be written as " + row.written +
-               u": the frequency list file keeps four decimals.";
+        return from + u" will be written as " + row.written + std::u16string(kKeepsFourDecimals);
     }
     return {};
 }
@@ -179,6 +185,40 @@ std::vector<std::u16string> SaveAccountNotes(const SaveAccount& account) {
         AddFileNotes(account.file, notes);
     }
     return notes;
+}
+
+namespace {
+
+std::u16string QuotedRow(int row, const RowAccount& entry) {
+    return u"row " + IntToZeroPadded(row, 0) + u" " + Quoted(entry.text);
+}
+
+} // namespace
+
+std::vector<std::u16string> RowsSaveLeavesOut(const SaveAccount& account) {
+    std::vector<std::u16string> rows;
+    for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
+        const RowAccount& entry = account.rows[At(row)];
+        if (DropsRow(entry.warning)) {
+            rows.push_back(QuotedRow(row, entry) + u" (" + RowWarningText(entry.warning) + u")");
+        }
+    }
+    return rows;
+}
+
+std::vector<std::u16string> RowsSaveLeavesOut(const CellStore& table) {
+    return RowsSaveLeavesOut(AccountOfSave(table, nullptr));
+}
+
+std::vector<std::u16string> RowsSaveShortens(const SaveAccount& account) {
+    std::vector<std::u16string> rows;
+    for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
+        const RowAccount& entry = account.rows[At(row)];
+        if (entry.warning == RowWarning::kReadsShort || entry.warning == RowWarning::kRounded) {
+            rows.push_back(QuotedRow(row, entry) + u" written as " + entry.written);
+        }
+    }
+    return rows;
 }
 
 std::vector<RenameRun> RenameRunsOf(const SaveAccount& account) {

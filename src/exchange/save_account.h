@@ -61,6 +61,14 @@ SaveAccount AccountOfSave(const CellStore& table, const FileReading* file);
 //   Line 1 holds lines that end in a carriage return alone: they were read as one line.
 std::vector<std::u16string> SaveAccountNotes(const SaveAccount& account);
 
+// The rows Save leaves out, as its messages name them: row 3 "abc" (not a number).
+std::vector<std::u16string> RowsSaveLeavesOut(const SaveAccount& account);
+std::vector<std::u16string> RowsSaveLeavesOut(const CellStore& table);
+
+// The rows Save writes with another value than their text reads, as its messages name them:
+// row 4 "462,5" written as 462.0000, row 2 "470.00625" written as 470.0063.
+std::vector<std::u16string> RowsSaveShortens(const SaveAccount& account);
+
 // Channels written under other names than the file gave them, consecutive in both: L2 to L9
 // written as L1 to L8 (1 is L1).
 struct RenameRun {

@@ -6,6 +6,7 @@
 #include "clipboard_source.h"
 #include "exchange/clipboard_import.h"
 #include "exchange/frequency_file.h"
+#include "exchange/save_account.h"
 #include "table_history.h"
 
 #include <algorithm>

@@ -3,7 +3,6 @@
 #include "base/errors.h"
 #include "base/text_basics.h"
 #include "channel_plan/channel_table.h"
-#include "channel_plan/row_warning.h"
 #include "exchange/channel_names.h"
 #include "file_dialogs.h"
 #include "platform/qt/qt_text.h"
@@ -214,23 +213,12 @@ void PlanDocument::SaveFile() {
 void PlanDocument::ReportSaveNotes(const std::u16string& path, const SaveAccount& account,
                                    const std::u16string& saved_status) {
     int saved_channels = 0;
-    std::vector<std::u16string> left_out;
-    std::vector<std::u16string> shortened;
-    for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
-        const RowAccount& entry = account.rows[static_cast<std::size_t>(row - kFirstChannelRow)];
-        const std::u16string quoted =
-            u"row " + IntToZeroPadded(row, 0) + u" \"" + entry.text + u"\"";
-        if (entry.channel != 0) {
-            ++saved_channels;
-        }
-        if (DropsRow(entry.warning)) {
-            left_out.push_back(quoted + u" (" + RowWarningText(entry.warning) + u")");
-        } else if (entry.warning != RowWarning::kNone) {
-            shortened.push_back(quoted + u" written as " + entry.written);
-        }
+    for (const RowAccount& entry : account.rows) {
+        saved_channels += entry.channel != 0 ? 1 : 0;
     }
-    const std::u16string notes = SaveNotes(saved_channels, ExtractFileName(path), left_out,
-                                           RenamedBySaveText(account), saved_status, shortened);
+    const std::u16string notes =
+        SaveNotes(saved_channels, ExtractFileName(path), RowsSaveLeavesOut(account),
+                  RenamedBySaveText(account), saved_status, RowsSaveShortens(account));
     if (!notes.empty()) {
         Report(notes);
     }

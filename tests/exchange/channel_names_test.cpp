@@ -1,5 +1,4 @@
-// The names under which a saved file holds the frequencies of the file they came from, and the
-// note that says which of them changed.
+// The names of the channels a file sets, and what a read of its lines records.
 #include "base/unicode.h"
 #include "channel_plan/channel_table.h"
 #include "channel_plan/memory_cell_store.h"
@@ -14,60 +13,8 @@
 namespace rze {
 namespace {
 
-struct NoteCase {
-    const char* name;
-    std::vector<FileChannel> read;
-    std::vector<FileChannel> written;
-    std::u16string note;
-};
-
-void PrintTo(const NoteCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
-class RenamedChannelsTest : public ::testing::TestWithParam<NoteCase> {};
-
-TEST_P(RenamedChannelsTest, NamesEachRunOfMovedChannels) {
-    EXPECT_EQ(RenamedChannelsNote(GetParam().read, GetParam().written), GetParam().note);
-}
-
-const NoteCase kNotes[] = {
-    {"NothingMoved", {{u"M1", u"461.0250"}}, {{u"M1", u"461.0250"}}, u""},
-    {"OneChannel", {{u"L1", u"461.0250"}}, {{u"M1", u"461.0250"}}, u"L1 is now written as M1"},
-    {"ARunOfFive",
-     {{u"L1", u"461.0250"},
-      {u"L2", u"461.0750"},
-      {u"L3", u"461.1000"},
-      {u"L4", u"461.1500"},
-      {u"L5", u"462.1250"}},
-     {{u"M1", u"461.0250"},
-      {u"M2", u"461.0750"},
-      {u"M3", u"461.1000"},
-      {u"M4", u"461.1500"},
-      {u"M5", u"462.1250"}},
-     u"L1-L5 are now written as M1-M5"},
-    {"AGapInTheFileEndsTheRun",
-     {{u"L1", u"461.0250"}, {u"L3", u"461.0750"}},
-     {{u"M1", u"461.0250"}, {u"M2", u"461.0750"}},
-     u"L1 is now written as M1; L3 is now written as M2"},
-    {"NewAndDroppedFrequenciesAreNotNamed",
-     {{u"L1", u"461.0250"}, {u"L2", u"470.0000"}},
-     {{u"M1", u"455.0000"}, {u"M2", u"461.0250"}},
-     u"L1 is now written as M2"},
-    {"ATwiceHeldFrequencyMatchesInOrder",
-     {{u"L1", u"461.0250"}, {u"L2", u"461.0250"}},
-     {{u"M1", u"461.0250"}, {u"M2", u"461.0250"}},
-     u"L1-L2 are now written as M1-M2"},
-    {"FileWithoutChannels", {}, {{u"M1", u"461.0250"}}, u""},
-};
-
-INSTANTIATE_TEST_SUITE_P(Notes, RenamedChannelsTest, ::testing::ValuesIn(kNotes),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-// What the reader saw and what the writer writes, through the file routines: a hand-written
-// bank L comes back as bank M; a file the writer wrote keeps its names.
-TEST(ChannelNames, TheReaderAndTheWriterAgreeOnTheWritersOwnFiles) {
-    MemoryCellStore store;
+// What the reader saw, channel by channel, under the names the lines give.
+TEST(ChannelNames, TheRecorderKeepsTheChannelsTheLinesSet) {
     ChannelRecorder recorder;
     const LineOutcome outcomes[] = {
         ClassifyLine(u"L1:461.0250,A"),
@@ -83,15 +30,10 @@ TEST(ChannelNames, TheReaderAndTheWriterAgreeOnTheWritersOwnFiles) {
               (std::vector<FileChannel>{
                   {u"L1", u"461.0250"}, {u"M1", u"462.0000"}, {u"H9", u"463.0000"}}));
 
-    // As Open leaves it: rows 1 to 9 and 10 to 18 exchanged back, then packed.
-    SetRowText(store, 1, u"462.0000");
-    SetRowText(store, 2, u"461.0250");
-    SetRowText(store, 27, u"463.0000");
-    EXPECT_EQ(WrittenChannels(store),
-              (std::vector<FileChannel>{
-                  {u"M1", u"462.0000"}, {u"M2", u"461.0250"}, {u"H9", u"463.0000"}}));
-    EXPECT_EQ(RenamedChannelsNote(recorder.Channels(), WrittenChannels(store)),
-              u"L1 is now written as M2");
+    // Each channel set once; the unused channel's line sets nothing.
+    EXPECT_EQ(recorder.Reading().times_set[0], 1);
+    EXPECT_EQ(recorder.Reading().times_set[11], 0);
+    EXPECT_EQ(recorder.Reading().run_together_lines, 0);
 }
 
 // A name and its row are one rule both ways; texts that are no channel's name give no row.

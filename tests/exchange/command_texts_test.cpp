@@ -8,6 +8,7 @@
 #include "exchange/clipboard_import.h"
 #include "exchange/frequency_file.h"
 #include "exchange/pasted_cells.h"
+#include "exchange/save_account.h"
 
 #include <gtest/gtest.h>
 #include <string>

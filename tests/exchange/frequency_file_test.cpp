@@ -245,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlanLine{"L1:461.0250\tA", 1, u"461.0250"}, PlanLine{"L1: 461.0250,A", 1, u"461.0250"},
         PlanLine{"L1:461.0250 ,A", 0, u""}, // the space ends the field
         PlanLine{" \t L2:461.0250,A \t", 2, u"461.0250"},
-        PlanLine{"L1:4.610250e2,A", 1, u"461.0250"}, PlanLine{"L1:461.02506,A", 1, u"461.0251"},
+        PlanLine{"L1:4.610250e2,A", 1, u"461.0250"}, PlanLine{"L1:461.02506,A", 1, u"461.02506"},
         // A file from a comma locale: the field ends at its decimal comma.
         PlanLine{"L1:461,0250,A", 0, u""}, PlanLine{"", 0, u""}));
 

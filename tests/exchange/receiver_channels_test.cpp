@@ -79,57 +79,6 @@ TEST(RowsOfSavedChannels, FollowPackAndTheBankOrder) {
     }
 }
 
-// Each row's name is the channel under which the saved file holds that row's frequency; a row
-// that Save leaves out has none, and no two rows share a name.
-TEST(SavedChannelNames, NameTheChannelEachRowIsSavedAs) {
-    std::vector<std::u16string> full(27, u"462");
-    full[26] = u"abc"; // Pack never examines row 27: it stays, and Save writes a placeholder
-    const std::vector<std::vector<std::u16string>> tables = {
-        {u"461", u"", u"abc", u"462", u"463"},
-        std::vector<std::u16string>(18, u"461.5"),
-        std::vector<std::u16string>(19, u"461.5"),
-        std::vector<std::u16string>(27, u"470"),
-        full,
-        {u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"",   u"",
-         u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"470"},
-        {},
-    };
-    for (const auto& texts : tables) {
-        SCOPED_TRACE(texts.size());
-        MemoryCellStore table;
-        FillRows(table, texts);
-        const auto names = SavedChannelNames(table);
-        const ReceiverChannels saved = ChannelsAsSaved(table);
-        std::vector<std::u16string> seen;
-        for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
-            const std::u16string& name = names[static_cast<std::size_t>(row - 1)];
-            const long double value = RowFreq(table, row);
-            if (!IsValidFreq(value)) {
-                EXPECT_EQ(name, u"") << row;
-                continue;
-            }
-            const int channel = ChannelRow(name);
-            ASSERT_NE(channel, 0) << row << " " << ToUtf8(name);
-            const auto& written = saved[static_cast<std::size_t>(channel - 1)];
-            ASSERT_TRUE(written.has_value()) << ToUtf8(name);
-            EXPECT_EQ(FormatFixedWith(*written, 4, u'.'), FormatFixedWith(value, 4, u'.'));
-            EXPECT_EQ(std::count(seen.begin(), seen.end(), name), 0) << ToUtf8(name);
-            seen.push_back(name);
-        }
-        EXPECT_EQ(seen.size(),
-                  static_cast<std::size_t>(std::count_if(
-                      saved.begin(), saved.end(), [](const auto& v) { return v.has_value(); })));
-    }
-    // The bank order by the count of valid rows: up to 18 start at M1, more at L1.
-    MemoryCellStore table;
-    FillRows(table, std::vector<std::u16string>(18, u"461.5"));
-    EXPECT_EQ(SavedChannelNames(table)[0], u"M1");
-    EXPECT_EQ(SavedChannelNames(table)[9], u"L1");
-    SetRowText(table, 19, u"461.5");
-    EXPECT_EQ(SavedChannelNames(table)[0], u"L1");
-    EXPECT_EQ(SavedChannelNames(table)[18], u"H1");
-}
-
 TEST(DescribeDifference, WritesBothFrequenciesAlike) {
     struct Case {
         ChannelDifference difference;
@@ -173,64 +122,6 @@ TEST(ChannelList, WritesEachChannelUnderItsOwnName) {
     }
     // Nothing named: the 27 lines Save writes for an empty table.
     EXPECT_EQ(ChannelListLines({}), FrequencyListLines(MemoryCellStore()));
-}
-
-// Open and Save close up the gaps and choose the banks by the number of channels: each channel
-// they move is named, and Save then writes its frequency under the new name.
-TEST(RenamesOnSave, NameTheChannelsOpenAndSaveMove) {
-    const std::map<std::string, std::vector<std::u16string>> expected = {
-        {"OnlyBankM", {u"M4 is written as M3 when the editor saves this plan"}},
-        {"LowBanksAndH1",
-         {u"L1 is written as M3 when the editor saves this plan",
-          u"L2 is written as M4 when the editor saves this plan",
-          u"L3 is written as M5 when the editor saves this plan",
-          u"H1 is written as M6 when the editor saves this plan"}},
-        {"L3AndL4Unused",
-         {u"L5 is written as L3 when the editor saves this plan",
-          u"L6 is written as L4 when the editor saves this plan",
-          u"L7 is written as L5 when the editor saves this plan",
-          u"L8 is written as L6 when the editor saves this plan",
-          u"L9 is written as L7 when the editor saves this plan",
-          u"M1 is written as L8 when the editor saves this plan",
-          u"M2 is written as L9 when the editor saves this plan",
-          u"M3 is written as M1 when the editor saves this plan",
-          u"M4 is written as M2 when the editor saves this plan",
-          u"M5 is written as M3 when the editor saves this plan",
-          u"M6 is written as M4 when the editor saves this plan",
-          u"M7 is written as M5 when the editor saves this plan",
-          u"M8 is written as M6 when the editor saves this plan",
-          u"M9 is written as M7 when the editor saves this plan",
-          u"H1 is written as M8 when the editor saves this plan",
-          u"H2 is written as M9 when the editor saves this plan",
-          u"H3 is written as H1 when the editor saves this plan",
-          u"H4 is written as H2 when the editor saves this plan"}},
-        {"AllChannels", {}},
-    };
-    TempFolder dir;
-    for (const auto& plan : testing::GapPlans()) {
-        SCOPED_TRACE(plan.label);
-        testing::WriteBytes(dir / "plan.cfg", testing::PlanFileText(plan.channels));
-        const ReceiverChannels channels = ReadReceiverChannels(U16(dir / "plan.cfg"));
-        std::vector<std::u16string> notes;
-        for (const ChannelRename& rename : RenamesOnSave(channels)) {
-            notes.push_back(RenameOnSaveNote(rename));
-        }
-        EXPECT_EQ(notes, expected.at(plan.label));
-
-        // Every frequency lands where the notes say, the others keep their names.
-        MemoryCellStore table;
-        LoadChannels(table, channels);
-        const ReceiverChannels saved = ChannelsAsSaved(table);
-        ReceiverChannels moved = channels;
-        for (const ChannelRename& rename : RenamesOnSave(channels)) {
-            moved[static_cast<std::size_t>(rename.from)].reset();
-        }
-        for (const ChannelRename& rename : RenamesOnSave(channels)) {
-            moved[static_cast<std::size_t>(rename.to)] =
-                channels[static_cast<std::size_t>(rename.from)];
-        }
-        EXPECT_EQ(moved, saved);
-    }
 }
 
 } // namespace

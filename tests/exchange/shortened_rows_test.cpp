@@ -9,6 +9,7 @@
 #include "common/temp_folder.h"
 #include "exchange/frequency_file.h"
 #include "exchange/pasted_cells.h"
+#include "exchange/save_account.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -52,7 +53,7 @@ private:
 
 TEST_P(ShortenedRowTest, SaveKeepsTheLeadingNumberAndSaysSo) {
     const std::u16string& text = GetParam().text;
-    const std::vector<std::u16string> shortened = RowsSaveShortens(store_);
+    const std::vector<std::u16string> shortened = RowsSaveShortens(AccountOfSave(store_, nullptr));
     ASSERT_EQ(shortened,
               std::vector<std::u16string>{u"row 3 \"" + text + u"\" written as 462.0000"});
     const std::vector<std::u16string> left_out = RowsSaveLeavesOut(store_);

@@ -100,9 +100,12 @@ TEST(CheckPlan, ChannelsAreNamedAsTheFileWritesThem) {
     for (int row = 1; row <= 18; ++row) {
         SetRowText(eighteen, row, u"461.0250");
     }
+    // In the order of the file Save writes: bank L, from rows 10 to 18, first.
     const PlanCheck exchanged = CheckPlan(eighteen, &licence, {});
-    EXPECT_EQ(exchanged.findings[0].channel, u"M1 461.0250");
-    EXPECT_EQ(exchanged.findings[17].channel, u"L9 461.0250");
+    EXPECT_EQ(exchanged.findings[0].channel, u"L1 461.0250");
+    EXPECT_EQ(exchanged.findings[0].row, 10);
+    EXPECT_EQ(exchanged.findings[17].channel, u"M9 461.0250");
+    EXPECT_EQ(exchanged.findings[17].row, 9);
 }
 
 TEST(CheckPlan, LicensedBandwidthAgainstTheChannelWidth) {
@@ -138,24 +141,20 @@ TEST(CheckPlan, BandEdgesBothIncluded) {
     EXPECT_EQ(check.on_licence, 4); // no licence: every channel counts
 }
 
-TEST(CheckPlan, RasterFromZeroAndValuesFourDecimalsCannotHold) {
+// The check is the check of the file Save writes: every value as written, with four decimals.
+// Their rounding is the row's own mark, not a finding.
+TEST(CheckPlan, RasterFromZeroOnTheValueAsWritten) {
     CheckOptions options;
     options.raster = 6'250'000;
     const auto store = Plan({u"461.03125", u"461.0313", u"461.0250", u"461.0300", u"461.02500001"});
     EXPECT_EQ(Lines(CheckPlan(store, nullptr, options)),
-              (Lines_{u"M1 461.03125: written as 461.0313",
+              (Lines_{u"M1 461.0313: off the 6.25 kHz raster (nearest 461.03125, 0.05 kHz away)",
                       u"M2 461.0313: off the 6.25 kHz raster (nearest 461.03125, 0.05 kHz away)",
-                      u"M4 461.0300: off the 6.25 kHz raster (nearest 461.03125, 1.25 kHz away)",
-                      u"M5 461.02500001: written as 461.0250",
-                      u"M5 461.02500001: off the 6.25 kHz raster (nearest 461.0250, 0.00001 kHz "
-                      u"away)"}));
-    // The four decimals are checked without any option.
-    EXPECT_EQ(Lines(CheckPlan(Plan({u"461.03125"}), nullptr, {})),
-              (Lines_{u"M1 461.03125: written as 461.0313"}));
+                      u"M4 461.0300: off the 6.25 kHz raster (nearest 461.03125, 1.25 kHz away)"}));
+    EXPECT_EQ(Lines(CheckPlan(Plan({u"461.03125"}), nullptr, {})), Lines_{});
     options.raster = 12'500'000;
     EXPECT_EQ(Lines(CheckPlan(Plan({u"461.0250", u"461.03125"}), nullptr, options)),
-              (Lines_{u"M2 461.03125: written as 461.0313",
-                      u"M2 461.03125: off the 12.5 kHz raster (nearest 461.0250, 6.25 kHz away)"}));
+              (Lines_{u"M2 461.0313: off the 12.5 kHz raster (nearest 461.0375, 6.2 kHz away)"}));
 }
 
 TEST(CheckPlan, TheWrittenValueMeetsTheLicence) {
@@ -163,7 +162,7 @@ TEST(CheckPlan, TheWrittenValueMeetsTheLicence) {
     const Licence licence = LicenceOf({{461'031'250'000}});
     const PlanCheck check = CheckPlan(Plan({u"461.03125"}), &licence, {});
     EXPECT_EQ(check.on_licence, 1);
-    EXPECT_EQ(Lines(check), (Lines_{u"M1 461.03125: written as 461.0313"}));
+    EXPECT_EQ(Lines(check), Lines_{});
 }
 
 // The channels of a file: L2 holds 461.03125, which four decimals cannot hold, L5 462.55, and
