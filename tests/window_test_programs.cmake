@@ -37,6 +37,7 @@ rze_add_test(shell_tests
         shell/plan_file_commands_test.cpp
         shell/editing_test.cpp
         shell/licence_window_test.cpp
+        shell/licence_reports_test.cpp
         shell/status_line_test.cpp
         shell/licence_dialogs_test.cpp
         shell/questions_test.cpp

@@ -39,7 +39,9 @@ MenuItems EditCommands::EditRows() {
             &E::InsertLine),
         Row("DeleteLine1", QStringLiteral("D&elete Line"), {Qt::CTRL | Qt::Key_Delete},
             &E::DeleteLine),
-        Row("USAStandard1", QStringLiteral("&USA Standard"), {Qt::ALT | Qt::Key_U},
+        // Move Up keeps the U it has always had; USA Standard, which replaces the whole table,
+        // takes the S of its second word, free in this menu, and Alt+U remains its shortcut.
+        Row("USAStandard1", QStringLiteral("USA &Standard"), {Qt::ALT | Qt::Key_U},
             &E::USAStandard),
         Row("Undo1", QStringLiteral("U&ndo"), {Qt::CTRL | Qt::Key_Z}, &E::Undo, true),
         Row("Redo1", QStringLiteral("&Redo"),

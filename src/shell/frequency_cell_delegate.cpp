@@ -6,6 +6,7 @@
 #include "row_mark_colours.h"
 #include "row_mark_symbols.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -18,6 +19,20 @@ namespace {
 
 RowMarkKinds MarksOf(const QModelIndex& index) {
     return RowMarkKinds::FromBits(index.data(ChannelGridModel::kRowMarkKindsRole).toInt());
+}
+
+// The cell of the view's cursor, whether or not the view has the focus.
+bool IsCurrent(const QStyleOptionViewItem& option, const QModelIndex& index) {
+    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    return view != nullptr && index.isValid() && view->currentIndex() == index;
+}
+
+void PaintFrame(QPainter& painter, const QRect& rect, const QColor& colour) {
+    constexpr int kWidth = FrequencyCellDelegate::kCurrentFrameWidth;
+    painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), kWidth), colour);
+    painter.fillRect(QRect(rect.left(), rect.bottom() - kWidth + 1, rect.width(), kWidth), colour);
+    painter.fillRect(QRect(rect.left(), rect.top(), kWidth, rect.height()), colour);
+    painter.fillRect(QRect(rect.right() - kWidth + 1, rect.top(), kWidth, rect.height()), colour);
 }
 
 } // namespace
@@ -109,11 +124,28 @@ void FrequencyCellDelegate::initStyleOption(QStyleOptionViewItem* option,
     option->palette.setColor(QPalette::Text, colours.text);
 }
 
+void FrequencyCellDelegate::updateEditorGeometry(QWidget* editor,
+                                                 const QStyleOptionViewItem& option,
+                                                 const QModelIndex& index) const {
+    QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+    constexpr int kWidth = kCurrentFrameWidth;
+    editor->setGeometry(
+        editor->geometry().intersected(option.rect.adjusted(kWidth, kWidth, -kWidth, -kWidth)));
+}
+
 void FrequencyCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                   const QModelIndex& index) const {
+    PaintCell(*painter, option, index);
+    if (IsCurrent(option, index)) {
+        PaintFrame(*painter, option.rect, option.palette.color(QPalette::Highlight));
+    }
+}
+
+void FrequencyCellDelegate::PaintCell(QPainter& painter, const QStyleOptionViewItem& option,
+                                      const QModelIndex& index) const {
     const RowMarkKinds marks = MarksOf(index);
     if (marks.Empty()) {
-        QStyledItemDelegate::paint(painter, option, index);
+        QStyledItemDelegate::paint(&painter, option, index);
         return;
     }
     QStyleOptionViewItem cell = option;
@@ -121,12 +153,12 @@ void FrequencyCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     const QWidget* widget = cell.widget;
     const QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
     // The whole cell's background, then its text in the room left of the symbols.
-    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, widget);
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, &painter, widget);
     QStyleOptionViewItem text = cell;
     text.rect.setRight(cell.rect.right() - RowMarkSymbolsWidth(marks, cell.rect.height()));
-    style->drawControl(QStyle::CE_ItemViewItem, &text, painter, widget);
+    style->drawControl(QStyle::CE_ItemViewItem, &text, &painter, widget);
     const bool selected = cell.state.testFlag(QStyle::State_Selected);
-    PaintRowMarkSymbols(*painter, cell.rect, marks,
+    PaintRowMarkSymbols(painter, cell.rect, marks,
                         cell.palette.color(selected ? QPalette::HighlightedText : QPalette::Text),
                         selected ? cell.palette.color(QPalette::Highlight)
                                  : cell.backgroundBrush.color());

@@ -15,13 +15,18 @@ class QLineEdit;
 // not close the editor (Escape asks for the cell's text to be taken back), and the menu's
 // shortcuts pass by it. The table's undo is the only one: the editor keeps none of its own.
 // A marked row shows the tint of its marks and a symbol for each kind, in the cell and in its
-// editor (see row_mark_symbols.h).
+// editor (see row_mark_symbols.h). The current cell is framed in the highlight colour, and its
+// editor stands inside the frame: a text cursor alone, in an empty cell or after typing, is
+// easily missed.
 namespace rze {
 
 class FrequencyCellDelegate final : public QStyledItemDelegate {
     Q_OBJECT
 
 public:
+    // The width of the current cell's frame, in pixels.
+    static constexpr int kCurrentFrameWidth = 2;
+
     explicit FrequencyCellDelegate(QObject* parent = nullptr);
 
     // Keys the editor must leave to the window's menu even where a line edit uses them itself
@@ -35,7 +40,11 @@ public:
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override;
-    // The text of a marked cell keeps out of the room of its symbols.
+    // The editor leaves the current cell's frame showing around it.
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const override;
+    // The text of a marked cell keeps out of the room of its symbols; the current cell is
+    // framed.
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
 
@@ -51,6 +60,8 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
+    void PaintCell(QPainter& painter, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) const;
     // Hands the edited text of the editor that sent the edit to the model.
     void CommitEdit();
 

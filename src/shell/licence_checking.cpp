@@ -1,11 +1,13 @@
 #include "licence_checking.h"
 
 #include "base/errors.h"
+#include "base/text_basics.h"
 #include "channel_grid_model.h"
 #include "channel_grid_view.h"
 #include "file_dialogs.h"
 #include "licence/licence_reader.h"
 #include "licence_dialogs.h"
+#include "licence_report.h"
 #include "main_window.h"
 #include "platform/qt/qt_text.h"
 #include "row_mark_colours.h"
@@ -51,7 +53,7 @@ LicenceChecking::LicenceChecking(TfRiri_UHF_Radio& window, ChannelGridModel& mod
 
 MenuItems LicenceChecking::FileMenuRows() {
     return {{"LicenceList1", QStringLiteral("&Licence List..."), {}, [this] {
-                 window_.RunCommand([this] { LicenceList1Click(); });
+                 window_.RunMenuCommand([this] { LicenceList1Click(); });
              }}};
 }
 
@@ -59,7 +61,7 @@ MenuItems LicenceChecking::EditMenuRows() {
     return {{"CheckBandRaster1",
              QStringLiteral("Check &Band and Raster..."),
              {},
-             [this] { window_.RunCommand([this] { CheckBandRaster1Click(); }); },
+             [this] { window_.RunMenuCommand([this] { CheckBandRaster1Click(); }); },
              true}};
 }
 
@@ -104,7 +106,28 @@ QString LicenceChecking::SummaryOf(const PlanCheck& check) const {
     return ToQString(OnLicenceSummary(check) + u" (" + ExtractFileName(settings_.list) + u")");
 }
 
-void LicenceChecking::Load(const std::u16string& path, std::u16string call_sign) {
+QString LicenceChecking::CheckedAgainstNow() const {
+    return CheckedAgainst(licence_ ? ToQString(ExtractFileName(settings_.list)) : QString(),
+                          settings_);
+}
+
+void LicenceChecking::LogCheck() {
+    const QString against = CheckedAgainstNow();
+    if (against.isEmpty()) {
+        return;
+    }
+    window_.Log(CheckLogHeading(against, check_).toStdU16String());
+    LogFindings();
+}
+
+void LicenceChecking::LogFindings() {
+    logged_findings_ = FindingLines();
+    for (const QString& line : *logged_findings_) {
+        window_.Log(u"  " + line.toStdU16String());
+    }
+}
+
+bool LicenceChecking::Load(const std::u16string& path, std::u16string call_sign) {
     auto licence = std::make_unique<Licence>();
     try {
         (void)ReadLicence(path, call_sign, *licence);
@@ -112,7 +135,7 @@ void LicenceChecking::Load(const std::u16string& path, std::u16string call_sign)
         const std::optional<QString> sign =
             questions_->CallSign(ToQString(ExtractFileName(path)), ToQString(settings_.call_sign));
         if (!sign) {
-            return;
+            return false;
         }
         call_sign = sign->toStdU16String();
         licence = std::make_unique<Licence>();
@@ -122,8 +145,9 @@ void LicenceChecking::Load(const std::u16string& path, std::u16string call_sign)
     settings_.list = path;
     settings_.call_sign = call_sign;
     window_.Log(u"Licence list read from " + path + u": " +
-                QString::number(licence_->size()).toStdU16String() + u" frequencies");
+                CountOf(static_cast<std::int64_t>(licence_->size()), u"frequency", u"frequencies"));
     Refresh();
+    return true;
 }
 
 void LicenceChecking::Remember() {
@@ -150,8 +174,14 @@ void LicenceChecking::LicenceList1Click() {
         return;
     }
     // A ULS file asks for its call sign each time, offering the last one.
-    Load(answer->path.toStdU16String(), u"");
+    if (!Load(answer->path.toStdU16String(), u"")) {
+        return;
+    }
     Remember();
+    LogCheck();
+    window_.Stat(ListReadStatus(ToQString(ExtractFileName(settings_.list)),
+                                static_cast<int>(licence_->size()), check_)
+                     .toStdU16String());
 }
 
 void LicenceChecking::CheckBandRaster1Click() {
@@ -164,18 +194,22 @@ void LicenceChecking::CheckBandRaster1Click() {
     settings_.channel_width = chosen->channel_width;
     Refresh();
     Remember();
+    LogCheck();
+    window_.Stat(CheckStatus(CheckedAgainstNow(), check_).toStdU16String());
 }
 
 void LicenceChecking::Restore(const std::u16string& settings_path) {
     settings_ = ReadLicenceSettings(settings_path);
     if (!settings_.list.empty()) {
         try {
-            Load(settings_.list, settings_.call_sign);
+            (void)Load(settings_.list, settings_.call_sign);
         } catch (const Error& error) {
             window_.Log(u"Licence list not read: " + error.message());
         }
     }
     Refresh();
+    // The findings on the plan that start-up opened.
+    LogCheck();
 }
 
 bool LicenceChecking::ConfirmSave() {
@@ -209,12 +243,15 @@ void LicenceChecking::Saved(const std::u16string& path) {
         window_.Log(u"Saved " + path + u": " + summary + u", no findings");
         return;
     }
-    window_.Log(u"Saved " + path + u" with " +
-                QString::number(check_.findings.size()).toStdU16String() + u" findings: " +
-                summary);
-    for (const QString& line : FindingLines()) {
-        window_.Log(u"  " + line.toStdU16String());
+    const std::u16string count =
+        CountOf(static_cast<std::int64_t>(check_.findings.size()), u"finding", u"findings");
+    // Findings the Log shows already, unchanged since, are not listed again.
+    if (logged_findings_ == FindingLines()) {
+        window_.Log(u"Saved " + path + u" with the " + count + u" listed above: " + summary);
+        return;
     }
+    window_.Log(u"Saved " + path + u" with " + count + u": " + summary);
+    LogFindings();
 }
 
 } // namespace rze

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,8 @@ class QLabel;
 // the rows with findings marked in the table with the findings as their tooltips, the count of
 // channels on the licence in the status bar, the question before a plan with findings is saved
 // and the log of what was saved with which findings. The marks follow every change of the
-// table, undo and redo included, as they are worked out again from the table each time.
+// table, undo and redo included, as they are worked out again from the table each time. Each
+// command says in the status line what it did and lists the findings it made in the Log.
 namespace rze {
 
 class ChannelGridModel;
@@ -52,7 +54,8 @@ public:
     bool ConfirmSave();
     // The findings ConfirmSave would list, one line each; none without a licence loaded.
     std::vector<std::u16string> SaveFindings();
-    // After Save: logs the file with the findings it was saved with.
+    // After Save: logs the file with the findings it was saved with, listed unless the Log
+    // lists them already from a check that found the same.
     void Saved(const std::u16string& path);
 
     bool HasLicence() const { return licence_ != nullptr; }
@@ -68,8 +71,14 @@ public:
 
 private:
     void Refresh();
-    void Load(const std::u16string& path, std::u16string call_sign);
+    // False when the user cancelled the call sign's question.
+    [[nodiscard]] bool Load(const std::u16string& path, std::u16string call_sign);
     void Remember();
+    // What the plan is checked against now, as the status line and the Log name it.
+    QString CheckedAgainstNow() const;
+    // Logs the check just made and its findings; nothing when there is nothing to check.
+    void LogCheck();
+    void LogFindings();
 
     TfRiri_UHF_Radio& window_;
     ChannelGridModel& model_;
@@ -80,6 +89,8 @@ private:
     LicenceSettings settings_;
     std::u16string settings_path_;
     PlanCheck check_;
+    // The findings last listed in the Log; none listed yet.
+    std::optional<QStringList> logged_findings_;
     QLabel* status_ = nullptr;
 };
 

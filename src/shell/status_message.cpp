@@ -55,13 +55,12 @@ void Announce(QLabel& label, QAccessible::Event event) {
 
 } // namespace
 
-StatusMessage::StatusMessage(QWidget* parent) : QLabel(parent) {
+StatusMessage::StatusMessage(QWidget* parent) : ElidedLabel(Qt::ElideRight, parent) {
     static const bool installed = [] {
         QAccessible::installFactory(&StatusMessageInterface);
         return true;
     }();
     (void)installed;
-    setTextFormat(Qt::PlainText);
 }
 
 void StatusMessage::ShowMessage(const QString& text) {

@@ -127,8 +127,8 @@ WindowParts BuildWindowParts(QMainWindow& window, ChannelGridView& grid) {
     auto* line_layout = new StatusLineLayout(line);
     parts.status_text = new StatusMessage(line);
     parts.status_text->setObjectName(QStringLiteral("StatusText"));
-    // A long text is cut at the line's end (its tooltip holds it whole); the line gives it
-    // its room.
+    // A long text ends in "…" at the line's end (its tooltip holds it whole); the line gives
+    // it its room.
     parts.status_text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     line_layout->addWidget(parts.status_text);
     // A long name keeps its start and its extension.

@@ -4,7 +4,7 @@
 // fixture site_a.cfg (M1 to M6 in rows 1 to 6 once opened); the findings expected were worked
 // out by hand, the same as rze's on the same files.
 #include "channel_plan/channel_table.h"
-#include "common/fake_services.h"
+#include "common/licence_window_fixture.h"
 #include "common/pdf_text.h"
 #include "common/test_data.h"
 #include "licence/licence_check.h"
@@ -36,87 +36,6 @@
 
 namespace rze::testing {
 namespace {
-
-QString LicenceData(const char* name) {
-    return QString::fromUtf8(RZE_TEST_DATA_DIR) + QStringLiteral("/licence/") +
-           QString::fromUtf8(name);
-}
-
-// Answers the licence questions at once and remembers what was asked.
-class FakeLicenceQuestions final : public LicenceQuestions {
-public:
-    std::optional<QString> CallSign(const QString& file, const QString&) override {
-        call_sign_files << file;
-        return call_sign;
-    }
-    bool SaveWithFindings(const QStringList& findings) override {
-        asked_to_save.push_back(findings);
-        return save;
-    }
-    std::optional<LicenceSettings> BandAndRaster(const LicenceSettings& now) override {
-        if (!band_and_raster) {
-            return std::nullopt;
-        }
-        LicenceSettings chosen = *band_and_raster;
-        chosen.list = now.list;
-        chosen.call_sign = now.call_sign;
-        return chosen;
-    }
-
-    std::optional<QString> call_sign;
-    QStringList call_sign_files;
-    bool save = false;
-    std::vector<QStringList> asked_to_save;
-    std::optional<LicenceSettings> band_and_raster;
-};
-
-const QString kM3 =
-    QStringLiteral("M3 462.5000: not on the licence (nearest 462.4750, 25.0 kHz away)");
-const QString kM5 =
-    QStringLiteral("M5 464.5500: not on the licence (nearest 464.550051, 0.051 kHz away)");
-const QString kM6 =
-    QStringLiteral("M6 469.9750: not on the licence (nearest 469.98125, 6.25 kHz away)");
-
-class LicenceWindowTest : public ::testing::Test, public FakeWindowServices {
-public:
-    LicenceWindowTest()
-        : window_(
-              {dialogs_, errors_, clipboard_, &SystemFileOps(), nullptr, &question_, &questions_}) {
-        WriteLabels(window_.Cells());
-    }
-
-    QAction* Item(const char* name) { return window_.findChild<QAction*>(QString(name)); }
-    QString ChannelColumn(int row) {
-        const QAbstractItemModel& model = *window_.Grid().model();
-        return model.index(row, ChannelGridModel::kReceiverChannelColumn).data().toString();
-    }
-    QString Status() { return window_.findChild<QLabel*>(QStringLiteral("LicenceStatus"))->text(); }
-    QVariant Cell(int row, int role) {
-        const QAbstractItemModel& model = *window_.Grid().model();
-        return model.data(model.index(row, kFrequencyColumn), role);
-    }
-    std::vector<int> MarkedRows() {
-        std::vector<int> rows;
-        for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
-            if (Cell(row, Qt::BackgroundRole).isValid()) {
-                rows.push_back(row);
-            }
-        }
-        return rows;
-    }
-    void OpenPlan(const char* name = "site_a.cfg") {
-        dialogs_.Choose(LicenceData(name));
-        Item("Open1")->trigger();
-    }
-    void OpenLicence(const char* name) {
-        dialogs_.Choose(LicenceData(name));
-        Item("LicenceList1")->trigger();
-    }
-    QString Log() { return window_.LogMemo().toPlainText(); }
-
-    FakeLicenceQuestions questions_;
-    TfRiri_UHF_Radio window_;
-};
 
 TEST_F(LicenceWindowTest, MenuItemsStandInFileAndEdit) {
     const QMenu* file = window_.menuBar()->findChild<QMenu*>(QStringLiteral("File1"));
@@ -263,10 +182,10 @@ TEST_F(LicenceWindowTest, SaveWithFindingsAsksFirstAndTheLogKeepsThem) {
     questions_.save = true;
     Item("Save1")->trigger();
     EXPECT_TRUE(QFile::exists(out));
+    // Loading the list logged these findings; Save names them without listing them again.
     EXPECT_TRUE(Log().contains(QStringLiteral("Saved ") + out +
-                               QStringLiteral(" with 3 findings: 3 of 6 channels on the licence "
-                                              "(plain_list.txt)\n  ") +
-                               kM3 + QStringLiteral("\n  ") + kM5 + QStringLiteral("\n  ") + kM6))
+                               QStringLiteral(" with the 3 findings listed above: 3 of 6 channels "
+                                              "on the licence (plain_list.txt)")))
         << Log().toStdString();
 
     // A plan without findings is saved without a question.

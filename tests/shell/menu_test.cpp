@@ -2,8 +2,10 @@
 // menu and from its shortcut, also while a cell is being edited or the log box has the focus.
 #include "common/window_fixture.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -53,7 +55,7 @@ TEST(MenuLayout, ItemsStandInTheirMenusWithTheirCaptionsAndShortcuts) {
         {"&Edit", "ClearAll1", "&Clear All", {QKeySequence(Qt::ALT | Qt::Key_C)}},
         {"&Edit", "InsertLine1", "&Insert Line", {QKeySequence(Qt::CTRL | Qt::Key_Insert)}},
         {"&Edit", "DeleteLine1", "D&elete Line", {QKeySequence(Qt::CTRL | Qt::Key_Delete)}},
-        {"&Edit", "USAStandard1", "&USA Standard", {QKeySequence(Qt::ALT | Qt::Key_U)}},
+        {"&Edit", "USAStandard1", "USA &Standard", {QKeySequence(Qt::ALT | Qt::Key_U)}},
         {"&Edit", nullptr, "", {}},
         // Greyed while there is nothing to undo or redo.
         {"&Edit", "Undo1", "U&ndo", {QKeySequence(Qt::CTRL | Qt::Key_Z)}, false},
@@ -86,6 +88,39 @@ TEST(MenuLayout, ItemsStandInTheirMenusWithTheirCaptionsAndShortcuts) {
         }
     }
     EXPECT_EQ(i, std::size(expected));
+}
+
+// Each menu of the menu bar and each item of a menu is reached by a letter of its own: two
+// items that share one make the letter only highlight the first, and the menu stays open.
+TEST(MenuLayout, NoTwoItemsOfAMenuShareAnAccessKey) {
+    FakeFileDialogs dialogs;
+    RecordingErrorReporter errors;
+    FakeClipboard clipboard;
+    TfRiri_UHF_Radio window({dialogs, errors, clipboard});
+
+    const auto check = [](const QList<QAction*>& items, const QString& where) {
+        QMap<QKeySequence, QString> taken;
+        for (const QAction* item : items) {
+            if (item->isSeparator() || item->text().isEmpty()) {
+                continue; // a recent file's place while there is none
+            }
+            const QKeySequence key = QKeySequence::mnemonic(item->text());
+            EXPECT_FALSE(key.isEmpty())
+                << item->text().toStdString() << " in " << where.toStdString();
+            if (key.isEmpty()) {
+                continue;
+            }
+            EXPECT_FALSE(taken.contains(key))
+                << item->text().toStdString() << " and " << taken.value(key).toStdString() << " in "
+                << where.toStdString();
+            taken.insert(key, item->text());
+        }
+    };
+    const QList<QAction*> menus = window.menuBar()->actions();
+    check(menus, QStringLiteral("the menu bar"));
+    for (const QAction* menu : menus) {
+        check(menu->menu()->actions(), menu->text());
+    }
 }
 
 // How a command is given.
@@ -258,6 +293,57 @@ INSTANTIATE_TEST_SUITE_P(EveryItem, MenuCommandTest,
                                                               Way::kShortcutWhileEditing,
                                                               Way::kShortcutInLog)),
                          CaseName);
+
+// Alt+E and a letter run the Edit menu's item at once: Move Up and USA Standard once shared U.
+struct AccessKeyCase {
+    const char* name;
+    const char* letter;
+    std::function<void(WindowTest&)> verify;
+};
+
+void PrintTo(const AccessKeyCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class EditMenuAccessKeyTest : public WindowTest,
+                              public ::testing::WithParamInterface<AccessKeyCase> {};
+
+TEST_P(EditMenuAccessKeyTest, RunsItsItem) {
+    const AccessKeyCase& c = GetParam();
+    ShowActive();
+    ThreeRowsCursorOnB(*this);
+    QTest::keyClick(KeyTarget(), Qt::Key_E, Qt::AltModifier);
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->objectName(), QStringLiteral("Edit1"));
+    QTest::keyClicks(menu, QString::fromLatin1(c.letter));
+    // The menu hands the command over as it closes.
+    for (int i = 0; i < 50 && QApplication::activePopupWidget() != nullptr; ++i) {
+        QTest::qWait(10);
+    }
+    QTest::qWait(0);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the menu stayed open";
+    c.verify(*this);
+}
+
+const AccessKeyCase kAccessKeys[] = {
+    {"MoveUp", "u",
+     [](WindowTest& t) {
+         EXPECT_EQ(t.Row(4), u"B");
+         EXPECT_EQ(t.Row(5), u"A");
+         EXPECT_EQ(t.Row(1), u"");
+     }},
+    {"USAStandard", "s",
+     [](WindowTest& t) {
+         EXPECT_EQ(t.Row(1), u"461.0250");
+         EXPECT_EQ(t.Row(15), u"464.7500");
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Letters, EditMenuAccessKeyTest, ::testing::ValuesIn(kAccessKeys),
+                         [](const ::testing::TestParamInfo<AccessKeyCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
 } // namespace rze::testing

@@ -1,11 +1,12 @@
 // The status line: the command's text, the current file's name and the licence summary share
 // the bar at every width without covering each other; the names give way to the text, shortened
-// with "…", and their tooltips keep them whole.
+// with "…", and their tooltips keep them whole. A long status text ends in "…" too.
 #include "common/test_data.h"
 #include "common/window_fixture.h"
 #include "shell/elided_label.h"
 #include "shell/status_line_layout.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QFontMetrics>
@@ -182,6 +183,39 @@ INSTANTIATE_TEST_SUITE_P(Widths, StatusLineTest,
                          [](const ::testing::TestParamInfo<LineCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// At the window's first size a long status text ends in "…" where the line ends instead of
+// being cut through a letter; its tooltip and the name a screen reader reads keep it whole.
+TEST_F(WindowTest, ALongStatusTextEndsInAnEllipsisAndStaysWholeForReaders) {
+    ShowActive();
+    window_.resize(535, 435);
+    // Not qobject_cast: ElidedLabel has no meta-object of its own, so any label would pass.
+    auto* shortening = dynamic_cast<ElidedLabel*>(window_.findChild<QLabel*>("StatusText"));
+    ASSERT_NE(shortening, nullptr);
+    ElidedLabel& label = *shortening;
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&label);
+    ASSERT_NE(reader, nullptr);
+    const QString whole = QStringLiteral(
+        "Saved /home/surveyor/plans/north ridge field day.cfg: L5 462.5500 is now M3, L6 "
+        "462.5750 is now M4 and L7 463.0000 is now M5");
+    for (const QString& text : {whole, QStringLiteral("Ready...")}) {
+        window_.Stat(text.toStdU16String());
+        QApplication::processEvents();
+        const QString shown = label.ShownText();
+        EXPECT_LE(label.fontMetrics().horizontalAdvance(shown), label.contentsRect().width())
+            << shown.toStdString();
+        if (text == whole) {
+            ASSERT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+            EXPECT_GT(shown.size(), 10) << shown.toStdString();
+            EXPECT_TRUE(whole.startsWith(shown.chopped(1))) << shown.toStdString();
+        } else {
+            EXPECT_EQ(shown, text);
+        }
+        EXPECT_EQ(label.text(), text);
+        EXPECT_EQ(label.toolTip(), text);
+        EXPECT_EQ(reader->text(QAccessible::Name), text);
+    }
+}
 
 } // namespace
 } // namespace rze::testing

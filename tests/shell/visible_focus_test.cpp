@@ -1,7 +1,10 @@
 // The boxes that scroll show where the keyboard focus is: a ring in the highlight colour while
-// they or a control in them have the focus, which goes with the focus.
+// they or a control in them have the focus, which goes with the focus. In the table a frame in
+// that colour shows the current cell.
+#include "channel_plan/channel_table.h"
 #include "common/key_presses.h"
 #include "common/window_fixture.h"
+#include "shell/channel_grid_view.h"
 #include "shell/print_preview_keys.h"
 #include "shell/warning_dialog.h"
 
@@ -111,6 +114,52 @@ INSTANTIATE_TEST_SUITE_P(Boxes, FocusRingTest, ::testing::ValuesIn(kRingCases),
                          [](const ::testing::TestParamInfo<RingCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// The current cell is framed in the highlight colour, its editor inside the frame, whether
+// the cell is empty, holds text just typed (no longer selected) or was moved to; the cells
+// around it are not framed.
+TEST_F(VisibleFocusTest, TheCurrentCellIsFramedWhateverItHolds) {
+    ShowActive();
+    ChannelGridView& grid = window_.Grid();
+    const QColor frame = grid.viewport()->palette().color(QPalette::Active, QPalette::Highlight);
+    // The middle of each of the cell's four edges, both pixels deep.
+    const auto framed = [&](int row) {
+        const QImage shown = grid.viewport()->grab().toImage();
+        const QRect cell = grid.visualRect(grid.model()->index(row, kFrequencyColumn));
+        const QPoint middle = cell.center();
+        for (const int depth : {0, 1}) {
+            const QPoint edges[] = {{middle.x(), cell.top() + depth},
+                                    {middle.x(), cell.bottom() - depth},
+                                    {cell.left() + depth, middle.y()},
+                                    {cell.right() - depth, middle.y()}};
+            for (const QPoint& edge : edges) {
+                if (shown.pixelColor(edge) != frame) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+
+    // Row 1's frame meets the table's focus ring; rows further down stand alone.
+    PressKeys("Down");
+    PressKeys("Down");
+    PressKeys("Down");
+    ASSERT_EQ(CurrentRow(), 4);
+    ASSERT_TRUE(Editor().text().isEmpty());
+    EXPECT_TRUE(framed(4));
+    EXPECT_FALSE(framed(3));
+    EXPECT_FALSE(framed(5));
+
+    PressKeys("type:462.5");
+    ASSERT_EQ(Editor().text(), QStringLiteral("462.5"));
+    ASSERT_FALSE(Editor().hasSelectedText());
+    EXPECT_TRUE(framed(4));
+
+    PressKeys("Down");
+    EXPECT_TRUE(framed(5));
+    EXPECT_FALSE(framed(4));
+}
 
 // In the warning's text Return starts a new line: the button looks like the default only while
 // Return presses it.
