@@ -27,29 +27,29 @@ using rze::testing::RunRzeInProcess;
 
 // The channels each plan's save moves, "FROM TO" (worked out by hand: Open closes up the gaps,
 // Save writes up to 18 channels from M1 on, more from L1 on).
+// The runs of channels each plan's check says a Save would rename.
 const std::map<std::string, std::vector<std::string>> kMoves = {
-    {"OnlyBankM", {"M4 M3"}},
-    {"LowBanksAndH1", {"L1 M3", "L2 M4", "L3 M5", "H1 M6"}},
+    {"OnlyBankM", {"M4 would be written as M3"}},
+    {"LowBanksAndH1", {"L1-L3 would be written as M3-M5", "H1 would be written as M6"}},
     {"L3AndL4Unused",
-     {"L5 L3", "L6 L4", "L7 L5", "L8 L6", "L9 L7", "M1 L8", "M2 L9", "M3 M1", "M4 M2", "M5 M3",
-      "M6 M4", "M7 M5", "M8 M6", "M9 M7", "H1 M8", "H2 M9", "H3 H1", "H4 H2"}},
+     {"L5-L9 would be written as L3-L7", "M1-M2 would be written as L8-L9",
+      "M3-M9 would be written as M1-M7", "H1-H2 would be written as M8-M9",
+      "H3-H4 would be written as H1-H2"}},
     {"AllChannels", {}},
 };
 
-// The rows each plan's check reports set: the table read, banks L and M exchanged up to 18
-// channels, before Open packs it.
+// The channels each plan's check reports set, as the file names them.
 const std::map<std::string, std::string> kRowsSet = {
-    {"OnlyBankM", "3 rows set (1-2, 4)"},
-    {"LowBanksAndH1", "6 rows set (1-2, 10-12, 19)"},
-    {"L3AndL4Unused", "20 rows set (1-2, 5-22)"},
-    {"AllChannels", "27 rows set (1-27)"},
+    {"OnlyBankM", "3 channels set (M1-M2, M4)"},
+    {"LowBanksAndH1", "6 channels set (L1-L3, M1-M2, H1)"},
+    {"L3AndL4Unused", "20 channels set (L1-L2, L5-L9, M1-M9, H1-H4)"},
+    {"AllChannels", "27 channels set (L1-L9, M1-M9, H1-H9)"},
 };
 
 std::string MoveLines(const std::string& file, const GapPlan& plan) {
     std::string lines;
     for (const auto& move : kMoves.at(plan.label)) {
-        lines += file + ": " + move.substr(0, 2) + " is written as " + move.substr(3) +
-                 " when the editor saves this plan\n";
+        lines += file + ": " + move + "\n";
     }
     return lines;
 }
@@ -111,9 +111,7 @@ TEST_F(RzeGapPlans, AFifthDecimalIsJudgedAsTheFileHoldsIt) {
     const std::string written = file + ": L2 461.03125: written as 461.0313 by the editor\n";
     const Result raster = RunRzeInProcess({"check", "--raster", "6.25", file});
     EXPECT_EQ(raster.status, 1);
-    const std::string tail = file + ": L1 is written as M1 when the editor saves this plan\n" +
-                             file + ": L2 is written as M2 when the editor saves this plan\n" +
-                             written;
+    const std::string tail = file + ": L1-L2 would be written as M1-M2\n" + written;
     ASSERT_GE(raster.out.size(), tail.size()) << raster.out;
     EXPECT_EQ(raster.out.substr(raster.out.size() - tail.size()), tail);
 

@@ -120,7 +120,7 @@ TEST(RzeCheckLicence, BandAndRasterWithoutALicence) {
         RunRzeInProcess({"check", "--band", "403-464.5", "--raster", "6.25", plan});
     EXPECT_EQ(result.status, 1);
     const std::string tail =
-        plan + ": 6 rows set (1-6)\n" + plan +
+        plan + ": 6 channels set (M1-M6)\n" + plan +
         ": M2 461.0313: off the 6.25 kHz raster (nearest 461.03125, 0.05 kHz away)\n" + plan +
         ": M5 464.5500: outside the band 403.0000 to 464.5000 MHz\n" + plan +
         ": M6 469.9750: outside the band 403.0000 to 464.5000 MHz\n";

@@ -291,11 +291,11 @@ TEST_F(RzePosixTest, ControlCharactersInNamesAreEscaped) {
 
     const RunResult checked = Run({"check", Path(name)});
     EXPECT_EQ(checked.status, 0) << checked.err;
-    EXPECT_EQ(checked.out, shown + ":1: sets row 1 to \"461.0250\"\n" + shown +
-                               ": rows 1-9 exchanged with rows 10-18, as 18 rows or fewer are "
-                               "valid\n" +
-                               shown + ": 1 row set (10)\n" + shown +
-                               ": L1 is written as M1 when the editor saves this plan\n");
+    EXPECT_EQ(checked.out, shown + ":1: sets L1 to 461.0250\n" + shown +
+                               ": 1 channel is set, 18 or fewer: the editor lists bank M before "
+                               "bank L, as its Save writes them\n" +
+                               shown + ": 1 channel set (L1)\n" + shown +
+                               ": L1 would be written as M1\n");
 
     const std::string missing = "b\n.cfg";
     const std::string missing_shown = Path("b\\n.cfg");
@@ -312,7 +312,7 @@ TEST_F(RzePosixTest, ControlCharactersInNamesAreEscaped) {
     }
     const RunResult check_missing = Run({"check", Path(missing)});
     EXPECT_EQ(check_missing.out, missing_shown + ": error: File not found.\n" + missing_shown +
-                                     ": 0 rows set, read ended by an error\n");
+                                     ": 0 channels set, read ended by an error\n");
 }
 
 // A name from an old 8-bit system is opened and saved under exactly its bytes.

@@ -238,7 +238,7 @@ TEST_F(RzeToolTest, PathsWithAnyCharacters) {
     const std::string missing = Path("\u00E9t\u00E9.cfg");
     const RunResult checked = Run({"check", missing});
     EXPECT_EQ(checked.out, missing + ": error: File not found.\n" + missing +
-                               ": 0 rows set, read ended by an error\n");
+                               ": 0 channels set, read ended by an error\n");
 }
 
 TEST_F(RzeToolTest, NineteenRowsRoundTrip) {
@@ -260,8 +260,10 @@ TEST_F(RzeToolTest, SaveSaysWhichChannelsAreNowWrittenUnderOtherNames) {
     WriteBytes(Path("by-hand.cfg"), "L1:461.0250,A\r\nL2:461.0750,A\r\nL5:462.1250,A\r\n");
     const RunResult result = Run({"save", Path("by-hand.cfg"), Path("copy.cfg")});
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.err, "rze: " + Path("copy.cfg") +
-                              ": L1-L2 are now written as M1-M2; L5 is now written as M3\n");
+    const std::string said = "rze: " + Path("by-hand.cfg") + ": ";
+    EXPECT_EQ(result.err, said + "L1 461.0250 will be written as M1.\n" + said +
+                              "L2 461.0750 will be written as M2.\n" + said +
+                              "L5 462.1250 will be written as M3.\n");
     EXPECT_EQ(
         ReadBytes(Path("copy.cfg")).substr(0, 9 * 15 + 15),
         std::string(
@@ -632,8 +634,8 @@ TEST_F(RzeToolTest, CheckOfAFileThatSetsNoRow) {
     const RunResult result = Run({"check", Path("empty.cfg")});
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.out, Path("empty.cfg") + ":1: comment, skipped\n" + Path("empty.cfg") +
-                              ":2: row 1 not set: the channel flag is not \"A\"\n" +
-                              Path("empty.cfg") + ": 0 rows set\n");
+                              ":2: L1 not set: the channel flag is not \"A\"\n" +
+                              Path("empty.cfg") + ": 0 channels set\n");
 }
 
 #if RZE_TOOL_HAS_SHEET
@@ -803,31 +805,31 @@ TEST_F(RzeToolTest, CheckSaysWhatEveryLineDoes) {
     const std::string file = Data("one_of_each.cfg");
     const RunResult result = Run({"check", file});
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.out, file + ":1: sets row 1 to \"461.0250\"\n" + file +
-                              ":2: empty line, skipped\n" + file + ":3: comment, skipped\n" + file +
-                              ":4: row 28 is outside 1 to 27, line ignored\n" + file +
-                              ":5: row 12 not set: the channel flag is not \"A\"\n" + file +
-                              ":6: row 2 not set: the frequency is outside 100 to 800 MHz\n" +
-                              file + ":7: sets row 27 to \"462.5000\"\n" + file +
+    EXPECT_EQ(result.out, file + ":1: sets L1 to 461.0250\n" + file + ":2: empty line, skipped\n" +
+                              file + ":3: comment, skipped\n" + file +
+                              ":4: names no channel from L1 to H9, line ignored\n" + file +
+                              ":5: M3 not set: the channel flag is not \"A\"\n" + file +
+                              ":6: L2 not set: the frequency is outside 100 to 800 MHz\n" + file +
+                              ":7: sets H9 to 462.5000\n" + file +
                               ":8: error: 'abc' is not a valid floating point value.\n" + file +
-                              ": 2 rows set (1, 27), read ended by an error\n");
+                              ": 2 channels set (L1, H9), read ended by an error\n");
 }
 
 TEST_F(RzeToolTest, CheckExitsZeroWhenEveryFileReads) {
     const RunResult result = Run({"check", kReferencePresetOperand, Data("nineteen_rows.cfg")});
     EXPECT_EQ(result.status, 0);
-    // The lines set rows 1 to 6 and 10 to 18; the read ends by exchanging banks L and M.
+    // The lines set L1 to L6 and M1 to M9; the editor lists bank M first, as Save writes it.
     EXPECT_NE(result.out.find(kReferencePresetOperand +
-                              ":27: row 27 not set: the channel flag is not \"A\"\n" +
+                              ":27: H9 not set: the channel flag is not \"A\"\n" +
                               kReferencePresetOperand +
-                              ": rows 1-9 exchanged with rows 10-18, as 18 rows or fewer are "
-                              "valid\n" +
-                              kReferencePresetOperand + ": 15 rows set (1-15)\n"),
+                              ": 15 channels are set, 18 or fewer: the editor lists bank M before "
+                              "bank L, as its Save writes them\n" +
+                              kReferencePresetOperand + ": 15 channels set (L1-L6, M1-M9)\n"),
               std::string::npos)
         << result.out;
-    EXPECT_EQ(result.out.find(Data("nineteen_rows.cfg") + ": rows 1-9 exchanged"),
+    EXPECT_EQ(result.out.find(Data("nineteen_rows.cfg") + ": 19 channels are set"),
               std::string::npos);
-    EXPECT_NE(result.out.find(Data("nineteen_rows.cfg") + ": 19 rows set (1-19)\n"),
+    EXPECT_NE(result.out.find(Data("nineteen_rows.cfg") + ": 19 channels set ("),
               std::string::npos);
 }
 
@@ -835,7 +837,7 @@ TEST_F(RzeToolTest, CheckReportsAFileThatCannotBeOpened) {
     const RunResult result = Run({"check", Path("missing.cfg")});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, Path("missing.cfg") + ": error: File not found.\n" + Path("missing.cfg") +
-                              ": 0 rows set, read ended by an error\n");
+                              ": 0 channels set, read ended by an error\n");
 }
 
 TEST_F(RzeToolTest, UsageErrorsExitWithTwo) {

@@ -198,12 +198,12 @@ const WindowCase kWindows[] = {
          WhileShown(*MakeSaveBeforeSheetBox(QStringLiteral("Editor"), u"site-a.cfg", &test.window_),
                     check);
      }},
-    {"question before Save leaves rows out",
+    {"question before Save writes otherwise",
      [](AccessibilityTest& test, const Check& check) {
-         WhileShown(*MakeSaveLeavingOutBox(QStringLiteral("Editor"), u"site-a.cfg",
-                                           {u"row 3 \"abc\" (not a number)",
-                                            u"row 9 \"900\" (outside 100 to 800 MHz)"},
-                                           &test.window_),
+         WhileShown(*MakeSaveWritingOtherwiseBox(QStringLiteral("Editor"),
+                                                 {u"Row 3, \"abc\", is left out: not a number.",
+                                                  u"L5 462.5500 will be written as M3."},
+                                                 &test.window_),
                     check);
      }},
     {"error report",

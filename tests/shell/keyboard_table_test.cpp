@@ -185,12 +185,11 @@ QString SaveBeforeSheet(KeyTableTest&, const User& user) {
     return Saved(Modal(user, [&] { return question.SaveBeforeSheet(u"/plans/site-a.cfg"); }));
 }
 
-QString SaveLeavingOut(KeyTableTest&, const User& user) {
+QString SaveWritingOtherwise(KeyTableTest&, const User& user) {
     MessageBoxUnsavedChangesQuestion question(nullptr, kTitle);
     return Saved(Modal(user, [&] {
-        return question.SaveLeavingOut(u"/plans/site-a.cfg", {u"row 2 \"abc\" (not a number)",
-                                                              u"row 5 \"900\" (outside 100 to "
-                                                              u"800 MHz)"});
+        return question.SaveWritingOtherwise(
+            {u"Row 2, \"abc\", is left out: not a number.", u"L5 462.5500 will be written as M3."});
     }));
 }
 
@@ -351,8 +350,8 @@ const KeyRow kRows[] = {
      "&Save",
      {{"Shift+Tab", "&Cancel"}, {"Alt+S", kClosed}},
      "Save"},
-    {"Rows left out: the list, then Alt+S",
-     SaveLeavingOut,
+    {"Written otherwise: the list, then Alt+S",
+     SaveWritingOtherwise,
      "&Cancel",
      {{"Tab", "Items"},
       {"Down", "Items"},
@@ -362,9 +361,9 @@ const KeyRow kRows[] = {
       {"Shift+Tab", "Items"},
       {"Alt+S", kClosed}},
      "Save"},
-    {"Rows left out: Return", SaveLeavingOut, "&Cancel", {{"Return", kClosed}}, "Cancel"},
-    {"Rows left out: Escape",
-     SaveLeavingOut,
+    {"Written otherwise: Return", SaveWritingOtherwise, "&Cancel", {{"Return", kClosed}}, "Cancel"},
+    {"Written otherwise: Escape",
+     SaveWritingOtherwise,
      "&Cancel",
      {{"Shift+Tab", "&Save"}, {"Escape", kClosed}},
      "Cancel"},

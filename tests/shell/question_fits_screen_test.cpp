@@ -93,11 +93,12 @@ TEST(QuestionFitsScreen, EveryRowLeftOut) {
     // More rows than the table holds, so that the list is longer than the screen.
     std::vector<std::u16string> rows;
     for (int i = 1; i <= 81; ++i) {
-        rows.push_back(u"row " + QString::number(i).toStdU16String() + u" \"abc\" (not a number)");
+        rows.push_back(u"Row " + QString::number(i).toStdU16String() +
+                       u", \"abc\", is left out: not a number.");
     }
     Fit fit;
     const ModalAnswer user([&] { fit = MeasureAndCancel(); });
-    EXPECT_FALSE(question.SaveLeavingOut(u"/plans/site-a.cfg", rows));
+    EXPECT_FALSE(question.SaveWritingOtherwise(rows));
     ExpectFits(fit);
 }
 

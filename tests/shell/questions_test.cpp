@@ -93,7 +93,8 @@ TEST_F(EditSaysTest, PackDoesNotNameTheRowItKeeps) {
     EXPECT_EQ(Row(27), u"x");
 }
 
-// Closing with Save asks about rows that Save leaves out while the window can still show them.
+// Save asks about rows it leaves out, on the way out as from the menu, before anything is
+// written.
 class SaveOnTheWayOutTest : public StartupTest {
 protected:
     void StartChanged() {
@@ -108,12 +109,12 @@ protected:
 
 TEST_F(SaveOnTheWayOutTest, CancelKeepsTheWindowAndTheFile) {
     StartChanged();
-    question_.AnswerLeavingOut(false);
+    question_.AnswerWritingOtherwise(false);
     EXPECT_FALSE(Close());
-    ASSERT_EQ(question_.leaving_out_asked.size(), 1U);
-    EXPECT_EQ(question_.leaving_out_asked[0].file_name, U16(Document("plan.cfg")));
-    EXPECT_EQ(question_.leaving_out_asked[0].rows,
-              std::vector<std::u16string>{u"row 2 \"abc\" (not a number)"});
+    ASSERT_EQ(question_.written_otherwise_asked.size(), 1U);
+    EXPECT_EQ(question_.written_otherwise_asked[0],
+              (std::vector<std::u16string>{u"Row 2, \"abc\", is left out: not a number.",
+                                           u"L1 461.0250 will be written as M1."}));
     EXPECT_EQ(ReadBytes(Document("plan.cfg")), "L1:461.0250,A\r\n");
     EXPECT_EQ(RowText(window_->Cells(), 2), u"abc");
     EXPECT_TRUE(window_->isVisible());
@@ -121,17 +122,18 @@ TEST_F(SaveOnTheWayOutTest, CancelKeepsTheWindowAndTheFile) {
 
 TEST_F(SaveOnTheWayOutTest, SaveWritesAndCloses) {
     StartChanged();
-    question_.AnswerLeavingOut(true);
+    question_.AnswerWritingOtherwise(true);
     EXPECT_TRUE(Close());
-    EXPECT_EQ(question_.leaving_out_asked.size(), 1U);
+    EXPECT_EQ(question_.written_otherwise_asked.size(), 1U);
     EXPECT_NE(ReadBytes(Document("plan.cfg")), "L1:461.0250,A\r\n");
 }
 
-// Save from the menu names the rows in the status line and the Log afterwards, as before.
-TEST_F(SaveOnTheWayOutTest, SaveFromTheMenuDoesNotAsk) {
+// Save from the menu asks the same, and names the rows in the status line and the Log
+// afterwards.
+TEST_F(SaveOnTheWayOutTest, SaveFromTheMenuAsksToo) {
     StartChanged();
     window_->findChild<QAction*>(QStringLiteral("Save1"))->trigger();
-    EXPECT_TRUE(question_.leaving_out_asked.empty());
+    EXPECT_EQ(question_.written_otherwise_asked.size(), 1U);
     EXPECT_TRUE(window_->StatusText().contains(QStringLiteral("left out row 2")));
 }
 
@@ -175,20 +177,19 @@ ListedQuestion ReadAndAnswer(const QString& press) {
     return seen;
 }
 
-TEST(ListQuestions, SaveLeavingOutListsTheRowsAndEachButtonDecides) {
+TEST(ListQuestions, SaveWritingOtherwiseListsTheNotesAndEachButtonDecides) {
     QWidget parent;
     MessageBoxUnsavedChangesQuestion question(&parent, QStringLiteral("Ririzazozerozide"));
-    const std::vector<std::u16string> rows{u"row 2 \"abc\" (not a number)",
-                                           u"row 5 \"900\" (outside 100 to 800 MHz)"};
+    const std::vector<std::u16string> notes{u"Row 2, \"abc\", is left out: not a number.",
+                                            u"L5 462.5500 will be written as M3."};
     for (const QString& press : {QStringLiteral("&Save"), QStringLiteral("&Cancel")}) {
         ListedQuestion seen;
         const ModalAnswer user([&] { seen = ReadAndAnswer(press); });
-        EXPECT_EQ(question.SaveLeavingOut(u"/plans/site-a.cfg", rows),
-                  press == QStringLiteral("&Save"));
-        EXPECT_EQ(seen.text, QStringLiteral("Save leaves 2 rows out of /plans/site-a.cfg: they "
-                                            "hold no frequency from 100 to 800 MHz."));
-        EXPECT_EQ(seen.items, (QStringList{QString::fromStdU16String(rows[0]),
-                                           QString::fromStdU16String(rows[1])}));
+        EXPECT_EQ(question.SaveWritingOtherwise(notes), press == QStringLiteral("&Save"));
+        EXPECT_EQ(seen.text, QStringLiteral("The file Save writes will not hold the plan exactly "
+                                            "as shown:"));
+        EXPECT_EQ(seen.items, (QStringList{QString::fromStdU16String(notes[0]),
+                                           QString::fromStdU16String(notes[1])}));
         EXPECT_EQ(seen.buttons.size(), 2);
         EXPECT_TRUE(seen.cancel_is_default);
     }
