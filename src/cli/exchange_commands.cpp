@@ -42,8 +42,8 @@ void ReportLeftOut(std::ostream& err, std::int64_t number, std::u16string_view t
 }
 
 // Names each number the import leaves out as it is read (the first kNamedLeftOut; the others
-// are counted), with how the locale reads it where a "." explains it, and keeps the numbers
-// placed in rows, to name those that Save leaves out.
+// are counted), with how the locale reads it where a "." explains it, and each text that a comma
+// between digits split; keeps the numbers placed in rows, to name those that Save leaves out.
 class LeftOutReport {
 public:
     explicit LeftOutReport(std::ostream& err) : err_(err) {}
@@ -59,7 +59,7 @@ public:
                 taken.number, std::u16string(taken.token)};
             return;
         case Outcome::kOutOfRange: {
-            std::u16string reason = u"outside " + FreqRangeText(kLowestImported, kHighestImported);
+            std::u16string reason = LeftOutReason(taken.outcome);
             if (const std::u16string note = DotMisreadingNote(taken.token); !note.empty()) {
                 reason += u"; " + note;
             }
@@ -67,16 +67,30 @@ public:
             return;
         }
         case Outcome::kAfterLastRow:
-            ReportLeftOut(err_, taken.number, taken.token, u"the table ends at row 27");
+            ReportLeftOut(err_, taken.number, taken.token, LeftOutReason(taken.outcome));
             return;
         }
     }
 
-    // "rze: standard input: left out 12 more numbers", for those not named.
+    // A text that a comma between digits split into several numbers ("462,550"), as the import
+    // names it: the first kNamedLeftOut; the others are counted.
+    void TakeSplit(const std::u16string& note) {
+        if (++splits_ <= kNamedLeftOut) {
+            err_ << "rze: " << kStandardInputName << ": " << ToUtf8(WithControlsEscaped(note))
+                 << '\n';
+        }
+    }
+
+    // "rze: standard input: left out 12 more numbers", for those not named, and the split
+    // texts not named.
     void ReportUncounted() const {
         if (left_out_ > kNamedLeftOut) {
             err_ << "rze: " << kStandardInputName << ": left out " << left_out_ - kNamedLeftOut
                  << " more numbers\n";
+        }
+        if (splits_ > kNamedLeftOut) {
+            err_ << "rze: " << kStandardInputName << ": "
+                 << ToUtf8(MoreCommaSplitsText(splits_ - kNamedLeftOut)) << '\n';
         }
     }
 
@@ -94,6 +108,7 @@ public:
 private:
     std::ostream& err_;
     std::int64_t left_out_ = 0;
+    std::int64_t splits_ = 0;
     std::array<std::pair<std::int64_t, std::u16string>, kLastChannelRow> placed_{};
 };
 
@@ -108,7 +123,8 @@ void ReportNothingToWrite(std::ostream& err, const std::string& where,
 
 // Reads standard input a block at a time: the import holds one number of it at a time, never
 // the whole text. A read error ends the import like any other error, the output untouched.
-// Each number left out is named on standard error; with no channel to write, nothing is.
+// Each number left out, and each text split at a comma between digits, is named on standard
+// error; with no channel to write, nothing is.
 int RunImport(const Invocation& call) {
     std::istream& in = call.in;
     MemoryCellStore store;
@@ -116,7 +132,9 @@ int RunImport(const Invocation& call) {
     try {
         // A read error reaches here as the error it is, not as a quiet end of the input.
         in.exceptions(in.exceptions() | std::ios::badbit);
-        TextImport import(store, [&](const ImportedNumber& taken) { report.Take(taken); });
+        TextImport import(
+            store, [&](const ImportedNumber& taken) { report.Take(taken); },
+            [&](const std::u16string& note) { report.TakeSplit(note); });
         Utf8Decoder decoder;
         std::string block(kInputBlockSize, '\0');
         std::u16string text;

@@ -6,7 +6,6 @@
 #include "channel_plan/channel_table.h"
 #include "channel_plan/decimal_parse.h"
 #include "channel_plan/dot_misreading.h"
-#include "channel_plan/row_warning.h"
 #include "channel_plan/text_routines.h"
 
 #include <string>
@@ -42,10 +41,12 @@ std::u16string_view WithoutTrailingBlanks(std::u16string_view text) {
 // rule is followed one character at a time: a token is complete at the space after it, except
 // that blanks at its end go when only blanks follow it to the end of the text, so it is held
 // until the next token begins or the text ends; a comma after a digit waits for the next
-// character.
-TextImport::TextImport(CellStore& store, ImportWatcher watcher)
-    : store_(store), watcher_(std::move(watcher)),
-      comma_separates_(DecimalSeparatorChar() != u',') {}
+// character. Where the comma separates numbers, a digit right after a comma that follows a digit
+// joins the token it begins to the text of the token before, for the note on what the comma
+// split.
+TextImport::TextImport(CellStore& store, ImportWatcher watcher, CommaSplitWatcher splits)
+    : store_(store), watcher_(std::move(watcher)), split_watcher_(std::move(splits)),
+      comma_separates_(DecimalSeparatorChar() != u','), decimal_(DecimalSeparatorChar()) {}
 
 void TextImport::Add(std::u16string_view piece) {
     for (const char16_t c : piece) {
@@ -57,6 +58,15 @@ void TextImport::Add(std::u16string_view piece) {
 }
 
 void TextImport::Feed(char16_t c) {
+    if (comma_separates_) {
+        joins_ = joining_comma_ && IsDecimalDigit(c);
+        joining_comma_ = c == u',' && IsDecimalDigit(previous_) && !number_has_decimal_;
+        if (c == decimal_) {
+            number_has_decimal_ = true;
+        } else if (c == u',' || c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u';') {
+            number_has_decimal_ = false;
+        }
+    }
     if (pending_comma_) {
         pending_comma_ = false;
         Take(IsDecimalDigit(c) ? u',' : u' ');
@@ -92,6 +102,7 @@ void TextImport::Take(char16_t c) {
             return;
         }
         EmitHeld(false);
+        token_joins_ = joins_;
         ++tokens_;
         if (IsQuote(c)) {
             quote_ = c;
@@ -155,6 +166,7 @@ void TextImport::Finish() {
         held_ = true; // a quoted token without its closing quote ends with the text
     }
     EmitHeld(true);
+    CloseSplit();
     state_ = State::kBetween;
     ended_ = true;
     ClearAll(store_);
@@ -185,9 +197,30 @@ void TextImport::Emit(std::u16string_view token) {
         taken.outcome = ImportedNumber::Outcome::kAfterLastRow;
         ++summary_.after_last_row;
     }
+    if (!token_joins_) {
+        CloseSplit();
+    }
+    split_.Add(token, value, taken.outcome, taken.row);
     if (watcher_) {
         watcher_(taken);
     }
+}
+
+void TextImport::CloseSplit() {
+    if (split_.IsSplit()) {
+        std::u16string note = split_.Note();
+        ++summary_.comma_splits;
+        for (const int row : split_.Rows()) {
+            summary_.row_notes.push_back({row, note});
+        }
+        if (split_watcher_) {
+            split_watcher_(note);
+        }
+        if (summary_.comma_notes.size() < kMisreadingsNamed) {
+            summary_.comma_notes.push_back(std::move(note));
+        }
+    }
+    split_.Clear();
 }
 
 ImportSummary ImportText(CellStore& store, std::u16string_view text) {
@@ -203,14 +236,22 @@ std::u16string ImportSummaryText(const ImportSummary& summary) {
     };
     std::u16string status = u"Imported " + values(summary.placed);
     if (summary.out_of_range > 0) {
-        status += u"; " + values(summary.out_of_range) + u" left out: outside " +
-                  FreqRangeText(kLowestImported, kHighestImported);
+        status += u"; " + values(summary.out_of_range) + u" left out: " +
+                  LeftOutReason(ImportOutcome::kOutOfRange);
     }
     if (summary.after_last_row > 0) {
-        status += u"; " + values(summary.after_last_row) + u" left out: the table ends at row 27";
+        status += u"; " + values(summary.after_last_row) + u" left out: " +
+                  LeftOutReason(ImportOutcome::kAfterLastRow);
     }
     for (const std::u16string& note : summary.misreadings) {
         status += u"; " + note;
+    }
+    for (const std::u16string& note : summary.comma_notes) {
+        status += u"; " + note;
+    }
+    if (summary.comma_splits > summary.comma_notes.size()) {
+        status += u"; " + MoreCommaSplitsText(static_cast<std::int64_t>(
+                              summary.comma_splits - summary.comma_notes.size()));
     }
     return status;
 }

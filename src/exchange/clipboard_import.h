@@ -1,6 +1,8 @@
 #pragma once
 
 #include "channel_plan/cell_store.h"
+#include "comma_split.h"
+#include "import_outcome.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -17,10 +19,6 @@ namespace rze {
 // within bounded memory.
 inline constexpr std::size_t kMaxImportTokenLength = 65536;
 
-// The numbers the import takes, in MHz; the valid frequencies lie within them.
-inline constexpr long double kLowestImported = 100.0L;
-inline constexpr long double kHighestImported = 1000.0L;
-
 // What an import left out, for the message that follows it.
 struct ImportSummary {
     // Rows filled.
@@ -31,17 +29,24 @@ struct ImportSummary {
     std::size_t after_last_row = 0;
     // For the first few numbers left out that a "." made another number (DotMisreadingNote).
     std::vector<std::u16string> misreadings;
+    // Texts that a comma between digits split into several numbers (CommaSplit), and the notes
+    // on the first few of them.
+    std::size_t comma_splits = 0;
+    std::vector<std::u16string> comma_notes;
+    // The rows filled from such texts, each with the note on its text, in the order of the rows.
+    struct RowNote {
+        int row = 0;
+        std::u16string note;
+        bool operator==(const RowNote&) const = default;
+    };
+    std::vector<RowNote> row_notes;
 };
 
 // One number of the text and what the import did with it, for a caller that names each.
 struct ImportedNumber {
-    enum class Outcome {
-        kPlaced,      // it filled row `row`
-        kOutOfRange,  // outside 100 to 1000 MHz: left out
-        kAfterLastRow // in the range, but the table was full: left out
-    };
-    std::int64_t number = 0;   // counting the numbers of the text from 1
-    std::u16string_view token; // as the text gives it
+    using Outcome = ImportOutcome; // kPlaced: it filled row `row`
+    std::int64_t number = 0;       // counting the numbers of the text from 1
+    std::u16string_view token;     // as the text gives it
     long double value = 0;
     Outcome outcome = Outcome::kPlaced;
     int row = 0;
@@ -50,15 +55,20 @@ struct ImportedNumber {
 // Told of each number as the import reads it.
 using ImportWatcher = std::function<void(const ImportedNumber&)>;
 
+// Told of the note on each text that a comma between digits split (CommaSplit), once the
+// numbers of that text are read.
+using CommaSplitWatcher = std::function<void(const std::u16string& note)>;
+
 // What Import says it did: "Imported 3 values", then what it left out and why ("; 1 value left
-// out: outside 100 to 1000 MHz", "; 2 values left out: the table ends at row 27") and the notes
-// on numbers a "." made.
+// out: outside 100 to 1000 MHz", "; 2 values left out: the table ends at row 27"), the notes
+// on numbers a "." made, and those on texts a comma between digits split.
 std::u16string ImportSummaryText(const ImportSummary& summary);
 
 // Replaces the table with the numbers found in a text copied from another program: Clear All,
 // then every number from 100 to 1000 MHz fills the next row from row 1 on. Commas, tabs, line
 // ends, semicolons and spaces separate numbers; where the decimal separator is a comma, a comma
-// between two digits belongs to the number instead. A token that is not a number raises
+// between two digits belongs to the number instead. Elsewhere such a comma separates numbers
+// too, and the summary names each text it split (CommaSplit). A token that is not a number raises
 // ConversionError and leaves the table as it was. Time is linear in the length of the text, and
 // memory beyond the text is bounded (kMaxImportTokenLength).
 ImportSummary ImportText(CellStore& store, std::u16string_view text);
@@ -68,8 +78,10 @@ ImportSummary ImportText(CellStore& store, std::u16string_view text);
 // texts of the 27 rows at a time. The table changes only in Finish, once the whole text is read.
 class TextImport {
 public:
-    // `watcher`, when given, is told of each number as it is read.
-    explicit TextImport(CellStore& store, ImportWatcher watcher = {});
+    // `watcher`, when given, is told of each number as it is read; `splits` of each text that
+    // a comma between digits split.
+    explicit TextImport(CellStore& store, ImportWatcher watcher = {},
+                        CommaSplitWatcher splits = {});
 
     // The next piece of the text; raises as ImportText does.
     void Add(std::u16string_view piece);
@@ -94,15 +106,27 @@ private:
     void Grow(char16_t c);
     void EmitHeld(bool at_end);
     void Emit(std::u16string_view token);
+    // Names the text gathered in split_ when a comma split it, and starts a new one.
+    void CloseSplit();
 
     CellStore& store_;
     ImportWatcher watcher_;
+    CommaSplitWatcher split_watcher_;
     bool comma_separates_;
+    char16_t decimal_;
     State state_ = State::kBetween;
     bool ended_ = false;         // the first NUL or Finish ended the text
     bool after_space_ = false;   // the last character was a separator: runs count as one
     char16_t previous_ = 0;      // the last character of the text fed
     bool pending_comma_ = false; // a comma after a digit: a decimal comma if a digit follows
+    // Where commas separate numbers: the last character was a comma after a digit of a number
+    // without a decimal separator, so a digit after it joins the next token to the text of the
+    // last one (CommaSplit).
+    bool joining_comma_ = false;
+    bool number_has_decimal_ = false; // since the last separator
+    bool joins_ = false;              // the character fed now begins a joined token
+    bool token_joins_ = false;        // the token being read, or held, is joined
+    CommaSplit split_;                // the text of the tokens emitted last
     char16_t quote_ = 0;
     std::u16string token_;             // the token being read (a quoted one without its quotes)
     bool held_ = false;                // token_ is complete but kept until it is known whether the

@@ -36,6 +36,10 @@ void ChannelGridModel::SetCell(int column, int row, const std::u16string& text) 
     std::vector<int> renamed;
     if (IsFrequencyCell(column, row)) {
         SetRowMarks(MarkSource::kComparison, {}); // they describe the table as it stood
+        // The import's note is on the value it gave the row; the cell's own signal below
+        // carries the change.
+        marks_[static_cast<std::size_t>(MarkSource::kImport)][static_cast<std::size_t>(row)]
+            .reset();
         renamed = UpdateChannelNames();
     }
     const QModelIndex changed = index(row, column);
@@ -169,12 +173,13 @@ std::optional<ChannelGridModel::RowMark> ChannelGridModel::ShownMark(int row) co
 
 RowMarkKinds ChannelGridModel::MarkKinds(int row) const {
     RowMarkKinds kinds;
-    if (RowWarningFor(cells_[kFrequencyColumn][row]) != RowWarning::kNone) {
-        kinds.Add(RowMarkKind::kWarning);
-    }
     const auto marked = [this, row](MarkSource source) {
         return marks_[static_cast<std::size_t>(source)][static_cast<std::size_t>(row)].has_value();
     };
+    if (RowWarningFor(cells_[kFrequencyColumn][row]) != RowWarning::kNone ||
+        marked(MarkSource::kImport)) {
+        kinds.Add(RowMarkKind::kWarning);
+    }
     if (marked(MarkSource::kLicenceCheck)) {
         kinds.Add(RowMarkKind::kLicence);
     }

@@ -38,10 +38,13 @@ public:
     // a symbol for each, and tints the row by them in its own palette.
     static constexpr int kRowMarkKindsRole = Qt::UserRole + 2;
 
-    // Who marks channel rows. Each keeps its own marks; a row marked by both shows the colours
-    // of the later one here and the tooltips of both.
-    enum class MarkSource { kLicenceCheck, kComparison };
-    static constexpr int kMarkSources = 2;
+    // Who marks channel rows. Each keeps its own marks; a row marked by several shows the
+    // colours of the last one here and the tooltips of all. The import marks the rows it filled
+    // with a value the text may not have meant (a number split at a comma): a mark of the
+    // RowMarkKind::kWarning kind, like a row whose text reads as another number, which stays
+    // as long as the row keeps the text the import gave it.
+    enum class MarkSource { kLicenceCheck, kComparison, kImport };
+    static constexpr int kMarkSources = 3;
 
     // A mark another part of the window puts on a channel row: the row's colours and tooltip,
     // where the row has no RowWarning of its own (the tooltip shows even then).

@@ -17,9 +17,11 @@ EditCommands::EditCommands(CellStore& cells, TableHistory& history, ClipboardSou
                            StatusSink& status,
                            std::function<void(const std::function<void()>&)> run,
                            std::function<void()> show_top,
-                           std::function<void(const std::u16string&)> log)
+                           std::function<void(const std::u16string&)> log,
+                           std::function<void(const RowNotes&)> mark_read_as)
     : cells_(cells), history_(history), clipboard_(clipboard), status_(status),
-      run_(std::move(run)), show_top_(std::move(show_top)), log_(std::move(log)) {}
+      run_(std::move(run)), show_top_(std::move(show_top)), log_(std::move(log)),
+      mark_read_as_(std::move(mark_read_as)) {}
 
 MenuItemDefinition EditCommands::Row(const char* name, const QString& caption,
                                      QList<QKeySequence> keys, void (EditCommands::*command)(),
@@ -129,7 +131,15 @@ void EditCommands::Import() {
     ImportSummary summary;
     Change(QStringLiteral("Import"),
            [this, &text, &summary] { summary = ImportText(cells_, text); });
-    status_.Stat(ImportSummaryText(summary));
+    if (mark_read_as_) {
+        mark_read_as_(summary.row_notes);
+    }
+    const std::u16string said = ImportSummaryText(summary);
+    status_.Stat(said);
+    // The line is too long for the status line to show whole.
+    if (summary.comma_splits > 0 && log_) {
+        log_(said);
+    }
 }
 
 void EditCommands::Undo() {

@@ -14,6 +14,7 @@
 #include "plan_file_commands.h"
 #include "platform/qt/qt_text.h"
 #include "recent_files.h"
+#include "row_mark_colours.h"
 #include "shell_resources.h"
 #include "status_message.h"
 #include "support/path_routines.h"
@@ -80,9 +81,21 @@ TfRiri_UHF_Radio::TfRiri_UHF_Radio(Services services, QWidget* parent)
         RunMenuCommand(command);
     };
     StatusSink& status = *this;
+    // The import's rows that may hold a value the text did not mean are tinted like a row whose
+    // text reads as another number, with the import's note as their tooltip.
+    const auto mark_read_as = [this](const EditCommands::RowNotes& notes) {
+        ChannelGridModel::RowMarks marks;
+        const RowColours colours = RowColoursFor(RowMarkKind::kWarning, grid_->palette());
+        for (const ImportSummary::RowNote& note : notes) {
+            ChannelGridModel::AddRowMarkLine(marks, note.row, colours.background, colours.text, {},
+                                             QStringLiteral("\n"), ToQString(note.note));
+        }
+        grid_model_->SetRowMarks(ChannelGridModel::MarkSource::kImport, marks);
+    };
     edit_commands_ = std::make_unique<EditCommands>(
         cells_, *history_, services_.clipboard, status, run_menu_command,
-        [this] { ShowTopAfterCommand(); }, [this](const std::u16string& line) { Log(line); });
+        [this] { ShowTopAfterCommand(); }, [this](const std::u16string& line) { Log(line); },
+        mark_read_as);
     table_clipboard_ =
         std::make_unique<TableClipboard>(cells_, *grid_, *history_, services_.clipboard, status);
     licence_ = new LicenceChecking(*this, *grid_model_, services_.file_dialogs,

@@ -28,10 +28,12 @@ struct ImportCase {
 
 TEST(CommandTexts, ImportSummaryNamesWhatWasLeftOutAndWhy) {
     const ImportCase cases[] = {
-        {{1, 0, 0, {}}, u"Imported 1 value"},
-        {{3, 2, 0, {}}, u"Imported 3 values; 2 values left out: outside 100 to 1000 MHz"},
-        {{27, 0, 1, {}}, u"Imported 27 values; 1 value left out: the table ends at row 27"},
-        {{0, 1, 0, {u"note"}},
+        {{1, 0, 0, {}, 0, {}, {}}, u"Imported 1 value"},
+        {{3, 2, 0, {}, 0, {}, {}},
+         u"Imported 3 values; 2 values left out: outside 100 to 1000 MHz"},
+        {{27, 0, 1, {}, 0, {}, {}},
+         u"Imported 27 values; 1 value left out: the table ends at row 27"},
+        {{0, 1, 0, {u"note"}, 0, {}, {}},
          u"Imported 0 values; 1 value left out: outside 100 to 1000 MHz; note"},
     };
     for (const ImportCase& c : cases) {

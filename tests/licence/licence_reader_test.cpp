@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace rze {
@@ -156,6 +157,46 @@ TEST(ReadLicence, OtherCallSignsAndOtherDelimiters) {
         EXPECT_EQ(EntriesOf(licence),
                   (std::vector<Expected>{{k461025, std::nullopt}, {k462475, std::nullopt}}));
     }
+}
+
+// A spreadsheet saves a list with decimal commas parted by ";" or by tabs: both read alike,
+// frequencies, bandwidths (in the header's unit), designators and licence numbers, a quoted
+// field holding the other delimiter and a line end included.
+TEST(ReadLicence, TabsReadAsSemicolonsDo) {
+    const std::string semicolons =
+        "Licence;Frequency (MHz, centre);Bandwidth (kHz);Emission;Note\r\n"
+        "ABC-1;461,025;12,5;;\"base; site\tA\"\r\n"
+        "ABC-1; 461,03125 ;;6K25F1D;\r\n"
+        "ABC-2;462,475;;11K2F1D;\"a \"\"quoted\"\"\r\nnote\"\r\n"
+        "ABC-2;464,550051;25;;\r\n";
+    std::string tabs;
+    bool quoted = false;
+    for (const char c : semicolons) {
+        quoted = c == '"' ? !quoted : quoted;
+        tabs += c == ';' && !quoted ? '\t' : c;
+    }
+    const std::vector<Expected> expected = {
+        {k461025, k12k5}, {k46103125, k6k25}, {k462475, k11k2}, {k464550051, k25k}};
+    TempFolder folder;
+    std::vector<std::vector<std::u16string>> designators_and_numbers;
+    for (const auto& [name, content] :
+         {std::pair{"semicolons.csv", semicolons}, std::pair{"tabs.txt", tabs}}) {
+        SCOPED_TRACE(name);
+        const auto path = folder / name;
+        WriteBytes(path, content);
+        Licence licence;
+        EXPECT_EQ(ReadLicence(U16(path), u"", licence), LicenceFormat::kCsv);
+        EXPECT_EQ(EntriesOf(licence), expected);
+        std::vector<std::u16string> texts;
+        for (const auto& [frequency, entry] : licence.entries()) {
+            texts.push_back(entry.designator + u" " + entry.licence_number);
+        }
+        designators_and_numbers.push_back(texts);
+    }
+    EXPECT_EQ(
+        designators_and_numbers[0],
+        (std::vector<std::u16string>{u" ABC-1", u"6K25F1D ABC-1", u"11K2F1D ABC-2", u" ABC-2"}));
+    EXPECT_EQ(designators_and_numbers[1], designators_and_numbers[0]);
 }
 
 struct ErrorCase {

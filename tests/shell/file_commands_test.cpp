@@ -288,7 +288,9 @@ const ImportCase kImports[] = {
      u"1,000",
      {},
      {},
-     "Imported 0 values; 2 values left out: outside 100 to 1000 MHz"},
+     "Imported 0 values; 2 values left out: outside 100 to 1000 MHz; \"1,000\" was read as 2 "
+     "numbers, 1 (left out: outside 100 to 1000 MHz) and 0 (left out: outside 100 to 1000 MHz), "
+     "because \",\" separates numbers here: write one frequency as 1000"},
     {"ThirtyValuesFillTwentySevenRows",
      ThirtyValues(),
      TwentySevenValues(),

@@ -1,0 +1,19 @@
+#include "import_outcome.h"
+
+#include "channel_plan/row_warning.h"
+
+namespace rze {
+
+std::u16string LeftOutReason(ImportOutcome outcome) {
+    switch (outcome) {
+    case ImportOutcome::kOutOfRange:
+        return u"outside " + FreqRangeText(kLowestImported, kHighestImported);
+    case ImportOutcome::kAfterLastRow:
+        return u"the table ends at row 27";
+    case ImportOutcome::kPlaced:
+        break;
+    }
+    return {};
+}
+
+} // namespace rze

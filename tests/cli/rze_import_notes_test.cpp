@@ -1,0 +1,108 @@
+// "rze import" where "." is the decimal separator: a comma between two digits still splits the
+// number, and standard error says how each such text was read and how to write one frequency;
+// the plan is written as before, with the same exit status.
+#include "base/number_separators.h"
+#include "cli/rze_cli.h"
+#include "common/locale_fixture.h"
+#include "common/run_result.h"
+#include "common/temp_folder.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using rze::testing::ReadBytes;
+using rze::testing::RunResult;
+using rze::testing::TempFolder;
+
+class RzeImportNotes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved_ = rze::CurrentNumberSeparators();
+        rze::SetNumberSeparators(rze::testing::kDot);
+    }
+    void TearDown() override { rze::SetNumberSeparators(saved_); }
+
+    RunResult Import(const std::string& input) {
+        std::istringstream in(input);
+        std::ostringstream out;
+        std::ostringstream err;
+        const int status = rze::RunRze({"import", out_.string()}, in, out, err);
+        return {status, out.str(), err.str()};
+    }
+
+    // The lines of the plan written, L1 to H9: the given channels of bank M set ("A"), every
+    // other line the unused channel's.
+    static std::string Plan(const std::vector<std::string>& bank_m) {
+        std::string plan;
+        for (const char bank : {'L', 'M', 'H'}) {
+            for (std::size_t i = 1; i <= 9; ++i) {
+                const bool set = bank == 'M' && i <= bank_m.size();
+                plan += std::string(1, bank) + std::to_string(i) + ":" +
+                        (set ? bank_m[i - 1] + ",A" : std::string("461.0000,U")) + "\r\n";
+            }
+        }
+        return plan;
+    }
+
+    TempFolder folder_;
+    const fs::path out_ = folder_ / "x.cfg";
+
+private:
+    rze::NumberSeparators saved_;
+};
+
+TEST_F(RzeImportNotes, NamesEachTextACommaSplit) {
+    const RunResult result = Import("462,550\n461,025\n");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, "");
+    const std::string in = "rze: standard input: ";
+    EXPECT_EQ(result.err,
+              in +
+                  "\"462,550\" was read as 2 numbers, 462 and 550, because \",\" separates "
+                  "numbers here: write one frequency as 462.550\n" +
+                  in + "left out number 4 \"025\": outside 100 to 1000 MHz\n" + in +
+                  "\"461,025\" was read as 2 numbers, 461 and 25 (left out: outside 100 to 1000 "
+                  "MHz), because \",\" separates numbers here: write one frequency as 461.025\n");
+    EXPECT_EQ(ReadBytes(out_), Plan({"462.0000", "550.0000", "461.0000"}));
+}
+
+// Written with "." the same numbers are read whole and need no word.
+TEST_F(RzeImportNotes, FrequenciesWrittenWithTheDecimalSeparatorNeedNoNote) {
+    const RunResult result = Import("462.550\n461.025\n461.1,461.2\n");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(ReadBytes(out_), Plan({"462.5500", "461.0250", "461.1000", "461.2000"}));
+}
+
+// Past the first twenty, split texts are counted, as the numbers left out are.
+TEST_F(RzeImportNotes, CountsTheSplitTextsNotNamed) {
+    std::string input;
+    for (int i = 0; i < 22; ++i) {
+        input += "470,5 ";
+    }
+    const RunResult result = Import(input);
+    EXPECT_EQ(result.status, 0);
+    const std::string note = "rze: standard input: \"470,5\" was read as 2 numbers, 470 and 5 "
+                             "(left out: outside 100 to 1000 MHz), because \",\" separates "
+                             "numbers here: write one frequency as 470.5\n";
+    const std::string last_lines =
+        note + "rze: standard input: left out 2 more numbers\n"
+               "rze: standard input: 2 more texts with a comma between digits were read as "
+               "several numbers\n";
+    ASSERT_GE(result.err.size(), last_lines.size());
+    EXPECT_EQ(result.err.substr(result.err.size() - last_lines.size()), last_lines);
+    std::size_t notes = 0;
+    for (std::size_t at = result.err.find(note); at != std::string::npos;
+         at = result.err.find(note, at + 1)) {
+        ++notes;
+    }
+    EXPECT_EQ(notes, 20u);
+}
+
+} // namespace
