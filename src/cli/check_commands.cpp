@@ -17,6 +17,7 @@
 #include "exchange/status_sink.h"
 #include "licence/licence.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <ostream>
 
@@ -116,7 +117,11 @@ bool CheckFile(const std::string& file, ReceiverChannels& channels, std::ostream
     }
     int count = 0;
     const std::string set = ChannelsSet(report.channels(), count);
-    if (report.exchanged() && count > 0) {
+    // Only a plan that sets a channel of bank L or M is listed otherwise than the file orders it.
+    const bool low_banks_set =
+        std::any_of(report.channels().begin(), report.channels().begin() + 2 * kRowsPerBank,
+                    [](const auto& value) { return value.has_value(); });
+    if (report.exchanged() && low_banks_set) {
         out << shown << ": " << count << (count == 1 ? " channel is set" : " channels are set")
             << ", 18 or fewer: the editor lists bank M before bank L, as its Save writes them\n";
     }

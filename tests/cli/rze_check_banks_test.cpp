@@ -16,15 +16,18 @@ using rze::testing::RunRzeInProcess;
 using rze::testing::TempFolder;
 using rze::testing::WriteBytes;
 
-// The note's line for `file`, in the one place a new wording of it changes.
-std::string BankExchangeNote(const std::string& file) {
-    return file + ": rows 1-9 exchanged with rows 10-18, as 18 rows or fewer are valid\n";
+// The note's line for `file` with `channels` set, in the one place a new wording of it changes.
+std::string BankExchangeNote(const std::string& file, int channels) {
+    return file + ": " + std::to_string(channels) +
+           (channels == 1 ? " channel is set" : " channels are set") +
+           ", 18 or fewer: the editor lists bank M before bank L, as its Save writes them\n";
 }
 
 struct BankCase {
     const char* name;
     std::string plan; // the file's text
     bool exchanged;
+    int channels = 0;
 };
 
 std::vector<std::string> Channels(char bank, int count) {
@@ -42,10 +45,10 @@ std::vector<std::string> Joined(std::vector<std::string> a, const std::vector<st
 
 TEST(RzeCheckBanks, SaysWhenTheLowBanksAreExchanged) {
     const BankCase cases[] = {
-        {"OneChannelOfBankL", PlanFileText(ChannelsNamed({"L1"})), true},
-        {"OnlyBankM", PlanFileText(ChannelsNamed({"M1", "M2", "M4"})), true},
+        {"OneChannelOfBankL", PlanFileText(ChannelsNamed({"L1"})), true, 1},
+        {"OnlyBankM", PlanFileText(ChannelsNamed({"M1", "M2", "M4"})), true, 3},
         {"EighteenChannels",
-         PlanFileText(ChannelsNamed(Joined(Channels('L', 9), Channels('M', 9)))), true},
+         PlanFileText(ChannelsNamed(Joined(Channels('L', 9), Channels('M', 9)))), true, 18},
         {"NineteenChannels",
          PlanFileText(
              ChannelsNamed(Joined(Joined(Channels('L', 9), Channels('M', 9)), Channels('H', 1)))),
@@ -63,7 +66,7 @@ TEST(RzeCheckBanks, SaysWhenTheLowBanksAreExchanged) {
         WriteBytes(file, c.plan);
         const auto result = RunRzeInProcess({"check", file});
         EXPECT_EQ(result.err, "");
-        const std::string note = BankExchangeNote(file);
+        const std::string note = BankExchangeNote(file, c.channels);
         const std::size_t at = result.out.find(note);
         if (c.exchanged) {
             ASSERT_NE(at, std::string::npos) << result.out;
@@ -73,7 +76,7 @@ TEST(RzeCheckBanks, SaysWhenTheLowBanksAreExchanged) {
             ASSERT_NE(last_line, std::string::npos) << result.out;
             EXPECT_GT(at, last_line) << result.out;
         } else {
-            EXPECT_EQ(result.out.find("exchang"), std::string::npos) << result.out;
+            EXPECT_EQ(result.out.find("bank M before bank L"), std::string::npos) << result.out;
         }
     }
 }

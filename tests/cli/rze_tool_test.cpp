@@ -485,9 +485,9 @@ TEST_F(RzeToolTest, DiffFindsNothingBetweenSpellingsOfOnePlan) {
     }
 }
 
-// Files that the editor's table shows exactly as the preset, while a receiver gets other
-// channels: the table closes up gaps, exchanges banks L and M of a file with 18 channels or
-// fewer, and shows four decimals.
+// Files that the editor's table shows as the preset, while a receiver gets other channels: the
+// table closes up gaps and exchanges banks L and M of a file with 18 channels or fewer; a fifth
+// decimal it shows.
 TEST_F(RzeToolTest, DiffTellsPlansApartThatLookAlikeInTheTable) {
     struct Case {
         const char* file;
@@ -504,7 +504,12 @@ TEST_F(RzeToolTest, DiffTellsPlansApartThatLookAlikeInTheTable) {
     const std::string preset_table = Run({"show", kReferencePresetOperand}).out;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        EXPECT_EQ(Run({"show", DiffData(c.file)}).out, preset_table);
+        std::string table = preset_table;
+        // A fifth decimal is the one difference the table shows: it keeps the file's decimals.
+        if (std::string(c.file) == "extra_decimals.cfg") {
+            table.replace(table.find("461.0250"), 8, "461.02504");
+        }
+        EXPECT_EQ(Run({"show", DiffData(c.file)}).out, table);
         const RunResult result = Run({"diff", kReferencePresetOperand, DiffData(c.file)});
         EXPECT_EQ(result.status, 1) << result.err;
         EXPECT_EQ(result.out, c.differences);

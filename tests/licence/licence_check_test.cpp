@@ -1,7 +1,12 @@
 // The check of a plan against a licence, band edges and a raster; every finding expected here
 // was worked out by hand.
+#include "base/unicode.h"
 #include "channel_plan/channel_table.h"
 #include "channel_plan/memory_cell_store.h"
+#include "common/silent_status.h"
+#include "common/temp_folder.h"
+#include "exchange/frequency_file.h"
+#include "exchange/receiver_channels.h"
 #include "licence/licence_check.h"
 
 #include <gtest/gtest.h>
@@ -163,6 +168,55 @@ TEST(CheckPlan, TheWrittenValueMeetsTheLicence) {
     const PlanCheck check = CheckPlan(Plan({u"461.03125"}), &licence, {});
     EXPECT_EQ(check.on_licence, 1);
     EXPECT_EQ(Lines(check), Lines_{});
+}
+
+// For any plan and options, the editor's check finds what a check of the file its Save writes
+// finds, line for line: gaps, a fifth decimal, rows Save drops, either bank order.
+TEST(CheckPlan, FindsWhatTheCheckOfTheSavedFileFinds) {
+    const Licence licence = LicenceOf({{461'025'000'000, 12'500'000, u"11K2F1D"},
+                                       {462'550'000'000},
+                                       {470'006'300'000},
+                                       {464'000'000'000, 25'000'000}});
+    CheckOptions every;
+    every.band = Band{403'000'000'000, 470'000'000'000};
+    every.raster = 6'250'000;
+    every.channel_width = 25'000'000;
+    std::vector<std::vector<std::u16string>> tables = {
+        {u"461.025", u"", u"", u"", u"462.55", u"abc", u"470.00625", u"464", u"900"},
+        {u"", u"470.00625", u"462 5", u"461.03125"},
+        std::vector<std::u16string>(19, u"462.55"),
+        std::vector<std::u16string>(27, u"470.00625"),
+    };
+    tables[2][4] = u"461.025";
+    tables[3][20] = u"abc";
+    testing::TempFolder dir;
+    const std::u16string saved = testing::U16(dir / "saved.cfg");
+    for (const auto& texts : tables) {
+        SCOPED_TRACE(texts.size());
+        MemoryCellStore table;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            SetRowText(table, kFirstChannelRow + static_cast<int>(i), texts[i]);
+        }
+        MemoryCellStore written = table;
+        testing::SilentStatus status;
+        SaveFrequencyList(written, saved, status);
+        const ReceiverChannels file = ReadReceiverChannels(saved);
+        for (const Licence* list : {static_cast<const Licence*>(nullptr), &licence}) {
+            for (const CheckOptions& options : {CheckOptions{}, every}) {
+                const PlanCheck editor = CheckPlan(table, list, options);
+                const PlanCheck tool = CheckChannels(file, list, options);
+                EXPECT_EQ(Lines(editor), Lines(tool));
+                EXPECT_EQ(editor.channels, tool.channels);
+                EXPECT_EQ(editor.on_licence, tool.on_licence);
+                // Each finding marks the row the channel is written from.
+                for (const Finding& finding : editor.findings) {
+                    EXPECT_EQ(u" " + FormatFixedWith(RowFreq(table, finding.row), 4, u'.'),
+                              finding.channel.substr(2))
+                        << ToUtf8(finding.channel);
+                }
+            }
+        }
+    }
 }
 
 // The channels of a file: L2 holds 461.03125, which four decimals cannot hold, L5 462.55, and
