@@ -145,11 +145,11 @@ SaveAccount AccountOfSave(const CellStore& table, const FileReading* file) {
     }
     for (int channel = kFirstChannelRow; channel <= kLastChannelRow; ++channel) {
         const int row = rows[At(channel)];
+        account.row_of_channel[At(channel)] = row;
         // A channel no text gives may still point at the row Open would fill.
         if (row == 0 || !account.written[At(channel)]) {
             continue;
         }
-        account.row_of_channel[At(channel)] = row;
         account.rows[At(row)].channel = channel;
         account.rows[At(row)].written = FormatFixedWith(*account.written[At(channel)], 4, u'.');
     }

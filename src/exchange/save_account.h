@@ -38,7 +38,8 @@ struct SaveAccount {
     std::array<RowAccount, kChannelCount> rows;
     // The channels the saved file sets, as a read of it gives them (index 0 is L1).
     ReceiverChannels written;
-    // For each channel (index 0 is L1), the table row it is written from; 0 for none.
+    // For each channel (index 0 is L1), the table row it is written from; for a channel no row
+    // gives, the row where it would stand, or 0 when that row holds another channel's text.
     std::array<int, kChannelCount> row_of_channel{};
     // What the read of the plan's file passed over: lines that set a channel again, lines run
     // together. Empty without a file.

@@ -141,7 +141,8 @@ void PlanDocument::ReadFile(const std::u16string& path, bool as_open) {
     const std::vector<std::u16string> notes =
         SaveAccountNotes(AccountOfSave(links_.cells, &*plan_file_));
     if (!notes.empty()) {
-        links_.log(u"Save would write " + ExtractFileName(path) + u" otherwise than it is now:");
+        links_.log(u"A Save of this plan writes it otherwise than " + ExtractFileName(path) +
+                   u" holds it:");
         for (const std::u16string& note : notes) {
             links_.log(u"  " + note);
         }

@@ -201,7 +201,13 @@ TEST_F(EditingTest, SaveSaysWhichChannelsAreNowWrittenUnderOtherNames) {
     const QString said = "Frequency list saved to " + PathOf("out.cfg") +
                          "; L1-L5 are now written as M1-M5; H1 is now written as M6";
     EXPECT_EQ(window_.StatusText(), said);
-    EXPECT_EQ(window_.LogMemo().toPlainText(), said);
+    // Open told it first, channel by channel, in the Log.
+    EXPECT_EQ(window_.LogMemo().toPlainText(),
+              "A Save of this plan writes it otherwise than by-hand.cfg holds it:\n"
+              "  L1 461.0250 will be written as M1.\n  L2 461.0750 will be written as M2.\n"
+              "  L3 461.1000 will be written as M3.\n  L4 461.1500 will be written as M4.\n"
+              "  L5 462.1250 will be written as M5.\n  H1 464.0000 will be written as M6.\n" +
+                  said);
     EXPECT_TRUE(ReadAll(PathOf("out.cfg")).contains("M1:461.0250,A\r\n"));
 
     // Saved again, the names are those of the file it was saved to: nothing more to say.

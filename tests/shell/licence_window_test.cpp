@@ -77,9 +77,10 @@ TEST_F(LicenceWindowTest, MarksTooltipsAndStatusFollowEditsUndoAndRedo) {
                                           "0.051 kHz away)"),
                            QStringLiteral("M5 469.9750: not on the licence (nearest 469.98125, "
                                           "6.25 kHz away)")}));
-    // Each marked row shows beside it the channel its finding names.
-    EXPECT_EQ(ChannelColumn(4), QStringLiteral("M4"));
-    EXPECT_EQ(ChannelColumn(5), QStringLiteral("M5"));
+    // Each marked row shows beside it the channel its finding names, after the name the file
+    // holds it under.
+    EXPECT_EQ(ChannelColumn(4), QStringLiteral("M5 \u2192 M4"));
+    EXPECT_EQ(ChannelColumn(5), QStringLiteral("M6 \u2192 M5"));
     Item("Undo1")->trigger();
     EXPECT_EQ(MarkedRows(), (std::vector<int>{3, 5, 6}));
     EXPECT_EQ(Status(), QStringLiteral("3 of 6 channels on the licence (plain_list.txt)"));
