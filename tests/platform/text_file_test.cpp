@@ -130,6 +130,37 @@ TEST(TextFileReader, CrEndingABlockAndLfStartingTheNextAreOneLineEnd) {
     EXPECT_EQ(lines[1], u"b");
 }
 
+// A CR without an LF is dropped from the line and told, so that a reader can say its lines ran
+// together; a CR LF, also one split across two blocks, or a CR at the very end is no such CR.
+TEST(TextFileReader, TellsALineThatHeldACarriageReturnAlone) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::vector<bool> lone; // for each line read
+    };
+    const std::string block(kTextFileBlockSize - 1, 'x');
+    const Case cases[] = {
+        {"CrLf", "a\r\nb\r\n", {false, false}},
+        {"CrAlone", "a\rb\rc\r\nd\n", {true, false}},
+        {"CrAtTheEnd", "a\r\nb\r", {false, false}},
+        {"CrBeforeCtrlZ", "a\r\x1A", {false}},
+        {"CrLfAcrossBlocks", block + "\r\nb", {false, false}},
+        {"CrAloneAcrossBlocks", block + "\rb\n", {true}},
+    };
+    TempFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(folder / "f.txt", c.bytes);
+        TextFileReader reader(U16(folder / "f.txt"));
+        std::vector<bool> lone;
+        std::u16string line;
+        while (reader.ReadLine(line, kNoLimit, true) != LineRead::kEnd) {
+            lone.push_back(reader.LineHeldLoneCarriageReturn());
+        }
+        EXPECT_EQ(lone, c.lone);
+    }
+}
+
 // A cut line is given as soon as it passes the limit; the next read skips the rest of it.
 TEST(TextFileReader, CutLineThenTheLinesAfterIt) {
     TempFolder folder;
