@@ -66,6 +66,15 @@ bool StdFileSystem::FileExists(const std::u16string& path) {
     return StatusOf(path, status) && !fs::is_directory(status);
 }
 
+bool SameExistingFile(const std::u16string& first, const std::u16string& second) {
+    if (!IsUsable(first) || !IsUsable(second)) {
+        return false;
+    }
+    std::error_code error;
+    const bool same = fs::equivalent(ToPath(first), ToPath(second), error);
+    return same && !error;
+}
+
 bool StdFileSystem::CreateFolder(const std::u16string& path) {
     if (!IsUsable(path)) {
         return false;

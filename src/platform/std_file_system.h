@@ -13,4 +13,8 @@ public:
     bool CreateFolder(const std::u16string& path) override;
 };
 
+// True when both paths reach the same existing file, however each is spelt (links, case on
+// Windows, "." and ".." parts); false when either cannot be reached.
+bool SameExistingFile(const std::u16string& first, const std::u16string& second);
+
 } // namespace rze

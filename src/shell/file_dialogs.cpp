@@ -1,13 +1,23 @@
 #include "file_dialogs.h"
 
+#include "error_report.h"
+#include "file_choice.h"
+#include "modal_focus.h"
 #include "platform/qt/desktop_services.h"
+#include "platform/std_file_system.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QRegularExpression>
 #include <utility>
 
 namespace rze {
@@ -55,6 +65,37 @@ void PairLabelsWithBoxes(const QFileDialog& dialog) {
             label->setBuddy(box);
         }
     }
+}
+
+// Qt's dialog, which also opens a file that Qt's own file calls cannot find but the program's
+// can: Qt skips and refuses names that are not UTF-8.
+class AnyNameFileDialog final : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override {
+        const QStringList files = selectedFiles();
+        if (fileMode() == QFileDialog::ExistingFile && files.size() == 1 &&
+            !QFileInfo::exists(files.constFirst()) &&
+            StdFileSystem().FileExists(ChosenPath(files.constFirst()))) {
+            // Qt's own accept would say "File not found." and stay open.
+            QDialog::accept();
+            return;
+        }
+        QFileDialog::accept();
+    }
+};
+
+// The extensions a file type's filter names, in its order: "cfg" and "frq" for
+// "Frequency Files (*.cfg *.frq)".
+QStringList FilterExtensions(const QString& filter) {
+    static const QRegularExpression kPattern(QStringLiteral(R"(\*\.([^\s;*?.()]+))"));
+    QStringList extensions;
+    const qsizetype open = filter.lastIndexOf(QLatin1Char('('));
+    for (const QRegularExpressionMatch& match : kPattern.globalMatch(filter, open + 1)) {
+        extensions << match.captured(1);
+    }
+    return extensions;
 }
 
 // The entry of the file type list the user left selected; its shown text may differ from the
@@ -124,7 +165,7 @@ std::unique_ptr<QFileDialog> MakeFileDialog(const FileDialogSetup& setup, QWidge
     // Qt starts listing the dialog's first folder as it creates the dialog, before our icon
     // provider is in place: without a folder it would list the working folder, so it lists the
     // root folder, which holds folders and links only.
-    auto dialog = std::make_unique<QFileDialog>(parent, setup.title, QDir::rootPath());
+    auto dialog = std::make_unique<AnyNameFileDialog>(parent, setup.title, QDir::rootPath());
     dialog->setIconProvider(&NameOnlyIconProvider::Instance());
     // Qt's own dialog can show the texts above in its list of file types; the system's dialog
     // shows the patterns.
@@ -158,13 +199,47 @@ std::unique_ptr<QFileDialog> MakeFileDialog(const FileDialogSetup& setup, QWidge
     dialog->setDirectory(DialogStartFolder(setup.folder));
     if (!setup.file_name.isEmpty()) {
         dialog->selectFile(setup.file_name);
+        // Qt leaves the name box empty for a name it cannot find (one that is not UTF-8).
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (name != nullptr && name->text().isEmpty()) {
+            name->setText(setup.file_name);
+        }
     }
     return dialog;
 }
 
+QString WithoutAddedExtension(const QString& path, const QString& filter) {
+    const QStringList extensions = FilterExtensions(filter);
+    if (extensions.size() < 2) {
+        return path;
+    }
+    const QString added = QLatin1Char('.') + extensions.constFirst();
+    if (!path.endsWith(added, Qt::CaseInsensitive)) {
+        return path;
+    }
+    const QString typed = path.chopped(added.size());
+    const QString typed_extension = QFileInfo(typed).suffix();
+    for (qsizetype i = 1; i < extensions.size(); ++i) {
+        if (typed_extension.compare(extensions.at(i), Qt::CaseInsensitive) == 0) {
+            return typed;
+        }
+    }
+    return path;
+}
+
 std::optional<FileDialogAnswer> QtFileDialogs::Ask(const FileDialogSetup& setup) {
+    QPointer<QWidget> had_focus = QApplication::focusWidget();
+    if (qobject_cast<QMenuBar*>(had_focus) != nullptr) {
+        had_focus = nullptr;
+    }
+    const QPointer<QWidget> window =
+        parent_ != nullptr ? parent_->window() : (had_focus ? had_focus->window() : nullptr);
     const std::unique_ptr<QFileDialog> dialog = MakeFileDialog(setup, parent_);
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    if (window != nullptr) {
+        GiveKeysBack(*window, had_focus);
+    }
+    if (!accepted || dialog->selectedFiles().isEmpty()) {
         return std::nullopt;
     }
     FileDialogAnswer answer;
@@ -173,7 +248,19 @@ std::optional<FileDialogAnswer> QtFileDialogs::Ask(const FileDialogSetup& setup)
     if (answer.filter_index < 0) {
         answer.filter_index = setup.filter_index;
     }
+    if (setup.kind == FileDialogKind::kSave && !UseOwnFileDialogs() && answer.filter_index >= 0 &&
+        answer.filter_index < dialog->nameFilters().size()) {
+        answer.path =
+            WithoutAddedExtension(answer.path, dialog->nameFilters().at(answer.filter_index));
+    }
     return answer;
+}
+
+bool QtFileDialogs::ConfirmReplace(const std::u16string& path) {
+    const std::unique_ptr<QMessageBox> box =
+        MakeReplaceFileBox(ProgramTitle(QApplication::applicationFilePath()), path, parent_);
+    box->exec();
+    return box->standardButton(box->clickedButton()) == QMessageBox::Yes;
 }
 
 } // namespace rze

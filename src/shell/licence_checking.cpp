@@ -4,7 +4,7 @@
 #include "base/text_basics.h"
 #include "channel_grid_model.h"
 #include "channel_grid_view.h"
-#include "file_dialogs.h"
+#include "file_choice.h"
 #include "licence/licence_reader.h"
 #include "licence_dialogs.h"
 #include "licence_report.h"
@@ -169,12 +169,12 @@ void LicenceChecking::LicenceList1Click() {
         setup.folder = ToQString(ExtractFilePath(settings_.list));
         setup.file_name = ToQString(ExtractFileName(settings_.list));
     }
-    const std::optional<FileDialogAnswer> answer = file_dialogs_.Ask(setup);
-    if (!answer) {
+    const std::optional<ChosenFile> chosen = ChooseFile(file_dialogs_, setup);
+    if (!chosen) {
         return;
     }
     // A ULS file asks for its call sign each time, offering the last one.
-    if (!Load(answer->path.toStdU16String(), u"")) {
+    if (!Load(chosen->path, u"")) {
         return;
     }
     Remember();

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QMenuBar>
 #include <QTimer>
+#include <chrono>
 
 namespace rze {
 
@@ -22,7 +23,49 @@ void Activate(QWidget& window) {
     window.activateWindow();
 }
 
+// A dialog of the system (a file dialog on Windows) stands behind a Qt dialog that is never on
+// the screen; the system activates its own window.
+bool OnScreen(const QWidget& dialog) {
+    return !dialog.testAttribute(Qt::WA_DontShowOnScreen);
+}
+
+// How long after a dialog closed the window asks for the activation once more.
+constexpr std::chrono::milliseconds kSecondActivation{150};
+
+// True when no other modal dialog than `window` itself is open.
+bool MayActivate(const QWidget& window) {
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal == nullptr || modal == &window;
+}
+
 } // namespace
+
+void GiveKeysBack(QWidget& window, QWidget* control) {
+    if (!window.isVisible()) {
+        return;
+    }
+    // The window gives the keys back to its focus widget when it is active again.
+    if (control != nullptr && control->isVisible() && control->window() == &window) {
+        control->setFocus(Qt::OtherFocusReason);
+    }
+    if (MayActivate(window)) {
+        Activate(window);
+    }
+    // Activations arrive as events: another window's may still be on its way. Asked again
+    // after it, and once more a moment later for a system that is slower about it.
+    const QPointer<QWidget> later(&window);
+    QTimer::singleShot(0, &window, [later] {
+        if (later != nullptr && later->isVisible() && MayActivate(*later)) {
+            Activate(*later);
+        }
+    });
+    QTimer::singleShot(kSecondActivation, &window, [later] {
+        if (later != nullptr && later->isVisible() && !later->isActiveWindow() &&
+            MayActivate(*later)) {
+            Activate(*later);
+        }
+    });
+}
 
 ModalFocus::ModalFocus(QWidget& fallback, QObject* parent) : QObject(parent), fallback_(&fallback) {
     qApp->installEventFilter(this);
@@ -48,6 +91,9 @@ void ModalFocus::Shown(QWidget& dialog) {
         had_focus = fallback_;
     }
     opened_.push_back({&dialog, had_focus});
+    if (!OnScreen(dialog)) {
+        return;
+    }
     // Asked for at once, the activation waits for the window to be mapped; asked again once the
     // events already queued (a menu's closing among them) are handled, it wins over them.
     Activate(dialog);
@@ -75,11 +121,7 @@ void ModalFocus::Hidden(QWidget& dialog) {
     }
     // The focus goes back when the window is active again; a dialog that opens next takes it
     // from there.
-    had_focus->setFocus(Qt::OtherFocusReason);
-    if (QApplication::activeModalWidget() == nullptr ||
-        QApplication::activeModalWidget() == had_focus->window()) {
-        Activate(*had_focus->window());
-    }
+    GiveKeysBack(*had_focus->window(), had_focus);
 }
 
 } // namespace rze

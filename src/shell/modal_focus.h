@@ -7,6 +7,13 @@
 
 namespace rze {
 
+// Makes `window` the active window again and gives the keys to `control`, a control in it (or
+// leaves them where the window has them, when there is none): at once, and once more after the
+// events queued meanwhile, unless another dialog has opened by then. A system may activate
+// another window as its dialog closes, or none at all (Wine after its own file dialog), and a
+// window that is not active gets no keys until a click.
+void GiveKeysBack(QWidget& window, QWidget* control);
+
 // Gives every modal dialog or question the keyboard focus as it opens, whatever ran before it,
 // and gives the focus back to the control that had it once the dialog closes. Installed on the
 // application, so each dialog gets it without code of its own; the windowing system alone would

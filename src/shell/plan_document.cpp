@@ -4,9 +4,8 @@
 #include "base/text_basics.h"
 #include "channel_plan/channel_table.h"
 #include "exchange/channel_names.h"
-#include "file_dialogs.h"
+#include "file_choice.h"
 #include "platform/qt/qt_text.h"
-#include "platform/undecoded_names.h"
 #include "support/path_routines.h"
 #include "table_history.h"
 #include "unsaved_changes_question.h"
@@ -70,13 +69,13 @@ PlanDocument::AskFrequencyFile(FileDialogKind kind, const QString& title, int& f
     setup.default_suffix = kDefaultSuffix;
     setup.folder = ToQString(ExtractFilePath(path_));
     setup.file_name = ToQString(ExtractFileName(path_));
-    const std::optional<FileDialogAnswer> answer = links_.file_dialogs.Ask(setup);
-    if (!answer) {
+    // Save replaces the plan's own file without a question, and asks before any other.
+    const std::optional<ChosenFile> chosen = ChooseFile(links_.file_dialogs, setup, path_);
+    if (!chosen) {
         return std::nullopt;
     }
-    filter_index = answer->filter_index;
-    // The dialog decodes names as UTF-8: one in another encoding must reach its own file.
-    return RecoverUndecodedName(answer->path.toStdU16String());
+    filter_index = chosen->filter_index;
+    return chosen->path;
 }
 
 void PlanDocument::Open() {

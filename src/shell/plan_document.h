@@ -84,7 +84,8 @@ private:
     };
 
     // Shows the file dialog for a frequency list at Path(). Once a file is confirmed, keeps the
-    // file type chosen for the next time and gives the file's path; nothing on cancel.
+    // file type chosen for the next time and gives the file's path; nothing on cancel. A save
+    // asks before it replaces an existing file other than Path().
     std::optional<std::u16string> AskFrequencyFile(FileDialogKind kind, const QString& title,
                                                    int& filter_index);
     // Save: what the file would hold otherwise than shown is asked about first.

@@ -8,6 +8,7 @@
 #include "exchange/plan_csv.h"
 #include "exchange/receiver_channels.h"
 #include "exchange/save_account.h"
+#include "file_choice.h"
 #include "file_dialogs.h"
 #include "licence_checking.h"
 #include "main_window.h"
@@ -89,11 +90,11 @@ void PlanFileCommands::CompareWithFile() {
     FileDialogSetup setup = BesidePlan(window_.SettingsFN, FileDialogKind::kOpen,
                                        QStringLiteral("Compare With Frequency List File"),
                                        FrequencyFileFilters(), QString());
-    const std::optional<FileDialogAnswer> answer = file_dialogs_.Ask(setup);
-    if (!answer) {
+    const std::optional<ChosenFile> chosen = ChooseFile(file_dialogs_, setup);
+    if (!chosen) {
         return;
     }
-    const std::u16string path = answer->path.toStdU16String();
+    const std::u16string& path = chosen->path;
     const ReceiverChannels file = ReadReceiverChannels(path);
     const SaveAccount account = AccountOfSave(window_.Cells(), nullptr);
     const auto differences = CompareChannels(account.written, file);
@@ -122,14 +123,16 @@ void PlanFileCommands::CompareWithFile() {
 
 void PlanFileCommands::ExportCsv() {
     FinishTyping();
-    const std::optional<FileDialogAnswer> answer = file_dialogs_.Ask(BesidePlan(
-        window_.SettingsFN, FileDialogKind::kSave, QStringLiteral("Export Channels as CSV"),
-        {QStringLiteral("CSV Files (*.csv)"), QStringLiteral("All Files (*)")},
-        QStringLiteral("csv")));
-    if (!answer) {
+    const std::optional<ChosenFile> chosen = ChooseFile(
+        file_dialogs_,
+        BesidePlan(window_.SettingsFN, FileDialogKind::kSave,
+                   QStringLiteral("Export Channels as CSV"),
+                   {QStringLiteral("CSV Files (*.csv)"), QStringLiteral("All Files (*)")},
+                   QStringLiteral("csv")));
+    if (!chosen) {
         return;
     }
-    const std::u16string path = answer->path.toStdU16String();
+    const std::u16string& path = chosen->path;
     window_.Stat(u"Export channels to " + path);
     WritePlanCsv(AccountOfSave(window_.Cells(), nullptr).written, path, file_ops_);
     window_.Stat(u"Channels exported to " + path);
@@ -137,13 +140,15 @@ void PlanFileCommands::ExportCsv() {
 
 void PlanFileCommands::ImportCsv() {
     FinishTyping();
-    const std::optional<FileDialogAnswer> answer = file_dialogs_.Ask(BesidePlan(
-        window_.SettingsFN, FileDialogKind::kOpen, QStringLiteral("Import Channels from CSV"),
-        {QStringLiteral("CSV Files (*.csv)"), QStringLiteral("All Files (*)")}, QString()));
-    if (!answer) {
+    const std::optional<ChosenFile> chosen = ChooseFile(
+        file_dialogs_,
+        BesidePlan(
+            window_.SettingsFN, FileDialogKind::kOpen, QStringLiteral("Import Channels from CSV"),
+            {QStringLiteral("CSV Files (*.csv)"), QStringLiteral("All Files (*)")}, QString()));
+    if (!chosen) {
         return;
     }
-    const std::u16string path = answer->path.toStdU16String();
+    const std::u16string& path = chosen->path;
     ReceiverChannels channels;
     try {
         channels = ReadPlanCsv(path);
@@ -221,14 +226,16 @@ void PlanFileCommands::ExportPdf() {
     if (!SettleSavedPlan()) {
         return;
     }
-    const std::optional<FileDialogAnswer> answer = file_dialogs_.Ask(BesidePlan(
-        window_.SettingsFN, FileDialogKind::kSave, QStringLiteral("Export Plan Sheet as PDF"),
-        {QStringLiteral("PDF Files (*.pdf)"), QStringLiteral("All Files (*)")},
-        QStringLiteral("pdf")));
-    if (!answer) {
+    const std::optional<ChosenFile> chosen = ChooseFile(
+        file_dialogs_,
+        BesidePlan(window_.SettingsFN, FileDialogKind::kSave,
+                   QStringLiteral("Export Plan Sheet as PDF"),
+                   {QStringLiteral("PDF Files (*.pdf)"), QStringLiteral("All Files (*)")},
+                   QStringLiteral("pdf")));
+    if (!chosen) {
         return;
     }
-    const std::u16string path = answer->path.toStdU16String();
+    const std::u16string& path = chosen->path;
     const PlanSheet sheet = CurrentSheet();
     const QByteArray pdf = PlanSheetPdf(sheet, PageSizeForLocale(QLocale::system()));
     SaveWholeFile(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())),

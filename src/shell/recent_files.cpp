@@ -3,6 +3,7 @@
 #include "base/errors.h"
 #include "platform/file_errors.h"
 #include "platform/qt/qt_text.h"
+#include "platform/std_file_system.h"
 #include "profile/recent_files_store.h"
 
 #include <QAction>
@@ -45,7 +46,8 @@ MenuItems RecentFiles::MenuRows() {
 }
 
 void RecentFiles::OpenRecent(const QString& path) {
-    if (!QFileInfo::exists(path)) {
+    // Qt's file calls find no name that is not UTF-8; the program's find every name it keeps.
+    if (!StdFileSystem().FileExists(path.toStdU16String())) {
         // The error box says what Open would say; the status line and the Log name the file.
         files_.removeAll(path);
         Store();

@@ -39,7 +39,23 @@ public:
         return next.answer;
     }
 
+    // The next question before a file is replaced gets this answer; nothing queued means the
+    // user replaces it, as saving did before there was a question.
+    void AnswerReplace(bool replace) { replace_answers_.push_back(replace); }
+
+    bool ConfirmReplace(const std::u16string& path) override {
+        replace_asked.push_back(path);
+        if (replace_answers_.empty()) {
+            return true;
+        }
+        const bool next = replace_answers_.front();
+        replace_answers_.pop_front();
+        return next;
+    }
+
     std::vector<FileDialogSetup> setups;
+    // The path of each file the user was asked to replace.
+    std::vector<std::u16string> replace_asked;
 
 private:
     // A plain pair instead of an optional: GCC 12 at -O2 wrongly warns that a copied optional
@@ -49,6 +65,7 @@ private:
         FileDialogAnswer answer;
     };
     std::deque<Queued> answers_;
+    std::deque<bool> replace_answers_;
 };
 
 class RecordingErrorReporter final : public ErrorReporter {

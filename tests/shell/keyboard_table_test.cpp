@@ -8,6 +8,7 @@
 #include "common/window_fixture.h"
 #include "shell/channel_grid_view.h"
 #include "shell/error_report.h"
+#include "shell/file_dialogs.h"
 #include "shell/licence_dialogs.h"
 #include "shell/plan_file_commands.h"
 #include "shell/print_preview_keys.h"
@@ -180,6 +181,13 @@ QString ReplacePartlyRead(KeyTableTest&, const User& user) {
                : QStringLiteral("Cancel");
 }
 
+QString ReplaceFile(KeyTableTest&, const User& user) {
+    QtFileDialogs dialogs;
+    return Modal(user, [&] { return dialogs.ConfirmReplace(u"/plans/site-b.cfg"); })
+               ? QStringLiteral("Replace")
+               : QStringLiteral("Keep");
+}
+
 QString SaveBeforeSheet(KeyTableTest&, const User& user) {
     MessageBoxUnsavedChangesQuestion question(nullptr, kTitle);
     return Saved(Modal(user, [&] { return question.SaveBeforeSheet(u"/plans/site-a.cfg"); }));
@@ -340,6 +348,18 @@ const KeyRow kRows[] = {
      "&Cancel",
      {{"Tab", "&Replace"}, {"Alt+C", kClosed}},
      "Cancel"},
+    {"Replace another file: Tab, Alt+Y",
+     ReplaceFile,
+     "&No",
+     {{"Tab", "&Yes"}, {"Tab", "&No"}, {"Shift+Tab", "&Yes"}, {"Alt+Y", kClosed}},
+     "Replace"},
+    {"Replace another file: Return", ReplaceFile, "&No", {{"Return", kClosed}}, "Keep"},
+    {"Replace another file: Escape",
+     ReplaceFile,
+     "&No",
+     {{"Tab", "&Yes"}, {"Escape", kClosed}},
+     "Keep"},
+    {"Replace another file: Alt+N", ReplaceFile, "&No", {{"Alt+N", kClosed}}, "Keep"},
     {"Save before the sheet: Alt+C",
      SaveBeforeSheet,
      "&Save",

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace rze {
 namespace {
@@ -98,6 +99,35 @@ TEST(StdFileSystemTest, FullPathIsAbsoluteAndLexicallyNormal) {
 #endif
     EXPECT_EQ(files.FullPath(u""), u"");
     EXPECT_EQ(files.FullPath(std::u16string(u"a\0b", 3)), u"");
+}
+
+// Save asks before it replaces a file that is not the plan's own: the same file under another
+// spelling is the plan's own.
+TEST(StdFileSystemTest, SameExistingFileFollowsSpellingsAndLinks) {
+    TempTree tree;
+    tree.MakeFile("plan.cfg");
+    tree.MakeFile("other.cfg");
+    tree.MakeFolder("folder");
+    struct Case {
+        std::u16string first;
+        std::u16string second;
+        bool same;
+    };
+    std::vector<Case> cases = {
+        {tree.Path("plan.cfg"), tree.Path("plan.cfg"), true},
+        {tree.Path("plan.cfg"), tree.Path("folder/../plan.cfg"), true},
+        {tree.Path("plan.cfg"), tree.Path("./plan.cfg"), true},
+        {tree.Path("plan.cfg"), tree.Path("other.cfg"), false},
+        {tree.Path("gone.cfg"), tree.Path("gone.cfg"), false},
+        {tree.Path("plan.cfg"), u"", false},
+    };
+    if (kSymbolicLinks) {
+        tree.MakeLink("link.cfg", "plan.cfg");
+        cases.push_back({tree.Path("link.cfg"), tree.Path("plan.cfg"), true});
+    }
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(SameExistingFile(cases[i].first, cases[i].second), cases[i].same) << "case " << i;
+    }
 }
 
 } // namespace
