@@ -36,6 +36,11 @@ long double RowFreq(const CellStore& store, int row);
 inline constexpr long double kLowestValidFreq = 100.0L;
 inline constexpr long double kHighestValidFreq = 800.0L;
 
+// The numbers an import from copied text takes, in MHz: wider than the valid frequencies, whose
+// rows are then tinted and which Save leaves out.
+inline constexpr long double kLowestImported = 100.0L;
+inline constexpr long double kHighestImported = 1000.0L;
+
 // True for 100 to 800 MHz, both included.
 // How many rows of the table hold a valid frequency.
 int CountValidRows(const CellStore& store);

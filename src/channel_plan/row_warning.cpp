@@ -35,7 +35,7 @@ std::u16string RowWarningText(RowWarning warning) {
     case RowWarning::kNotANumber:
         return u"not a number";
     case RowWarning::kOutOfRange:
-        return u"outside " + ValidFreqRangeText();
+        return OutsideChannelRangeText();
     case RowWarning::kReadsShort:
         return u"read as its leading number";
     case RowWarning::kRounded:
@@ -75,6 +75,14 @@ std::u16string FreqRangeText(long double lowest, long double highest) {
     // The bounds are whole numbers of MHz.
     return IntToZeroPadded(std::llround(lowest), 0) + u" to " +
            IntToZeroPadded(std::llround(highest), 0) + u" MHz";
+}
+
+std::u16string OutsideChannelRangeText() {
+    return u"outside " + ValidFreqRangeText() + u", a channel's range";
+}
+
+std::u16string OutsideImportRangeText() {
+    return u"outside " + FreqRangeText(kLowestImported, kHighestImported) + u", the import's range";
 }
 
 } // namespace rze

@@ -19,8 +19,8 @@ inline bool DropsRow(RowWarning warning) {
 }
 
 // Why the row is marked, as the message naming a dropped row says it: "not a number",
-// "outside 100 to 800 MHz", "read as its leading number", "rounded to four decimals"; empty for
-// kNone.
+// "outside 100 to 800 MHz, a channel's range", "read as its leading number", "rounded to four
+// decimals"; empty for kNone.
 std::u16string RowWarningText(RowWarning warning);
 
 // The tooltip of a marked row: RowWarningText, with how the text reads when a "." or the rest
@@ -35,5 +35,11 @@ std::u16string ValidFreqRangeText();
 
 // A range of frequencies as messages name them: "100 to 1000 MHz".
 std::u16string FreqRangeText(long double lowest, long double highest);
+
+// Why a value is refused, naming which of the two ranges it misses, so that a message of the
+// import and one of the file never seem to disagree: "outside 100 to 800 MHz, a channel's
+// range", "outside 100 to 1000 MHz, the import's range".
+std::u16string OutsideChannelRangeText();
+std::u16string OutsideImportRangeText();
 
 } // namespace rze

@@ -42,8 +42,7 @@ std::string Describe(const LineOutcome& outcome) {
     case Kind::NotActive:
         return Channel(outcome) + " not set: the channel flag is not \"A\"";
     case Kind::InvalidFreq:
-        return Channel(outcome) + " not set: the frequency is outside " +
-               ToUtf8(ValidFreqRangeText());
+        return Channel(outcome) + " not set: the frequency is " + ToUtf8(OutsideChannelRangeText());
     case Kind::SetsRow:
         return "sets " + Channel(outcome) + " to " + ToUtf8(ChannelFrequencyText(outcome.value));
     }

@@ -99,8 +99,7 @@ public:
         for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
             const auto& [number, token] = placed_[static_cast<std::size_t>(row - kFirstChannelRow)];
             if (number > 0 && !IsValidFreq(RowFreq(store, row))) {
-                ReportLeftOut(err_, number, token,
-                              u"outside " + ValidFreqRangeText() + u", which the file holds");
+                ReportLeftOut(err_, number, token, OutsideChannelRangeText());
             }
         }
     }

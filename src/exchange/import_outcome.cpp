@@ -7,7 +7,7 @@ namespace rze {
 std::u16string LeftOutReason(ImportOutcome outcome) {
     switch (outcome) {
     case ImportOutcome::kOutOfRange:
-        return u"outside " + FreqRangeText(kLowestImported, kHighestImported);
+        return OutsideImportRangeText();
     case ImportOutcome::kAfterLastRow:
         return u"the table ends at row 27";
     case ImportOutcome::kPlaced:

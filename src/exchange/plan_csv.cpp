@@ -239,8 +239,8 @@ void PlanCsvParser::TakeRow() {
         Fail(ConversionError(frequency).message()); // the text as the file gives it
     }
     if (!IsValidFreq(value)) {
-        Fail(u"Channel " + name + u": " + FormatFixedWith(value, 4, u'.') + u" MHz is outside " +
-             ValidFreqRangeText());
+        Fail(u"Channel " + name + u": " + FormatFixedWith(value, 4, u'.') + u" MHz is " +
+             OutsideChannelRangeText());
     }
     channels_[static_cast<std::size_t>(index)] = value;
 }

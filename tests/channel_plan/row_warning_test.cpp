@@ -8,7 +8,8 @@ namespace {
 
 TEST(RowWarning, TooltipsSayWhy) {
     EXPECT_EQ(RowWarningText(RowWarning::kNotANumber), u"not a number");
-    EXPECT_EQ(RowWarningText(RowWarning::kOutOfRange), u"outside 100 to 800 MHz");
+    EXPECT_EQ(RowWarningText(RowWarning::kOutOfRange),
+              u"outside 100 to 800 MHz, a channel's range");
     EXPECT_TRUE(RowWarningText(RowWarning::kNone).empty());
 }
 

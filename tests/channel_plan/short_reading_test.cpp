@@ -82,12 +82,15 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{kComma, u"461,025 MHz", RowWarning::kNone, u""},
         ReadingCase{kComma, u"462,5", RowWarning::kNone, u""},
         // Read whole where the mark groups thousands or takes the decimals.
-        ReadingCase{kDot, u"462,5", RowWarning::kOutOfRange, u"outside 100 to 800 MHz"},
-        ReadingCase{kComma, u"462.5", RowWarning::kOutOfRange,
-                    u"outside 100 to 800 MHz: 462.5 reads as 4625 here: write 462,5"},
+        ReadingCase{kDot, u"462,5", RowWarning::kOutOfRange,
+                    u"outside 100 to 800 MHz, a channel's range"},
+        ReadingCase{
+            kComma, u"462.5", RowWarning::kOutOfRange,
+            u"outside 100 to 800 MHz, a channel's range: 462.5 reads as 4625 here: write 462,5"},
         // Rows Pack drops keep their reason, with the reading when it explains it.
-        ReadingCase{kDotAlone, u"46,25", RowWarning::kOutOfRange,
-                    u"outside 100 to 800 MHz: 46,25 reads as 46 here: write 46.25"},
+        ReadingCase{
+            kDotAlone, u"46,25", RowWarning::kOutOfRange,
+            u"outside 100 to 800 MHz, a channel's range: 46,25 reads as 46 here: write 46.25"},
         ReadingCase{kDotAlone, u"461.025.5", RowWarning::kNotANumber, u"not a number"},
         ReadingCase{kDotAlone, u"MHz 462,5", RowWarning::kNotANumber, u"not a number"},
         ReadingCase{kDotAlone, u"", RowWarning::kNone, u""}));

@@ -66,9 +66,11 @@ TEST_F(RzeImportNotes, NamesEachTextACommaSplit) {
               in +
                   "\"462,550\" was read as 2 numbers, 462 and 550, because \",\" separates "
                   "numbers here: write one frequency as 462.550\n" +
-                  in + "left out number 4 \"025\": outside 100 to 1000 MHz\n" + in +
+                  in + "left out number 4 \"025\": outside 100 to 1000 MHz, the import's range\n" +
+                  in +
                   "\"461,025\" was read as 2 numbers, 461 and 25 (left out: outside 100 to 1000 "
-                  "MHz), because \",\" separates numbers here: write one frequency as 461.025\n");
+                  "MHz, the import's range), because \",\" separates numbers here: write one "
+                  "frequency as 461.025\n");
     EXPECT_EQ(ReadBytes(out_), Plan({"462.0000", "550.0000", "461.0000"}));
 }
 
@@ -88,9 +90,10 @@ TEST_F(RzeImportNotes, CountsTheSplitTextsNotNamed) {
     }
     const RunResult result = Import(input);
     EXPECT_EQ(result.status, 0);
-    const std::string note = "rze: standard input: \"470,5\" was read as 2 numbers, 470 and 5 "
-                             "(left out: outside 100 to 1000 MHz), because \",\" separates "
-                             "numbers here: write one frequency as 470.5\n";
+    const std::string note =
+        "rze: standard input: \"470,5\" was read as 2 numbers, 470 and 5 "
+        "(left out: outside 100 to 1000 MHz, the import's range), because \",\" separates "
+        "numbers here: write one frequency as 470.5\n";
     const std::string last_lines =
         note + "rze: standard input: left out 2 more numbers\n"
                "rze: standard input: 2 more texts with a comma between digits were read as "

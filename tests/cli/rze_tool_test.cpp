@@ -413,8 +413,8 @@ TEST_F(RzeToolTest, ImportNamesEveryNumberItLeavesOut) {
     for (int i = 1; i <= 23; ++i) {
         many_out += "70 ";
         if (i <= 20) {
-            many_err +=
-                in + "left out number " + std::to_string(i) + " \"70\": outside 100 to 1000 MHz\n";
+            many_err += in + "left out number " + std::to_string(i) +
+                        " \"70\": outside 100 to 1000 MHz, the import's range\n";
         }
     }
     many_err += in + "left out 3 more numbers\n";
@@ -424,29 +424,31 @@ TEST_F(RzeToolTest, ImportNamesEveryNumberItLeavesOut) {
         {dot,
          "50 461.025 900 1200\n",
          0,
-         in + "left out number 1 \"50\": outside 100 to 1000 MHz\n" + in +
-             "left out number 4 \"1200\": outside 100 to 1000 MHz\n" + in +
-             "left out number 3 \"900\": outside 100 to 800 MHz, which the file holds\n",
+         in + "left out number 1 \"50\": outside 100 to 1000 MHz, the import's range\n" + in +
+             "left out number 4 \"1200\": outside 100 to 1000 MHz, the import's range\n" + in +
+             "left out number 3 \"900\": outside 100 to 800 MHz, a channel's range\n",
          {"461.0250"}},
         {dot, "", 1, untouched, {}},
         {dot,
          "99 \"x\f\"\n",
          1,
-         in + "left out number 1 \"99\": outside 100 to 1000 MHz\n" + in +
+         in + "left out number 1 \"99\": outside 100 to 1000 MHz, the import's range\n" + in +
              "'\"x\\x0c\"' is not a valid floating point value.\n",
          {}},
         {comma,
          "462.5\n",
          1,
          in +
-             "left out number 1 \"462.5\": outside 100 to 1000 MHz; 462.5 reads as 4625 here: "
+             "left out number 1 \"462.5\": outside 100 to 1000 MHz, the import's range; 462.5 "
+             "reads as 4625 here: "
              "write 462,5\n" +
              untouched,
          {}},
         {comma,
          "462,5 463.5\n",
          0,
-         in + "left out number 2 \"463.5\": outside 100 to 1000 MHz; 463.5 reads as 4635 here: "
+         in + "left out number 2 \"463.5\": outside 100 to 1000 MHz, the import's range; 463.5 "
+              "reads as 4635 here: "
               "write 463,5\n",
          {"462.5000"}},
     };
@@ -810,14 +812,15 @@ TEST_F(RzeToolTest, CheckSaysWhatEveryLineDoes) {
     const std::string file = Data("one_of_each.cfg");
     const RunResult result = Run({"check", file});
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.out, file + ":1: sets L1 to 461.0250\n" + file + ":2: empty line, skipped\n" +
-                              file + ":3: comment, skipped\n" + file +
-                              ":4: names no channel from L1 to H9, line ignored\n" + file +
-                              ":5: M3 not set: the channel flag is not \"A\"\n" + file +
-                              ":6: L2 not set: the frequency is outside 100 to 800 MHz\n" + file +
-                              ":7: sets H9 to 462.5000\n" + file +
-                              ":8: error: 'abc' is not a valid floating point value.\n" + file +
-                              ": 2 channels set (L1, H9), read ended by an error\n");
+    EXPECT_EQ(result.out,
+              file + ":1: sets L1 to 461.0250\n" + file + ":2: empty line, skipped\n" + file +
+                  ":3: comment, skipped\n" + file +
+                  ":4: names no channel from L1 to H9, line ignored\n" + file +
+                  ":5: M3 not set: the channel flag is not \"A\"\n" + file +
+                  ":6: L2 not set: the frequency is outside 100 to 800 MHz, a channel's range\n" +
+                  file + ":7: sets H9 to 462.5000\n" + file +
+                  ":8: error: 'abc' is not a valid floating point value.\n" + file +
+                  ": 2 channels set (L1, H9), read ended by an error\n");
 }
 
 TEST_F(RzeToolTest, CheckExitsZeroWhenEveryFileReads) {

@@ -18,7 +18,7 @@ namespace {
 
 using RowNote = ImportSummary::RowNote;
 
-const std::u16string kOutside = u"(left out: outside 100 to 1000 MHz)";
+const std::u16string kOutside = u"(left out: outside 100 to 1000 MHz, the import's range)";
 const std::u16string kBecause = u", because \",\" separates numbers here: ";
 const std::u16string kGeneralAdvice =
     u"write each frequency with \".\" before its decimals and no \",\"";
@@ -182,14 +182,16 @@ TEST(CommaSplitSummary, SaysTheFirstNotesAndCountsTheRest) {
         const std::u16string digit(1, static_cast<char16_t>(u'0' + n));
         return u"\"46" + digit + u"," + digit + u"\" was read as 2 numbers, 46" + digit + u" and " +
                digit +
-               u" (left out: outside 100 to 1000 MHz), because \",\" separates numbers "
+               u" (left out: outside 100 to 1000 MHz, the import's range), because \",\" separates "
+               u"numbers "
                u"here: write one frequency as 46" +
                digit + u"." + digit;
     };
-    EXPECT_EQ(ImportSummaryText(summary),
-              u"Imported 5 values; 5 values left out: outside 100 to 1000 MHz; " + note(1) + u"; " +
-                  note(2) + u"; " + note(3) +
-                  u"; 2 more texts with a comma between digits were read as several numbers");
+    EXPECT_EQ(
+        ImportSummaryText(summary),
+        u"Imported 5 values; 5 values left out: outside 100 to 1000 MHz, the import's range; " +
+            note(1) + u"; " + note(2) + u"; " + note(3) +
+            u"; 2 more texts with a comma between digits were read as several numbers");
     SetNumberSeparators(saved);
 }
 

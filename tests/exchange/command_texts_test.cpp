@@ -30,11 +30,11 @@ TEST(CommandTexts, ImportSummaryNamesWhatWasLeftOutAndWhy) {
     const ImportCase cases[] = {
         {{1, 0, 0, {}, 0, {}, {}}, u"Imported 1 value"},
         {{3, 2, 0, {}, 0, {}, {}},
-         u"Imported 3 values; 2 values left out: outside 100 to 1000 MHz"},
+         u"Imported 3 values; 2 values left out: outside 100 to 1000 MHz, the import's range"},
         {{27, 0, 1, {}, 0, {}, {}},
          u"Imported 27 values; 1 value left out: the table ends at row 27"},
         {{0, 1, 0, {u"note"}, 0, {}, {}},
-         u"Imported 0 values; 1 value left out: outside 100 to 1000 MHz; note"},
+         u"Imported 0 values; 1 value left out: outside 100 to 1000 MHz, the import's range; note"},
     };
     for (const ImportCase& c : cases) {
         EXPECT_EQ(ImportSummaryText(c.summary), c.text);
@@ -55,11 +55,12 @@ TEST(CommandTexts, SaveNotesNameTheRowsLeftOutAndTheRenamedChannels) {
     SetRowText(store, 3, u"abc");
     SetRowText(store, 4, u"900");
     const std::vector<std::u16string> left_out = RowsSaveLeavesOut(store);
-    ASSERT_EQ(left_out, (std::vector<std::u16string>{u"row 3 \"abc\" (not a number)",
-                                                     u"row 4 \"900\" (outside 100 to 800 MHz)"}));
+    ASSERT_EQ(left_out, (std::vector<std::u16string>{
+                            u"row 3 \"abc\" (not a number)",
+                            u"row 4 \"900\" (outside 100 to 800 MHz, a channel's range)"}));
     EXPECT_EQ(SaveNotes(1, u"a.cfg", left_out, u"", u"Frequency list saved to a.cfg"),
               u"Saved 1 channel to a.cfg; left out row 3 \"abc\" (not a number) and row 4 "
-              u"\"900\" (outside 100 to 800 MHz)");
+              u"\"900\" (outside 100 to 800 MHz, a channel's range)");
     EXPECT_EQ(SaveNotes(2, u"a.cfg", {}, u"L1 is now written as M1", u"Saved"),
               u"Saved; L1 is now written as M1");
     EXPECT_EQ(SaveNotes(2, u"a.cfg", {}, u"", u"Saved"), u"");

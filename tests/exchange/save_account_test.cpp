@@ -111,7 +111,7 @@ TEST(SaveAccount, RowsTheTableShowsOtherwiseAreNamedWithTheirChannel) {
             u"one number, with \".\" before its decimals.",
             u"Row 3, \"470.00625\", will be written as M2 470.0063: the frequency list "
             u"file keeps four decimals.",
-            u"Row 4, \"900\", is left out: outside 100 to 800 MHz.",
+            u"Row 4, \"900\", is left out: outside 100 to 800 MHz, a channel's range.",
         }));
 }
 

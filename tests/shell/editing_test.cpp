@@ -174,7 +174,7 @@ TEST_F(EditingTest, SaveNamesEachRowItLeavesOut) {
     Item("Save1")->trigger();
 
     const QString said = "Saved 1 channel to site-a.cfg; left out row 3 \"abc\" (not a number) and "
-                         "row 5 \"900\" (outside 100 to 800 MHz)";
+                         "row 5 \"900\" (outside 100 to 800 MHz, a channel's range)";
     EXPECT_EQ(window_.StatusText(), said);
     EXPECT_EQ(window_.LogMemo().toPlainText(), said);
 }
@@ -348,7 +348,8 @@ TEST_F(EditingTest, TheStatusBarNamesTheCurrentFileAndTheLastCommandsOutcome) {
 
     clipboard_.text = u"461 900 2000";
     Press(Qt::Key_I, Qt::AltModifier);
-    EXPECT_EQ(window_.StatusText(), "Imported 2 values; 1 value left out: outside 100 to 1000 MHz");
+    EXPECT_EQ(window_.StatusText(),
+              "Imported 2 values; 1 value left out: outside 100 to 1000 MHz, the import's range");
     Press(Qt::Key_F4);
     EXPECT_TRUE(window_.StatusText().startsWith("Packed 1 channel; left out row 2 \"900.0000\""))
         << window_.StatusText().toStdString();
@@ -513,14 +514,16 @@ TEST_F(CommaLocaleTest, ADotThatGroupsThousandsIsExplained) {
     const auto tip = [this](int row) {
         return window_.Grid().model()->index(row, kFrequencyColumn).data(Qt::ToolTipRole);
     };
-    EXPECT_EQ(tip(1).toString(),
-              "outside 100 to 800 MHz: 461.025 reads as 461025 here: write 461,025");
+    EXPECT_EQ(
+        tip(1).toString(),
+        "outside 100 to 800 MHz, a channel's range: 461.025 reads as 461025 here: write 461,025");
     EXPECT_FALSE(tip(2).isValid());
 
     clipboard_.text = u"461.025 462.125";
     Item("Import1")->trigger();
     EXPECT_EQ(window_.StatusText(),
-              "Imported 0 values; 2 values left out: outside 100 to 1000 MHz; 461.025 reads as "
+              "Imported 0 values; 2 values left out: outside 100 to 1000 MHz, the import's range; "
+              "461.025 reads as "
               "461025 here: write 461,025; 462.125 reads as 462125 here: write 462,125");
 }
 

@@ -267,12 +267,12 @@ const ImportCase kImports[] = {
      u"50 461.025 900 1200",
      {u"461.0250", u"900.0000"},
      {},
-     "Imported 2 values; 2 values left out: outside 100 to 1000 MHz"},
+     "Imported 2 values; 2 values left out: outside 100 to 1000 MHz, the import's range"},
     {"RangeEnds",
      u"100 99.99 1000 1000.01 1e3",
      {u"100.0000", u"1000.0000", u"1000.0000"},
      {},
-     "Imported 3 values; 2 values left out: outside 100 to 1000 MHz"},
+     "Imported 3 values; 2 values left out: outside 100 to 1000 MHz, the import's range"},
     {"EmptyClipboard", u"", {}, {}, "Imported 0 values"},
     {"NotANumberLeavesTheTable",
      u"461.025 abc 462",
@@ -288,8 +288,10 @@ const ImportCase kImports[] = {
      u"1,000",
      {},
      {},
-     "Imported 0 values; 2 values left out: outside 100 to 1000 MHz; \"1,000\" was read as 2 "
-     "numbers, 1 (left out: outside 100 to 1000 MHz) and 0 (left out: outside 100 to 1000 MHz), "
+     "Imported 0 values; 2 values left out: outside 100 to 1000 MHz, the import's range; \"1,000\" "
+     "was read as 2 "
+     "numbers, 1 (left out: outside 100 to 1000 MHz, the import's range) and 0 (left out: outside "
+     "100 to 1000 MHz, the import's range), "
      "because \",\" separates numbers here: write one frequency as 1000"},
     {"ThirtyValuesFillTwentySevenRows",
      ThirtyValues(),

@@ -95,11 +95,13 @@ TEST_F(ShortReadingWindowTest, RowsOfANumberSplitAtACommaAreTintedAndExplained) 
 
     const QString first = "\"462,550\" was read as 2 numbers, 462 and 550, because \",\" "
                           "separates numbers here: write one frequency as 462.550";
-    const QString second = "\"461,025\" was read as 2 numbers, 461 and 25 (left out: outside 100 "
-                           "to 1000 MHz), because \",\" separates numbers here: write one "
-                           "frequency as 461.025";
+    const QString second =
+        "\"461,025\" was read as 2 numbers, 461 and 25 (left out: outside 100 "
+        "to 1000 MHz, the import's range), because \",\" separates numbers here: write one "
+        "frequency as 461.025";
     const QString said =
-        "Imported 4 values; 1 value left out: outside 100 to 1000 MHz; " + first + "; " + second;
+        "Imported 4 values; 1 value left out: outside 100 to 1000 MHz, the import's range; " +
+        first + "; " + second;
     EXPECT_EQ(window_.StatusText(), said);
     EXPECT_EQ(window_.LogMemo().toPlainText(), said);
 
