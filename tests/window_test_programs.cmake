@@ -46,6 +46,7 @@ rze_add_test(shell_tests
         shell/keyboard_table_test.cpp
         shell/visible_focus_test.cpp
         shell/save_account_window_test.cpp
+        shell/licence_sheet_window_test.cpp
         shell/file_choice_test.cpp
         shell/undecodable_names_test.cpp
     LIBS rze_shell Qt6::Widgets Qt6::Test Qt6::PrintSupport)
