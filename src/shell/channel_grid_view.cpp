@@ -112,7 +112,11 @@ ChannelGridView::ChannelGridView(ChannelGridModel& model, QWidget* parent)
     setRowHidden(0, true);
     setColumnHidden(kLabelColumn, true);
     setColumnWidth(kFrequencyColumn, kFrequencyWidth);
-    setColumnWidth(ChannelGridModel::kReceiverChannelColumn, kChannelNameWidth);
+    // The widest pair of names in this font, with the cell's margins.
+    const int renamed_width = fontMetrics().horizontalAdvance(QStringLiteral("M8 \u2192 M8")) +
+                              2 * fontMetrics().averageCharWidth();
+    setColumnWidth(ChannelGridModel::kReceiverChannelColumn,
+                   std::max(kChannelNameWidth, renamed_width));
 
     // The corner shows cell (0, 0), the header of the label column.
     corner_ = findChild<QAbstractButton*>();

@@ -23,7 +23,8 @@ class ChannelGridView final : public QTableView {
 public:
     static constexpr int kLabelWidth = 64;
     static constexpr int kFrequencyWidth = 117;
-    // Wide enough for its header, "Saved as"; the names are two characters ("H9").
+    // Wide enough for its header, "Saved as", and a name ("H9"); where the plan's file holds
+    // the frequency under another name, the column is widened to show both ("M8 → M1").
     static constexpr int kChannelNameWidth = 56;
     static constexpr int kRowHeight = 20;
 

@@ -6,7 +6,7 @@ namespace rze {
 
 // In the order in which their symbols stand in a cell, left to right.
 enum class RowMarkKind {
-    // Pack and Save would drop the row, or read less of it than it holds.
+    // Pack and Save would drop the row, or write less of it than it holds.
     kWarning,
     // The licence check has a finding on the row's channel.
     kLicence,

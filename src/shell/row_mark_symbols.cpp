@@ -18,9 +18,11 @@ int SymbolSize(int height) {
     return std::clamp(height - 6, 8, 16);
 }
 
-// The place of a kind, counted from the cell's right end.
+// The place of a kind, counted from the cell's right end. The warning stands rightmost: a row
+// marked by it alone keeps the most room for its text, which is then often longer than four
+// decimals ("470.00625") or a number split at a comma.
 int PlaceOf(RowMarkKind kind) {
-    return kRowMarkKindCount - 1 - static_cast<int>(kind);
+    return static_cast<int>(kind);
 }
 
 // A triangle standing on its base, with "!" cut out of it.
