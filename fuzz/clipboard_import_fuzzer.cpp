@@ -1,13 +1,15 @@
 // The import of numbers from copied text, on arbitrary text under both separator pairs: it
 // raises nothing but the conversion error, for a token free of separators, and then leaves the
 // table as it was; otherwise the rows filled are rows 1 to k, each a number from 100 to 1000
-// written with four decimals. For texts of moderate length, the rows and the error are those
-// of the import done with the plain token and replacement rules.
+// written as FrequencyText writes it (four decimals, or more where it has them). For texts of
+// moderate length, the rows and the error are those of the import done with the plain token and
+// replacement rules.
 //
 // Input: a byte choosing the separators, then the text (bytes as TextFromBytes says).
 #include "base/errors.h"
 #include "base/number_separators.h"
 #include "channel_plan/channel_table.h"
+#include "channel_plan/frequency_text.h"
 #include "channel_plan/memory_cell_store.h"
 #include "channel_plan/text_routines.h"
 #include "exchange/clipboard_import.h"
@@ -85,7 +87,7 @@ Outcome LiteralImport(std::u16string_view clipboard) {
             return outcome;
         }
         if (row <= kLastChannelRow && value >= 100 && value <= 1000) {
-            outcome.rows[static_cast<std::size_t>(row - 1)] = FormatFixed(value, 4);
+            outcome.rows[static_cast<std::size_t>(row - 1)] = FrequencyText(value);
             ++row;
         }
     }
@@ -124,7 +126,7 @@ void CheckImport(const std::u16string& clipboard) {
         RZE_FUZZ_CHECK(filled, row + " follows an empty row");
         const long double value = LocaleStrToFloat(text);
         RZE_FUZZ_CHECK(value >= 100 && value <= 1000, row);
-        RZE_FUZZ_CHECK(FormatFixed(value, 4) == text, row + " is not written with 4 decimals");
+        RZE_FUZZ_CHECK(FrequencyText(value) == text, row + " is not written as FrequencyText");
     }
 
     if (outcome.error) {

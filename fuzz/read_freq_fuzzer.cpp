@@ -1,7 +1,8 @@
 // ReadFreq on arbitrary bytes as a frequency list file, under both separator pairs. It raises
 // nothing but the conversion error of a frequency field, and every row it sets (before an
-// error too) holds a valid frequency written with four decimals. After a read without error,
-// the table saved and read back gives the same rows in the same places (the read mirrors the
+// error too) holds a valid frequency as FrequencyText writes it: four decimals, or as many more
+// as the line holds. After a read without error, the table saved and read back gives the same
+// rows in the same places, rounded to the four decimals the file keeps (the read mirrors the
 // bank order of SaveFreq), and saved once more it gives the first file again, byte for byte.
 // Every line of the file comes to what the line rule gives step by step with the literal token
 // cut.
@@ -10,6 +11,7 @@
 #include "base/errors.h"
 #include "base/number_separators.h"
 #include "channel_plan/channel_table.h"
+#include "channel_plan/frequency_text.h"
 #include "channel_plan/memory_cell_store.h"
 #include "channel_plan/text_routines.h"
 #include "exchange/frequency_file.h"
@@ -37,6 +39,20 @@ Rows RowsOf(const CellStore& store) {
     return rows;
 }
 
+// The rows as a file saved from them holds them: four decimals.
+Rows Rounded(const Rows& rows) {
+    Rows rounded = rows;
+    MemoryCellStore store;
+    for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
+        auto& text = rounded[static_cast<std::size_t>(row)];
+        if (!text.empty()) {
+            SetRowText(store, row, text);
+            text = FormatFixed(RowFreq(store, row), 4);
+        }
+    }
+    return rounded;
+}
+
 std::string Describe(const Rows& rows) {
     std::string text;
     for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
@@ -45,7 +61,7 @@ std::string Describe(const Rows& rows) {
     return text;
 }
 
-// Every row is empty or a valid frequency as FormatFixed writes it; gives the count of the
+// Every row is empty or a valid frequency as FrequencyText writes it; gives the count of the
 // valid ones.
 int CheckRows(const Rows& rows, const std::string& where) {
     int valid = 0;
@@ -57,7 +73,7 @@ int CheckRows(const Rows& rows, const std::string& where) {
         }
         SetRowText(store, row, text);
         const long double value = RowFreq(store, row);
-        RZE_FUZZ_CHECK(IsValidFreq(value) && FormatFixed(value, 4) == text,
+        RZE_FUZZ_CHECK(IsValidFreq(value) && FrequencyText(value) == text,
                        where + ": row " + std::to_string(row) + " holds " + Show(text));
         ++valid;
     }
@@ -120,7 +136,8 @@ void CheckFile(std::string_view bytes) {
     Read(reopened, first, "reading the first save");
     const Rows again = RowsOf(reopened);
     RZE_FUZZ_CHECK(CheckRows(again, "after reopening") == valid, Describe(rows));
-    RZE_FUZZ_CHECK(again == rows, "table" + Describe(rows) + " came back as" + Describe(again));
+    RZE_FUZZ_CHECK(again == Rounded(rows),
+                   "table" + Describe(rows) + " came back as" + Describe(again));
 
     const std::u16string second = TempFilePath("second.cfg");
     Save(reopened, second, "second save");

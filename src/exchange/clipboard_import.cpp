@@ -6,6 +6,7 @@
 #include "channel_plan/channel_table.h"
 #include "channel_plan/decimal_parse.h"
 #include "channel_plan/dot_misreading.h"
+#include "channel_plan/frequency_text.h"
 #include "channel_plan/text_routines.h"
 
 #include <string>
@@ -190,7 +191,8 @@ void TextImport::Emit(std::u16string_view token) {
             }
         }
     } else if (rows_.size() < std::size_t{kLastChannelRow}) {
-        rows_.push_back(FormatFixed(value, 4));
+        // As many decimals as the number holds: a fifth is shown and marked, never rounded unseen.
+        rows_.push_back(FrequencyText(value));
         summary_.placed = rows_.size();
         taken.row = static_cast<int>(rows_.size());
     } else {

@@ -55,6 +55,13 @@ TEST_P(ImportTest, KeepsOnlyValuesFrom100To1000) {
     ExpectRows({u"461.0250", u"900.0000", u"100.0000", u"1000.0000", u"1000.0000"});
 }
 
+// A number with more decimals than the file keeps is placed with them, so that the table marks
+// the rounding Save will make rather than make it unseen.
+TEST_P(ImportTest, DecimalsBeyondTheFourthArePlacedAsCopied) {
+    ImportText(store_, Localized(u"470.00625 461.025000 461.02500001"));
+    ExpectRows({u"470.00625", u"461.0250", u"461.02500001"});
+}
+
 TEST_P(ImportTest, EmptyTextEmptiesTheTable) {
     ImportText(store_, u"");
     ExpectRows({});
