@@ -56,8 +56,13 @@ public:
     CheckReport(const std::string& shown_file, std::ostream& out) : file_(shown_file), out_(out) {}
 
     void LineRead(std::int64_t number, const LineOutcome& outcome) override {
+        out_ << file_ << ':' << number << ": " << Describe(outcome) << Replaced(outcome) << '\n';
+        if (outcome.lone_carriage_return) {
+            out_ << file_ << ':' << number
+                 << ": lines that end in a carriage return alone run together here and are read "
+                    "as this one line\n";
+        }
         channels_.LineRead(number, outcome);
-        out_ << file_ << ':' << number << ": " << Describe(outcome) << '\n';
     }
     void LowBanksExchanged() override { exchanged_ = true; }
     std::int64_t lines() const { return channels_.lines(); }
@@ -65,6 +70,20 @@ public:
     bool exchanged() const { return exchanged_; }
 
 private:
+    // ", replacing 461.0250 of line 1" for a line that sets a channel an earlier line set.
+    std::string Replaced(const LineOutcome& outcome) const {
+        if (outcome.kind != LineOutcome::Kind::SetsRow) {
+            return {};
+        }
+        const auto channel = static_cast<std::size_t>(outcome.row - kFirstChannelRow);
+        const FileReading& reading = channels_.Reading();
+        if (!reading.channels[channel]) {
+            return {};
+        }
+        return ", replacing " + ToUtf8(ChannelFrequencyText(*reading.channels[channel])) +
+               " of line " + std::to_string(reading.last_line[channel]);
+    }
+
     const std::string& file_;
     std::ostream& out_;
     ChannelRecorder channels_;
