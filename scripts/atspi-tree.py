@@ -341,8 +341,8 @@ def main():
         keys("alt+e", "b")
         record("check-band-and-raster", showing_window(app, "Check Band"))
         keys("Escape")
-        # Row 1 becomes a row Save leaves out. Closing asks whether to save, Save asks for the
-        # file, and then whether to leave the row out.
+        # Row 1 becomes a row Save leaves out. Closing asks whether to save, Save lists what
+        # the file would hold otherwise (the row left out) and asks, then asks for the file.
         wait_for(focused_editor, "cell editor named by its row with the focus", False)
         type_text("abc")
         pump(1)
@@ -350,10 +350,10 @@ def main():
         keys("alt+x")
         record("unsaved-changes-question", active_dialog(app))
         keys("alt+s")
-        record("save-file-dialog", showing_window(app, "Save to Frequency"))
-        keys("Return")
         pump(1)
-        record("save-leaving-out-question", active_dialog(app))
+        record("save-writes-otherwise-question", active_dialog(app))
+        keys("alt+s")
+        record("save-file-dialog", showing_window(app, "Save to Frequency"))
         keys("Escape")
         pump(0.5)
         keys("alt+x")

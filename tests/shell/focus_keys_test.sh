@@ -129,8 +129,8 @@ find_main() {
     [ -n "$main" ]
 }
 
-plan() { # FILE: a small frequency list
-    printf 'L1:461.0250,A\r\nL2:461.0750,A\r\nL3:461.1000,A\r\nL4:462.1250,A\r\n' >"$1"
+plan() { # FILE: a small frequency list, under the names Save writes it (nothing to ask)
+    printf 'M1:461.0250,A\r\nM2:461.0750,A\r\nM3:461.1000,A\r\nM4:462.1250,A\r\n' >"$1"
 }
 
 readonly open_title="Open From Frequency List File"
