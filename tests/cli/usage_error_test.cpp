@@ -80,7 +80,7 @@ TEST(RzeUsageText, ListsEveryCommandInItsColumns) {
             [--raster KHZ] PLAN OUT
                            write the printed sheet of PLAN (channels, SHA-256, and the
                            findings of the check with the options of check) to OUT as PDF
-  rze check --licence LIST [--call-sign CS] [--channel-width KHZ] [--band LOW-HIGH]
+  rze check [--licence LIST [--call-sign CS] [--channel-width KHZ]] [--band LOW-HIGH]
             [--raster KHZ] PLAN...
                            check each PLAN against a licence list, band edges (MHz) and a
                            channel raster (kHz); --band and --raster also work without --licence
