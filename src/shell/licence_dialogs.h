@@ -1,6 +1,6 @@
 #pragma once
 
-#include "licence_settings.h"
+#include "profile/licence_settings.h"
 
 #include <QString>
 #include <QStringList>
