@@ -23,11 +23,6 @@ public:
     virtual std::optional<LicenceSettings> BandAndRaster(const LicenceSettings& now) = 0;
 };
 
-// The raster and width choices the radio knows, in kHz.
-inline const QStringList kRasterChoices{QStringLiteral("6.25"), QStringLiteral("12.5"),
-                                        QStringLiteral("25")};
-inline const QStringList kChannelWidthChoices{QStringLiteral("12.5"), QStringLiteral("25")};
-
 // The questions as modal dialogs over `parent`.
 class DialogLicenceQuestions final : public LicenceQuestions {
 public:

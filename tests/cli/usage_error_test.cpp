@@ -41,6 +41,8 @@ TEST(RzeUsageErrors, SayWhatWasWrongInOneLine) {
         {{"check", "--frob", "a.cfg"}, "unknown option '--frob'"},
         {{"check", "--licence"}, "--licence needs a value"},
         {{"check", "--raster", "10", "a.cfg"}, "--raster takes 6.25, 12.5 or 25 (kHz)"},
+        {{"check", "--licence", "l.txt", "--channel-width", "6.25", "a.cfg"},
+         "--channel-width takes 12.5 or 25 (kHz)"},
         {{"check", "--call-sign", "WQZZ123", "a.cfg"},
          "--call-sign and --channel-width need --licence"},
         {{"sheet", "a.cfg"}, "sheet needs PLAN and OUT"},
