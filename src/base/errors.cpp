@@ -60,7 +60,7 @@ std::u16string InOutError::MessageFor(int number) {
 }
 
 std::u16string InOutError::UnlistedMessage(int number) {
-    return u"I/O error " + IntToZeroPadded(number, 0);
+    return u"I/O error " + DecimalText(number);
 }
 
 std::u16string WithFullStop(const std::u16string& message) {

@@ -26,7 +26,7 @@ std::u16string PadZerosLeft(std::u16string s, int n) {
     return s;
 }
 
-std::u16string IntToZeroPadded(std::int64_t v, int n) {
+std::u16string DecimalText(std::int64_t v) {
     // Digits are collected from the last; the magnitude is taken unsigned so that the
     // smallest 64-bit value works too.
     std::u16string digits;
@@ -40,7 +40,11 @@ std::u16string IntToZeroPadded(std::int64_t v, int n) {
         digits += u'-';
     }
     std::reverse(digits.begin(), digits.end());
-    return PadZerosLeft(std::move(digits), n);
+    return digits;
+}
+
+std::u16string IntToZeroPadded(std::int64_t v, int n) {
+    return PadZerosLeft(DecimalText(v), n);
 }
 
 bool ContainsIgnoringAsciiCase(std::u16string_view text, std::u16string_view lower) {
@@ -57,7 +61,7 @@ bool ContainsIgnoringAsciiCase(std::u16string_view text, std::u16string_view low
 }
 
 std::u16string CountOf(std::int64_t n, std::u16string_view one, std::u16string_view many) {
-    return IntToZeroPadded(n, 0) + u' ' + std::u16string(n == 1 ? one : many);
+    return DecimalText(n) + u' ' + std::u16string(n == 1 ? one : many);
 }
 
 } // namespace rze

@@ -47,6 +47,9 @@ char16_t FirstChar(std::u16string_view s);
 // S with "0" put in front until it is n characters long.
 std::u16string PadZerosLeft(std::u16string s, int n);
 
+// The decimal text of v: "-" before a negative number, no leading zeros, no separators.
+std::u16string DecimalText(std::int64_t v);
+
 // The decimal text of v padded with zeros in front (sign included) to n characters.
 std::u16string IntToZeroPadded(std::int64_t v, int n);
 

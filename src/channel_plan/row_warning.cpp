@@ -73,8 +73,8 @@ std::u16string ValidFreqRangeText() {
 
 std::u16string FreqRangeText(long double lowest, long double highest) {
     // The bounds are whole numbers of MHz.
-    return IntToZeroPadded(std::llround(lowest), 0) + u" to " +
-           IntToZeroPadded(std::llround(highest), 0) + u" MHz";
+    return DecimalText(std::llround(lowest)) + u" to " + DecimalText(std::llround(highest)) +
+           u" MHz";
 }
 
 std::u16string OutsideChannelRangeText() {

@@ -6,11 +6,13 @@
 #include "cli/usage_error.h"
 #include "licence/licence_reader.h"
 #include "licence/licence_values.h"
+#include "licence/radio_choices.h"
 
+#include <algorithm>
 #include <cstddef>
-#include <initializer_list>
 #include <optional>
 #include <ostream>
+#include <span>
 
 namespace rze {
 
@@ -36,14 +38,25 @@ std::optional<std::string> OptionValue(const std::vector<std::string>& args, std
 }
 
 // A width or raster among the values the radio knows.
-std::optional<Millihertz> OneOf(const std::string& text, std::initializer_list<Millihertz> known) {
+std::optional<Millihertz> OneOf(const std::string& text,
+                                std::span<const std::u16string_view> known) {
     const auto value = ParseKilohertz(FromUtf8(text));
-    for (const Millihertz k : known) {
-        if (value == k) {
-            return value;
+    const bool found = value && std::any_of(known.begin(), known.end(), [&](auto choice) {
+                           return ParseKilohertz(choice) == value;
+                       });
+    return found ? value : std::nullopt;
+}
+
+// "6.25, 12.5 or 25".
+std::string Alternatives(std::span<const std::u16string_view> choices) {
+    std::string text;
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        if (i > 0) {
+            text += i + 1 == choices.size() ? " or " : ", ";
         }
+        text += ToUtf8(choices[i]);
     }
-    return std::nullopt;
+    return text;
 }
 
 // A band edge too high to be held is named; any other text gets the form to write.
@@ -66,9 +79,6 @@ std::optional<Millihertz> OneOf(const std::string& text, std::initializer_list<M
 } // namespace
 
 CheckRequest ParseCheckRequest(const std::vector<std::string>& args) {
-    constexpr Millihertz k6k25 = 6'250'000;
-    constexpr Millihertz k12k5 = 12'500'000;
-    constexpr Millihertz k25k = 25'000'000;
     CheckRequest request;
     bool options_end = false;
     for (std::size_t i = 0; i < args.size();) {
@@ -86,14 +96,15 @@ CheckRequest ParseCheckRequest(const std::vector<std::string>& args) {
         } else if (auto v = OptionValue(args, i, "--call-sign")) {
             request.call_sign = *v;
         } else if (auto v = OptionValue(args, i, "--channel-width")) {
-            request.options.channel_width = OneOf(*v, {k12k5, k25k});
+            request.options.channel_width = OneOf(*v, kChannelWidthChoices);
             if (!request.options.channel_width) {
-                throw UsageError("--channel-width takes 12.5 or 25 (kHz)");
+                throw UsageError("--channel-width takes " + Alternatives(kChannelWidthChoices) +
+                                 " (kHz)");
             }
         } else if (auto v = OptionValue(args, i, "--raster")) {
-            request.options.raster = OneOf(*v, {k6k25, k12k5, k25k});
+            request.options.raster = OneOf(*v, kRasterChoices);
             if (!request.options.raster) {
-                throw UsageError("--raster takes 6.25, 12.5 or 25 (kHz)");
+                throw UsageError("--raster takes " + Alternatives(kRasterChoices) + " (kHz)");
             }
         } else if (auto v = OptionValue(args, i, "--band")) {
             request.options.band = ParseBand(FromUtf8(*v));

@@ -8,6 +8,12 @@ namespace rze {
 
 namespace {
 
+// The options of the check, which "sheet" takes as they are: --call-sign and --channel-width go
+// with a licence list, the band and the raster are checked with or without one.
+constexpr std::string_view kCheckOptions =
+    "[--licence LIST [--call-sign CS] [--channel-width KHZ]] [--band LOW-HIGH]\n"
+    "[--raster KHZ]";
+
 constexpr Command kCommands[] = {
     {"show", "", false, "FILE", "print the channel table that opening FILE gives", RunShow},
     {"save", "", false, "IN OUT", "open IN and save it to OUT as the editor does", RunSave},
@@ -24,18 +30,12 @@ constexpr Command kCommands[] = {
      "write the channels of PLAN to OUT as CSV (bank,channel,frequency_mhz)", RunExport},
     {"import-csv", "", false, "IN OUT", "open the CSV table IN as a plan and save it to OUT",
      RunImportCsv},
-    {"sheet",
-     "[--licence LIST [--call-sign CS] [--channel-width KHZ]] [--band LOW-HIGH]\n"
-     "[--raster KHZ]",
-     true, "PLAN OUT",
+    {"sheet", kCheckOptions, true, "PLAN OUT",
      "write the printed sheet of PLAN (channels, SHA-256, and the\n"
      "findings of the check with the options of check) to OUT as PDF",
      RunSheet},
     // The same command as "check FILE...", which is the one that runs: listed for its options.
-    {"check",
-     "--licence LIST [--call-sign CS] [--channel-width KHZ] [--band LOW-HIGH]\n"
-     "[--raster KHZ]",
-     true, "PLAN...",
+    {"check", kCheckOptions, true, "PLAN...",
      "check each PLAN against a licence list, band edges (MHz) and a\n"
      "channel raster (kHz); --band and --raster also work without --licence",
      RunCheck},

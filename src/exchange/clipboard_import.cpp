@@ -139,9 +139,8 @@ void TextImport::Take(char16_t c) {
 
 void TextImport::Grow(char16_t c) {
     if (token_.size() == kMaxImportTokenLength) {
-        throw Error(u"Number " + IntToZeroPadded(tokens_, 0) + u" is longer than " +
-                    IntToZeroPadded(static_cast<std::int64_t>(kMaxImportTokenLength), 0) +
-                    u" characters");
+        throw Error(u"Number " + DecimalText(tokens_) + u" is longer than " +
+                    DecimalText(static_cast<std::int64_t>(kMaxImportTokenLength)) + u" characters");
     }
     token_ += c;
 }

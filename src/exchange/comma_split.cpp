@@ -94,7 +94,7 @@ std::u16string CommaSplit::Note() const {
         named.push_back(std::move(item));
     }
     if (count_ > static_cast<std::int64_t>(readings_.size())) {
-        named.push_back(IntToZeroPadded(count_ - static_cast<std::int64_t>(readings_.size()), 0) +
+        named.push_back(DecimalText(count_ - static_cast<std::int64_t>(readings_.size())) +
                         u" more");
     }
     return u"\"" + text_ + (cut_ ? u"\u2026" : u"") + u"\" was read as " +

@@ -16,7 +16,7 @@ CsvRecordSplitter::CsvRecordSplitter(char16_t delimiter, std::size_t max_length)
 void CsvRecordSplitter::Count() {
     if (++length_ > max_length_) {
         throw CsvRecordTooLong(u"the record is longer than " +
-                               IntToZeroPadded(static_cast<std::int64_t>(max_length_), 0) +
+                               DecimalText(static_cast<std::int64_t>(max_length_)) +
                                u" characters");
     }
 }
@@ -74,7 +74,7 @@ bool CsvRecordSplitter::AddLine(std::u16string_view line) {
                 NextField();
             } else {
                 throw Error(u"text follows the closing quote of field " +
-                            IntToZeroPadded(static_cast<std::int64_t>(fields_.size()), 0));
+                            DecimalText(static_cast<std::int64_t>(fields_.size())));
             }
             break;
         }

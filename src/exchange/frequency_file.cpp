@@ -52,8 +52,8 @@ private:
 // A line cut at kMaxLineLength: a comment, or the error that names it.
 LineOutcome ClassifyLongLine(std::u16string_view start, std::int64_t number) {
     if (start.front() != u';') {
-        throw Error(u"Line " + IntToZeroPadded(number, 0) + u" is longer than " +
-                    IntToZeroPadded(static_cast<std::int64_t>(kMaxLineLength), 0) + u" characters");
+        throw Error(u"Line " + DecimalText(number) + u" is longer than " +
+                    DecimalText(static_cast<std::int64_t>(kMaxLineLength)) + u" characters");
     }
     LineOutcome outcome;
     outcome.kind = LineOutcome::Kind::Comment;

@@ -55,7 +55,7 @@ std::u16string PasteSummaryText(const PastedCells& pasted, int first_row) {
         return CountOf(static_cast<std::int64_t>(n), one, many);
     };
     std::u16string status = u"Pasted " + count(pasted.values.size(), u"value", u"values") +
-                            u" from row " + IntToZeroPadded(first_row, 0);
+                            u" from row " + DecimalText(first_row);
     std::size_t out_of_range = 0;
     std::vector<std::u16string> misreadings;
     for (const std::u16string& value : pasted.values) {

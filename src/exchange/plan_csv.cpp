@@ -129,8 +129,8 @@ void PlanCsvParser::TakeRecord() {
 }
 
 void PlanCsvParser::FailTooLong() const {
-    Fail(u"Line " + IntToZeroPadded(record_line_, 0) + u" is longer than " +
-         IntToZeroPadded(static_cast<std::int64_t>(kMaxLineLength), 0) + u" characters");
+    Fail(u"Line " + DecimalText(record_line_) + u" is longer than " +
+         DecimalText(static_cast<std::int64_t>(kMaxLineLength)) + u" characters");
 }
 
 void PlanCsvParser::Fail(std::u16string message) const {
@@ -220,8 +220,8 @@ void PlanCsvParser::TakeRow() {
     const std::u16string name = ChannelName(index + 1);
     auto& given_on = given_on_[static_cast<std::size_t>(index)];
     if (given_on != 0) {
-        Fail(u"Channel " + name + u" is given again (first on line " +
-             IntToZeroPadded(given_on, 0) + u")");
+        Fail(u"Channel " + name + u" is given again (first on line " + DecimalText(given_on) +
+             u")");
     }
     given_on = record_line_;
     if (frequency.empty()) {

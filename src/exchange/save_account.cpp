@@ -67,7 +67,7 @@ constexpr std::u16string_view kKeepsFourDecimals =
     u": the frequency list file keeps four decimals.";
 
 std::u16string RowName(int row) {
-    return u"Row " + IntToZeroPadded(row, 0);
+    return u"Row " + DecimalText(row);
 }
 
 std::u16string Quoted(const std::u16string& text) {
@@ -114,19 +114,18 @@ void AddFileNotes(const FileReading& file, std::vector<std::u16string>& notes) {
         if (times < 2 || !file.channels[At(channel)]) {
             continue;
         }
-        const std::u16string last = u"line " + IntToZeroPadded(file.last_line[At(channel)], 0) +
-                                    u"'s " + FrequencyTextWith(*file.channels[At(channel)], u'.');
-        const std::u16string first = u"line " + IntToZeroPadded(file.first_line[At(channel)], 0) +
-                                     u"'s " +
+        const std::u16string last = u"line " + DecimalText(file.last_line[At(channel)]) + u"'s " +
+                                    FrequencyTextWith(*file.channels[At(channel)], u'.');
+        const std::u16string first = u"line " + DecimalText(file.first_line[At(channel)]) + u"'s " +
                                      FrequencyTextWith(file.first_value[At(channel)], u'.');
         notes.push_back(times == 2 ? ChannelName(channel) + u" is set twice in the file: " + last +
                                          u" replaced " + first + u"."
-                                   : ChannelName(channel) + u" is set " +
-                                         IntToZeroPadded(times, 0) + u" times in the file: " +
-                                         last + u" replaced the others, " + first + u" first.");
+                                   : ChannelName(channel) + u" is set " + DecimalText(times) +
+                                         u" times in the file: " + last +
+                                         u" replaced the others, " + first + u" first.");
     }
     if (file.run_together_lines > 0) {
-        notes.push_back(u"Line " + IntToZeroPadded(file.first_run_together_line, 0) +
+        notes.push_back(u"Line " + DecimalText(file.first_run_together_line) +
                         u" of the file holds lines that end in a carriage return alone: they "
                         u"were read as one line, and only its first channel was set.");
     }
@@ -190,7 +189,7 @@ std::vector<std::u16string> SaveAccountNotes(const SaveAccount& account) {
 namespace {
 
 std::u16string QuotedRow(int row, const RowAccount& entry) {
-    return u"row " + IntToZeroPadded(row, 0) + u" " + Quoted(entry.text);
+    return u"row " + DecimalText(row) + u" " + Quoted(entry.text);
 }
 
 } // namespace

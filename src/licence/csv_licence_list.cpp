@@ -104,10 +104,9 @@ void ReadCsvRow(const std::vector<std::u16string>& fields, const CsvColumns& col
     // A decimal comma is read where the comma does not part the fields.
     const bool comma_decimal = delimiter != u',';
     if (columns.frequency >= fields.size()) {
-        lines.FailAt(line,
-                     u"the row has no field " +
-                         IntToZeroPadded(static_cast<std::int64_t>(columns.frequency + 1), 0) +
-                         u" (" + columns.frequency_name + u")");
+        lines.FailAt(line, u"the row has no field " +
+                               DecimalText(static_cast<std::int64_t>(columns.frequency + 1)) +
+                               u" (" + columns.frequency_name + u")");
     }
     const std::u16string_view text = TrimView(fields[columns.frequency]);
     if (columns.frequency + 1 < fields.size()) {

@@ -8,9 +8,8 @@ namespace rze {
 // The name and the reason may hold any character of the list's: each message stays on one line.
 LicenceReadError::LicenceReadError(const std::u16string& file, std::int64_t line,
                                    const std::u16string& reason)
-    : Error(WithControlsEscaped(file) +
-            (line > 0 ? u":" + IntToZeroPadded(line, 0) : std::u16string()) + u": " +
-            WithControlsEscaped(reason)),
+    : Error(WithControlsEscaped(file) + (line > 0 ? u":" + DecimalText(line) : std::u16string()) +
+            u": " + WithControlsEscaped(reason)),
       line_(line), reason_(WithControlsEscaped(reason)) {}
 
 bool Licence::Add(const LicensedFrequency& entry) {

@@ -135,7 +135,7 @@ std::u16string FindingLine(const Finding& finding) {
 }
 
 std::u16string OnLicenceSummary(const PlanCheck& check) {
-    return IntToZeroPadded(check.on_licence, 0) + u" of " + IntToZeroPadded(check.channels, 0) +
+    return DecimalText(check.on_licence) + u" of " + DecimalText(check.channels) +
            u" channels on the licence";
 }
 

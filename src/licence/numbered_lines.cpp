@@ -17,7 +17,7 @@ bool NumberedLines::Next(std::u16string& line) {
     ++number_;
     if (read == LineRead::kCut) {
         Fail(u"the line is longer than " +
-             IntToZeroPadded(static_cast<std::int64_t>(kMaxLicenceLineLength), 0) + u" characters");
+             DecimalText(static_cast<std::int64_t>(kMaxLicenceLineLength)) + u" characters");
     }
     return true;
 }
@@ -29,7 +29,7 @@ void NumberedLines::FailAt(std::int64_t line, const std::u16string& reason) cons
 void AddTo(Licence& licence, const LicensedFrequency& entry, const NumberedLines& lines) {
     if (!licence.Add(entry)) {
         lines.Fail(u"more than " +
-                   IntToZeroPadded(static_cast<std::int64_t>(kMostLicensedFrequencies), 0) +
+                   DecimalText(static_cast<std::int64_t>(kMostLicensedFrequencies)) +
                    u" different frequencies: choose one licence of the list");
     }
 }

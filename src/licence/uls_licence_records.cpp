@@ -53,7 +53,7 @@ void ReadUlsLine(std::u16string_view record, std::u16string_view call_sign, Lice
         const auto field = UlsField(record, number);
         if (!field) {
             lines.Fail(u"the record has no field " +
-                       IntToZeroPadded(static_cast<std::int64_t>(number), 0) + u" (" + name + u")");
+                       DecimalText(static_cast<std::int64_t>(number)) + u" (" + name + u")");
         }
         return *field;
     };

@@ -37,10 +37,10 @@ bool CanStoreSettingsFN(std::u16string_view settings_fn) {
 
 void WriteStoredSettings(const std::u16string& path, const StoredSettings& settings,
                          const FileOps& ops) {
-    const std::u16string left = IntToZeroPadded(settings.left, 0);
-    const std::u16string top = IntToZeroPadded(settings.top, 0);
-    const std::u16string width = IntToZeroPadded(settings.width, 0);
-    const std::u16string height = IntToZeroPadded(settings.height, 0);
+    const std::u16string left = DecimalText(settings.left);
+    const std::u16string top = DecimalText(settings.top);
+    const std::u16string width = DecimalText(settings.width);
+    const std::u16string height = DecimalText(settings.height);
     if (!WriteProfileStrings(path,
                              {
                                  {kFormSection, kLeftKey, left},

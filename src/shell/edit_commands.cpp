@@ -87,8 +87,8 @@ void EditCommands::Move(const QString& name, int step) {
     const std::u16string direction = step < 0 ? u"up" : u"down";
     const int edge = step < 0 ? kFirstChannelRow : kLastChannelRow;
     if (from == edge) {
-        status_.Stat(u"Row " + IntToZeroPadded(from, 0) + u" is the " +
-                     (step < 0 ? u"first" : u"last") + u" row: it cannot move " + direction);
+        status_.Stat(u"Row " + DecimalText(from) + u" is the " + (step < 0 ? u"first" : u"last") +
+                     u" row: it cannot move " + direction);
         return;
     }
     Change(name, [this, step] {
@@ -98,8 +98,8 @@ void EditCommands::Move(const QString& name, int step) {
             rze::MoveDown(cells_);
         }
     });
-    status_.Stat(u"Moved row " + IntToZeroPadded(from, 0) + u" " + direction + u" to row " +
-                 IntToZeroPadded(cells_.CurrentRow(), 0));
+    status_.Stat(u"Moved row " + DecimalText(from) + u" " + direction + u" to row " +
+                 DecimalText(cells_.CurrentRow()));
 }
 
 void EditCommands::DeleteLine() {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "licence/licence_check.h"
-#include "licence_settings.h"
 #include "main_menu.h"
+#include "profile/licence_settings.h"
 
 #include <QObject>
 #include <QString>

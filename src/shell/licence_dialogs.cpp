@@ -2,6 +2,7 @@
 
 #include "dialog_icons.h"
 #include "error_report.h"
+#include "licence/radio_choices.h"
 #include "list_question.h"
 #include "platform/qt/qt_text.h"
 
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <span>
 
 namespace rze {
 
@@ -21,10 +23,12 @@ namespace {
 
 constexpr const char* kNone = "None";
 
-QComboBox* Choices(const QStringList& values, const std::u16string& current, QWidget* parent) {
+QComboBox* Choices(std::span<const std::u16string_view> values, const std::u16string& current,
+                   QWidget* parent) {
     auto* box = new QComboBox(parent);
     box->addItem(QString::fromLatin1(kNone));
-    for (const QString& value : values) {
+    for (const std::u16string_view choice : values) {
+        const QString value = ToQString(choice);
         box->addItem(value + QStringLiteral(" kHz"), value);
     }
     const int found = box->findData(ToQString(current));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "licence_settings.h"
+#include "profile/licence_settings.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,11 +22,6 @@ public:
     // Edit › Check Band and Raster: the band, raster and channel width; nothing on cancel.
     virtual std::optional<LicenceSettings> BandAndRaster(const LicenceSettings& now) = 0;
 };
-
-// The raster and width choices the radio knows, in kHz.
-inline const QStringList kRasterChoices{QStringLiteral("6.25"), QStringLiteral("12.5"),
-                                        QStringLiteral("25")};
-inline const QStringList kChannelWidthChoices{QStringLiteral("12.5"), QStringLiteral("25")};
 
 // The questions as modal dialogs over `parent`.
 class DialogLicenceQuestions final : public LicenceQuestions {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "licence/licence_check.h"
-#include "licence_settings.h"
+#include "profile/licence_settings.h"
 
 #include <QString>
 

@@ -126,8 +126,8 @@ void PlanDocument::ReadFile(const std::u16string& path, bool as_open) {
         SetPlanFile(found.reading);
         if (found.stopped_at_line != 0) {
             partly_read_ = PartlyRead{path, CountValidRows(links_.cells), found.stopped_at_line};
-            Report(u"The read of " + path + u" stopped at line " +
-                   IntToZeroPadded(partly_read_->line, 0) + u": " + error.message());
+            Report(u"The read of " + path + u" stopped at line " + DecimalText(partly_read_->line) +
+                   u": " + error.message());
         } else {
             Report(u"Cannot read " + path + u": " + error.message());
         }

@@ -50,7 +50,7 @@ void LoadVersionInfo(VersionTable table, std::size_t info_size) {
     values.fill(std::u16string());
     caption.clear();
     if (info_size != 0) {
-        values[kInfoSize] = IntToZeroPadded(static_cast<std::int64_t>(info_size), 0);
+        values[kInfoSize] = DecimalText(static_cast<std::int64_t>(info_size));
         for (int item = kCompanyName; item < kVersionItemCount; ++item) {
             values[static_cast<std::size_t>(item)] = ValueOf(table, VersionItemName(item));
         }

@@ -89,6 +89,26 @@ TEST(ZeroPadding, PutsZerosInFrontOfEverything) {
               u"-9223372036854775808");
 }
 
+TEST(DecimalText, WritesTheNumberWithItsSignOnly) {
+    constexpr auto kMin = std::numeric_limits<std::int64_t>::min();
+    constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
+    const struct {
+        std::int64_t value;
+        std::u16string_view text;
+    } cases[] = {
+        {0, u"0"},
+        {7, u"7"},
+        {27, u"27"},
+        {-5, u"-5"},
+        {1000, u"1000"},
+        {kMax, u"9223372036854775807"},
+        {kMin, u"-9223372036854775808"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DecimalText(c.value), c.text) << c.value;
+    }
+}
+
 // ----- ExtractToken -----
 
 TEST(ExtractToken, CutsByTheRules) {

@@ -41,6 +41,8 @@ TEST(RzeUsageErrors, SayWhatWasWrongInOneLine) {
         {{"check", "--frob", "a.cfg"}, "unknown option '--frob'"},
         {{"check", "--licence"}, "--licence needs a value"},
         {{"check", "--raster", "10", "a.cfg"}, "--raster takes 6.25, 12.5 or 25 (kHz)"},
+        {{"check", "--licence", "l.txt", "--channel-width", "6.25", "a.cfg"},
+         "--channel-width takes 12.5 or 25 (kHz)"},
         {{"check", "--call-sign", "WQZZ123", "a.cfg"},
          "--call-sign and --channel-width need --licence"},
         {{"sheet", "a.cfg"}, "sheet needs PLAN and OUT"},
@@ -80,7 +82,7 @@ TEST(RzeUsageText, ListsEveryCommandInItsColumns) {
             [--raster KHZ] PLAN OUT
                            write the printed sheet of PLAN (channels, SHA-256, and the
                            findings of the check with the options of check) to OUT as PDF
-  rze check --licence LIST [--call-sign CS] [--channel-width KHZ] [--band LOW-HIGH]
+  rze check [--licence LIST [--call-sign CS] [--channel-width KHZ]] [--band LOW-HIGH]
             [--raster KHZ] PLAN...
                            check each PLAN against a licence list, band edges (MHz) and a
                            channel raster (kHz); --band and --raster also work without --licence

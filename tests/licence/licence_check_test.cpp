@@ -8,9 +8,11 @@
 #include "exchange/frequency_file.h"
 #include "exchange/receiver_channels.h"
 #include "licence/licence_check.h"
+#include "licence/radio_choices.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -267,6 +269,20 @@ TEST(CheckOptions, ParsedFromTheUsersText) {
     EXPECT_FALSE(ParseBand(u"473-403").has_value());
     EXPECT_FALSE(ParseBand(u"403").has_value());
     EXPECT_FALSE(ParseBand(u"403-").has_value());
+}
+
+// The choices the editor offers and rze accepts are values the check reads, in rising order.
+TEST(CheckOptions, RadioChoicesAreReadableInRisingOrder) {
+    for (const auto& choices : {std::span<const std::u16string_view>(kRasterChoices),
+                                std::span<const std::u16string_view>(kChannelWidthChoices)}) {
+        Millihertz previous = 0;
+        for (const std::u16string_view choice : choices) {
+            const auto value = ParseKilohertz(choice);
+            ASSERT_TRUE(value.has_value()) << ToUtf8(choice);
+            EXPECT_GT(*value, previous) << ToUtf8(choice);
+            previous = *value;
+        }
+    }
 }
 
 // A value too high to be held exactly is refused, not held as another value.

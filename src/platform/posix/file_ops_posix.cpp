@@ -1,11 +1,12 @@
-#include "platform/file_errors.h"
+// The file operations on POSIX systems (Linux): folders held open as descriptors, names looked
+// up in them without following links, and files written, synced and renamed in place.
 #include "platform/file_ops.h"
+#include "platform/posix/posix_calls.h"
 
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 #include <vector>
 
@@ -13,17 +14,10 @@ namespace rze {
 
 namespace {
 
-int Result(int rc) {
-    return rc == 0 ? 0 : errno;
-}
-
-// Runs a call that yields a descriptor again while a signal interrupts it.
-template <typename Call> int OpenRetrying(int& fd, Call call) {
-    do {
-        fd = call();
-    } while (fd < 0 && errno == EINTR);
-    return fd < 0 ? errno : 0;
-}
+using posix::MakeBlocking;
+using posix::OpenRetrying;
+using posix::ProcPath;
+using posix::Result;
 
 FileInfo InfoOf(const struct stat& st) {
     FileInfo info;
@@ -45,79 +39,6 @@ FileInfo InfoOf(const struct stat& st) {
     info.device = st.st_dev;
     info.inode = st.st_ino;
     return info;
-}
-
-constexpr int kReadFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
-
-// The descriptor blocks again after an open that did not wait.
-int MakeBlocking(int fd) {
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags < 0) {
-        return errno;
-    }
-    return Result(::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK));
-}
-
-// The path under /proc through which a descriptor's file can be reached (opened afresh, or its
-// attributes read) even where the descriptor itself may not be used for that.
-std::string ProcPath(int fd) {
-    return "/proc/self/fd/" + std::to_string(fd);
-}
-
-// Refuses what the readers cannot read: EISDIR for a folder, EACCES for anything else that is
-// not a regular file.
-int RegularOnly(const struct stat& st) {
-    if (S_ISREG(st.st_mode)) {
-        return 0;
-    }
-    return S_ISDIR(st.st_mode) ? EISDIR : EACCES;
-}
-
-// Opens for reading the regular file that `place` (a descriptor that can neither read nor act on
-// it) was opened on. Through /proc the very file is opened again, not what its name leads to
-// now; without /proc its name, which must still lead to the same file.
-int ReopenForReading(int place, const struct stat& looked_at, int folder, const std::string& name,
-                     int lookup_flags, int& fd) {
-    int error = OpenRetrying(fd, [&] { return ::open(ProcPath(place).c_str(), kReadFlags); });
-    if (error == ENOENT) { // no /proc here
-        error = OpenRetrying(
-            fd, [&] { return ::openat(folder, name.c_str(), kReadFlags | lookup_flags); });
-    }
-    if (error != 0) {
-        return error;
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        error = errno;
-    } else if (st.st_dev != looked_at.st_dev || st.st_ino != looked_at.st_ino) {
-        error = RegularOnly(st) != 0 ? RegularOnly(st) : kErrorReplacedMeanwhile;
-    } else {
-        error = MakeBlocking(fd);
-    }
-    if (error != 0) {
-        ::close(fd);
-        fd = -1;
-    }
-    return error;
-}
-
-// Looks at what `name` names in `folder` on a descriptor that can neither read nor act on it,
-// and opens it for reading only when it is a regular file.
-int OpenRegularForReading(int folder, const std::string& name, int lookup_flags, int& fd) {
-    fd = -1;
-    int place = -1;
-    if (const int error = OpenRetrying(place, [&] {
-            return ::openat(folder, name.c_str(), O_PATH | O_CLOEXEC | lookup_flags);
-        })) {
-        return error;
-    }
-    struct stat st {};
-    int error = ::fstat(place, &st) == 0 ? RegularOnly(st) : errno;
-    if (error == 0) {
-        error = ReopenForReading(place, st, folder, name, lookup_flags, fd);
-    }
-    ::close(place);
-    return error;
 }
 
 int SyncDescriptor(int fd) {
@@ -185,7 +106,7 @@ int FileOps::CreateUnnamed(int folder, unsigned mode, int& fd) const {
 
 int FileOps::LinkUnnamed(int fd, int folder, const std::string& name) const {
     // Through /proc any user may name the file; with an empty path only a privileged one.
-    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    const std::string self = ProcPath(fd);
     if (::linkat(AT_FDCWD, self.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
         return 0;
     }
@@ -272,63 +193,6 @@ int FileOps::Reserve(int fd, std::uint64_t length) const {
     return Result(rc);
 }
 
-int FileOps::ReadAttributes(int fd, ExtendedAttributes& attributes) const {
-    attributes.clear();
-    // A descriptor opened only to look at the file has its attributes read through /proc.
-    const std::string proc = ProcPath(fd);
-    bool through_proc = false;
-    std::vector<char> names(1024);
-    for (;;) {
-        ssize_t n = through_proc ? ::listxattr(proc.c_str(), names.data(), names.size())
-                                 : ::flistxattr(fd, names.data(), names.size());
-        if (n < 0 && errno == EBADF && !through_proc) {
-            through_proc = true;
-            continue;
-        }
-        if (n < 0 && errno == ERANGE) {
-            names.resize(names.size() * 4);
-            continue;
-        }
-        if (n < 0) {
-            return errno == ENOTSUP ? 0 : errno; // no attributes on this file system
-        }
-        names.resize(static_cast<std::size_t>(n));
-        break;
-    }
-    for (std::size_t start = 0; start < names.size();) {
-        const std::string name(names.data() + start);
-        start += name.size() + 1;
-        std::string value(256, '\0');
-        for (;;) {
-            const ssize_t n =
-                through_proc ? ::getxattr(proc.c_str(), name.c_str(), value.data(), value.size())
-                             : ::fgetxattr(fd, name.c_str(), value.data(), value.size());
-            if (n >= 0) {
-                value.resize(static_cast<std::size_t>(n));
-                attributes.emplace_back(name, std::move(value));
-                break;
-            }
-            if (errno == ERANGE) {
-                value.resize(value.size() * 4);
-                continue;
-            }
-            if (errno == ENODATA) {
-                break; // removed meanwhile
-            }
-            return errno;
-        }
-    }
-    return 0;
-}
-
-int FileOps::SetAttribute(int fd, const std::string& name, const std::string& value) const {
-    return Result(::fsetxattr(fd, name.c_str(), value.data(), value.size(), 0));
-}
-
-int FileOps::RemoveAttribute(int fd, const std::string& name) const {
-    return Result(::fremovexattr(fd, name.c_str()));
-}
-
 int FileOps::Write(int fd, const char* data, std::size_t size, std::size_t& written) const {
     ssize_t n = 0;
     do {
@@ -378,34 +242,6 @@ int FileOps::RemoveAt(int folder, const std::string& name) const {
 const FileOps& SystemFileOps() {
     static const FileOps ops;
     return ops;
-}
-
-int OpenForReading(const std::string& path, int& fd) {
-    // The path's links are followed, as any program follows them to the file it reads.
-    return OpenRegularForReading(AT_FDCWD, path, 0, fd);
-}
-
-int OpenForReadingAt(int folder, const std::string& name, int& fd) {
-    return OpenRegularForReading(folder, name, O_NOFOLLOW, fd);
-}
-
-int ReadSome(int fd, char* data, std::size_t size, std::size_t& got) {
-    ssize_t n = 0;
-    do {
-        n = ::read(fd, data, size);
-    } while (n < 0 && errno == EINTR);
-    if (n < 0) {
-        got = 0;
-        return errno;
-    }
-    got = static_cast<std::size_t>(n);
-    return 0;
-}
-
-void CloseQuietly(int fd) {
-    if (fd >= 0) {
-        ::close(fd);
-    }
 }
 
 } // namespace rze
