@@ -6,32 +6,44 @@
 #include "exchange/clipboard_import.h"
 #include "exchange/frequency_file.h"
 #include "exchange/save_account.h"
+#include "platform/qt/qt_text.h"
 #include "shell/commands/clipboard_source.h"
 #include "shell/document/table_history.h"
+#include "shell/table/channel_grid_model.h"
+#include "shell/table/channel_grid_view.h"
+#include "shell/table/row_mark_colours.h"
 
+#include <QAction>
 #include <algorithm>
 
 namespace rze {
 
-EditCommands::EditCommands(CellStore& cells, TableHistory& history, ClipboardSource& clipboard,
-                           StatusSink& status,
-                           std::function<void(const std::function<void()>&)> run,
-                           std::function<void()> show_top,
-                           std::function<void(const std::u16string&)> log,
-                           std::function<void(const RowNotes&)> mark_read_as)
-    : cells_(cells), history_(history), clipboard_(clipboard), status_(status),
-      run_(std::move(run)), show_top_(std::move(show_top)), log_(std::move(log)),
-      mark_read_as_(std::move(mark_read_as)) {}
+EditCommands::EditCommands(CommandLinks links, ClipboardSource& clipboard, ChannelGridView& grid)
+    : links_(std::move(links)), cells_(links_.cells), history_(links_.history),
+      clipboard_(clipboard), status_(links_.status), grid_(grid) {}
 
 MenuItemDefinition EditCommands::Row(const char* name, const QString& caption,
                                      QList<QKeySequence> keys, void (EditCommands::*command)(),
                                      bool separator_before) {
-    return {name, caption, std::move(keys),
-            [this, command] { run_([this, command] { (this->*command)(); }); }, separator_before};
+    return CommandRow(
+        links_, name, caption, std::move(keys), [this, command] { (this->*command)(); },
+        separator_before);
 }
 
 MenuItems EditCommands::EditRows() {
     using E = EditCommands;
+    MenuItemDefinition undo =
+        Row("Undo1", QStringLiteral("U&ndo"), {Qt::CTRL | Qt::Key_Z}, &E::Undo, true);
+    undo.made = [this](QAction& item) {
+        undo_ = &item;
+    };
+    MenuItemDefinition redo =
+        Row("Redo1", QStringLiteral("&Redo"),
+            {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z}, &E::Redo);
+    redo.made = [this](QAction& item) {
+        redo_ = &item;
+        ShowUndoState();
+    };
     return {
         Row("PacK1", QStringLiteral("Pac&k"), {Qt::Key_F4}, &E::Pack),
         Row("MoveUp1", QStringLiteral("Move &Up"), {Qt::Key_F2}, &E::MoveUp),
@@ -45,15 +57,21 @@ MenuItems EditCommands::EditRows() {
         // takes the S of its second word, free in this menu, and Alt+U remains its shortcut.
         Row("USAStandard1", QStringLiteral("USA &Standard"), {Qt::ALT | Qt::Key_U},
             &E::USAStandard),
-        Row("Undo1", QStringLiteral("U&ndo"), {Qt::CTRL | Qt::Key_Z}, &E::Undo, true),
-        Row("Redo1", QStringLiteral("&Redo"),
-            {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z}, &E::Redo),
+        undo,
+        redo,
     };
 }
 
-MenuItemDefinition EditCommands::ImportRow() {
-    return Row("Import1", QStringLiteral("&Import from clipboard"), {Qt::ALT | Qt::Key_I},
-               &EditCommands::Import);
+MenuItems EditCommands::ImportRows() {
+    return {Row("Import1", QStringLiteral("&Import from clipboard"), {Qt::ALT | Qt::Key_I},
+                &EditCommands::Import)};
+}
+
+void EditCommands::ShowUndoState() {
+    if (undo_ != nullptr) {
+        undo_->setEnabled(history_.CanUndo());
+        redo_->setEnabled(history_.CanRedo());
+    }
 }
 
 void EditCommands::Change(const QString& name, const std::function<void()>& change) {
@@ -61,7 +79,7 @@ void EditCommands::Change(const QString& name, const std::function<void()>& chan
 }
 
 void EditCommands::ClearAll() {
-    show_top_();
+    links_.show_top();
     Change(QStringLiteral("Clear All"), [this] { rze::ClearAll(cells_); });
 }
 
@@ -70,7 +88,7 @@ void EditCommands::InsertLine() {
 }
 
 void EditCommands::USAStandard() {
-    show_top_();
+    links_.show_top();
     Change(QStringLiteral("USA Standard"), [this] { rze::USAStandard(cells_); });
 }
 
@@ -107,7 +125,7 @@ void EditCommands::DeleteLine() {
 }
 
 void EditCommands::Pack() {
-    show_top_();
+    links_.show_top();
     std::vector<std::u16string> dropped = RowsSaveLeavesOut(cells_);
     Change(QStringLiteral("Pack"), [this] { rze::Pack(cells_); });
     // Pack never looks at row 27 itself: a text it leaves there, the last row named, stays.
@@ -120,26 +138,34 @@ void EditCommands::Pack() {
     }
     said += u"; left out " + ListOf(dropped);
     status_.Stat(said);
-    if (log_) {
-        log_(said);
-    }
+    links_.log(said);
 }
 
 void EditCommands::Import() {
     const std::u16string text = clipboard_.Text();
-    show_top_();
+    links_.show_top();
     ImportSummary summary;
     Change(QStringLiteral("Import"),
            [this, &text, &summary] { summary = ImportText(cells_, text); });
-    if (mark_read_as_) {
-        mark_read_as_(summary.row_notes);
-    }
+    MarkReadAs(summary);
     const std::u16string said = ImportSummaryText(summary);
     status_.Stat(said);
     // The line is too long for the status line to show whole.
-    if (summary.comma_splits > 0 && log_) {
-        log_(said);
+    if (summary.comma_splits > 0) {
+        links_.log(said);
     }
+}
+
+void EditCommands::MarkReadAs(const ImportSummary& summary) {
+    // Tinted like a row whose text reads as another number, with the import's note as their
+    // tooltip.
+    ChannelGridModel::RowMarks marks;
+    const RowColours colours = RowColoursFor(RowMarkKind::kWarning, grid_.palette());
+    for (const ImportSummary::RowNote& note : summary.row_notes) {
+        ChannelGridModel::AddRowMarkLine(marks, note.row, colours.background, colours.text, {},
+                                         QStringLiteral("\n"), ToQString(note.note));
+    }
+    grid_.Model().SetRowMarks(ChannelGridModel::MarkSource::kImport, marks);
 }
 
 void EditCommands::Undo() {

@@ -1,40 +1,37 @@
 #pragma once
 
-#include "exchange/clipboard_import.h"
-#include "exchange/status_sink.h"
-#include "shell/commands/main_menu.h"
+#include "shell/commands/command_links.h"
 
 #include <QString>
 #include <functional>
 #include <string>
-#include <vector>
+
+class QAction;
 
 // The commands that change the table as a whole or by rows: the Edit menu from Pack to Redo,
-// and Import from clipboard. Each change is one undo step.
+// and Import from clipboard. Each change is one undo step. Undo and Redo are enabled as the
+// history allows.
 namespace rze {
 
-class CellStore;
+class ChannelGridView;
 class ClipboardSource;
-class TableHistory;
+struct ImportSummary;
 
 class EditCommands {
 public:
-    // The rows the import filled with a value the text may not have meant, with their notes.
-    using RowNotes = std::vector<ImportSummary::RowNote>;
-
-    // `run` runs a command of the menu with its errors reported; `show_top` makes the table
-    // show row 1 after the command; `log` takes a line for the Log; `mark_read_as` marks the
-    // rows that the import filled with a value the text may not have meant, replacing the
-    // import's earlier marks. Everything named must outlive this object.
-    EditCommands(CellStore& cells, TableHistory& history, ClipboardSource& clipboard,
-                 StatusSink& status, std::function<void(const std::function<void()>&)> run,
-                 std::function<void()> show_top,
-                 std::function<void(const std::u16string&)> log = {},
-                 std::function<void(const RowNotes&)> mark_read_as = {});
+    // The import marks the rows of `grid` that it filled with a value the text may not have
+    // meant. Everything named must outlive this object.
+    EditCommands(CommandLinks links, ClipboardSource& clipboard, ChannelGridView& grid);
 
     // The Edit menu's rows, Pack to Redo, and the File menu's Import from clipboard.
     MenuItems EditRows();
-    MenuItemDefinition ImportRow();
+    MenuItems ImportRows();
+
+    // Enables Undo and Redo as the history allows; the window calls it after every change.
+    void ShowUndoState();
+    // The items of Undo and Redo, for the cell editor's menu; null before EditRows made them.
+    QAction* UndoItem() const { return undo_; }
+    QAction* RedoItem() const { return redo_; }
 
     void ClearAll();
     void InsertLine();
@@ -56,19 +53,22 @@ public:
 private:
     MenuItemDefinition Row(const char* name, const QString& caption, QList<QKeySequence> keys,
                            void (EditCommands::*command)(), bool separator_before = false);
+    // Marks the rows that the import filled with a value the text may not have meant, with its
+    // notes, replacing the import's earlier marks.
+    void MarkReadAs(const ImportSummary& summary);
     // Runs an edit of the table as one undo step.
     void Change(const QString& name, const std::function<void()>& change);
     // Moves the current row by `step` (-1 up, +1 down) and says what happened.
     void Move(const QString& name, int step);
 
+    CommandLinks links_;
     CellStore& cells_;
     TableHistory& history_;
     ClipboardSource& clipboard_;
     StatusSink& status_;
-    std::function<void(const std::function<void()>&)> run_;
-    std::function<void()> show_top_;
-    std::function<void(const std::u16string&)> log_;
-    std::function<void(const RowNotes&)> mark_read_as_;
+    ChannelGridView& grid_;
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
 };
 
 } // namespace rze

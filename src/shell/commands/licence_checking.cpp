@@ -7,10 +7,10 @@
 #include "shell/commands/licence_report.h"
 #include "shell/dialogs/file_choice.h"
 #include "shell/dialogs/licence_dialogs.h"
+#include "shell/document/plan_document.h"
 #include "shell/table/channel_grid_model.h"
 #include "shell/table/channel_grid_view.h"
 #include "shell/table/row_mark_colours.h"
-#include "shell/window/main_window.h"
 #include "support/path_routines.h"
 
 #include <QLabel>
@@ -29,15 +29,16 @@ bool HasOptions(const CheckOptions& options) {
 
 } // namespace
 
-LicenceChecking::LicenceChecking(TfRiri_UHF_Radio& window, ChannelGridModel& model,
+LicenceChecking::LicenceChecking(CommandLinks links, ChannelGridView& grid, QLabel& status_label,
+                                 const std::u16string& settings_file, const PlanDocument& document,
                                  FileDialogs& file_dialogs, LicenceQuestions* questions)
-    : QObject(&window), window_(window), model_(model), file_dialogs_(file_dialogs),
-      questions_(questions) {
+    : QObject(&links.parent), links_(std::move(links)), grid_(grid), model_(grid.Model()),
+      settings_file_(settings_file), document_(document), file_dialogs_(file_dialogs),
+      questions_(questions), status_(&status_label) {
     if (questions_ == nullptr) {
-        own_questions_ = std::make_unique<DialogLicenceQuestions>(&window);
+        own_questions_ = std::make_unique<DialogLicenceQuestions>(&links_.parent);
         questions_ = own_questions_.get();
     }
-    status_ = &window.LicenceStatus();
 
     // The marks' own changes come back as dataChanged for their roles alone, and the channel
     // names follow the frequencies that were checked already.
@@ -52,17 +53,14 @@ LicenceChecking::LicenceChecking(TfRiri_UHF_Radio& window, ChannelGridModel& mod
 }
 
 MenuItems LicenceChecking::FileMenuRows() {
-    return {{"LicenceList1", QStringLiteral("&Licence List..."), {}, [this] {
-                 window_.RunMenuCommand([this] { LicenceList1Click(); });
-             }}};
+    return {CommandRow(links_, "LicenceList1", QStringLiteral("&Licence List..."), {},
+                       [this] { LicenceList1Click(); })};
 }
 
 MenuItems LicenceChecking::EditMenuRows() {
-    return {{"CheckBandRaster1",
-             QStringLiteral("Check &Band and Raster..."),
-             {},
-             [this] { window_.RunMenuCommand([this] { CheckBandRaster1Click(); }); },
-             true}};
+    return {CommandRow(
+        links_, "CheckBandRaster1", QStringLiteral("Check &Band and Raster..."), {},
+        [this] { CheckBandRaster1Click(); }, true)};
 }
 
 // The model, made before this object by the window, is taken down before it: Qt has already
@@ -72,9 +70,9 @@ LicenceChecking::~LicenceChecking() = default;
 void LicenceChecking::Refresh() {
     const CheckOptions options = OptionsOf(settings_);
     const bool active = licence_ != nullptr || HasOptions(options);
-    check_ = active ? CheckPlan(window_.Cells(), licence_.get(), options) : PlanCheck{};
+    check_ = active ? CheckPlan(links_.cells, licence_.get(), options) : PlanCheck{};
     ChannelGridModel::RowMarks marks;
-    const RowColours colours = RowColoursFor(RowMarkKind::kLicence, window_.Grid().palette());
+    const RowColours colours = RowColoursFor(RowMarkKind::kLicence, grid_.palette());
     for (const Finding& finding : check_.findings) {
         ChannelGridModel::AddRowMarkLine(marks, finding.row, colours.background, colours.text, {},
                                          QStringLiteral("\n"), ToQString(finding.text));
@@ -116,14 +114,14 @@ void LicenceChecking::LogCheck() {
     if (against.isEmpty()) {
         return;
     }
-    window_.Log(CheckLogHeading(against, check_).toStdU16String());
+    links_.log(CheckLogHeading(against, check_).toStdU16String());
     LogFindings();
 }
 
 void LicenceChecking::LogFindings() {
     logged_findings_ = FindingLines();
     for (const QString& line : *logged_findings_) {
-        window_.Log(u"  " + line.toStdU16String());
+        links_.log(u"  " + line.toStdU16String());
     }
 }
 
@@ -144,15 +142,15 @@ bool LicenceChecking::Load(const std::u16string& path, std::u16string call_sign)
     licence_ = std::move(licence);
     settings_.list = path;
     settings_.call_sign = call_sign;
-    window_.Log(u"Licence list read from " + path + u": " +
-                CountOf(static_cast<std::int64_t>(licence_->size()), u"frequency", u"frequencies"));
+    links_.log(u"Licence list read from " + path + u": " +
+               CountOf(static_cast<std::int64_t>(licence_->size()), u"frequency", u"frequencies"));
     Refresh();
     return true;
 }
 
 void LicenceChecking::Remember() {
-    if (!window_.ChProgINIFilename.empty()) {
-        WriteLicenceSettings(window_.ChProgINIFilename, settings_);
+    if (!settings_file_.empty()) {
+        WriteLicenceSettings(settings_file_, settings_);
     }
 }
 
@@ -164,7 +162,7 @@ void LicenceChecking::LicenceList1Click() {
                                 QStringLiteral("All files (*)")};
     // The last list, or the plan's folder, where a site's licence is likely kept.
     if (settings_.list.empty()) {
-        setup.folder = ToQString(ExtractFilePath(window_.SettingsFN));
+        setup.folder = ToQString(ExtractFilePath(document_.Path()));
     } else {
         setup.folder = ToQString(ExtractFilePath(settings_.list));
         setup.file_name = ToQString(ExtractFileName(settings_.list));
@@ -179,9 +177,9 @@ void LicenceChecking::LicenceList1Click() {
     }
     Remember();
     LogCheck();
-    window_.Stat(ListReadStatus(ToQString(ExtractFileName(settings_.list)),
-                                static_cast<int>(licence_->size()), check_)
-                     .toStdU16String());
+    links_.status.Stat(ListReadStatus(ToQString(ExtractFileName(settings_.list)),
+                                      static_cast<int>(licence_->size()), check_)
+                           .toStdU16String());
 }
 
 void LicenceChecking::CheckBandRaster1Click() {
@@ -195,7 +193,7 @@ void LicenceChecking::CheckBandRaster1Click() {
     Refresh();
     Remember();
     LogCheck();
-    window_.Stat(CheckStatus(CheckedAgainstNow(), check_).toStdU16String());
+    links_.status.Stat(CheckStatus(CheckedAgainstNow(), check_).toStdU16String());
 }
 
 void LicenceChecking::Restore(const std::u16string& settings_path) {
@@ -204,7 +202,7 @@ void LicenceChecking::Restore(const std::u16string& settings_path) {
         try {
             (void)Load(settings_.list, settings_.call_sign);
         } catch (const Error& error) {
-            window_.Log(u"Licence list not read: " + error.message());
+            links_.log(u"Licence list not read: " + error.message());
         }
     }
     Refresh();
@@ -240,17 +238,17 @@ void LicenceChecking::Saved(const std::u16string& path) {
     const std::u16string summary =
         OnLicenceSummary(check_) + u" (" + ExtractFileName(settings_.list) + u")";
     if (check_.findings.empty()) {
-        window_.Log(u"Saved " + path + u": " + summary + u", no findings");
+        links_.log(u"Saved " + path + u": " + summary + u", no findings");
         return;
     }
     const std::u16string count =
         CountOf(static_cast<std::int64_t>(check_.findings.size()), u"finding", u"findings");
     // Findings the Log shows already, unchanged since, are not listed again.
     if (logged_findings_ == FindingLines()) {
-        window_.Log(u"Saved " + path + u" with the " + count + u" listed above: " + summary);
+        links_.log(u"Saved " + path + u" with the " + count + u" listed above: " + summary);
         return;
     }
-    window_.Log(u"Saved " + path + u" with " + count + u": " + summary);
+    links_.log(u"Saved " + path + u" with " + count + u": " + summary);
     LogFindings();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "licence/licence_check.h"
-#include "shell/commands/main_menu.h"
+#include "shell/commands/command_links.h"
 #include "shell/licence_settings.h"
 
 #include <QObject>
@@ -23,18 +23,22 @@ class QLabel;
 namespace rze {
 
 class ChannelGridModel;
+class ChannelGridView;
 class FileDialogs;
 class LicenceQuestions;
-class TfRiri_UHF_Radio;
+class PlanDocument;
 
 class LicenceChecking final : public QObject {
     Q_OBJECT
 
 public:
-    // Adds its label to the status bar.
-    // `questions` may be null: the questions are then asked with dialogs.
-    LicenceChecking(TfRiri_UHF_Radio& window, ChannelGridModel& model, FileDialogs& file_dialogs,
-                    LicenceQuestions* questions);
+    // Marks the rows of `grid` and shows its summary in `status_label`, the status line's place
+    // for it; keeps the list and options in the file named by `settings_file` (the settings
+    // file, empty until start-up knows it). `questions` may be null: the questions are then
+    // asked with dialogs. Everything named must outlive this object.
+    LicenceChecking(CommandLinks links, ChannelGridView& grid, QLabel& status_label,
+                    const std::u16string& settings_file, const PlanDocument& document,
+                    FileDialogs& file_dialogs, LicenceQuestions* questions);
     ~LicenceChecking() override;
 
     // Licence List... for the File menu, Check Band and Raster... for the Edit menu.
@@ -80,8 +84,11 @@ private:
     void LogCheck();
     void LogFindings();
 
-    TfRiri_UHF_Radio& window_;
+    CommandLinks links_;
+    ChannelGridView& grid_;
     ChannelGridModel& model_;
+    const std::u16string& settings_file_;
+    const PlanDocument& document_;
     FileDialogs& file_dialogs_;
     std::unique_ptr<LicenceQuestions> own_questions_;
     LicenceQuestions* questions_;

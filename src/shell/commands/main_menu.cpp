@@ -25,8 +25,8 @@ MenuItems Joined(std::initializer_list<MenuItems*> parts) {
 std::vector<MenuDefinition> MainMenus(MenuParts parts) {
     return {
         {"File1", QStringLiteral("&File"),
-         Joined({&parts.file, &parts.plan_files, &parts.licence_file, &parts.recent_files,
-                 &parts.exit})},
+         Joined({&parts.open, &parts.import, &parts.save, &parts.plan_files, &parts.licence_file,
+                 &parts.recent_files, &parts.exit})},
         {"Edit1", QStringLiteral("&Edit"), Joined({&parts.edit, &parts.licence_edit})},
     };
 }

@@ -10,8 +10,8 @@ class QAction;
 class QMenuBar;
 
 // The menu bar of the main window as a table: each menu with its items, their captions, keys
-// and what each runs. Each part of the window brings the rows of its own commands; a new
-// command is one more row in its part's list.
+// and what each runs. Each owner of commands brings its own rows (CommandRow makes one); this
+// file only sets the order of the groups. A new command is one more row in its owner's list.
 namespace rze {
 
 struct MenuItemDefinition {
@@ -39,8 +39,9 @@ struct MenuDefinition {
 
 // The rows each part brings, named by where they stand.
 struct MenuParts {
-    // Open, Import from clipboard, Save.
-    MenuItems file;
+    MenuItems open;
+    MenuItems import;
+    MenuItems save;
     // Compare, CSV and the plan sheet.
     MenuItems plan_files;
     MenuItems licence_file;

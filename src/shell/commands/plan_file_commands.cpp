@@ -14,11 +14,11 @@
 #include "shell/commands/licence_checking.h"
 #include "shell/dialogs/file_choice.h"
 #include "shell/dialogs/file_dialogs.h"
+#include "shell/document/plan_document.h"
 #include "shell/document/table_history.h"
 #include "shell/table/channel_grid_model.h"
 #include "shell/table/channel_grid_view.h"
 #include "shell/table/row_mark_colours.h"
-#include "shell/window/main_window.h"
 #include "support/path_routines.h"
 
 #include <QDateTime>
@@ -57,37 +57,40 @@ FileDialogSetup BesidePlan(const std::u16string& plan, FileDialogKind kind, cons
 
 } // namespace
 
-PlanFileCommands::PlanFileCommands(TfRiri_UHF_Radio& window, FileDialogs& file_dialogs,
-                                   const FileOps& file_ops)
-    : QObject(&window), window_(window), file_dialogs_(file_dialogs), file_ops_(file_ops) {
+PlanFileCommands::PlanFileCommands(CommandLinks links, ChannelGridView& grid,
+                                   PlanDocument& document, const LicenceChecking& licence,
+                                   FileDialogs& file_dialogs, const FileOps& file_ops)
+    : QObject(&links.parent), links_(std::move(links)), grid_(grid), document_(document),
+      licence_(licence), file_dialogs_(file_dialogs), file_ops_(file_ops) {
     run_preview_ = [](QPrintPreviewDialog& dialog) {
         dialog.exec();
     };
 }
 
 MenuItems PlanFileCommands::MenuRows() {
-    const auto run = [this](void (PlanFileCommands::*command)()) {
-        return [this, command] {
-            window_.RunMenuCommand([this, command] { (this->*command)(); });
-        };
+    const auto row = [this](const char* name, const QString& caption, QList<QKeySequence> keys,
+                            void (PlanFileCommands::*command)(), bool separator_before = false) {
+        return CommandRow(
+            links_, name, caption, std::move(keys), [this, command] { (this->*command)(); },
+            separator_before);
     };
     using P = PlanFileCommands;
     return {
-        {"Compare1", QStringLiteral("Co&mpare With File..."), {}, run(&P::CompareWithFile), true},
-        {"ExportCsv1", QStringLiteral("Export &CSV..."), {}, run(&P::ExportCsv)},
-        {"ImportCsv1", QStringLiteral("Import CS&V..."), {}, run(&P::ImportCsv)},
-        {"Print1", QStringLiteral("&Print..."), {Qt::CTRL | Qt::Key_P}, run(&P::Print)},
-        {"ExportPdf1", QStringLiteral("Export P&DF..."), {}, run(&P::ExportPdf)},
+        row("Compare1", QStringLiteral("Co&mpare With File..."), {}, &P::CompareWithFile, true),
+        row("ExportCsv1", QStringLiteral("Export &CSV..."), {}, &P::ExportCsv),
+        row("ImportCsv1", QStringLiteral("Import CS&V..."), {}, &P::ImportCsv),
+        row("Print1", QStringLiteral("&Print..."), {Qt::CTRL | Qt::Key_P}, &P::Print),
+        row("ExportPdf1", QStringLiteral("Export P&DF..."), {}, &P::ExportPdf),
     };
 }
 
 void PlanFileCommands::FinishTyping() const {
-    window_.History().FinishTyping();
+    links_.history.FinishTyping();
 }
 
 void PlanFileCommands::CompareWithFile() {
     FinishTyping();
-    FileDialogSetup setup = BesidePlan(window_.SettingsFN, FileDialogKind::kOpen,
+    FileDialogSetup setup = BesidePlan(document_.Path(), FileDialogKind::kOpen,
                                        QStringLiteral("Compare With Frequency List File"),
                                        FrequencyFileFilters(), QString());
     const std::optional<ChosenFile> chosen = ChooseFile(file_dialogs_, setup);
@@ -96,36 +99,35 @@ void PlanFileCommands::CompareWithFile() {
     }
     const std::u16string& path = chosen->path;
     const ReceiverChannels file = ReadReceiverChannels(path);
-    const SaveAccount account = AccountOfSave(window_.Cells(), nullptr);
+    const SaveAccount account = AccountOfSave(links_.cells, nullptr);
     const auto differences = CompareChannels(account.written, file);
     const auto& rows = account.row_of_channel;
     ChannelGridModel::RowMarks marks;
-    const RowColours colours = RowColoursFor(RowMarkKind::kDifference, window_.Grid().palette());
-    window_.Log(u"Compared the table (as it would be saved) with " + path + u": " +
-                CountOf(static_cast<std::int64_t>(differences.size()), u"channel differs",
-                        u"channels differ"));
+    const RowColours colours = RowColoursFor(RowMarkKind::kDifference, grid_.palette());
+    links_.log(u"Compared the table (as it would be saved) with " + path + u": " +
+               CountOf(static_cast<std::int64_t>(differences.size()), u"channel differs",
+                       u"channels differ"));
     for (const auto& difference : differences) {
         const std::u16string line = DescribeDifference(difference);
-        window_.Log(u"  " + line);
+        links_.log(u"  " + line);
         if (const int row = rows[static_cast<std::size_t>(difference.index)]; row != 0) {
             ChannelGridModel::AddRowMarkLine(marks, row, colours.background, colours.text,
                                              QStringLiteral("Differs from the file: "),
                                              QStringLiteral("; "), ToQString(line));
         }
     }
-    static_cast<ChannelGridModel*>(window_.Grid().model())
-        ->SetRowMarks(ChannelGridModel::MarkSource::kComparison, marks);
-    window_.Stat(differences.empty() ? u"The table gives the same channels as " + path
-                                     : CountOf(static_cast<std::int64_t>(differences.size()),
-                                               u"channel differs", u"channels differ") +
-                                           u" from " + path + u": see the Log");
+    grid_.Model().SetRowMarks(ChannelGridModel::MarkSource::kComparison, marks);
+    links_.status.Stat(differences.empty() ? u"The table gives the same channels as " + path
+                                           : CountOf(static_cast<std::int64_t>(differences.size()),
+                                                     u"channel differs", u"channels differ") +
+                                                 u" from " + path + u": see the Log");
 }
 
 void PlanFileCommands::ExportCsv() {
     FinishTyping();
     const std::optional<ChosenFile> chosen = ChooseFile(
         file_dialogs_,
-        BesidePlan(window_.SettingsFN, FileDialogKind::kSave,
+        BesidePlan(document_.Path(), FileDialogKind::kSave,
                    QStringLiteral("Export Channels as CSV"),
                    {QStringLiteral("CSV Files (*.csv)"), QStringLiteral("All Files (*)")},
                    QStringLiteral("csv")));
@@ -133,9 +135,9 @@ void PlanFileCommands::ExportCsv() {
         return;
     }
     const std::u16string& path = chosen->path;
-    window_.Stat(u"Export channels to " + path);
-    WritePlanCsv(AccountOfSave(window_.Cells(), nullptr).written, path, file_ops_);
-    window_.Stat(u"Channels exported to " + path);
+    links_.status.Stat(u"Export channels to " + path);
+    WritePlanCsv(AccountOfSave(links_.cells, nullptr).written, path, file_ops_);
+    links_.status.Stat(u"Channels exported to " + path);
 }
 
 void PlanFileCommands::ImportCsv() {
@@ -143,7 +145,7 @@ void PlanFileCommands::ImportCsv() {
     const std::optional<ChosenFile> chosen = ChooseFile(
         file_dialogs_,
         BesidePlan(
-            window_.SettingsFN, FileDialogKind::kOpen, QStringLiteral("Import Channels from CSV"),
+            document_.Path(), FileDialogKind::kOpen, QStringLiteral("Import Channels from CSV"),
             {QStringLiteral("CSV Files (*.csv)"), QStringLiteral("All Files (*)")}, QString()));
     if (!chosen) {
         return;
@@ -156,42 +158,42 @@ void PlanFileCommands::ImportCsv() {
         throw Error(u"Line " + QString::number(error.line()).toStdU16String() + u" of " + path +
                     u": " + error.message());
     }
-    window_.History().Change(QStringLiteral("Import CSV"),
-                             [this, &channels] { LoadChannels(window_.Cells(), channels); });
+    links_.history.Change(QStringLiteral("Import CSV"),
+                          [this, &channels] { LoadChannels(links_.cells, channels); });
     FileReading imported;
     imported.channels = channels;
-    const SaveAccount account = AccountOfSave(window_.Cells(), &imported);
+    const SaveAccount account = AccountOfSave(links_.cells, &imported);
     const auto moved = CompareChannels(channels, account.written);
-    window_.Stat(u"Channels imported from " + path);
+    links_.status.Stat(u"Channels imported from " + path);
     if (!moved.empty()) {
         // Named as Save names them: the table's Channel column shows the new names.
         std::u16string renamed = RenamedBySaveText(account);
         if (!renamed.empty()) {
             renamed += u"; ";
         }
-        window_.Log(u"Imported " + path + u": " + renamed + u"saving the table gives " +
-                    CountOf(static_cast<std::int64_t>(moved.size()), u"channel", u"channels") +
-                    u" otherwise than the CSV table:");
+        links_.log(u"Imported " + path + u": " + renamed + u"saving the table gives " +
+                   CountOf(static_cast<std::int64_t>(moved.size()), u"channel", u"channels") +
+                   u" otherwise than the CSV table:");
         for (const auto& difference : moved) {
-            window_.Log(u"  " + DescribeDifference(difference));
+            links_.log(u"  " + DescribeDifference(difference));
         }
-        window_.Stat(u"Channels imported from " + path +
-                     u"; some are placed otherwise: see the Log");
+        links_.status.Stat(u"Channels imported from " + path +
+                           u"; some are placed otherwise: see the Log");
     }
 }
 
 bool PlanFileCommands::SettleSavedPlan() const {
     FinishTyping();
-    return window_.Document().SaveBeforeShowingTheFile();
+    return document_.SaveBeforeShowingTheFile();
 }
 
 PlanSheet PlanFileCommands::CurrentSheet() const {
-    PlanSheet sheet = ReadPlanSheet(window_.SettingsFN, QDateTime::currentDateTime());
+    PlanSheet sheet = ReadPlanSheet(document_.Path(), QDateTime::currentDateTime());
     // The file's own channels, under the names the file gives them, as rze sheet checks them:
     // the table may list them in another order and under the names a next Save would give.
-    if (window_.Licence().HasLicence()) {
-        const PlanCheck check = window_.Licence().CheckFile(sheet.channels);
-        sheet.licence_summary = window_.Licence().SummaryOf(check);
+    if (licence_.HasLicence()) {
+        const PlanCheck check = licence_.CheckFile(sheet.channels);
+        sheet.licence_summary = licence_.SummaryOf(check);
         QStringList findings;
         for (const Finding& finding : check.findings) {
             findings << ToQString(FindingLine(finding));
@@ -213,7 +215,7 @@ void PlanFileCommands::Print() {
                                                 kSheetMarginMillimetres, kSheetMarginMillimetres),
                                       QPageLayout::Millimeter));
     printer.setDocName(QStringLiteral("Channel plan ") + sheet.file_name);
-    QPrintPreviewDialog preview(&printer, &window_);
+    QPrintPreviewDialog preview(&printer, &links_.parent);
     preview.setObjectName(QStringLiteral("PrintPreview"));
     preview.setWindowTitle(QStringLiteral("Print Plan Sheet"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
@@ -228,7 +230,7 @@ void PlanFileCommands::ExportPdf() {
     }
     const std::optional<ChosenFile> chosen = ChooseFile(
         file_dialogs_,
-        BesidePlan(window_.SettingsFN, FileDialogKind::kSave,
+        BesidePlan(document_.Path(), FileDialogKind::kSave,
                    QStringLiteral("Export Plan Sheet as PDF"),
                    {QStringLiteral("PDF Files (*.pdf)"), QStringLiteral("All Files (*)")},
                    QStringLiteral("pdf")));
@@ -240,7 +242,7 @@ void PlanFileCommands::ExportPdf() {
     const QByteArray pdf = PlanSheetPdf(sheet, PageSizeForLocale(QLocale::system()));
     SaveWholeFile(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())),
                   file_ops_);
-    window_.Stat(u"Plan sheet saved to " + path);
+    links_.status.Stat(u"Plan sheet saved to " + path);
 }
 
 } // namespace rze

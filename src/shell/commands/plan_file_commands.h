@@ -2,7 +2,7 @@
 
 #include "plan_sheet/plan_sheet.h"
 #include "platform/file_ops.h"
-#include "shell/commands/main_menu.h"
+#include "shell/commands/command_links.h"
 
 #include <QObject>
 #include <QString>
@@ -16,15 +16,20 @@ class QPrintPreviewDialog;
 // file, CSV export and import, and the plan sheet printed or as PDF.
 namespace rze {
 
+class ChannelGridView;
 class FileDialogs;
-class TfRiri_UHF_Radio;
+class LicenceChecking;
+class PlanDocument;
 
 class PlanFileCommands final : public QObject {
     Q_OBJECT
 
 public:
-    // `file_dialogs` and `file_ops` must outlive this object.
-    PlanFileCommands(TfRiri_UHF_Radio& window, FileDialogs& file_dialogs, const FileOps& file_ops);
+    // The comparison marks the rows of `grid`; the plan sheet lists the findings of `licence`.
+    // Everything named must outlive this object.
+    PlanFileCommands(CommandLinks links, ChannelGridView& grid, PlanDocument& document,
+                     const LicenceChecking& licence, FileDialogs& file_dialogs,
+                     const FileOps& file_ops);
 
     // The File menu's rows of the commands below.
     MenuItems MenuRows();
@@ -55,7 +60,10 @@ private:
     // The sheet of the current file, with the licence check's findings when a list is loaded.
     PlanSheet CurrentSheet() const;
 
-    TfRiri_UHF_Radio& window_;
+    CommandLinks links_;
+    ChannelGridView& grid_;
+    PlanDocument& document_;
+    const LicenceChecking& licence_;
     FileDialogs& file_dialogs_;
     const FileOps& file_ops_;
     std::function<void(QPrintPreviewDialog&)> run_preview_;

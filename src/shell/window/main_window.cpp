@@ -3,6 +3,8 @@
 #include "platform/qt/qt_text.h"
 #include "shell/access/menu_key_pass_through.h"
 #include "shell/access/modal_focus.h"
+#include "shell/commands/command_links.h"
+#include "shell/commands/document_commands.h"
 #include "shell/commands/edit_commands.h"
 #include "shell/commands/licence_checking.h"
 #include "shell/commands/main_menu.h"
@@ -15,7 +17,6 @@
 #include "shell/looks/shell_resources.h"
 #include "shell/table/channel_grid_model.h"
 #include "shell/table/channel_grid_view.h"
-#include "shell/table/row_mark_colours.h"
 #include "shell/window/elided_label.h"
 #include "shell/window/generic_logger.h"
 #include "shell/window/log_memo.h"
@@ -33,7 +34,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTimer>
-#include <string_view>
 
 namespace rze {
 
@@ -77,30 +77,16 @@ TfRiri_UHF_Radio::TfRiri_UHF_Radio(Services services, QWidget* parent)
     file_name_ = parts.file_name;
     licence_status_ = parts.licence_status;
 
-    const auto run_menu_command = [this](const std::function<void()>& command) {
-        RunMenuCommand(command);
-    };
     StatusSink& status = *this;
-    // The import's rows that may hold a value the text did not mean are tinted like a row whose
-    // text reads as another number, with the import's note as their tooltip.
-    const auto mark_read_as = [this](const EditCommands::RowNotes& notes) {
-        ChannelGridModel::RowMarks marks;
-        const RowColours colours = RowColoursFor(RowMarkKind::kWarning, grid_->palette());
-        for (const ImportSummary::RowNote& note : notes) {
-            ChannelGridModel::AddRowMarkLine(marks, note.row, colours.background, colours.text, {},
-                                             QStringLiteral("\n"), ToQString(note.note));
-        }
-        grid_model_->SetRowMarks(ChannelGridModel::MarkSource::kImport, marks);
-    };
-    edit_commands_ = std::make_unique<EditCommands>(
-        cells_, *history_, services_.clipboard, status, run_menu_command,
-        [this] { ShowTopAfterCommand(); }, [this](const std::u16string& line) { Log(line); },
-        mark_read_as);
+    document_commands_ =
+        std::make_unique<DocumentCommands>(OwnerLinks(), document_, [this] { Exit1Click(); });
+    edit_commands_ = std::make_unique<EditCommands>(OwnerLinks(), services_.clipboard, *grid_);
     table_clipboard_ =
         std::make_unique<TableClipboard>(cells_, *grid_, *history_, services_.clipboard, status);
-    licence_ = new LicenceChecking(*this, *grid_model_, services_.file_dialogs,
-                                   services_.licence_questions);
-    plan_commands_ = new PlanFileCommands(*this, services_.file_dialogs, *services_.file_ops);
+    licence_ = new LicenceChecking(OwnerLinks(), *grid_, *licence_status_, ChProgINIFilename,
+                                   document_, services_.file_dialogs, services_.licence_questions);
+    plan_commands_ = new PlanFileCommands(OwnerLinks(), *grid_, document_, *licence_,
+                                          services_.file_dialogs, *services_.file_ops);
     recent_files_ = new RecentFiles(
         ChProgINIFilename, *services_.file_ops,
         [this](const std::u16string& path) {
@@ -137,6 +123,18 @@ TfRiri_UHF_Radio::~TfRiri_UHF_Radio() {
     }
 }
 
+CommandLinks TfRiri_UHF_Radio::OwnerLinks() {
+    return {
+        *this,
+        cells_,
+        *history_,
+        *this,
+        [this](const std::u16string& line) { Log(line); },
+        [this](const std::function<void()>& command) { RunMenuCommand(command); },
+        [this] { ShowTopAfterCommand(); },
+    };
+}
+
 PlanDocument::Links TfRiri_UHF_Radio::DocumentLinks() {
     UnsavedChangesQuestion& question =
         services_.unsaved_changes != nullptr ? *services_.unsaved_changes : *own_question_;
@@ -161,36 +159,15 @@ PlanDocument::Links TfRiri_UHF_Radio::DocumentLinks() {
 }
 
 void TfRiri_UHF_Radio::BuildMenus() {
-    const auto run = [this](void (PlanDocument::*command)()) {
-        return [this, command] {
-            RunMenuCommand([this, command] { (document_.*command)(); });
-        };
-    };
     MenuParts parts;
-    parts.file = {
-        {"Open1", QStringLiteral("&Open..."), {Qt::CTRL | Qt::Key_O}, run(&PlanDocument::Open)},
-        edit_commands_->ImportRow(),
-        {"Save1", QStringLiteral("&Save"), {Qt::CTRL | Qt::Key_S}, run(&PlanDocument::Save)},
-    };
+    parts.open = document_commands_->OpenRows();
+    parts.import = edit_commands_->ImportRows();
+    parts.save = document_commands_->SaveRows();
     parts.plan_files = plan_commands_->MenuRows();
     parts.licence_file = licence_->FileMenuRows();
     parts.recent_files = recent_files_->MenuRows();
-    parts.exit = {{"Exit1",
-                   QStringLiteral("E&xit"),
-                   {Qt::ALT | Qt::Key_X},
-                   [this] { RunMenuCommand([this] { Exit1Click(); }); },
-                   true}};
+    parts.exit = document_commands_->ExitRows();
     parts.edit = edit_commands_->EditRows();
-    // The window enables Undo and Redo as the history allows, wherever they stand.
-    for (MenuItemDefinition& row : parts.edit) {
-        if (QAction** kept = std::string_view(row.name) == "Undo1"   ? &undo_
-                             : std::string_view(row.name) == "Redo1" ? &redo_
-                                                                     : nullptr) {
-            row.made = [kept](QAction& item) {
-                *kept = &item;
-            };
-        }
-    }
     parts.licence_edit = licence_->EditMenuRows();
     const QList<QAction*> items = BuildMenuBar(*menuBar(), MainMenus(std::move(parts)));
     // A menu closed without a choice gives the keys back; after a choice the command runs
@@ -237,7 +214,8 @@ void TfRiri_UHF_Radio::BuildTableActions(const QList<QKeySequence>& menu_keys) {
 
     auto* separator = new QAction(grid_);
     separator->setSeparator(true);
-    grid_->SetEditorActions({undo_, redo_, separator, copy, paste});
+    grid_->SetEditorActions(
+        {edit_commands_->UndoItem(), edit_commands_->RedoItem(), separator, copy, paste});
 }
 
 void TfRiri_UHF_Radio::LeaveMenuBar() {
@@ -293,15 +271,16 @@ bool TfRiri_UHF_Radio::HasUnsavedChanges() const {
 
 void TfRiri_UHF_Radio::ShowEditState() {
     setWindowModified(HasUnsavedChanges());
-    file_name_->setText(ToQString(ExtractFileName(SettingsFN)));
-    file_name_->setToolTip(ToQString(SettingsFN));
-    if (undo_ != nullptr) {
-        undo_->setEnabled(history_->CanUndo());
-        redo_->setEnabled(history_->CanRedo());
+    const std::u16string& plan_path = document_.Path();
+    file_name_->setText(ToQString(ExtractFileName(plan_path)));
+    file_name_->setToolTip(ToQString(plan_path));
+    if (edit_commands_) {
+        edit_commands_->ShowUndoState();
     }
 }
 
-// The commands by their names, each a call of the part that owns it.
+// The commands by their names, each a call of the part that owns it (tests and start-up call
+// them; the menu's rows call the owners directly).
 void TfRiri_UHF_Radio::Open1Click() {
     document_.Open();
 }

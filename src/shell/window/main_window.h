@@ -31,6 +31,8 @@ namespace rze {
 class ChannelGridModel;
 class ChannelGridView;
 class ClipboardSource;
+struct CommandLinks;
+class DocumentCommands;
 class EditCommands;
 class ErrorReporter;
 class FileDialogs;
@@ -75,7 +77,8 @@ public:
     explicit TfRiri_UHF_Radio(Services services, QWidget* parent = nullptr);
     ~TfRiri_UHF_Radio() override;
 
-    // Full path of the settings file.
+    // Full path of the settings file (the window's geometry, the current plan's path, the
+    // licence options and the recent files).
     std::u16string ChProgINIFilename;
 
     // Parts of the window (each also found by its name with findChild).
@@ -163,8 +166,9 @@ private:
     void ApplyMinimumSize();
     // The Undo and Redo items, the title's "*" and the file name after a change.
     void ShowEditState();
-    // The links of the document to this window and its parts.
+    // The links of the document, and of each owner of menu rows, to this window and its parts.
     PlanDocument::Links DocumentLinks();
+    CommandLinks OwnerLinks();
 
     Services services_;
     // The question box when the services bring none.
@@ -174,10 +178,9 @@ private:
     GridCellStore cells_;
     TableHistory* history_;
     PlanDocument document_;
+    std::unique_ptr<DocumentCommands> document_commands_;
     std::unique_ptr<EditCommands> edit_commands_;
     std::unique_ptr<TableClipboard> table_clipboard_;
-    QAction* undo_ = nullptr;
-    QAction* redo_ = nullptr;
     QTabWidget* page_control_ = nullptr;
     QPlainTextEdit* log_memo_ = nullptr;
     StatusMessage* status_text_ = nullptr;
@@ -193,8 +196,8 @@ private:
     RecentFiles* recent_files_ = nullptr;
 
 public:
-    // Full path of the current frequency list file, as the document keeps it; Open and Save
-    // replace it with the file the user chose.
+    // Not a settings file: the full path of the current plan (frequency list) file, the path
+    // the document holds; the rest of the code reads it as PlanDocument::Path().
     std::u16string& SettingsFN;
 };
 
