@@ -165,7 +165,7 @@ void EditCommands::MarkReadAs(const ImportSummary& summary) {
         ChannelGridModel::AddRowMarkLine(marks, note.row, colours.background, colours.text, {},
                                          QStringLiteral("\n"), ToQString(note.note));
     }
-    grid_.Model().SetRowMarks(ChannelGridModel::MarkSource::kImport, marks);
+    grid_.Model().SetRowMarks(RowMarkKind::kWarning, marks);
 }
 
 void EditCommands::Undo() {

@@ -34,11 +34,9 @@ LicenceChecking::LicenceChecking(CommandLinks links, ChannelGridView& grid, QLab
                                  FileDialogs& file_dialogs, LicenceQuestions* questions)
     : QObject(&links.parent), links_(std::move(links)), grid_(grid), model_(grid.Model()),
       settings_file_(settings_file), document_(document), file_dialogs_(file_dialogs),
-      questions_(questions), status_(&status_label) {
-    if (questions_ == nullptr) {
-        own_questions_ = std::make_unique<DialogLicenceQuestions>(&links_.parent);
-        questions_ = own_questions_.get();
-    }
+      questions_(questions,
+                 [this] { return std::make_unique<DialogLicenceQuestions>(&links_.parent); }),
+      status_(&status_label) {
 
     // The marks' own changes come back as dataChanged for their roles alone, and the channel
     // names follow the frequencies that were checked already.
@@ -77,7 +75,7 @@ void LicenceChecking::Refresh() {
         ChannelGridModel::AddRowMarkLine(marks, finding.row, colours.background, colours.text, {},
                                          QStringLiteral("\n"), ToQString(finding.text));
     }
-    model_.SetRowMarks(ChannelGridModel::MarkSource::kLicenceCheck, marks);
+    model_.SetRowMarks(RowMarkKind::kLicence, marks);
     status_->setText(StatusText());
     // The line may show it shortened.
     status_->setToolTip(status_->text());
@@ -235,8 +233,7 @@ void LicenceChecking::Saved(const std::u16string& path) {
         return;
     }
     Refresh();
-    const std::u16string summary =
-        OnLicenceSummary(check_) + u" (" + ExtractFileName(settings_.list) + u")";
+    const std::u16string summary = SummaryOf(check_).toStdU16String();
     if (check_.findings.empty()) {
         links_.log(u"Saved " + path + u": " + summary + u", no findings");
         return;

@@ -2,6 +2,8 @@
 
 #include "licence/licence_check.h"
 #include "shell/commands/command_links.h"
+#include "shell/dialogs/given_or_own.h"
+#include "shell/dialogs/licence_dialogs.h"
 #include "shell/licence_settings.h"
 
 #include <QObject>
@@ -25,7 +27,6 @@ namespace rze {
 class ChannelGridModel;
 class ChannelGridView;
 class FileDialogs;
-class LicenceQuestions;
 class PlanDocument;
 
 class LicenceChecking final : public QObject {
@@ -90,8 +91,7 @@ private:
     const std::u16string& settings_file_;
     const PlanDocument& document_;
     FileDialogs& file_dialogs_;
-    std::unique_ptr<LicenceQuestions> own_questions_;
-    LicenceQuestions* questions_;
+    GivenOrOwn<LicenceQuestions> questions_;
     std::unique_ptr<Licence> licence_;
     LicenceSettings settings_;
     std::u16string settings_path_;

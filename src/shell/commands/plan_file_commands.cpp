@@ -34,6 +34,10 @@ namespace {
 
 constexpr double kSheetMarginMillimetres = 15;
 
+QStringList CsvFilters() {
+    return {QStringLiteral("CSV Files (*.csv)"), QStringLiteral("All Files (*)")};
+}
+
 // A dialog set up for another file beside the current plan: its folder, and its name with the
 // extension of the other file's type.
 FileDialogSetup BesidePlan(const std::u16string& plan, FileDialogKind kind, const QString& title,
@@ -116,7 +120,7 @@ void PlanFileCommands::CompareWithFile() {
                                              QStringLiteral("; "), ToQString(line));
         }
     }
-    grid_.Model().SetRowMarks(ChannelGridModel::MarkSource::kComparison, marks);
+    grid_.Model().SetRowMarks(RowMarkKind::kDifference, marks);
     links_.status.Stat(differences.empty() ? u"The table gives the same channels as " + path
                                            : CountOf(static_cast<std::int64_t>(differences.size()),
                                                      u"channel differs", u"channels differ") +
@@ -125,12 +129,10 @@ void PlanFileCommands::CompareWithFile() {
 
 void PlanFileCommands::ExportCsv() {
     FinishTyping();
-    const std::optional<ChosenFile> chosen = ChooseFile(
-        file_dialogs_,
-        BesidePlan(document_.Path(), FileDialogKind::kSave,
-                   QStringLiteral("Export Channels as CSV"),
-                   {QStringLiteral("CSV Files (*.csv)"), QStringLiteral("All Files (*)")},
-                   QStringLiteral("csv")));
+    const std::optional<ChosenFile> chosen =
+        ChooseFile(file_dialogs_, BesidePlan(document_.Path(), FileDialogKind::kSave,
+                                             QStringLiteral("Export Channels as CSV"), CsvFilters(),
+                                             QStringLiteral("csv")));
     if (!chosen) {
         return;
     }
@@ -142,11 +144,10 @@ void PlanFileCommands::ExportCsv() {
 
 void PlanFileCommands::ImportCsv() {
     FinishTyping();
-    const std::optional<ChosenFile> chosen = ChooseFile(
-        file_dialogs_,
-        BesidePlan(
-            document_.Path(), FileDialogKind::kOpen, QStringLiteral("Import Channels from CSV"),
-            {QStringLiteral("CSV Files (*.csv)"), QStringLiteral("All Files (*)")}, QString()));
+    const std::optional<ChosenFile> chosen =
+        ChooseFile(file_dialogs_,
+                   BesidePlan(document_.Path(), FileDialogKind::kOpen,
+                              QStringLiteral("Import Channels from CSV"), CsvFilters(), QString()));
     if (!chosen) {
         return;
     }

@@ -15,48 +15,70 @@
 
 namespace rze {
 
-std::unique_ptr<QMessageBox>
-MakeUnsavedChangesBox(const QString& title, const std::u16string& file_name, QWidget* parent) {
+namespace {
+
+struct BoxButton {
+    QMessageBox::StandardButton button;
+    QString caption;
+};
+
+// A question box in plain text, its buttons captioned with keys of their own (the same under
+// every style); Escape answers with `escape`, Enter with `default_button`.
+std::unique_ptr<QMessageBox> MakeQuestionBox(QMessageBox::Icon icon, const QString& title,
+                                             const QString& text, const QString& question,
+                                             const std::vector<BoxButton>& buttons,
+                                             QMessageBox::StandardButton default_button,
+                                             QWidget* parent) {
     auto box = std::make_unique<QMessageBox>(parent);
-    box->setIcon(QMessageBox::Question);
+    box->setIcon(icon);
     box->setWindowTitle(title);
     box->setTextFormat(Qt::PlainText);
-    box->setText(QStringLiteral("The channel plan has changes that are not saved."));
-    box->setInformativeText(file_name.empty()
-                                ? QStringLiteral("Save them?")
-                                : QStringLiteral("Save them to %1?").arg(ToQString(file_name)));
-    box->setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
-    // Keys for each answer, the same under every style.
-    box->button(QMessageBox::Save)->setText(QStringLiteral("&Save"));
-    box->button(QMessageBox::Discard)->setText(QStringLiteral("&Discard"));
-    box->button(QMessageBox::Cancel)->setText(QStringLiteral("&Cancel"));
-    box->setDefaultButton(QMessageBox::Save);
+    box->setText(text);
+    box->setInformativeText(question);
+    QMessageBox::StandardButtons standard;
+    for (const BoxButton& button : buttons) {
+        standard |= button.button;
+    }
+    box->setStandardButtons(standard);
+    for (const BoxButton& button : buttons) {
+        box->button(button.button)->setText(button.caption);
+    }
+    box->setDefaultButton(default_button);
     box->setEscapeButton(QMessageBox::Cancel);
     NameIcon(*box);
     return box;
 }
 
+} // namespace
+
+std::unique_ptr<QMessageBox>
+MakeUnsavedChangesBox(const QString& title, const std::u16string& file_name, QWidget* parent) {
+    return MakeQuestionBox(QMessageBox::Question, title,
+                           QStringLiteral("The channel plan has changes that are not saved."),
+                           file_name.empty()
+                               ? QStringLiteral("Save them?")
+                               : QStringLiteral("Save them to %1?").arg(ToQString(file_name)),
+                           {{QMessageBox::Save, QStringLiteral("&Save")},
+                            {QMessageBox::Discard, QStringLiteral("&Discard")},
+                            {QMessageBox::Cancel, QStringLiteral("&Cancel")}},
+                           QMessageBox::Save, parent);
+}
+
 std::unique_ptr<QMessageBox> MakeReplacePartlyReadBox(const QString& title,
                                                       const std::u16string& file_name, int channels,
                                                       std::int64_t line, QWidget* parent) {
-    auto box = std::make_unique<QMessageBox>(parent);
-    box->setIcon(QMessageBox::Warning);
-    box->setWindowTitle(title);
-    box->setTextFormat(Qt::PlainText);
-    box->setText(QStringLiteral("The read of %1 stopped at line %2 after %3 channel%4: the rest "
-                                "of the file is not in the table.")
-                     .arg(ToQString(file_name))
-                     .arg(line)
-                     .arg(channels)
-                     .arg(channels == 1 ? QString() : QStringLiteral("s")));
-    box->setInformativeText(QStringLiteral("Replace the whole file with the table?"));
-    box->setStandardButtons(QMessageBox::Yes | QMessageBox::Cancel);
-    box->button(QMessageBox::Yes)->setText(QStringLiteral("&Replace"));
-    box->button(QMessageBox::Cancel)->setText(QStringLiteral("&Cancel"));
-    box->setDefaultButton(QMessageBox::Cancel);
-    box->setEscapeButton(QMessageBox::Cancel);
-    NameIcon(*box);
-    return box;
+    return MakeQuestionBox(
+        QMessageBox::Warning, title,
+        QStringLiteral("The read of %1 stopped at line %2 after %3 channel%4: the rest "
+                       "of the file is not in the table.")
+            .arg(ToQString(file_name))
+            .arg(line)
+            .arg(channels)
+            .arg(channels == 1 ? QString() : QStringLiteral("s")),
+        QStringLiteral("Replace the whole file with the table?"),
+        {{QMessageBox::Yes, QStringLiteral("&Replace")},
+         {QMessageBox::Cancel, QStringLiteral("&Cancel")}},
+        QMessageBox::Cancel, parent);
 }
 
 std::unique_ptr<QDialog> MakeSaveWritingOtherwiseBox(const QString& title,
@@ -77,22 +99,15 @@ std::unique_ptr<QDialog> MakeSaveWritingOtherwiseBox(const QString& title,
 
 std::unique_ptr<QMessageBox>
 MakeSaveBeforeSheetBox(const QString& title, const std::u16string& file_name, QWidget* parent) {
-    auto box = std::make_unique<QMessageBox>(parent);
-    box->setIcon(QMessageBox::Question);
-    box->setWindowTitle(title);
-    box->setTextFormat(Qt::PlainText);
-    box->setText(QStringLiteral("The plan sheet shows the plan as its file holds it, and the "
-                                "table has changes that are not saved."));
-    box->setInformativeText(
+    return MakeQuestionBox(
+        QMessageBox::Question, title,
+        QStringLiteral("The plan sheet shows the plan as its file holds it, and the "
+                       "table has changes that are not saved."),
         file_name.empty() ? QStringLiteral("Save them first?")
-                          : QStringLiteral("Save them to %1 first?").arg(ToQString(file_name)));
-    box->setStandardButtons(QMessageBox::Save | QMessageBox::Cancel);
-    box->button(QMessageBox::Save)->setText(QStringLiteral("&Save"));
-    box->button(QMessageBox::Cancel)->setText(QStringLiteral("&Cancel"));
-    box->setDefaultButton(QMessageBox::Save);
-    box->setEscapeButton(QMessageBox::Cancel);
-    NameIcon(*box);
-    return box;
+                          : QStringLiteral("Save them to %1 first?").arg(ToQString(file_name)),
+        {{QMessageBox::Save, QStringLiteral("&Save")},
+         {QMessageBox::Cancel, QStringLiteral("&Cancel")}},
+        QMessageBox::Save, parent);
 }
 
 MessageBoxUnsavedChangesQuestion::MessageBoxUnsavedChangesQuestion(QWidget* parent, QString title)

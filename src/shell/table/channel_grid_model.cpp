@@ -35,10 +35,10 @@ void ChannelGridModel::SetCell(int column, int row, const std::u16string& text) 
     cells_[column][row] = text;
     std::vector<int> renamed;
     if (IsFrequencyCell(column, row)) {
-        SetRowMarks(MarkSource::kComparison, {}); // they describe the table as it stood
+        SetRowMarks(RowMarkKind::kDifference, {}); // they describe the table as it stood
         // The import's note is on the value it gave the row; the cell's own signal below
         // carries the change.
-        marks_[static_cast<std::size_t>(MarkSource::kImport)][static_cast<std::size_t>(row)]
+        marks_[static_cast<std::size_t>(RowMarkKind::kWarning)][static_cast<std::size_t>(row)]
             .reset();
         renamed = UpdateChannelNames();
     }
@@ -138,8 +138,8 @@ void ChannelGridModel::AddRowMarkLine(RowMarks& marks, int row, const QColor& ba
     mark->tooltip += line;
 }
 
-void ChannelGridModel::SetRowMarks(MarkSource source, const RowMarks& marks) {
-    RowMarks& kept = marks_[static_cast<std::size_t>(source)];
+void ChannelGridModel::SetRowMarks(RowMarkKind kind, const RowMarks& marks) {
+    RowMarks& kept = marks_[static_cast<std::size_t>(kind)];
     for (int row = 0; row < kRows; ++row) {
         auto& mark = kept[static_cast<std::size_t>(row)];
         if (mark == marks[static_cast<std::size_t>(row)]) {
@@ -154,9 +154,13 @@ void ChannelGridModel::SetRowMarks(MarkSource source, const RowMarks& marks) {
 }
 
 std::optional<ChannelGridModel::RowMark> ChannelGridModel::ShownMark(int row) const {
+    // The tooltips in this order; the last kind that marks the row gives the colours, as the
+    // kinds' tints go (RowMarkKinds::Tinting).
+    constexpr std::array kListed = {RowMarkKind::kLicence, RowMarkKind::kDifference,
+                                    RowMarkKind::kWarning};
     std::optional<RowMark> shown;
-    for (const RowMarks& marks : marks_) {
-        const auto& mark = marks[static_cast<std::size_t>(row)];
+    for (const RowMarkKind kind : kListed) {
+        const auto& mark = marks_[static_cast<std::size_t>(kind)][static_cast<std::size_t>(row)];
         if (!mark) {
             continue;
         }
@@ -173,18 +177,14 @@ std::optional<ChannelGridModel::RowMark> ChannelGridModel::ShownMark(int row) co
 
 RowMarkKinds ChannelGridModel::MarkKinds(int row) const {
     RowMarkKinds kinds;
-    const auto marked = [this, row](MarkSource source) {
-        return marks_[static_cast<std::size_t>(source)][static_cast<std::size_t>(row)].has_value();
-    };
-    if (RowWarningFor(cells_[kFrequencyColumn][row]) != RowWarning::kNone ||
-        marked(MarkSource::kImport)) {
+    for (int kind = 0; kind < kRowMarkKindCount; ++kind) {
+        if (marks_[static_cast<std::size_t>(kind)][static_cast<std::size_t>(row)]) {
+            kinds.Add(static_cast<RowMarkKind>(kind));
+        }
+    }
+    // A row's own warning is a mark of the warning's kind too.
+    if (RowWarningFor(cells_[kFrequencyColumn][row]) != RowWarning::kNone) {
         kinds.Add(RowMarkKind::kWarning);
-    }
-    if (marked(MarkSource::kLicenceCheck)) {
-        kinds.Add(RowMarkKind::kLicence);
-    }
-    if (marked(MarkSource::kComparison)) {
-        kinds.Add(RowMarkKind::kDifference);
     }
     return kinds;
 }

@@ -38,13 +38,12 @@ public:
     // a symbol for each, and tints the row by them in its own palette.
     static constexpr int kRowMarkKindsRole = Qt::UserRole + 2;
 
-    // Who marks channel rows. Each keeps its own marks; a row marked by several shows the
-    // colours of the last one here and the tooltips of all. The import marks the rows it filled
-    // with a value the text may not have meant (a number split at a comma): a mark of the
-    // RowMarkKind::kWarning kind, like a row whose text reads as another number, which stays
-    // as long as the row keeps the text the import gave it.
-    enum class MarkSource { kLicenceCheck, kComparison, kImport };
-    static constexpr int kMarkSources = 3;
+    // Each kind of mark (RowMarkKind) has one part that sets it: the licence check its
+    // kLicence marks, a comparison its kDifference marks, and the import its kWarning marks on
+    // the rows it filled with a value the text may not have meant (a number split at a comma),
+    // like a row whose text reads as another number; such a mark stays as long as the row keeps
+    // the text the import gave it. A row marked by several kinds shows the tooltips of all, a
+    // licence finding's first, and the colours of the kind its tint goes by (Tinting()).
 
     // A mark another part of the window puts on a channel row: the row's colours and tooltip,
     // where the row has no RowWarning of its own (the tooltip shows even then).
@@ -64,10 +63,10 @@ public:
 
     explicit ChannelGridModel(QObject* parent = nullptr);
 
-    // Replaces the marks of `source`; rows whose mark changed signal dataChanged for the mark's
+    // Replaces the marks of `kind`; rows whose mark changed signal dataChanged for the mark's
     // roles alone. The comparison's marks describe the table as it stood: the next change of a
     // channel cell takes them away.
-    void SetRowMarks(MarkSource source, const RowMarks& marks);
+    void SetRowMarks(RowMarkKind kind, const RowMarks& marks);
 
     // What the read of the plan's file found, or nothing for a plan no file gave: the channel
     // names then say where Save writes a frequency under another name than the file held it.
@@ -101,13 +100,13 @@ private:
     // What a screen reader says with a frequency: its channel and the reasons of its marks.
     QVariant FrequencyDescription(int row) const;
 
-    // The mark the row shows: the colours of the last source that marks it, every tooltip.
+    // The mark the row shows: the colours of the kind it is tinted by, every tooltip.
     std::optional<RowMark> ShownMark(int row) const;
     // The kinds of the row's marks, its warning included.
     RowMarkKinds MarkKinds(int row) const;
 
     std::array<std::array<std::u16string, kRows>, kStoredColumns> cells_;
-    std::array<RowMarks, kMarkSources> marks_;
+    std::array<RowMarks, kRowMarkKindCount> marks_;
     std::optional<FileReading> plan_file_;
     // Index 0 is row 1: the channel Save writes the row as, and the one the file held it as
     // when that differs ("M3", "L5").

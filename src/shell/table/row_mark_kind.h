@@ -4,7 +4,10 @@
 // own, so that the kinds are told apart without telling colours apart.
 namespace rze {
 
-// In the order in which their symbols stand in a cell, left to right.
+// In the order in which their symbols stand in a cell, left to right. A new kind is one more
+// enumerator here (and in kRowMarkKindCount and Tinting below), with its tint in
+// row_mark_colours.cpp and its symbol in row_mark_symbols.cpp; the part that marks rows with
+// it calls ChannelGridModel::SetRowMarks with the kind.
 enum class RowMarkKind {
     // Pack and Save would drop the row, or write less of it than it holds.
     kWarning,

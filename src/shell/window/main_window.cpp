@@ -37,21 +37,10 @@
 
 namespace rze {
 
-namespace {
-
-std::unique_ptr<UnsavedChangesQuestion> OwnQuestionUnless(UnsavedChangesQuestion* given,
-                                                          QWidget* parent) {
-    if (given != nullptr) {
-        return nullptr;
-    }
-    return std::make_unique<MessageBoxUnsavedChangesQuestion>(parent);
-}
-
-} // namespace
-
 TfRiri_UHF_Radio::TfRiri_UHF_Radio(Services services, QWidget* parent)
     : QMainWindow(parent), services_(services),
-      own_question_(OwnQuestionUnless(services.unsaved_changes, this)),
+      unsaved_changes_(services.unsaved_changes,
+                       [this] { return std::make_unique<MessageBoxUnsavedChangesQuestion>(this); }),
       grid_model_(new ChannelGridModel(this)), grid_(new ChannelGridView(*grid_model_)),
       cells_(*grid_),
       history_(new TableHistory(
@@ -136,13 +125,11 @@ CommandLinks TfRiri_UHF_Radio::OwnerLinks() {
 }
 
 PlanDocument::Links TfRiri_UHF_Radio::DocumentLinks() {
-    UnsavedChangesQuestion& question =
-        services_.unsaved_changes != nullptr ? *services_.unsaved_changes : *own_question_;
     return {
         cells_,
         *history_,
         services_.file_dialogs,
-        question,
+        *unsaved_changes_,
         *services_.file_ops,
         *this,
         [this](const std::u16string& line) { Log(line); },

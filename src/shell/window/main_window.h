@@ -2,6 +2,7 @@
 
 #include "exchange/status_sink.h"
 #include "platform/file_ops.h"
+#include "shell/dialogs/given_or_own.h"
 #include "shell/document/plan_document.h"
 #include "shell/table/grid_cell_store.h"
 #include "shell/window/pending_outer_size.h"
@@ -171,8 +172,8 @@ private:
     CommandLinks OwnerLinks();
 
     Services services_;
-    // The question box when the services bring none.
-    std::unique_ptr<UnsavedChangesQuestion> own_question_;
+    // The services' question, or the standard question box.
+    GivenOrOwn<UnsavedChangesQuestion> unsaved_changes_;
     ChannelGridModel* grid_model_;
     ChannelGridView* grid_;
     GridCellStore cells_;

@@ -130,7 +130,6 @@ TEST(RowWarning, LabelsAreNeverMarked) {
 // a row marked by both shows the comparison's colours and both tooltips, and an edit takes the
 // comparison's marks away while the licence check's stay until it replaces them.
 TEST(ChannelGridModel, MarksOfTwoSourcesShareTheRows) {
-    using Source = ChannelGridModel::MarkSource;
     ChannelGridModel model;
     for (int row = 1; row <= 3; ++row) {
         model.SetCell(1, row, u"461.0250");
@@ -145,9 +144,9 @@ TEST(ChannelGridModel, MarksOfTwoSourcesShareTheRows) {
     ChannelGridModel::RowMarks comparison;
     comparison[2] = mark(Qt::blue, "Differs from the file: M2");
     comparison[3] = mark(Qt::blue, "Differs from the file: M3");
-    model.SetRowMarks(Source::kLicenceCheck, licence);
+    model.SetRowMarks(RowMarkKind::kLicence, licence);
     QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
-    model.SetRowMarks(Source::kComparison, comparison);
+    model.SetRowMarks(RowMarkKind::kDifference, comparison);
     EXPECT_EQ(changes.count(), 2); // rows 2 and 3 alone
 
     const auto tooltip = [&](int row) {
@@ -165,10 +164,10 @@ TEST(ChannelGridModel, MarksOfTwoSourcesShareTheRows) {
               "Differs from the file: M3");
 
     // A warning keeps its own colours and says why first; the marks' tooltips follow it.
-    model.SetRowMarks(Source::kComparison, comparison);
-    model.SetRowMarks(Source::kLicenceCheck, {});
+    model.SetRowMarks(RowMarkKind::kDifference, comparison);
+    model.SetRowMarks(RowMarkKind::kLicence, {});
     EXPECT_FALSE(tooltip(1).isValid());
-    model.SetRowMarks(Source::kLicenceCheck, licence);
+    model.SetRowMarks(RowMarkKind::kLicence, licence);
     model.SetCell(1, 1, u"abc");
     EXPECT_EQ(tooltip(1).toString(), "not a number\nnot on the licence");
     EXPECT_FALSE(background(1).isValid());

@@ -24,8 +24,6 @@
 namespace rze::testing {
 namespace {
 
-using Source = ChannelGridModel::MarkSource;
-
 constexpr std::array kEveryKind = {RowMarkKind::kWarning, RowMarkKind::kLicence,
                                    RowMarkKind::kDifference};
 
@@ -56,8 +54,8 @@ void MarkRows(ChannelGridModel& model) {
     licence[2] = licence[4] = mark;
     ChannelGridModel::RowMarks comparison;
     comparison[3] = comparison[4] = mark;
-    model.SetRowMarks(Source::kLicenceCheck, licence);
-    model.SetRowMarks(Source::kComparison, comparison);
+    model.SetRowMarks(RowMarkKind::kLicence, licence);
+    model.SetRowMarks(RowMarkKind::kDifference, comparison);
 }
 
 RowMarkKinds KindsInModel(const ChannelGridModel& model, int row, int column = kFrequencyColumn) {
