@@ -1,8 +1,8 @@
 // The editor's own start, run through the same entry as the program, ending once the warning
 // dialog has been displayed: the time a user waits before the editor first shows something.
 #include "exit_on_display.h"
-#include "shell/editor_program.h"
-#include "shell/warning_dialog.h"
+#include "shell/dialogs/warning_dialog.h"
+#include "shell/program/editor_program.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -2,7 +2,7 @@
 // text in a text box with one button, as the editor's first window does, without anything of the
 // editor. What the editor takes beyond it is work done before the warning shows.
 #include "exit_on_display.h"
-#include "shell/warning_text.h"
+#include "shell/dialogs/warning_text.h"
 
 #include <QApplication>
 #include <QDialog>

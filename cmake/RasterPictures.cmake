@@ -59,7 +59,7 @@ function(rze_add_raster_pictures target)
 
     list(JOIN RZE_PICTURE_SCALES ", " RZE_PICTURE_SCALES_LIST)
     list(JOIN RZE_PROGRAM_ICON_SIZES ", " RZE_PROGRAM_ICON_SIZES_LIST)
-    configure_file(${sources}/../raster_picture_sizes.h.in
+    configure_file(${sources}/../looks/raster_picture_sizes.h.in
                    ${CMAKE_CURRENT_BINARY_DIR}/generated/raster_picture_sizes.h @ONLY)
     target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/generated)
 endfunction()

@@ -20,35 +20,35 @@ rze_add_test(plan_sheet_tests
 rze_add_test(shell_tests
     SOURCES
         common/qt_environment.cpp
-        shell/menu_test.cpp
-        shell/cell_editor_test.cpp
-        shell/file_commands_test.cpp
-        shell/status_log_test.cpp
-        shell/window_layout_test.cpp
-        shell/grid_model_test.cpp
-        shell/grid_painting_test.cpp
-        shell/row_mark_colours_test.cpp
-        shell/row_marks_test.cpp
-        shell/channel_column_test.cpp
-        shell/error_report_test.cpp
-        shell/warning_dialog_test.cpp
-        shell/undo_test.cpp
-        shell/unsaved_changes_test.cpp
-        shell/plan_file_commands_test.cpp
-        shell/editing_test.cpp
-        shell/licence_window_test.cpp
-        shell/licence_reports_test.cpp
-        shell/status_line_test.cpp
-        shell/licence_dialogs_test.cpp
-        shell/questions_test.cpp
-        shell/short_reading_window_test.cpp
-        shell/accessibility_test.cpp
-        shell/keyboard_table_test.cpp
-        shell/visible_focus_test.cpp
-        shell/save_account_window_test.cpp
-        shell/licence_sheet_window_test.cpp
-        shell/file_choice_test.cpp
-        shell/undecodable_names_test.cpp
+        shell/commands/menu_test.cpp
+        shell/table/cell_editor_test.cpp
+        shell/commands/file_commands_test.cpp
+        shell/window/status_log_test.cpp
+        shell/window/window_layout_test.cpp
+        shell/table/grid_model_test.cpp
+        shell/table/grid_painting_test.cpp
+        shell/table/row_mark_colours_test.cpp
+        shell/table/row_marks_test.cpp
+        shell/table/channel_column_test.cpp
+        shell/dialogs/error_report_test.cpp
+        shell/dialogs/warning_dialog_test.cpp
+        shell/document/undo_test.cpp
+        shell/dialogs/unsaved_changes_test.cpp
+        shell/commands/plan_file_commands_test.cpp
+        shell/commands/editing_test.cpp
+        shell/commands/licence_window_test.cpp
+        shell/commands/licence_reports_test.cpp
+        shell/window/status_line_test.cpp
+        shell/dialogs/licence_dialogs_test.cpp
+        shell/dialogs/questions_test.cpp
+        shell/table/short_reading_window_test.cpp
+        shell/access/accessibility_test.cpp
+        shell/access/keyboard_table_test.cpp
+        shell/access/visible_focus_test.cpp
+        shell/document/save_account_window_test.cpp
+        shell/commands/licence_sheet_window_test.cpp
+        shell/dialogs/file_choice_test.cpp
+        shell/dialogs/undecodable_names_test.cpp
     LIBS rze_shell Qt6::Widgets Qt6::Test Qt6::PrintSupport)
 rze_precompile_qt_headers(shell_tests GTEST)
 
@@ -57,7 +57,7 @@ rze_precompile_qt_headers(shell_tests GTEST)
 rze_add_test(shell_screen_tests
     SOURCES
         common/qt_environment.cpp
-        shell/question_fits_screen_test.cpp
+        shell/dialogs/question_fits_screen_test.cpp
     LIBS rze_shell Qt6::Widgets Qt6::Test)
 target_compile_definitions(shell_screen_tests PRIVATE
     RZE_SCREEN_CONFIG="${CMAKE_CURRENT_SOURCE_DIR}/data/offscreen_1280x900.json")
@@ -66,7 +66,7 @@ target_compile_definitions(shell_screen_tests PRIVATE
 rze_add_test(startup_tests
     SOURCES
         common/qt_environment.cpp
-        shell/startup_test.cpp
+        shell/window/startup_test.cpp
     LIBS rze_shell Qt6::Widgets Qt6::Test)
 
 # Failing file calls, a full disk, a settings folder that cannot be made and a clipboard that
@@ -76,7 +76,7 @@ if(NOT WIN32)
     rze_add_test(fault_injection_tests
         SOURCES
             common/qt_environment.cpp
-            shell/fault_injection_test.cpp
+            shell/window/fault_injection_test.cpp
         LIBS rze_shell Qt6::Widgets Qt6::Test)
 endif()
 
@@ -88,7 +88,7 @@ if(WIN32)
     set(rze_editor_program_properties RESOURCE_LOCK windows_user_profile)
 endif()
 rze_add_test(editor_program_tests
-    SOURCES shell/editor_program_test.cpp
+    SOURCES shell/program/editor_program_test.cpp
     LIBS rze_shell Qt6::Widgets
     PROPERTIES ${rze_editor_program_properties})
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "base/errors.h"
-#include "shell/clipboard_source.h"
-#include "shell/error_report.h"
-#include "shell/file_dialogs.h"
-#include "shell/unsaved_changes_question.h"
+#include "shell/commands/clipboard_source.h"
+#include "shell/dialogs/error_report.h"
+#include "shell/dialogs/file_dialogs.h"
+#include "shell/dialogs/unsaved_changes_question.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/channel_grid_view.h"
+#include "shell/table/channel_grid_view.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,10 +2,10 @@
 
 #include "channel_plan/channel_table.h"
 #include "common/fake_services.h"
-#include "shell/channel_grid_model.h"
-#include "shell/channel_grid_view.h"
-#include "shell/licence_dialogs.h"
-#include "shell/main_window.h"
+#include "shell/dialogs/licence_dialogs.h"
+#include "shell/table/channel_grid_model.h"
+#include "shell/table/channel_grid_view.h"
+#include "shell/window/main_window.h"
 
 #include <QAction>
 #include <QLabel>

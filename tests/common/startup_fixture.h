@@ -7,8 +7,8 @@
 #include "platform/qt/qt_volume_query.h"
 #include "platform/special_folders.h"
 #include "platform/std_file_system.h"
-#include "shell/main_window.h"
-#include "shell/startup_services.h"
+#include "shell/window/main_window.h"
+#include "shell/window/startup_services.h"
 #include "support/path_routines.h"
 
 #include <QAction>

@@ -2,8 +2,8 @@
 
 #include "channel_plan/channel_table.h"
 #include "common/fake_services.h"
-#include "shell/channel_grid_view.h"
-#include "shell/main_window.h"
+#include "shell/table/channel_grid_view.h"
+#include "shell/window/main_window.h"
 
 #include <QApplication>
 #include <QByteArray>

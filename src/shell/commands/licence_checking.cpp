@@ -1,0 +1,252 @@
+#include "shell/commands/licence_checking.h"
+
+#include "base/errors.h"
+#include "base/text_basics.h"
+#include "licence/licence_reader.h"
+#include "platform/qt/qt_text.h"
+#include "shell/commands/licence_report.h"
+#include "shell/dialogs/file_choice.h"
+#include "shell/dialogs/licence_dialogs.h"
+#include "shell/document/plan_document.h"
+#include "shell/table/channel_grid_model.h"
+#include "shell/table/channel_grid_view.h"
+#include "shell/table/row_mark_colours.h"
+#include "support/path_routines.h"
+
+#include <QLabel>
+
+namespace rze {
+
+namespace {
+
+bool ChangesText(const QList<int>& roles) {
+    return roles.isEmpty() || roles.contains(Qt::DisplayRole) || roles.contains(Qt::EditRole);
+}
+
+bool HasOptions(const CheckOptions& options) {
+    return options.band || options.raster || options.channel_width;
+}
+
+} // namespace
+
+LicenceChecking::LicenceChecking(CommandLinks links, ChannelGridView& grid, QLabel& status_label,
+                                 const std::u16string& settings_file, const PlanDocument& document,
+                                 FileDialogs& file_dialogs, LicenceQuestions* questions)
+    : QObject(&links.parent), links_(std::move(links)), grid_(grid), model_(grid.Model()),
+      settings_file_(settings_file), document_(document), file_dialogs_(file_dialogs),
+      questions_(questions,
+                 [this] { return std::make_unique<DialogLicenceQuestions>(&links_.parent); }),
+      status_(&status_label) {
+
+    // The marks' own changes come back as dataChanged for their roles alone, and the channel
+    // names follow the frequencies that were checked already.
+    connect(&model_, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& first, const QModelIndex&, const QList<int>& roles) {
+                if (first.column() != ChannelGridModel::kReceiverChannelColumn &&
+                    ChangesText(roles)) {
+                    Refresh();
+                }
+            });
+    connect(&model_, &QAbstractItemModel::modelReset, this, [this] { Refresh(); });
+}
+
+MenuItems LicenceChecking::FileMenuRows() {
+    return {CommandRow(links_, "LicenceList1", QStringLiteral("&Licence List..."), {},
+                       [this] { LicenceList1Click(); })};
+}
+
+MenuItems LicenceChecking::EditMenuRows() {
+    return {CommandRow(
+        links_, "CheckBandRaster1", QStringLiteral("Check &Band and Raster..."), {},
+        [this] { CheckBandRaster1Click(); }, true)};
+}
+
+// The model, made before this object by the window, is taken down before it: Qt has already
+// dropped the connections then.
+LicenceChecking::~LicenceChecking() = default;
+
+void LicenceChecking::Refresh() {
+    const CheckOptions options = OptionsOf(settings_);
+    const bool active = licence_ != nullptr || HasOptions(options);
+    check_ = active ? CheckPlan(links_.cells, licence_.get(), options) : PlanCheck{};
+    ChannelGridModel::RowMarks marks;
+    const RowColours colours = RowColoursFor(RowMarkKind::kLicence, grid_.palette());
+    for (const Finding& finding : check_.findings) {
+        ChannelGridModel::AddRowMarkLine(marks, finding.row, colours.background, colours.text, {},
+                                         QStringLiteral("\n"), ToQString(finding.text));
+    }
+    model_.SetRowMarks(RowMarkKind::kLicence, marks);
+    status_->setText(StatusText());
+    // The line may show it shortened.
+    status_->setToolTip(status_->text());
+    status_->setVisible(!status_->text().isEmpty());
+}
+
+QStringList LicenceChecking::FindingLines() const {
+    QStringList lines;
+    for (const Finding& finding : check_.findings) {
+        lines << ToQString(FindingLine(finding));
+    }
+    return lines;
+}
+
+QString LicenceChecking::StatusText() const {
+    return licence_ ? SummaryOf(check_) : QString();
+}
+
+PlanCheck LicenceChecking::CheckFile(const ReceiverChannels& channels) const {
+    return CheckChannels(channels, licence_.get(), OptionsOf(settings_));
+}
+
+QString LicenceChecking::SummaryOf(const PlanCheck& check) const {
+    return ToQString(OnLicenceSummary(check) + u" (" + ExtractFileName(settings_.list) + u")");
+}
+
+QString LicenceChecking::CheckedAgainstNow() const {
+    return CheckedAgainst(licence_ ? ToQString(ExtractFileName(settings_.list)) : QString(),
+                          settings_);
+}
+
+void LicenceChecking::LogCheck() {
+    const QString against = CheckedAgainstNow();
+    if (against.isEmpty()) {
+        return;
+    }
+    links_.log(CheckLogHeading(against, check_).toStdU16String());
+    LogFindings();
+}
+
+void LicenceChecking::LogFindings() {
+    logged_findings_ = FindingLines();
+    for (const QString& line : *logged_findings_) {
+        links_.log(u"  " + line.toStdU16String());
+    }
+}
+
+bool LicenceChecking::Load(const std::u16string& path, std::u16string call_sign) {
+    auto licence = std::make_unique<Licence>();
+    try {
+        (void)ReadLicence(path, call_sign, *licence);
+    } catch (const CallSignNeeded&) {
+        const std::optional<QString> sign =
+            questions_->CallSign(ToQString(ExtractFileName(path)), ToQString(settings_.call_sign));
+        if (!sign) {
+            return false;
+        }
+        call_sign = sign->toStdU16String();
+        licence = std::make_unique<Licence>();
+        (void)ReadLicence(path, call_sign, *licence);
+    }
+    licence_ = std::move(licence);
+    settings_.list = path;
+    settings_.call_sign = call_sign;
+    links_.log(u"Licence list read from " + path + u": " +
+               CountOf(static_cast<std::int64_t>(licence_->size()), u"frequency", u"frequencies"));
+    Refresh();
+    return true;
+}
+
+void LicenceChecking::Remember() {
+    if (!settings_file_.empty()) {
+        WriteLicenceSettings(settings_file_, settings_);
+    }
+}
+
+void LicenceChecking::LicenceList1Click() {
+    FileDialogSetup setup;
+    setup.kind = FileDialogKind::kOpen;
+    setup.title = QStringLiteral("Open Licence List");
+    setup.filters = QStringList{QStringLiteral("Licence lists (*.csv *.txt *.dat)"),
+                                QStringLiteral("All files (*)")};
+    // The last list, or the plan's folder, where a site's licence is likely kept.
+    if (settings_.list.empty()) {
+        setup.folder = ToQString(ExtractFilePath(document_.Path()));
+    } else {
+        setup.folder = ToQString(ExtractFilePath(settings_.list));
+        setup.file_name = ToQString(ExtractFileName(settings_.list));
+    }
+    const std::optional<ChosenFile> chosen = ChooseFile(file_dialogs_, setup);
+    if (!chosen) {
+        return;
+    }
+    // A ULS file asks for its call sign each time, offering the last one.
+    if (!Load(chosen->path, u"")) {
+        return;
+    }
+    Remember();
+    LogCheck();
+    links_.status.Stat(ListReadStatus(ToQString(ExtractFileName(settings_.list)),
+                                      static_cast<int>(licence_->size()), check_)
+                           .toStdU16String());
+}
+
+void LicenceChecking::CheckBandRaster1Click() {
+    const std::optional<LicenceSettings> chosen = questions_->BandAndRaster(settings_);
+    if (!chosen) {
+        return;
+    }
+    settings_.band = chosen->band;
+    settings_.raster = chosen->raster;
+    settings_.channel_width = chosen->channel_width;
+    Refresh();
+    Remember();
+    LogCheck();
+    links_.status.Stat(CheckStatus(CheckedAgainstNow(), check_).toStdU16String());
+}
+
+void LicenceChecking::Restore(const std::u16string& settings_path) {
+    settings_ = ReadLicenceSettings(settings_path);
+    if (!settings_.list.empty()) {
+        try {
+            (void)Load(settings_.list, settings_.call_sign);
+        } catch (const Error& error) {
+            links_.log(u"Licence list not read: " + error.message());
+        }
+    }
+    Refresh();
+    // The findings on the plan that start-up opened.
+    LogCheck();
+}
+
+bool LicenceChecking::ConfirmSave() {
+    if (!licence_) {
+        return true;
+    }
+    Refresh();
+    return check_.findings.empty() || questions_->SaveWithFindings(FindingLines());
+}
+
+std::vector<std::u16string> LicenceChecking::SaveFindings() {
+    std::vector<std::u16string> lines;
+    if (!licence_) {
+        return lines;
+    }
+    Refresh();
+    for (const Finding& finding : check_.findings) {
+        lines.push_back(FindingLine(finding));
+    }
+    return lines;
+}
+
+void LicenceChecking::Saved(const std::u16string& path) {
+    if (!licence_) {
+        return;
+    }
+    Refresh();
+    const std::u16string summary = SummaryOf(check_).toStdU16String();
+    if (check_.findings.empty()) {
+        links_.log(u"Saved " + path + u": " + summary + u", no findings");
+        return;
+    }
+    const std::u16string count =
+        CountOf(static_cast<std::int64_t>(check_.findings.size()), u"finding", u"findings");
+    // Findings the Log shows already, unchanged since, are not listed again.
+    if (logged_findings_ == FindingLines()) {
+        links_.log(u"Saved " + path + u" with the " + count + u" listed above: " + summary);
+        return;
+    }
+    links_.log(u"Saved " + path + u" with " + count + u": " + summary);
+    LogFindings();
+}
+
+} // namespace rze

@@ -1,0 +1,73 @@
+#include "shell/commands/main_menu.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <memory>
+
+namespace rze {
+
+namespace {
+
+MenuItems Joined(std::initializer_list<MenuItems*> parts) {
+    MenuItems items;
+    for (MenuItems* part : parts) {
+        for (MenuItemDefinition& item : *part) {
+            items.push_back(std::move(item));
+        }
+    }
+    return items;
+}
+
+} // namespace
+
+std::vector<MenuDefinition> MainMenus(MenuParts parts) {
+    return {
+        {"File1", QStringLiteral("&File"),
+         Joined({&parts.open, &parts.import, &parts.save, &parts.plan_files, &parts.licence_file,
+                 &parts.recent_files, &parts.exit})},
+        {"Edit1", QStringLiteral("&Edit"), Joined({&parts.edit, &parts.licence_edit})},
+    };
+}
+
+QList<QAction*> BuildMenuBar(QMenuBar& bar, const std::vector<MenuDefinition>& menus) {
+    QList<QAction*> actions;
+    // Qt names a menu bar nothing, and an open menu by its window title, which is empty.
+    bar.setAccessibleName(QStringLiteral("Main menu"));
+    for (const MenuDefinition& definition : menus) {
+        QMenu* menu = bar.addMenu(definition.caption);
+        menu->setObjectName(QString::fromLatin1(definition.name));
+        menu->setAccessibleName(QString(definition.caption).remove(QLatin1Char('&')));
+        // A command chosen in the menu is handed over while the menu is still closing: the
+        // windowing system has yet to take the menu down and give the keys back to the window.
+        // The command runs once that is done, so that a dialog it opens gets the keys.
+        auto closing = std::make_shared<bool>(false);
+        QObject::connect(menu, &QMenu::aboutToHide, menu, [menu, closing] {
+            *closing = true;
+            QTimer::singleShot(0, menu, [closing] { *closing = false; });
+        });
+        for (const MenuItemDefinition& item : definition.items) {
+            if (item.separator_before) {
+                menu->addSeparator();
+            }
+            QAction* action = menu->addAction(item.caption);
+            action->setObjectName(QString::fromLatin1(item.name));
+            action->setShortcuts(item.keys);
+            QObject::connect(action, &QAction::triggered, &bar, [&bar, closing, run = item.run] {
+                if (*closing) {
+                    QTimer::singleShot(0, &bar, run);
+                } else {
+                    run();
+                }
+            });
+            if (item.made) {
+                item.made(*action);
+            }
+            actions << action;
+        }
+    }
+    return actions;
+}
+
+} // namespace rze

@@ -1,0 +1,130 @@
+#include "shell/commands/recent_files.h"
+
+#include "base/errors.h"
+#include "platform/file_errors.h"
+#include "platform/qt/qt_text.h"
+#include "platform/std_file_system.h"
+#include "profile/recent_files_store.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+
+namespace rze {
+
+RecentFiles::RecentFiles(const std::u16string& settings_path, const FileOps& file_ops,
+                         std::function<void(const std::u16string&)> open,
+                         std::function<bool(const std::function<void()>&)> run,
+                         std::function<void(const std::u16string&)> log,
+                         std::function<void(const std::u16string&)> stat, QObject* parent)
+    : QObject(parent), settings_path_(settings_path), file_ops_(file_ops), open_(std::move(open)),
+      run_(std::move(run)), log_(std::move(log)), stat_(std::move(stat)) {}
+
+MenuItems RecentFiles::MenuRows() {
+    static const char* const kNames[kMostRecentFiles] = {
+        "RecentFile1", "RecentFile2", "RecentFile3", "RecentFile4", "RecentFile5"};
+    MenuItems rows;
+    for (int i = 0; i < kMostRecentFiles; ++i) {
+        rows.push_back({kNames[i],
+                        QString(),
+                        {},
+                        [this, i] {
+                            const QString path = items_[i]->data().toString();
+                            run_([this, path] { OpenRecent(path); });
+                        },
+                        i == 0,
+                        [this, i](QAction& item) {
+                            item.setVisible(false);
+                            items_ << &item;
+                            // The list is shown as the menu opens.
+                            if (auto* menu = qobject_cast<QMenu*>(item.parent()); i == 0 && menu) {
+                                connect(menu, &QMenu::aboutToShow, this, &RecentFiles::Show);
+                            }
+                        }});
+    }
+    return rows;
+}
+
+void RecentFiles::OpenRecent(const QString& path) {
+    // Qt's file calls find no name that is not UTF-8; the program's find every name it keeps.
+    if (!StdFileSystem().FileExists(path.toStdU16String())) {
+        // The error box says what Open would say; the status line and the Log name the file.
+        files_.removeAll(path);
+        Store();
+        try {
+            ThrowFileError(kErrorNotFound);
+        } catch (const Error& error) {
+            const std::u16string named =
+                QFileInfo(path).fileName().toStdU16String() + u": " + error.message() + u".";
+            stat_(named);
+            log_(named);
+            throw;
+        }
+    }
+    open_(path.toStdU16String());
+}
+
+void RecentFiles::Load() {
+    if (loaded_ || settings_path_.empty()) {
+        return;
+    }
+    loaded_ = true;
+    // Files remembered in this run before the settings were known come first.
+    for (const std::u16string& stored : ReadRecentFiles(settings_path_)) {
+        const QString path = ToQString(stored);
+        if (!files_.contains(path) && files_.size() < kMostRecentFiles) {
+            files_ << path;
+        }
+    }
+}
+
+void RecentFiles::Store() {
+    if (settings_path_.empty()) {
+        return;
+    }
+    std::vector<std::u16string> files;
+    for (const QString& path : files_) {
+        files.push_back(path.toStdU16String());
+    }
+    if (!WriteRecentFiles(settings_path_, files, file_ops_)) {
+        log_(u"The recent files were not remembered: unable to write to " + settings_path_);
+    }
+}
+
+void RecentFiles::Remember(const std::u16string& path) {
+    Load();
+    const QString file = ToQString(path);
+    files_.removeAll(file);
+    files_.prepend(file);
+    while (files_.size() > kMostRecentFiles) {
+        files_.removeLast();
+    }
+    Store();
+    Show();
+}
+
+QStringList RecentFiles::Files() {
+    Load();
+    return files_;
+}
+
+void RecentFiles::Show() {
+    Load();
+    for (int i = 0; i < items_.size(); ++i) {
+        QAction* item = items_[i];
+        if (i >= files_.size()) {
+            item->setVisible(false);
+            continue;
+        }
+        const QString& path = files_[i];
+        QString name = QFileInfo(path).fileName();
+        name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        item->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
+        item->setStatusTip(path);
+        item->setToolTip(path);
+        item->setData(path);
+        item->setVisible(true);
+    }
+}
+
+} // namespace rze

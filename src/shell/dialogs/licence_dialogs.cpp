@@ -1,0 +1,124 @@
+#include "shell/dialogs/licence_dialogs.h"
+
+#include "licence/radio_choices.h"
+#include "platform/qt/qt_text.h"
+#include "shell/access/dialog_icons.h"
+#include "shell/dialogs/error_report.h"
+#include "shell/dialogs/list_question.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <span>
+
+namespace rze {
+
+namespace {
+
+constexpr const char* kNone = "None";
+
+QComboBox* Choices(std::span<const std::u16string_view> values, const std::u16string& current,
+                   QWidget* parent) {
+    auto* box = new QComboBox(parent);
+    box->addItem(QString::fromLatin1(kNone));
+    for (const std::u16string_view choice : values) {
+        const QString value = ToQString(choice);
+        box->addItem(value + QStringLiteral(" kHz"), value);
+    }
+    const int found = box->findData(ToQString(current));
+    box->setCurrentIndex(found < 0 ? 0 : found);
+    return box;
+}
+
+std::u16string Chosen(const QComboBox& box) {
+    return box.currentData().toString().toStdU16String();
+}
+
+} // namespace
+
+std::optional<QString> DialogLicenceQuestions::CallSign(const QString& file, const QString& last) {
+    QInputDialog dialog(parent_);
+    dialog.setWindowTitle(QStringLiteral("Call Sign"));
+    dialog.setLabelText(QStringLiteral("The call sign of the licence in %1:").arg(file));
+    dialog.setTextValue(last);
+    dialog.setOkButtonText(QStringLiteral("&OK"));
+    dialog.setCancelButtonText(QStringLiteral("&Cancel"));
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    const QString sign = dialog.textValue().trimmed();
+    if (sign.isEmpty()) {
+        return std::nullopt;
+    }
+    return sign;
+}
+
+bool DialogLicenceQuestions::SaveWithFindings(const QStringList& findings) {
+    ListQuestionSetup setup;
+    setup.title = ProgramTitle(QApplication::applicationFilePath());
+    setup.icon = QMessageBox::Warning;
+    setup.text =
+        QStringLiteral("The plan has %1 against the licence list:")
+            .arg(findings.size() == 1 ? QStringLiteral("1 finding")
+                                      : QStringLiteral("%1 findings").arg(findings.size()));
+    setup.question = QStringLiteral("Save it all the same?");
+    setup.items = findings;
+    setup.items_name = QStringLiteral("Findings");
+    setup.go_on = QStringLiteral("&Save");
+    return AskListQuestion(setup, parent_);
+}
+
+std::optional<LicenceSettings> DialogLicenceQuestions::BandAndRaster(const LicenceSettings& now) {
+    QDialog dialog(parent_);
+    dialog.setWindowTitle(QStringLiteral("Check Band and Raster"));
+    auto* form = new QFormLayout(&dialog);
+    auto* band = new QLineEdit(ToQString(now.band), &dialog);
+    band->setPlaceholderText(QStringLiteral("403-473"));
+    band->setAccessibleName(QStringLiteral("Band edges"));
+    band->setAccessibleDescription(QStringLiteral("LOW-HIGH in MHz, such as 403-473"));
+    form->addRow(QStringLiteral("&Band (MHz):"), band);
+    // A choice's own name: on Linux Qt names a choice box by its value and a screen reader
+    // takes the name from the label beside it; elsewhere this is the name.
+    QComboBox* raster = Choices(kRasterChoices, now.raster, &dialog);
+    raster->setAccessibleName(QStringLiteral("Channel raster"));
+    form->addRow(QStringLiteral("&Raster:"), raster);
+    QComboBox* width = Choices(kChannelWidthChoices, now.channel_width, &dialog);
+    width->setAccessibleName(QStringLiteral("Channel width"));
+    form->addRow(QStringLiteral("Channel &width:"), width);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    // Access keys beside those of the fields, the same under every style.
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Cancel"));
+    form->addRow(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
+        const QString text = band->text().trimmed();
+        if (!text.isEmpty() && !ParseBand(text.toStdU16String())) {
+            QMessageBox box(QMessageBox::Warning, ProgramTitle(QApplication::applicationFilePath()),
+                            QStringLiteral("The band is LOW-HIGH in MHz, such as 403-473."),
+                            QMessageBox::Ok, &dialog);
+            NameIcon(box);
+            box.button(QMessageBox::Ok)->setText(QStringLiteral("&OK"));
+            box.exec();
+            band->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        dialog.accept();
+    });
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    LicenceSettings chosen = now;
+    chosen.band = band->text().trimmed().toStdU16String();
+    chosen.raster = Chosen(*raster);
+    chosen.channel_width = Chosen(*width);
+    return chosen;
+}
+
+} // namespace rze

@@ -1,0 +1,150 @@
+#include "shell/dialogs/unsaved_changes_question.h"
+
+#include "base/text_basics.h"
+#include "channel_plan/row_warning.h"
+#include "platform/qt/qt_text.h"
+#include "shell/access/dialog_icons.h"
+#include "shell/dialogs/error_report.h"
+#include "shell/dialogs/list_question.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <utility>
+
+namespace rze {
+
+namespace {
+
+struct BoxButton {
+    QMessageBox::StandardButton button;
+    QString caption;
+};
+
+// A question box in plain text, its buttons captioned with keys of their own (the same under
+// every style); Escape answers with `escape`, Enter with `default_button`.
+std::unique_ptr<QMessageBox> MakeQuestionBox(QMessageBox::Icon icon, const QString& title,
+                                             const QString& text, const QString& question,
+                                             const std::vector<BoxButton>& buttons,
+                                             QMessageBox::StandardButton default_button,
+                                             QWidget* parent) {
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setIcon(icon);
+    box->setWindowTitle(title);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(text);
+    box->setInformativeText(question);
+    QMessageBox::StandardButtons standard;
+    for (const BoxButton& button : buttons) {
+        standard |= button.button;
+    }
+    box->setStandardButtons(standard);
+    for (const BoxButton& button : buttons) {
+        box->button(button.button)->setText(button.caption);
+    }
+    box->setDefaultButton(default_button);
+    box->setEscapeButton(QMessageBox::Cancel);
+    NameIcon(*box);
+    return box;
+}
+
+} // namespace
+
+std::unique_ptr<QMessageBox>
+MakeUnsavedChangesBox(const QString& title, const std::u16string& file_name, QWidget* parent) {
+    return MakeQuestionBox(QMessageBox::Question, title,
+                           QStringLiteral("The channel plan has changes that are not saved."),
+                           file_name.empty()
+                               ? QStringLiteral("Save them?")
+                               : QStringLiteral("Save them to %1?").arg(ToQString(file_name)),
+                           {{QMessageBox::Save, QStringLiteral("&Save")},
+                            {QMessageBox::Discard, QStringLiteral("&Discard")},
+                            {QMessageBox::Cancel, QStringLiteral("&Cancel")}},
+                           QMessageBox::Save, parent);
+}
+
+std::unique_ptr<QMessageBox> MakeReplacePartlyReadBox(const QString& title,
+                                                      const std::u16string& file_name, int channels,
+                                                      std::int64_t line, QWidget* parent) {
+    return MakeQuestionBox(
+        QMessageBox::Warning, title,
+        QStringLiteral("The read of %1 stopped at line %2 after %3 channel%4: the rest "
+                       "of the file is not in the table.")
+            .arg(ToQString(file_name))
+            .arg(line)
+            .arg(channels)
+            .arg(channels == 1 ? QString() : QStringLiteral("s")),
+        QStringLiteral("Replace the whole file with the table?"),
+        {{QMessageBox::Yes, QStringLiteral("&Replace")},
+         {QMessageBox::Cancel, QStringLiteral("&Cancel")}},
+        QMessageBox::Cancel, parent);
+}
+
+std::unique_ptr<QDialog> MakeSaveWritingOtherwiseBox(const QString& title,
+                                                     const std::vector<std::u16string>& notes,
+                                                     QWidget* parent) {
+    ListQuestionSetup setup;
+    setup.title = title;
+    setup.icon = QMessageBox::Warning;
+    setup.text = QStringLiteral("The file Save writes will not hold the plan exactly as shown:");
+    for (const std::u16string& note : notes) {
+        setup.items << ToQString(note);
+    }
+    setup.items_name = QStringLiteral("What Save changes");
+    setup.question = QStringLiteral("Save it all the same?");
+    setup.go_on = QStringLiteral("&Save");
+    return MakeListQuestion(setup, parent);
+}
+
+std::unique_ptr<QMessageBox>
+MakeSaveBeforeSheetBox(const QString& title, const std::u16string& file_name, QWidget* parent) {
+    return MakeQuestionBox(
+        QMessageBox::Question, title,
+        QStringLiteral("The plan sheet shows the plan as its file holds it, and the "
+                       "table has changes that are not saved."),
+        file_name.empty() ? QStringLiteral("Save them first?")
+                          : QStringLiteral("Save them to %1 first?").arg(ToQString(file_name)),
+        {{QMessageBox::Save, QStringLiteral("&Save")},
+         {QMessageBox::Cancel, QStringLiteral("&Cancel")}},
+        QMessageBox::Save, parent);
+}
+
+MessageBoxUnsavedChangesQuestion::MessageBoxUnsavedChangesQuestion(QWidget* parent, QString title)
+    : parent_(parent), title_(title.isEmpty() ? ProgramTitle(QApplication::applicationFilePath())
+                                              : std::move(title)) {}
+
+UnsavedChangesAnswer MessageBoxUnsavedChangesQuestion::Ask(const std::u16string& file_name) {
+    const std::unique_ptr<QMessageBox> box = MakeUnsavedChangesBox(title_, file_name, parent_);
+    box->exec();
+    switch (box->standardButton(box->clickedButton())) {
+    case QMessageBox::Save:
+        return UnsavedChangesAnswer::kSave;
+    case QMessageBox::Discard:
+        return UnsavedChangesAnswer::kDiscard;
+    default:
+        return UnsavedChangesAnswer::kCancel;
+    }
+}
+
+bool MessageBoxUnsavedChangesQuestion::ReplacePartlyRead(const std::u16string& file_name,
+                                                         int channels, std::int64_t line) {
+    const std::unique_ptr<QMessageBox> box =
+        MakeReplacePartlyReadBox(title_, file_name, channels, line, parent_);
+    box->exec();
+    return box->standardButton(box->clickedButton()) == QMessageBox::Yes;
+}
+
+bool MessageBoxUnsavedChangesQuestion::SaveWritingOtherwise(
+    const std::vector<std::u16string>& notes) {
+    const std::unique_ptr<QDialog> box = MakeSaveWritingOtherwiseBox(title_, notes, parent_);
+    return box->exec() == QDialog::Accepted;
+}
+
+bool MessageBoxUnsavedChangesQuestion::SaveBeforeSheet(const std::u16string& file_name) {
+    const std::unique_ptr<QMessageBox> box = MakeSaveBeforeSheetBox(title_, file_name, parent_);
+    box->exec();
+    return box->standardButton(box->clickedButton()) == QMessageBox::Save;
+}
+
+} // namespace rze

@@ -1,0 +1,236 @@
+#include "shell/document/plan_document.h"
+
+#include "base/errors.h"
+#include "base/text_basics.h"
+#include "channel_plan/channel_table.h"
+#include "exchange/channel_names.h"
+#include "platform/qt/qt_text.h"
+#include "shell/dialogs/file_choice.h"
+#include "shell/dialogs/unsaved_changes_question.h"
+#include "shell/document/table_history.h"
+#include "support/path_routines.h"
+
+namespace rze {
+
+namespace {
+
+const QString kOpenTitle = QStringLiteral("Open From Frequency List File");
+const QString kSaveTitle = QStringLiteral("Save to Frequency List File");
+const QString kDefaultSuffix = QStringLiteral("frq");
+
+// Passes the status texts on and keeps the last one.
+class LastStatus final : public StatusSink {
+public:
+    explicit LastStatus(StatusSink& status) : status_(status) {}
+    void Stat(const std::u16string& text) override {
+        last_ = text;
+        status_.Stat(text);
+    }
+    const std::u16string& last() const { return last_; }
+
+private:
+    StatusSink& status_;
+    std::u16string last_;
+};
+
+} // namespace
+
+PlanDocument::PlanDocument(Links links) : links_(std::move(links)) {}
+
+bool PlanDocument::HasUnsavedChanges() const {
+    return links_.history.IsModified(path_);
+}
+
+bool PlanDocument::SettleUnsavedChanges() {
+    links_.history.FinishTyping();
+    if (!HasUnsavedChanges()) {
+        return true;
+    }
+    switch (links_.unsaved_changes.Ask(path_)) {
+    case UnsavedChangesAnswer::kSave:
+        SaveFile();
+        // A cancelled save leaves the changes; a failed one has raised.
+        return !HasUnsavedChanges();
+    case UnsavedChangesAnswer::kDiscard:
+        return true;
+    case UnsavedChangesAnswer::kCancel:
+        break;
+    }
+    return false;
+}
+
+std::optional<std::u16string>
+PlanDocument::AskFrequencyFile(FileDialogKind kind, const QString& title, int& filter_index) {
+    FileDialogSetup setup;
+    setup.kind = kind;
+    setup.title = title;
+    setup.filters = FrequencyFileFilters();
+    setup.filter_index = filter_index;
+    setup.default_suffix = kDefaultSuffix;
+    setup.folder = ToQString(ExtractFilePath(path_));
+    setup.file_name = ToQString(ExtractFileName(path_));
+    // Save replaces the plan's own file without a question, and asks before any other.
+    const std::optional<ChosenFile> chosen = ChooseFile(links_.file_dialogs, setup, path_);
+    if (!chosen) {
+        return std::nullopt;
+    }
+    filter_index = chosen->filter_index;
+    return chosen->path;
+}
+
+void PlanDocument::Open() {
+    if (!SettleUnsavedChanges()) {
+        return;
+    }
+    // The table is emptied only once a file has been chosen: cancelling keeps it.
+    const std::optional<std::u16string> path =
+        AskFrequencyFile(FileDialogKind::kOpen, kOpenTitle, open_filter_index_);
+    if (!path) {
+        return;
+    }
+    OpenPath(*path);
+}
+
+void PlanDocument::OpenPath(const std::u16string& path) {
+    links_.show_top();
+    // One step with the file name: undoing it gives back the plan and the file it came from.
+    links_.history.ChangeFile(QStringLiteral("Open"), path_, path, [this, &path] {
+        path_ = path;
+        // A read ended by an error leaves what the file gave so far, which counts as the
+        // file's content: nothing then asks to save those rows; Save asks before it replaces
+        // the file with them.
+        try {
+            ReadFile(path_, true);
+        } catch (...) {
+            links_.history.MarkStored(path_);
+            throw;
+        }
+        links_.history.MarkStored(path_);
+    });
+    links_.opened(path_);
+}
+
+void PlanDocument::ReadAtStart(const std::u16string& path) {
+    ReadFile(path, false);
+}
+
+void PlanDocument::ReadFile(const std::u16string& path, bool as_open) {
+    FrequencyListRead found;
+    try {
+        if (as_open) {
+            OpenFrequencyList(links_.cells, path, links_.status, found);
+        } else {
+            ReadFrequencyList(links_.cells, path, links_.status, found);
+        }
+    } catch (const Error& error) {
+        SetPlanFile(found.reading);
+        if (found.stopped_at_line != 0) {
+            partly_read_ = PartlyRead{path, CountValidRows(links_.cells), found.stopped_at_line};
+            Report(u"The read of " + path + u" stopped at line " + DecimalText(partly_read_->line) +
+                   u": " + error.message());
+        } else {
+            Report(u"Cannot read " + path + u": " + error.message());
+        }
+        throw;
+    }
+    if (partly_read_ && partly_read_->path == path) {
+        partly_read_.reset();
+    }
+    SetPlanFile(found.reading);
+    const std::vector<std::u16string> notes =
+        SaveAccountNotes(AccountOfSave(links_.cells, &*plan_file_));
+    if (!notes.empty()) {
+        links_.log(u"A Save of this plan writes it otherwise than " + ExtractFileName(path) +
+                   u" holds it:");
+        for (const std::u16string& note : notes) {
+            links_.log(u"  " + note);
+        }
+    }
+}
+
+void PlanDocument::SetPlanFile(std::optional<FileReading> file) {
+    plan_file_ = std::move(file);
+    links_.plan_file(plan_file_);
+}
+
+void PlanDocument::Save() {
+    SaveFile();
+}
+
+bool PlanDocument::SaveBeforeShowingTheFile() {
+    links_.history.FinishTyping();
+    if (!HasUnsavedChanges()) {
+        return true;
+    }
+    if (!links_.unsaved_changes.SaveBeforeSheet(path_)) {
+        return false;
+    }
+    Save();
+    return !HasUnsavedChanges();
+}
+
+void PlanDocument::SaveFile() {
+    links_.history.FinishTyping();
+    // Save's Pack changes nothing that the account tells.
+    const SaveAccount account = AccountOfSave(links_.cells, plan_file_ ? &*plan_file_ : nullptr);
+    // Whatever the file will hold otherwise than shown is told before it is written, the
+    // licence findings beside it; without such notes, the findings alone are asked about.
+    if (std::vector<std::u16string> notes = SaveAccountNotes(account); !notes.empty()) {
+        for (std::u16string& finding : links_.save_findings()) {
+            notes.push_back(std::move(finding));
+        }
+        if (!links_.unsaved_changes.SaveWritingOtherwise(notes)) {
+            return;
+        }
+    } else if (!links_.confirm_save()) {
+        return;
+    }
+    const std::optional<std::u16string> path =
+        AskFrequencyFile(FileDialogKind::kSave, kSaveTitle, save_filter_index_);
+    if (!path) {
+        return;
+    }
+    if (partly_read_ && partly_read_->path == *path &&
+        !links_.unsaved_changes.ReplacePartlyRead(*path, partly_read_->channels,
+                                                  partly_read_->line)) {
+        return;
+    }
+    links_.show_top();
+    LastStatus status(links_.status);
+    // The step holds what Save's Pack changed.
+    links_.history.Change(QStringLiteral("Save"), [this, &path, &status] {
+        path_ = *path;
+        SaveFrequencyList(links_.cells, path_, status, links_.file_ops);
+        links_.history.MarkStored(path_);
+    });
+    if (partly_read_ && partly_read_->path == *path) {
+        partly_read_.reset();
+    }
+    ReportSaveNotes(*path, account, status.last());
+    links_.saved(path_);
+}
+
+void PlanDocument::ReportSaveNotes(const std::u16string& path, const SaveAccount& account,
+                                   const std::u16string& saved_status) {
+    int saved_channels = 0;
+    for (const RowAccount& entry : account.rows) {
+        saved_channels += entry.channel != 0 ? 1 : 0;
+    }
+    const std::u16string notes =
+        SaveNotes(saved_channels, ExtractFileName(path), RowsSaveLeavesOut(account),
+                  RenamedBySaveText(account), saved_status, RowsSaveShortens(account));
+    if (!notes.empty()) {
+        Report(notes);
+    }
+    // The file now holds what was written, under the names it was written as.
+    FileReading written;
+    written.channels = account.written;
+    SetPlanFile(std::move(written));
+}
+
+void PlanDocument::Report(const std::u16string& text) {
+    links_.status.Stat(text);
+    links_.log(text);
+}
+
+} // namespace rze

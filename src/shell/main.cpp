@@ -1,6 +1,0 @@
-// The editor's program entry.
-#include "editor_program.h"
-
-int main(int argc, char* argv[]) {
-    return rze::RunEditor(argc, argv);
-}

@@ -1,0 +1,198 @@
+#include "shell/program/editor_program.h"
+
+#include "platform/number_format.h"
+#include "platform/program_arguments.h"
+#include "platform/qt/desktop_services.h"
+#include "platform/qt/qt_text.h"
+#include "shell/commands/clipboard_source.h"
+#include "shell/dialogs/error_report.h"
+#include "shell/dialogs/file_dialogs.h"
+#include "shell/dialogs/warning_dialog.h"
+#include "shell/looks/shell_resources.h"
+#include "shell/window/main_window.h"
+#include "shell/window/startup_services.h"
+#include "support/version_info.h"
+
+#include <QApplication>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QStringList>
+#include <QUrl>
+#include <cstdio>
+
+namespace rze {
+
+namespace {
+
+constexpr char kProgramName[] = "RiriZazozErozide";
+
+void Print(std::FILE* stream, const QString& text) {
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+// The options and the one argument the editor knows.
+class EditorCommandLine {
+public:
+    EditorCommandLine()
+        : help_({QStringLiteral("h"), QStringLiteral("help")},
+                QStringLiteral("Show this help and exit.")),
+          version_({QStringLiteral("v"), QStringLiteral("version")},
+                   QStringLiteral("Show the program's version and exit.")) {
+        parser_.setApplicationDescription(QStringLiteral(
+            "Riri Zazoz Erozide edits the channel plan of the UHF data radio of Riri GNSS\n"
+            "survey receivers: 27 frequencies in MHz, read from and saved to a frequency\n"
+            "list file."));
+        // "-style" is one of Qt's options, not -s -t -y -l -e.
+        parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        parser_.addOption(help_);
+        parser_.addOption(version_);
+        parser_.addPositionalArgument(
+            QStringLiteral("FILE"),
+            QStringLiteral("The frequency list file to open instead of the one opened last."),
+            QStringLiteral("[FILE]"));
+    }
+
+    // True when the arguments hold no option the editor does not know.
+    [[nodiscard]] bool Parse(const QStringList& arguments) { return parser_.parse(arguments); }
+
+    bool WantsHelp() const { return parser_.isSet(help_); }
+    bool WantsVersion() const { return parser_.isSet(version_); }
+    QStringList Files() const { return parser_.positionalArguments(); }
+    QString Error() const { return parser_.errorText(); }
+
+    QString HelpText() const {
+        QString text = parser_.helpText();
+        // Without an application object the parser does not know the program's name.
+        text.replace(QStringLiteral("<executable_name>"), QLatin1String(kProgramName));
+        return text;
+    }
+
+private:
+    QCommandLineParser parser_;
+    QCommandLineOption help_;
+    QCommandLineOption version_;
+};
+
+QString VersionText() {
+    // One line with one version: the one the window's title shows.
+    return QLatin1String(kProgramName) + QStringLiteral(" (") +
+           ToQString(VersionInfoItem(kProductName, false)) + QStringLiteral(") ") +
+           ToQString(VersionInfoItem(kFileVersion, false)) + u'\n';
+}
+
+QStringList ArgumentsOf(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc && argv[i] != nullptr; ++i) {
+        arguments << ToQString(ArgumentText(argv[i]));
+    }
+    if (arguments.isEmpty()) {
+        arguments << QLatin1String(kProgramName);
+    }
+    return arguments;
+}
+
+// The full path of a file named on the command line, relative to the working folder; a file
+// manager may also hand over a file: URL.
+std::u16string FullPathOf(const QString& argument) {
+    QString path = argument;
+    if (argument.startsWith(QStringLiteral("file:"), Qt::CaseInsensitive)) {
+        path = QUrl(argument).toLocalFile();
+    }
+    // Formed as text: QFileInfo would pass the name through the system's encoding, which loses
+    // the bytes that are not UTF-8.
+    if (QDir::isRelativePath(path)) {
+        path = QDir::currentPath() + u'/' + path;
+    }
+    return QDir::toNativeSeparators(QDir::cleanPath(path)).toStdU16String();
+}
+
+// A command line the editor cannot use: the reason in one line, status 2.
+int Refuse(const QString& reason) {
+    Print(stderr, QLatin1String(kProgramName) + QStringLiteral(": ") + reason +
+                      QStringLiteral("\nTry '") + QLatin1String(kProgramName) +
+                      QStringLiteral(" --help'.\n"));
+    return 2;
+}
+
+} // namespace
+
+int RunEditor(int argc, char* argv[], const EditorHooks& hooks) {
+    // Help and version need no display. Qt's own options are still on the command line here,
+    // so only these two are looked at.
+    {
+        EditorCommandLine early;
+        (void)early.Parse(ArgumentsOf(argc, argv));
+        if (early.WantsHelp()) {
+            Print(stdout, early.HelpText());
+            return 0;
+        }
+        if (early.WantsVersion()) {
+            Print(stdout, VersionText());
+            return 0;
+        }
+    }
+    if (!DisplayAvailable()) {
+        std::fputs("RiriZazozErozide: no display to show the window on "
+                   "(DISPLAY and WAYLAND_DISPLAY are empty)\n",
+                   stderr);
+        return 1;
+    }
+    // QApplication keeps a reference to the count for its whole life, and takes its own
+    // options out of the arguments.
+    char fallback_name[] = "RiriZazozErozide";
+    char* fallback_argv[] = {fallback_name, nullptr};
+    int qt_argc = argc > 0 && argv[0] != nullptr ? argc : 1;
+    char** qt_argv = argc > 0 && argv[0] != nullptr ? argv : fallback_argv;
+    QApplication application(qt_argc, qt_argv);
+
+    EditorCommandLine command_line;
+    // The arguments without Qt's options, which QApplication has taken out of argv.
+    if (!command_line.Parse(ArgumentsOf(qt_argc, qt_argv))) {
+        return Refuse(command_line.Error());
+    }
+    const QStringList files = command_line.Files();
+    if (files.size() > 1) {
+        return Refuse(QStringLiteral("one file at most, not %1").arg(files.size()));
+    }
+
+    if (hooks.application_created) {
+        hooks.application_created(application);
+    }
+    // The installed desktop entry: the desktop shows its name and icon for the window.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.vessik.ririzazozerozide"));
+    SetNumberSeparators(SystemNumberSeparators());
+
+    // Everything the main window refers to is made before it, so that it outlives the window.
+    QtFileDialogs file_dialogs;
+    MessageBoxErrorReporter errors;
+    QtClipboardSource clipboard;
+    TfWarning fWarning;
+    DesktopStartupServices desktop(fWarning);
+    StartupServices startup = desktop.Services();
+    if (!files.isEmpty()) {
+        startup.file_to_open = FullPathOf(files.constFirst());
+    }
+    // The warning and the message boxes take the program's icon, decoded once.
+    QApplication::setWindowIcon(ProgramIcon());
+    // The warning needs nothing of the main window: when start-up will show it, it is shown
+    // before the window is built, so the user reads it without waiting for the window. A start
+    // whose file does not read whole builds the window first and shows the error instead.
+    if (StartShowsWarning(startup)) {
+        startup.show_warning();
+        startup.show_warning = [] {
+        };
+    }
+    TfRiri_UHF_Radio fRiri_UHF_Radio({file_dialogs, errors, clipboard, &SystemFileOps(), &startup});
+    file_dialogs.SetParent(&fRiri_UHF_Radio);
+    errors.SetParent(&fRiri_UHF_Radio);
+
+    // Showing runs the start-up sequence, which ends with the warning; the window appears once
+    // the warning has been closed. The loop returns when the window has closed.
+    fRiri_UHF_Radio.show();
+    return QApplication::exec();
+}
+
+} // namespace rze

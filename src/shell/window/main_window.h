@@ -1,0 +1,205 @@
+#pragma once
+
+#include "exchange/status_sink.h"
+#include "platform/file_ops.h"
+#include "shell/dialogs/given_or_own.h"
+#include "shell/document/plan_document.h"
+#include "shell/table/grid_cell_store.h"
+#include "shell/window/pending_outer_size.h"
+
+#include <QKeySequence>
+#include <QList>
+#include <QMainWindow>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QAction;
+class QLabel;
+class QPlainTextEdit;
+class QTabWidget;
+
+// The main window: the channel table on the page "Frequency", the activity log on the page
+// "Log", the maker's logo in the strip below them and a status line, with the File and Edit
+// menus that run every command. The window holds its widgets and wires the parts that own the
+// commands: the document (the current file, Open and Save), the edit commands, the table's
+// clipboard keys, the plan file commands, the licence check and the recent files. The grid's
+// model is the only copy of the table; every change of it is a step that Undo takes back, and
+// the title shows "*" while the table differs from what the current file holds.
+namespace rze {
+
+class ChannelGridModel;
+class ChannelGridView;
+class ClipboardSource;
+struct CommandLinks;
+class DocumentCommands;
+class EditCommands;
+class ErrorReporter;
+class FileDialogs;
+class LicenceChecking;
+class LicenceQuestions;
+class PlanFileCommands;
+class RecentFiles;
+struct StartupServices;
+class StatusMessage;
+class TableClipboard;
+class TableHistory;
+class UnsavedChangesQuestion;
+
+class TfRiri_UHF_Radio : public QMainWindow, private StatusSink {
+    Q_OBJECT
+
+public:
+    // The window's contact with the desktop, replaceable in tests. Everything named here must
+    // outlive the window.
+    struct Services {
+        FileDialogs& file_dialogs;
+        ErrorReporter& errors;
+        ClipboardSource& clipboard;
+        // The file calls behind Save and the settings written at close.
+        const FileOps* file_ops = &SystemFileOps();
+        // What start-up and close need from the desktop. A window without them (tests of
+        // single parts) runs no start-up sequence and writes no settings.
+        const StartupServices* startup = nullptr;
+        // Asked before changes would be lost; none: the standard question box.
+        UnsavedChangesQuestion* unsaved_changes = nullptr;
+        // The licence check's questions; none: its dialogs.
+        LicenceQuestions* licence_questions = nullptr;
+    };
+
+    // Minimum outer size of the window, frame included.
+    static constexpr int kMinimumOuterWidth = 535;
+    static constexpr int kMinimumOuterHeight = 435;
+    // The client area below the menu bar in the layout.
+    static constexpr int kLayoutClientWidth = 521;
+    static constexpr int kLayoutClientHeight = 365;
+
+    explicit TfRiri_UHF_Radio(Services services, QWidget* parent = nullptr);
+    ~TfRiri_UHF_Radio() override;
+
+    // Full path of the settings file (the window's geometry, the current plan's path, the
+    // licence options and the recent files).
+    std::u16string ChProgINIFilename;
+
+    // Parts of the window (each also found by its name with findChild).
+    ChannelGridView& Grid() const { return *grid_; }
+    QPlainTextEdit& LogMemo() const { return *log_memo_; }
+    // The grid as the channel table's cell store.
+    CellStore& Cells() { return cells_; }
+    // The current file with its Open and Save.
+    PlanDocument& Document() { return document_; }
+    // Every change of the table, for Undo and Redo.
+    TableHistory& History() { return *history_; }
+    // The check against a licence list, a band and a raster.
+    LicenceChecking& Licence() const { return *licence_; }
+    // The status line's place for the licence summary.
+    QLabel& LicenceStatus() const { return *licence_status_; }
+
+    // The status line's text becomes S.
+    void Stat(const std::u16string& S) override;
+    // Appends S to the log as its newest line, first cutting a log of more than 250 lines to
+    // its newest 225.
+    void Log(const std::u16string& S);
+    // Installs Log as the log hook (SetLogHandler); the hook is unset again when this window
+    // is destroyed.
+    void InstallLogHandler();
+
+    QString StatusText() const;
+
+    // Commands of the menu, each run by the part that owns it. They raise errors; the menu runs
+    // them through RunMenuCommand.
+    void Open1Click();
+    // Open without its dialog: the file the user named.
+    void OpenPath(const std::u16string& path);
+    void Save1Click();
+    void Exit1Click();
+    void ClearAll1Click();
+    void InsertLine1Click();
+    void USAStandard1Click();
+    void MoveUp1Click();
+    void MoveDown1Click();
+    void DeleteLine1Click();
+    void Pack();
+    void Import1Click();
+    void Undo1Click();
+    void Redo1Click();
+
+    // Gives the minimum outer size; the maximums stay as they come.
+    void FormConstrainedResize(int& MinWidth, int& MinHeight, int& MaxWidth, int& MaxHeight);
+
+    // Runs a command or event handler; an error it raises is shown in the error box and the
+    // window carries on. Returns true when the command ran to its end.
+    bool RunCommand(const std::function<void()>& command);
+    // Runs a command of the menu or the table's keys through RunCommand: its status text
+    // replaces the last one, the table scrolls no further than needed, and the current cell's
+    // text is selected.
+    void RunMenuCommand(const std::function<void()>& command);
+
+    // Sets the title and the table's rows; the constructor runs it after the layout.
+    void FormCreate();
+    // The start-up sequence: settings, table, fitting onto the screen, then the warning shown
+    // modally. Showing the window runs it once, before the window is on the screen.
+    void FormShow();
+    // Writes the window's outer frame and SettingsFN to the settings file; raises "Unable to
+    // write to " and the path at the first key that cannot be written.
+    void FormClose();
+
+    // True while the table differs from what was last opened or saved under SettingsFN.
+    bool HasUnsavedChanges() const;
+
+    // Showing the window the first time runs FormShow through RunCommand first.
+    void setVisible(bool visible) override;
+
+protected:
+    bool event(QEvent* event) override;
+    // Closes only when FormClose succeeds; the window stays open otherwise.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // The menus from the rows of each part, and the keys of the table and the log.
+    void BuildMenus();
+    void BuildTableActions(const QList<QKeySequence>& menu_keys);
+    void LeaveMenuBar();
+    // The table shows row 1 after this command (it changed the table as a whole).
+    void ShowTopAfterCommand() { show_top_after_command_ = true; }
+    // The client minimum that gives the minimum outer size with the frame the window has now.
+    void ApplyMinimumSize();
+    // The Undo and Redo items, the title's "*" and the file name after a change.
+    void ShowEditState();
+    // The links of the document, and of each owner of menu rows, to this window and its parts.
+    PlanDocument::Links DocumentLinks();
+    CommandLinks OwnerLinks();
+
+    Services services_;
+    // The services' question, or the standard question box.
+    GivenOrOwn<UnsavedChangesQuestion> unsaved_changes_;
+    ChannelGridModel* grid_model_;
+    ChannelGridView* grid_;
+    GridCellStore cells_;
+    TableHistory* history_;
+    PlanDocument document_;
+    std::unique_ptr<DocumentCommands> document_commands_;
+    std::unique_ptr<EditCommands> edit_commands_;
+    std::unique_ptr<TableClipboard> table_clipboard_;
+    QTabWidget* page_control_ = nullptr;
+    QPlainTextEdit* log_memo_ = nullptr;
+    StatusMessage* status_text_ = nullptr;
+    QLabel* file_name_ = nullptr;
+    QLabel* licence_status_ = nullptr;
+    bool show_top_after_command_ = false;
+    bool log_handler_installed_ = false;
+    // Set once FormShow has run; only then does closing write the settings.
+    bool started_ = false;
+    PendingOuterSize pending_outer_size_;
+    LicenceChecking* licence_ = nullptr;
+    PlanFileCommands* plan_commands_ = nullptr;
+    RecentFiles* recent_files_ = nullptr;
+
+public:
+    // Not a settings file: the full path of the current plan (frequency list) file, the path
+    // the document holds; the rest of the code reads it as PlanDocument::Path().
+    std::u16string& SettingsFN;
+};
+
+} // namespace rze

@@ -1,0 +1,143 @@
+// The main window's creation, start-up and close: the settings it restores and keeps, the table
+// it starts with, and the warning shown before the window appears.
+#include "base/escaped_controls.h"
+#include "channel_plan/channel_table.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/widget_window.h"
+#include "profile/settings_store.h"
+#include "shell/commands/licence_checking.h"
+#include "shell/document/plan_document.h"
+#include "shell/document/table_history.h"
+#include "shell/table/channel_grid_model.h"
+#include "shell/window/generic_logger.h"
+#include "shell/window/main_window.h"
+#include "shell/window/startup_services.h"
+#include "support/folder_creation.h"
+#include "support/known_folders.h"
+#include "support/version_info.h"
+#include "support/window_fitting.h"
+
+#include <QCloseEvent>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <cstdint>
+
+namespace rze {
+
+namespace {
+
+// Qt keeps window coordinates in int rectangles, whose right edge would overflow near the ends
+// of the 32-bit range; its widget sizes stop at this value too. Window fitting brings a window
+// placed this far back onto the screen.
+constexpr std::int32_t kFarthestCoordinate = QWIDGETSIZE_MAX;
+
+std::int32_t WithinReach(std::int32_t coordinate) {
+    return std::clamp(coordinate, -kFarthestCoordinate, kFarthestCoordinate);
+}
+
+// The outer frame as the window system has it now. The widget keeps the frame it was last
+// told of with a move or resize, which is out of date when the window manager changes only the
+// frame (it drops the borders of a maximized window).
+QRect OuterFrame(const QWidget& window) {
+    const QWindow* native = window.windowHandle();
+    return native != nullptr ? native->frameGeometry() : window.frameGeometry();
+}
+
+} // namespace
+
+void TfRiri_UHF_Radio::FormCreate() {
+    // "[*]" shows as "*" while the table has changes that are not saved, and as nothing else.
+    setWindowTitle(QStringLiteral("Riri Zazoz Erozide (") + ToQString(VersionCaption()) +
+                   QStringLiteral(")[*]"));
+    // The table's model has its 28 rows (labels and 27 channels) from its creation.
+    static_assert(ChannelGridModel::kRows == kLastChannelRow + 1);
+}
+
+void TfRiri_UHF_Radio::FormShow() {
+    const StartupServices& services = *services_.startup;
+    Stat(u"Initializing...");
+    InstallLogHandler();
+    ChProgINIFilename = SettingsFilePath(LocalAppDataFolder(services.folders));
+    LogMessage(u"Reading configuration from " + WithControlsEscaped(ChProgINIFilename));
+    EnsureFileFolder(services.drives, ChProgINIFilename);
+
+    // A missing or unreadable value keeps what the window has, and the minimum size holds for
+    // width and height. Setting one value leaves the others as they were, so reading all five
+    // first comes to the same as applying each as it is read.
+    WidgetWindow frame(*this);
+    const StoredSettings stored = ReadStoredSettings(
+        ChProgINIFilename, {frame.Left(), frame.Top(), frame.Width(), frame.Height(),
+                            DefaultSettingsFN(DocumentsFolder(services.folders))});
+    frame.SetLeft(WithinReach(stored.left));
+    frame.SetTop(WithinReach(stored.top));
+    frame.SetWidth(stored.width);
+    frame.SetHeight(stored.height);
+    SettingsFN = stored.settings_fn;
+
+    WriteLabels(cells_);
+    // An error reading the file ends start-up here: the rows read so far stay, and the window
+    // is neither fitted nor packed, and shows no warning this time. A file named on the command
+    // line becomes the current file and is read as Open reads it: a missing one is an error.
+    if (const std::u16string file = StartFile(services, SettingsFN); !file.empty()) {
+        SettingsFN = file;
+        document_.ReadAtStart(SettingsFN);
+    } else {
+        USAStandard1Click();
+    }
+    FitFormToScreen(frame, services.screens);
+    Pack();
+    Stat(u"Ready...");
+    services.show_warning();
+}
+
+void TfRiri_UHF_Radio::FormClose() {
+    // The outer frame: a maximized window's frame is its maximized rectangle, and Qt keeps a
+    // minimized window's normal rectangle as its geometry.
+    const QRect frame = OuterFrame(*this);
+    StoredSettings settings{frame.x(), frame.y(), frame.width(), frame.height(), SettingsFN};
+    // A name that the file cannot hold (a line end in it, from a hand-edited settings file)
+    // would fail every close: the next run starts from the default name instead.
+    if (!CanStoreSettingsFN(SettingsFN)) {
+        settings.settings_fn = DefaultSettingsFN(DocumentsFolder(services_.startup->folders));
+        LogMessage(u"The current file's name cannot be stored in the settings; the default "
+                   u"name is stored instead");
+    }
+    WriteStoredSettings(ChProgINIFilename, settings, *services_.file_ops);
+}
+
+void TfRiri_UHF_Radio::setVisible(bool visible) {
+    // Start-up runs before Qt creates the native window. The window is then not on the screen
+    // while the warning is shown, and Qt takes the position set as the frame's, which is how
+    // the settings keep it; the frame's size is known only later (PendingOuterSize).
+    if (visible && services_.startup != nullptr && !started_) {
+        started_ = true;
+        RunCommand([this] { FormShow(); });
+        // The licence list is read once the warning has been answered, also after a start that
+        // stopped at an error: the warning does not need it, and a long list would keep it
+        // waiting.
+        RunCommand([this] { licence_->Restore(ChProgINIFilename); });
+        // The table start-up leaves, also after a read that ended by an error, is where undo
+        // stops and counts as what the current file holds.
+        history_->StartHere(SettingsFN);
+        pending_outer_size_.Remember(*this);
+    }
+    QMainWindow::setVisible(visible);
+}
+
+void TfRiri_UHF_Radio::closeEvent(QCloseEvent* event) {
+    // Changes not saved: the user saves them, lets them go, or keeps the window open.
+    bool may_close = false;
+    if (!RunCommand([this, &may_close] { may_close = document_.SettleUnsavedChanges(); }) ||
+        !may_close) {
+        event->ignore();
+        return;
+    }
+    if (started_ && !RunCommand([this] { FormClose(); })) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+} // namespace rze

@@ -1,0 +1,141 @@
+// A frequency typed with more of its number than the table reads ("462,5" where "." is the
+// decimal separator) is tinted like a row Save drops, says how it reads, and Save names the value
+// it writes for it; a unit after the number leaves the row as it is. The rows that the import
+// fills from a number split at a comma carry the same tint and say how it was read.
+#include "base/number_separators.h"
+#include "channel_plan/row_warning.h"
+#include "common/window_fixture.h"
+#include "shell/table/channel_grid_model.h"
+#include "shell/table/row_mark_colours.h"
+#include "shell/table/row_mark_kind.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace rze::testing {
+namespace {
+
+// The "C" locale's separators: "." and none to group thousands, so a "," ends the number.
+class ShortReadingWindowTest : public WindowTest {
+public:
+    void SetUp() override {
+        saved_ = CurrentNumberSeparators();
+        SetNumberSeparators({u'.', 0});
+        ShowActive();
+    }
+    void TearDown() override { SetNumberSeparators(saved_); }
+
+    // Types `text` into `row` and leaves the cell downwards, as a user would.
+    void TypeInto(int row, const char* text) {
+        window_.Cells().SetCurrentRow(row);
+        QTest::keyClicks(KeyTarget(), text);
+        QTest::keyClick(KeyTarget(), Qt::Key_Down);
+    }
+
+    QModelIndex Cell(int row) { return window_.Grid().model()->index(row, kFrequencyColumn); }
+
+    // The colour drawn at the right end of the row's cell, away from its text.
+    QRgb DrawnBackground(int row) {
+        const QImage picture = window_.Grid().grab().toImage();
+        const QRect cell = window_.Grid().visualRect(Cell(row));
+        return picture.pixel(window_.Grid().viewport()->mapTo(
+            &window_.Grid(), QPoint(cell.right() - 3, cell.center().y())));
+    }
+
+    QTemporaryDir folder_;
+
+private:
+    NumberSeparators saved_;
+};
+
+TEST_F(ShortReadingWindowTest, TypedCommaIsTintedExplainedAndNamedBySave) {
+    TypeInto(1, "461.025");
+    TypeInto(2, "462,5");
+    TypeInto(3, "461.025 MHz");
+    ASSERT_EQ(Row(2), u"462,5");
+    window_.Cells().SetCurrentRow(5);
+
+    const QRgb tint =
+        RowColoursFor(RowMarkKind::kWarning, window_.Grid().palette()).background.rgb();
+    EXPECT_EQ(Cell(2).data(Qt::ToolTipRole).toString(), "462,5 reads as 462 here: write 462.5");
+    EXPECT_EQ(Cell(2).data(ChannelGridModel::kRowWarningRole).toInt(),
+              static_cast<int>(RowWarning::kReadsShort));
+    EXPECT_EQ(DrawnBackground(2), tint);
+    // It is still saved, as channel M2.
+    EXPECT_EQ(window_.Grid()
+                  .model()
+                  ->index(2, ChannelGridModel::kReceiverChannelColumn)
+                  .data()
+                  .toString(),
+              "M2");
+    for (const int plain : {1, 3}) {
+        EXPECT_FALSE(Cell(plain).data(Qt::ToolTipRole).isValid()) << plain;
+        EXPECT_FALSE(Cell(plain).data(ChannelGridModel::kRowWarningRole).isValid()) << plain;
+        EXPECT_NE(DrawnBackground(plain), tint) << plain;
+    }
+
+    dialogs_.Choose(QDir::toNativeSeparators(folder_.filePath("site-a.cfg")));
+    Item("Save1")->trigger();
+    const QString said = "Saved 3 channels to site-a.cfg; row 2 \"462,5\" written as 462.0000";
+    EXPECT_EQ(window_.StatusText(), said);
+    EXPECT_EQ(window_.LogMemo().toPlainText(), said);
+    EXPECT_EQ(Row(2), u"462,5");
+}
+
+// Importing "462,550" and "461,025" fills rows 1 to 3; each carries the "reads as" tint and the
+// note on its text, until its text changes. An import that splits nothing takes the marks away.
+TEST_F(ShortReadingWindowTest, RowsOfANumberSplitAtACommaAreTintedAndExplained) {
+    clipboard_.text = u"462,550\n461,025\n470\n";
+    Item("Import1")->trigger();
+    ASSERT_EQ(Row(2), u"550.0000");
+    window_.Cells().SetCurrentRow(5);
+
+    const QString first = "\"462,550\" was read as 2 numbers, 462 and 550, because \",\" "
+                          "separates numbers here: write one frequency as 462.550";
+    const QString second =
+        "\"461,025\" was read as 2 numbers, 461 and 25 (left out: outside 100 "
+        "to 1000 MHz, the import's range), because \",\" separates numbers here: write one "
+        "frequency as 461.025";
+    const QString said =
+        "Imported 4 values; 1 value left out: outside 100 to 1000 MHz, the import's range; " +
+        first + "; " + second;
+    EXPECT_EQ(window_.StatusText(), said);
+    EXPECT_EQ(window_.LogMemo().toPlainText(), said);
+
+    const QRgb tint =
+        RowColoursFor(RowMarkKind::kWarning, window_.Grid().palette()).background.rgb();
+    const auto kinds = [this](int row) {
+        return RowMarkKinds::FromBits(Cell(row).data(ChannelGridModel::kRowMarkKindsRole).toInt());
+    };
+    const QString notes[] = {first, first, second};
+    for (const int row : {1, 2, 3}) {
+        EXPECT_EQ(Cell(row).data(Qt::ToolTipRole).toString(), notes[row - 1]) << row;
+        EXPECT_TRUE(kinds(row).Has(RowMarkKind::kWarning)) << row;
+        EXPECT_EQ(DrawnBackground(row), tint) << row;
+    }
+    // 470 was written as one number.
+    EXPECT_FALSE(Cell(4).data(Qt::ToolTipRole).isValid());
+    EXPECT_TRUE(kinds(4).Empty());
+    EXPECT_NE(DrawnBackground(4), tint);
+
+    // The user writes the frequency meant: that row's mark goes, the others stay.
+    TypeInto(1, "462.550");
+    EXPECT_FALSE(Cell(1).data(Qt::ToolTipRole).isValid());
+    EXPECT_TRUE(kinds(1).Empty());
+    EXPECT_EQ(Cell(2).data(Qt::ToolTipRole).toString(), first);
+
+    // The same values, written apart.
+    clipboard_.text = u"462 550 461";
+    Item("Import1")->trigger();
+    ASSERT_EQ(Row(2), u"550.0000");
+    for (const int row : {1, 2, 3}) {
+        EXPECT_TRUE(kinds(row).Empty()) << row;
+        EXPECT_FALSE(Cell(row).data(Qt::ToolTipRole).isValid()) << row;
+    }
+}
+
+} // namespace
+} // namespace rze::testing
