@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<AgainstCase>& info) { return std::string(info.param.name); });
 
 // A licence command on the window: the status line it leaves and the lines it adds to the Log.
-struct CommandCase {
+struct LicenceCommandCase {
     const char* name;
     std::function<void(LicenceWindowTest&)> arrange;
     std::function<void(LicenceWindowTest&)> command;
@@ -64,15 +64,15 @@ struct CommandCase {
     QStringList logged;
 };
 
-void PrintTo(const CommandCase& c, std::ostream* out) {
+void PrintTo(const LicenceCommandCase& c, std::ostream* out) {
     *out << c.name;
 }
 
 class LicenceCommandReportTest : public LicenceWindowTest,
-                                 public ::testing::WithParamInterface<CommandCase> {};
+                                 public ::testing::WithParamInterface<LicenceCommandCase> {};
 
 TEST_P(LicenceCommandReportTest, SaysWhatItDidAndLogsTheFindings) {
-    const CommandCase& c = GetParam();
+    const LicenceCommandCase& c = GetParam();
     c.arrange(*this);
     // The previous command's text goes whatever the command does.
     Item("PacK1")->trigger();
@@ -101,7 +101,7 @@ std::function<void(LicenceWindowTest&)> BandAndRaster(std::optional<LicenceSetti
     };
 }
 
-const CommandCase kCommands[] = {
+const LicenceCommandCase kLicenceCommands[] = {
     {"ListWithFindings",
      OpenSiteA,
      [](LicenceWindowTest& t) { t.OpenLicence("plain_list.txt"); },
@@ -161,8 +161,8 @@ const CommandCase kCommands[] = {
     {"BandAndRasterCancelled", OpenSiteA, BandAndRaster(std::nullopt), "", {}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Commands, LicenceCommandReportTest, ::testing::ValuesIn(kCommands),
-                         [](const ::testing::TestParamInfo<CommandCase>& info) {
+INSTANTIATE_TEST_SUITE_P(Commands, LicenceCommandReportTest, ::testing::ValuesIn(kLicenceCommands),
+                         [](const ::testing::TestParamInfo<LicenceCommandCase>& info) {
                              return std::string(info.param.name);
                          });
 
