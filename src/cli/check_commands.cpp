@@ -1,10 +1,12 @@
 // check: the reader's verdict on every line of each file, then what the band, the raster and
-// the licence lists find in the plans.
+// the licence lists find in the plans; told as lines for people or, with --json, as one JSON
+// document.
 #include "base/unicode.h"
 #include "channel_plan/channel_table.h"
 #include "channel_plan/memory_cell_store.h"
 #include "channel_plan/row_warning.h"
 #include "channel_plan/text_routines.h"
+#include "cli/check_printer.h"
 #include "cli/check_request.h"
 #include "cli/command_table.h"
 #include "cli/commands.h"
@@ -19,7 +21,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <ostream>
+#include <string>
 
 namespace rze {
 
@@ -49,19 +54,94 @@ std::string Describe(const LineOutcome& outcome) {
     return {};
 }
 
-// Writes one line per line of the file as the reader meets it; keeps the channels the lines
-// set, under their names, and whether the read ended by exchanging the rows of banks L and M.
+} // namespace
+
+std::string LineVerdictText(const LineOutcome& outcome,
+                            const std::optional<Replacement>& replaced) {
+    std::string text = Describe(outcome);
+    if (replaced) {
+        text += ", replacing " + ToUtf8(ChannelFrequencyText(replaced->value)) + " of line " +
+                std::to_string(replaced->line);
+    }
+    return text;
+}
+
+std::string RunTogetherText() {
+    return "lines that end in a carriage return alone run together here and are read as this "
+           "one line";
+}
+
+std::string BanksExchangedText(int count) {
+    return std::to_string(count) + (count == 1 ? " channel is set" : " channels are set") +
+           ", 18 or fewer: the editor lists bank M before bank L, as its Save writes them";
+}
+
+std::string ChannelsSetText(const ChannelsSetSummary& summary) {
+    return std::to_string(summary.count) + (summary.count == 1 ? " channel set" : " channels set") +
+           (summary.runs.empty() ? "" : " (" + summary.runs + ")") +
+           (summary.read_to_end ? "" : ", read ended by an error");
+}
+
+namespace {
+
+// The check as lines for people: "FILE:LINE: verdict", then "FILE: ..." for the rest.
+class TextPrinter final : public CheckPrinter {
+public:
+    // `errors_said`: the errors of reading a file have been said on standard error already.
+    TextPrinter(std::ostream& out, bool errors_said) : out_(out), errors_said_(errors_said) {}
+
+    // ReadLicences has said it on standard error.
+    void LicenceError(const std::string&) override {}
+    void BeginFile(const std::string& file) override { file_ = Shown(file); }
+    void Line(std::int64_t number, const LineOutcome& outcome,
+              const std::optional<Replacement>& replaced) override {
+        out_ << file_ << ':' << number << ": " << LineVerdictText(outcome, replaced) << '\n';
+        if (outcome.lone_carriage_return) {
+            out_ << file_ << ':' << number << ": " << RunTogetherText() << '\n';
+        }
+    }
+    void ReadError(const ReadFailure& failure) override {
+        if (errors_said_) {
+            return;
+        }
+        out_ << file_;
+        if (failure.line > 0) {
+            out_ << ':' << failure.line;
+        }
+        out_ << ": error: " << failure.text << '\n';
+    }
+    void ChannelsSet(const ChannelsSetSummary& summary) override {
+        if (summary.banks_exchanged) {
+            out_ << file_ << ": " << BanksExchangedText(summary.count) << '\n';
+        }
+        out_ << file_ << ": " << ChannelsSetText(summary) << '\n';
+    }
+    void Rename(const RenameRun& run) override {
+        out_ << file_ << ": " << ToUtf8(RenameIfSavedText(run)) << '\n';
+    }
+    void Finding(const rze::Finding& finding) override {
+        out_ << file_ << ": " << ToUtf8(FindingLine(finding)) << '\n';
+    }
+    void OnLicence(const PlanCheck& check) override {
+        out_ << file_ << ": " << ToUtf8(OnLicenceSummary(check)) << '\n';
+    }
+    void EndFile() override {}
+    void Finish() override {}
+
+private:
+    std::ostream& out_;
+    bool errors_said_;
+    std::string file_;
+};
+
+// Tells the printer each line as the reader meets it; keeps the channels the lines set, under
+// their names, and whether the read ended by exchanging the rows of banks L and M.
 class CheckReport final : public ReadObserver {
 public:
-    CheckReport(const std::string& shown_file, std::ostream& out) : file_(shown_file), out_(out) {}
+    explicit CheckReport(CheckPrinter& printer) : printer_(printer) {}
 
     void LineRead(std::int64_t number, const LineOutcome& outcome) override {
-        out_ << file_ << ':' << number << ": " << Describe(outcome) << Replaced(outcome) << '\n';
-        if (outcome.lone_carriage_return) {
-            out_ << file_ << ':' << number
-                 << ": lines that end in a carriage return alone run together here and are read "
-                    "as this one line\n";
-        }
+        printer_.Line(number, outcome, Replaced(outcome));
         channels_.LineRead(number, outcome);
     }
     void LowBanksExchanged() override { exchanged_ = true; }
@@ -70,30 +150,27 @@ public:
     bool exchanged() const { return exchanged_; }
 
 private:
-    // ", replacing 461.0250 of line 1" for a line that sets a channel an earlier line set.
-    std::string Replaced(const LineOutcome& outcome) const {
+    // The earlier line and value of a channel that this line sets again.
+    std::optional<Replacement> Replaced(const LineOutcome& outcome) const {
         if (outcome.kind != LineOutcome::Kind::SetsRow) {
-            return {};
+            return std::nullopt;
         }
         const auto channel = static_cast<std::size_t>(outcome.row - kFirstChannelRow);
         const FileReading& reading = channels_.Reading();
         if (!reading.channels[channel]) {
-            return {};
+            return std::nullopt;
         }
-        return ", replacing " + ToUtf8(ChannelFrequencyText(*reading.channels[channel])) +
-               " of line " + std::to_string(reading.last_line[channel]);
+        return Replacement{reading.last_line[channel], *reading.channels[channel]};
     }
 
-    const std::string& file_;
-    std::ostream& out_;
+    CheckPrinter& printer_;
     ChannelRecorder channels_;
     bool exchanged_ = false;
 };
 
-// "L1-L2, L5, M3" for the channels set, consecutive ones of a bank as a run.
-std::string ChannelsSet(const ReceiverChannels& channels, int& count) {
-    std::string runs;
-    count = 0;
+// The channels set, with "L1-L2, L5, M3" for them: consecutive ones of a bank as a run.
+ChannelsSetSummary ChannelsSet(const ReceiverChannels& channels) {
+    ChannelsSetSummary summary;
     for (int first = kFirstChannelRow; first <= kLastChannelRow;) {
         if (!channels[static_cast<std::size_t>(first - kFirstChannelRow)]) {
             ++first;
@@ -104,110 +181,117 @@ std::string ChannelsSet(const ReceiverChannels& channels, int& count) {
                channels[static_cast<std::size_t>(last + 1 - kFirstChannelRow)]) {
             ++last;
         }
-        count += last - first + 1;
-        if (!runs.empty()) {
-            runs += ", ";
+        for (int row = first; row <= last; ++row) {
+            summary.channels.push_back(ToUtf8(ChannelName(row)));
         }
-        runs += ToUtf8(ChannelName(first));
+        summary.count += last - first + 1;
+        if (!summary.runs.empty()) {
+            summary.runs += ", ";
+        }
+        summary.runs += ToUtf8(ChannelName(first));
         if (last > first) {
-            runs += '-' + ToUtf8(ChannelName(last));
+            summary.runs += '-' + ToUtf8(ChannelName(last));
         }
         first = last + 1;
     }
-    return runs;
+    return summary;
 }
 
 // True when the file reads to its end without an error; `channels` then holds what it sets.
-bool CheckFile(const std::string& file, ReceiverChannels& channels, std::ostream& out) {
+bool CheckFile(const std::string& file, ReceiverChannels& channels, CheckPrinter& printer) {
     MemoryCellStore store;
     NullStatusSink status;
-    const std::string shown = Shown(file);
-    CheckReport report(shown, out);
+    CheckReport report(printer);
     bool ok = true;
     try {
         ReadFreq(store, FromUtf8(file), status, &report);
     } catch (const ConversionError& error) {
-        out << shown << ':' << report.lines() + 1 << ": error: " << MessageText(error) << '\n';
+        printer.ReadError({report.lines() + 1, MessageText(error)});
         ok = false;
     } catch (const Error& error) {
-        out << shown << ": error: " << MessageText(error) << '\n';
+        printer.ReadError({0, MessageText(error)});
         ok = false;
     }
-    int count = 0;
-    const std::string set = ChannelsSet(report.channels(), count);
+    ChannelsSetSummary summary = ChannelsSet(report.channels());
+    summary.read_to_end = ok;
     // Only a plan that sets a channel of bank L or M is listed otherwise than the file orders it.
     const bool low_banks_set =
         std::any_of(report.channels().begin(), report.channels().begin() + 2 * kRowsPerBank,
                     [](const auto& value) { return value.has_value(); });
-    if (report.exchanged() && low_banks_set) {
-        out << shown << ": " << count << (count == 1 ? " channel is set" : " channels are set")
-            << ", 18 or fewer: the editor lists bank M before bank L, as its Save writes them\n";
-    }
-    out << shown << ": " << count << (count == 1 ? " channel set" : " channels set")
-        << (set.empty() ? "" : " (" + set + ")") << (ok ? "" : ", read ended by an error") << '\n';
+    summary.banks_exchanged = report.exchanged() && low_banks_set;
+    printer.ChannelsSet(summary);
     channels = report.channels();
     return ok;
 }
 
-// "PLAN: L2-L9 would be written as L1-L8" for each run of channels that the editor's Open and
-// Save would name otherwise than the file does.
-void PrintRenames(const std::string& file, const ReceiverChannels& channels, std::ostream& out) {
+// Each run of channels that the editor's Open and Save would name otherwise than the file does.
+void PrintRenames(const ReceiverChannels& channels, CheckPrinter& printer) {
     MemoryCellStore table;
     LoadChannels(table, channels);
     FileReading reading;
     reading.channels = channels;
     for (const RenameRun& run : RenameRunsOf(AccountOfSave(table, &reading))) {
-        out << file << ": " << ToUtf8(RenameIfSavedText(run)) << '\n';
+        printer.Rename(run);
     }
 }
 
-// "PLAN: M3 462.5000: ..." for each finding; true when there is none.
-bool PrintFindings(const std::string& file, const PlanCheck& check, std::ostream& out) {
+// Each finding; true when there is none.
+bool PrintFindings(const PlanCheck& check, CheckPrinter& printer) {
     for (const auto& finding : check.findings) {
-        out << file << ": " << ToUtf8(FindingLine(finding)) << '\n';
+        printer.Finding(finding);
     }
     return check.findings.empty();
 }
 
 // The report of every line, the channels a save would rename, then what the band and raster
 // find in the channels read.
-int CheckLines(const CheckRequest& request, std::ostream& out) {
+int CheckLines(const CheckRequest& request, CheckPrinter& printer) {
     const bool checks_plan = request.options.band || request.options.raster;
     int status_code = 0;
     for (const auto& file : request.files) {
+        printer.BeginFile(file);
         ReceiverChannels channels;
-        if (!CheckFile(file, channels, out)) {
+        if (!CheckFile(file, channels, printer)) {
             status_code = 1;
-            continue;
+        } else {
+            PrintRenames(channels, printer);
+            if (checks_plan &&
+                !PrintFindings(CheckChannels(channels, nullptr, request.options), printer)) {
+                status_code = 1;
+            }
         }
-        PrintRenames(Shown(file), channels, out);
-        if (checks_plan &&
-            !PrintFindings(Shown(file), CheckChannels(channels, nullptr, request.options), out)) {
-            status_code = 1;
-        }
+        printer.EndFile();
     }
     return status_code;
 }
 
-// Every plan against the licence: findings and the count of channels on the licence.
-int CheckLicence(const CheckRequest& request, std::ostream& out, std::ostream& err) {
+// Every plan against the licence: findings and the count of channels on the licence. Errors
+// of reading go to standard error, as they do for the other commands.
+int CheckLicence(const CheckRequest& request, CheckPrinter& printer, std::ostream& err) {
     Licence licence;
-    if (!ReadLicences(request, licence, err)) {
+    std::string licence_error;
+    if (!ReadLicences(request, licence, err, &licence_error)) {
+        printer.LicenceError(licence_error);
         return 1;
     }
     int status_code = 0;
     for (const auto& file : request.files) {
+        printer.BeginFile(file);
         ReceiverChannels channels;
-        if (!ReadChannels(file, channels, err)) {
+        ReadFailure failure;
+        if (!ReadChannels(file, channels, err, &failure)) {
+            printer.ReadError(failure);
+            printer.EndFile();
             status_code = 1;
             continue;
         }
-        PrintRenames(Shown(file), channels, out);
+        PrintRenames(channels, printer);
         const PlanCheck check = CheckChannels(channels, &licence, request.options);
-        if (!PrintFindings(Shown(file), check, out) || check.on_licence != check.channels) {
+        if (!PrintFindings(check, printer) || check.on_licence != check.channels) {
             status_code = 1;
         }
-        out << Shown(file) << ": " << ToUtf8(OnLicenceSummary(check)) << '\n';
+        printer.OnLicence(check);
+        printer.EndFile();
     }
     return status_code;
 }
@@ -217,8 +301,18 @@ int CheckLicence(const CheckRequest& request, std::ostream& out, std::ostream& e
 int RunCheck(const Invocation& call) {
     const CheckRequest request = ParseCheckRequest(call.operands);
     RequireOperands(call.command, request.files);
-    return request.licences.empty() ? CheckLines(request, call.out)
-                                    : CheckLicence(request, call.out, call.err);
+    // The read errors of a licence check are said on standard error, as for the other commands;
+    // the JSON document has them as well.
+    TextPrinter text(call.out, !request.licences.empty());
+    std::unique_ptr<CheckPrinter> json;
+    if (request.json) {
+        json = MakeJsonCheckPrinter(call.out, request.licences);
+    }
+    CheckPrinter& printer = json ? *json : static_cast<CheckPrinter&>(text);
+    const int status = request.licences.empty() ? CheckLines(request, printer)
+                                                : CheckLicence(request, printer, call.err);
+    printer.Finish();
+    return status;
 }
 
 } // namespace rze

@@ -91,7 +91,10 @@ CheckRequest ParseCheckRequest(const std::vector<std::string>& args) {
             ++i;
             continue;
         }
-        if (auto v = OptionValue(args, i, "--licence")) {
+        if (args[i] == "--json") {
+            request.json = true;
+            ++i;
+        } else if (auto v = OptionValue(args, i, "--licence")) {
             request.licences.push_back(*v);
         } else if (auto v = OptionValue(args, i, "--call-sign")) {
             request.call_sign = *v;
@@ -121,17 +124,23 @@ CheckRequest ParseCheckRequest(const std::vector<std::string>& args) {
     return request;
 }
 
-bool ReadLicences(const CheckRequest& request, Licence& licence, std::ostream& err) {
+bool ReadLicences(const CheckRequest& request, Licence& licence, std::ostream& err,
+                  std::string* failure) {
     for (const auto& list : request.licences) {
+        std::string message;
         try {
             (void)ReadLicence(FromUtf8(list), FromUtf8(request.call_sign), licence);
+            continue;
         } catch (const LicenceReadError& error) {
-            err << "rze: " << MessageText(error) << '\n';
-            return false;
+            message = MessageText(error);
         } catch (const Error& error) {
-            ReportError(err, Shown(list), error);
-            return false;
+            message = Shown(list) + ": " + MessageText(error);
         }
+        err << "rze: " << message << '\n';
+        if (failure != nullptr) {
+            *failure = message;
+        }
+        return false;
     }
     return true;
 }

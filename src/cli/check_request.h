@@ -16,12 +16,16 @@ struct CheckRequest {
     std::string call_sign;
     CheckOptions options;
     std::vector<std::string> files;
+    // --json: one JSON document instead of lines ("check" only).
+    bool json = false;
 };
 
 // Parses the options and files of "check" or "sheet"; raises UsageError.
 CheckRequest ParseCheckRequest(const std::vector<std::string>& args);
 
-// Reads the licence lists of the request into `licence`; false after reporting an error.
-[[nodiscard]] bool ReadLicences(const CheckRequest& request, Licence& licence, std::ostream& err);
+// Reads the licence lists of the request into `licence`; false after reporting an error, whose
+// message is also kept in `failure` when given.
+[[nodiscard]] bool ReadLicences(const CheckRequest& request, Licence& licence, std::ostream& err,
+                                std::string* failure = nullptr);
 
 } // namespace rze

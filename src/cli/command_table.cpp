@@ -13,16 +13,20 @@ namespace {
 constexpr std::string_view kCheckOptions =
     "[--licence LIST [--call-sign CS] [--channel-width KHZ]] [--band LOW-HIGH]\n"
     "[--raster KHZ]";
+// And those of check alone.
+constexpr std::string_view kCheckOnlyOptions =
+    "[--licence LIST [--call-sign CS] [--channel-width KHZ]] [--band LOW-HIGH]\n"
+    "[--raster KHZ] [--json]";
 
 constexpr Command kCommands[] = {
-    {"show", "", false, "FILE", "print the channel table that opening FILE gives", RunShow},
+    {"show", "[--json]", true, "FILE", "print the channel table that opening FILE gives", RunShow},
     {"save", "", false, "IN OUT", "open IN and save it to OUT as the editor does", RunSave},
     {"save", "--preset", false, "OUT", "save the USA Standard preset to OUT", RunSavePreset},
     {"import", "", false, "OUT", "import numbers from standard input and save them to OUT",
      RunImport},
     {"check", "", true, "FILE...", "say what the reader does with every line of each FILE",
      RunCheck},
-    {"diff", "", false, "A B",
+    {"diff", "[--json]", true, "A B",
      "list the channels that differ between the plans A and B as a\n"
      "receiver takes them (exit 0 equal, 1 different, 2 trouble)",
      RunDiff},
@@ -35,7 +39,7 @@ constexpr Command kCommands[] = {
      "findings of the check with the options of check) to OUT as PDF",
      RunSheet},
     // The same command as "check FILE...", which is the one that runs: listed for its options.
-    {"check", kCheckOptions, true, "PLAN...",
+    {"check", kCheckOnlyOptions, true, "PLAN...",
      "check each PLAN against a licence list, band edges (MHz) and a\n"
      "channel raster (kHz); --band and --raster also work without --licence",
      RunCheck},

@@ -5,13 +5,20 @@
 #include "channel_plan/memory_cell_store.h"
 #include "cli/command_table.h"
 #include "cli/commands.h"
+#include "cli/json_output.h"
 #include "cli/plan_io.h"
+#include "cli/usage_error.h"
 #include "exchange/channel_names.h"
 #include "exchange/frequency_file.h"
 #include "exchange/receiver_channels.h"
 #include "exchange/save_account.h"
 
+#include <array>
+#include <cstddef>
+#include <optional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace rze {
 
@@ -27,13 +34,20 @@ void PrintTable(const CellStore& store, std::ostream& out) {
 } // namespace
 
 int RunShow(const Invocation& call) {
-    const std::string& file = call.operands[0];
+    std::vector<std::string> operands = call.operands;
+    const bool json = TakeJsonOption(operands);
+    RequireOperands(call.command, operands);
+    const std::string& file = operands[0];
     MemoryCellStore store;
     ChannelRecorder counter;
-    const bool read = OpenPlan(store, file, call.err, counter);
+    ReadFailure failure;
+    const bool read = OpenPlan(store, file, call.err, counter, &failure);
     // A file that cannot be opened gives no table; one whose read ended early gives the table
     // as the editor shows it then.
-    if (counter.opened()) {
+    if (json) {
+        PrintShowJson(call.out, file, counter.opened() ? &store : nullptr, counter.Values(),
+                      read ? std::nullopt : std::optional<ReadFailure>(failure));
+    } else if (counter.opened()) {
         PrintTable(store, call.out);
     }
     return read ? 0 : 1;
@@ -61,14 +75,29 @@ int RunSavePreset(const Invocation& call) {
 }
 
 int RunDiff(const Invocation& call) {
-    ReceiverChannels before;
-    ReceiverChannels after;
-    const bool before_read = ReadChannels(call.operands[0], before, call.err);
-    const bool after_read = ReadChannels(call.operands[1], after, call.err);
-    if (!before_read || !after_read) {
+    std::vector<std::string> operands = call.operands;
+    const bool json = TakeJsonOption(operands);
+    RequireOperands(call.command, operands);
+    std::array<ReceiverChannels, 2> plans;
+    std::array<std::optional<ReadFailure>, 2> failures;
+    for (std::size_t i = 0; i < plans.size(); ++i) {
+        ReadFailure failure;
+        if (!ReadChannels(operands[i], plans[i], call.err, &failure)) {
+            failures[i] = failure;
+        }
+    }
+    const std::array<std::string, 2> files{operands[0], operands[1]};
+    if (failures[0] || failures[1]) {
+        if (json) {
+            PrintDiffJson(call.out, files, failures, nullptr);
+        }
         return kDiffTrouble;
     }
-    const auto differences = CompareChannels(before, after);
+    const auto differences = CompareChannels(plans[0], plans[1]);
+    if (json) {
+        PrintDiffJson(call.out, files, failures, &differences);
+        return differences.empty() ? 0 : 1;
+    }
     for (const auto& difference : differences) {
         call.out << ToUtf8(DescribeDifference(difference)) << '\n';
     }

@@ -34,17 +34,22 @@ std::string OutName(const std::string& out_file) {
 }
 
 bool OpenPlan(CellStore& store, const std::string& file, std::ostream& err,
-              ChannelRecorder& counter) {
-    return ReadPlanReporting(file, counter, err, [&] {
-        NullStatusSink status;
-        OpenFrequencyList(store, FromUtf8(file), status, &counter);
-    });
+              ChannelRecorder& counter, ReadFailure* failure) {
+    return ReadPlanReporting(
+        file, counter, err,
+        [&] {
+            NullStatusSink status;
+            OpenFrequencyList(store, FromUtf8(file), status, &counter);
+        },
+        failure);
 }
 
-bool ReadChannels(const std::string& file, ReceiverChannels& channels, std::ostream& err) {
+bool ReadChannels(const std::string& file, ReceiverChannels& channels, std::ostream& err,
+                  ReadFailure* failure) {
     ChannelRecorder counter;
-    return ReadPlanReporting(file, counter, err,
-                             [&] { channels = ReadReceiverChannels(FromUtf8(file), &counter); });
+    return ReadPlanReporting(
+        file, counter, err, [&] { channels = ReadReceiverChannels(FromUtf8(file), &counter); },
+        failure);
 }
 
 int SaveTo(CellStore& store, const std::string& out_file, std::ostream& err) {

@@ -3,6 +3,7 @@
 #include "base/errors.h"
 #include "exchange/channel_names.h"
 
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 
@@ -28,18 +29,32 @@ void ReportError(std::ostream& err, const std::string& where, const Error& error
 std::u16string OutPath(const std::string& out_file);
 std::string OutName(const std::string& out_file);
 
+// An error that ended a read, for the JSON output: the line where it is in a line's text (0 when
+// it is not), and the message as MessageText gives it.
+struct ReadFailure {
+    std::int64_t line = 0;
+    std::string text;
+};
+
 // Runs `read`, a read of the plan `file` whose lines `counter` sees. Reports its error naming
-// the file, and the line where the error is in a line's text; false then.
+// the file, and the line where the error is in a line's text; false then, the error also kept
+// in `failure` when given.
 template <typename Read>
 bool ReadPlanReporting(const std::string& file, const ChannelRecorder& counter, std::ostream& err,
-                       Read read) {
+                       Read read, ReadFailure* failure = nullptr) {
     try {
         read();
         return true;
     } catch (const ConversionError& error) {
         ReportError(err, Shown(file) + ':' + std::to_string(counter.lines() + 1), error);
+        if (failure != nullptr) {
+            *failure = {counter.lines() + 1, MessageText(error)};
+        }
     } catch (const Error& error) {
         ReportError(err, Shown(file), error);
+        if (failure != nullptr) {
+            *failure = {0, MessageText(error)};
+        }
     }
     return false;
 }
@@ -47,12 +62,12 @@ bool ReadPlanReporting(const std::string& file, const ChannelRecorder& counter, 
 // Opens the file as the editor's Open does, reporting an error as ReadPlanReporting does.
 // `counter` keeps the channels the file named, and whether it could be opened at all.
 [[nodiscard]] bool OpenPlan(CellStore& store, const std::string& file, std::ostream& err,
-                            ChannelRecorder& counter);
+                            ChannelRecorder& counter, ReadFailure* failure = nullptr);
 
 // The channels of a plan as a receiver takes them; false after reporting an error as OpenPlan
 // does.
 [[nodiscard]] bool ReadChannels(const std::string& file, ReceiverChannels& channels,
-                                std::ostream& err);
+                                std::ostream& err, ReadFailure* failure = nullptr);
 
 // Saves the table as the editor's Save does, to OUT; 0, or 1 after reporting an error.
 int SaveTo(CellStore& store, const std::string& out_file, std::ostream& err);

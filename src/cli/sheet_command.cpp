@@ -17,6 +17,10 @@ namespace rze {
 // sheet shows the check's findings, as "rze check" gives them. Findings do not fail the sheet.
 int RunSheet(const Invocation& call) {
     const CheckRequest request = ParseCheckRequest(call.operands);
+    // A sheet is a PDF: there is nothing to give as JSON.
+    if (request.json) {
+        ThrowUnknownOption("--json");
+    }
     RequireOperands(call.command, request.files);
     std::ostream& err = call.err;
     if (call.make_sheet == nullptr) {
