@@ -26,7 +26,8 @@ struct Invocation {
 // One form of a subcommand, as the usage text, the manual page and the dispatch take it.
 struct Command {
     std::string_view name;
-    // The options as the synopsis shows them; a '\n' breaks the line there.
+    // The options as the synopsis shows them. The usage text wraps the synopsis and the summary
+    // to the console's width itself; a '\n' in either counts as a space.
     std::string_view options;
     // Whether the command reads its options itself and is given every argument after its name.
     // Otherwise `options`, when not empty, is the one word that selects this form of the
@@ -34,7 +35,7 @@ struct Command {
     bool parses_options;
     // The operands, "IN OUT"; a last one ending in "..." may repeat. Usage errors name them.
     std::string_view operands;
-    // What the command does, for the usage text; a '\n' breaks the line.
+    // What the command does, for the usage text.
     std::string_view summary;
     int (*run)(const Invocation&);
 };
@@ -42,7 +43,7 @@ struct Command {
 // Every form of every subcommand, in the order the usage text lists them.
 std::span<const Command> Commands();
 
-// The usage text that "rze --help" prints.
+// The usage text that "rze --help" prints, each line wrapped to fit an 80-column console.
 std::string UsageText();
 
 // The SYNOPSIS section of the manual page in roff: one line per form.

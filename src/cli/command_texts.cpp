@@ -1,6 +1,7 @@
 // The usage text, the manual page's synopsis and the list of command names, written from the
 // command table.
 #include "cli/command_table.h"
+#include "cli/word_wrap.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -12,33 +13,35 @@ namespace {
 // Where the usage text starts the summaries, and how far it indents each command.
 constexpr std::size_t kSummaryColumn = 27;
 constexpr std::string_view kIndent = "  ";
+// The usage text fits a console of 80 columns with one to spare: a line that fills the last
+// column leaves an empty line after it in the Windows console.
+constexpr std::size_t kLineWidth = 79;
 
-std::vector<std::string_view> Lines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        lines.push_back(text.substr(0, end));
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-    }
-    return lines;
-}
-
-// "rze NAME OPTIONS OPERANDS" with the line breaks of the options; a line after the first
-// starts under the first option.
-std::string Synopsis(const Command& command) {
-    std::string text = "rze ";
-    text += command.name;
-    const std::string continuation = "\n" + std::string(text.size() + 1, ' ');
-    for (const std::string_view part : {command.options, command.operands}) {
-        if (part.empty()) {
-            continue;
-        }
-        text += ' ';
-        for (const char c : part) {
-            text += c == '\n' ? continuation : std::string(1, c);
-        }
+// What follows "rze NAME" in a command's synopsis, on one line.
+std::string Arguments(const Command& command) {
+    std::string text(command.options);
+    if (!command.operands.empty()) {
+        text += (text.empty() ? "" : " ") + std::string(command.operands);
     }
     return text;
+}
+
+// "rze NAME OPTIONS OPERANDS", indented and wrapped; a line after the first starts under the
+// first option.
+std::vector<std::string> SynopsisLines(const Command& command) {
+    const std::string start = std::string(kIndent) + "rze " + std::string(command.name);
+    const std::string hanging(start.size() + 1, ' ');
+    std::vector<std::string> lines = {start};
+    const std::string arguments = Arguments(command);
+    if (arguments.empty()) {
+        return lines;
+    }
+    const std::vector<std::string> wrapped = WrapWords(arguments, kLineWidth - hanging.size());
+    lines.front() += ' ' + wrapped.front();
+    for (std::size_t i = 1; i < wrapped.size(); ++i) {
+        lines.push_back(hanging + wrapped[i]);
+    }
+    return lines;
 }
 
 // The roff of one word of a synopsis: the program, the commands and the options in bold, the
@@ -79,25 +82,23 @@ std::string RoffWord(std::string_view word) {
 
 std::string UsageText() {
     std::string text = "Usage:\n";
+    const std::string summary_indent(kSummaryColumn, ' ');
     for (const Command& command : Commands()) {
-        const std::string synopsis = Synopsis(command);
-        const std::vector<std::string_view> lines = Lines(synopsis);
-        const std::vector<std::string_view> summary = Lines(command.summary);
+        const std::vector<std::string> synopsis = SynopsisLines(command);
+        const std::vector<std::string> summary =
+            WrapWords(command.summary, kLineWidth - kSummaryColumn);
         std::size_t summary_line = 0;
-        for (const std::string_view line : lines) {
-            text += kIndent;
+        for (const std::string& line : synopsis) {
             text += line;
             // A synopsis of one short line has the summary's first line beside it.
-            if (lines.size() == 1 && kIndent.size() + line.size() < kSummaryColumn) {
-                text.append(kSummaryColumn - kIndent.size() - line.size(), ' ');
+            if (synopsis.size() == 1 && Columns(line) < kSummaryColumn && !summary.empty()) {
+                text.append(kSummaryColumn - Columns(line), ' ');
                 text += summary[summary_line++];
             }
             text += '\n';
         }
         for (; summary_line < summary.size(); ++summary_line) {
-            text.append(kSummaryColumn, ' ');
-            text += summary[summary_line];
-            text += '\n';
+            text += summary_indent + summary[summary_line] + '\n';
         }
     }
     text += "An OUT of \"-\" is standard output.\n";
@@ -110,14 +111,14 @@ std::string ManSynopsis() {
         if (!roff.empty()) {
             roff += ".br\n";
         }
-        const std::string synopsis = Synopsis(command);
-        std::string line;
+        std::string line = RoffWord("rze") + ' ' + RoffWord(command.name);
+        const std::string arguments = Arguments(command);
         std::size_t start = 0;
-        while (start < synopsis.size()) {
-            const std::size_t end = std::min(synopsis.find_first_of(" \n", start), synopsis.size());
+        while (start < arguments.size()) {
+            const std::size_t end =
+                std::min(arguments.find_first_of(" \n", start), arguments.size());
             if (end > start) {
-                line += (line.empty() ? "" : " ") +
-                        RoffWord(std::string_view(synopsis).substr(start, end - start));
+                line += ' ' + RoffWord(std::string_view(arguments).substr(start, end - start));
             }
             start = end + 1;
         }

@@ -14,6 +14,7 @@
 #include <exception>
 #include <new>
 #include <ostream>
+#include <string_view>
 
 namespace rze {
 
@@ -21,6 +22,10 @@ namespace {
 
 // The status of a usage error.
 constexpr int kUsageError = 2;
+
+// How a Windows user asks a program for its help. Alone, it cannot be anything else: the first
+// argument is a command's name, never a file's.
+constexpr std::string_view kWindowsHelp = "/?";
 
 // The entry of the table for `name` and its arguments `rest`, which loses the word that
 // selects the entry's form; raises UsageError when there is none.
@@ -62,7 +67,8 @@ int Dispatch(const std::vector<std::string>& args, std::istream& in, std::ostrea
         throw UsageError("missing command");
     }
     std::vector<std::string> operands(args.begin() + 1, args.end());
-    const Command& command = FindCommand(args[0], operands);
+    const bool windows_help = args.size() == 1 && args[0] == kWindowsHelp;
+    const Command& command = FindCommand(windows_help ? "--help" : args[0], operands);
     if (!command.parses_options) {
         RequireOperands(command, operands);
     }

@@ -864,6 +864,11 @@ TEST_F(RzeToolTest, HelpAndVersion) {
     const RunResult help = Run({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("rze check FILE..."), std::string::npos);
+    // As a Windows program is asked for its help.
+    const RunResult slash = Run({"/?"});
+    EXPECT_EQ(slash.status, help.status);
+    EXPECT_EQ(slash.out, help.out);
+    EXPECT_EQ(slash.err, help.err);
     const RunResult version = Run({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_NE(version.out.find("2023.5.16.1002"), std::string::npos) << version.out;

@@ -65,27 +65,34 @@ TEST(RzeUsageErrors, SayWhatWasWrongInOneLine) {
     }
 }
 
-// The text as rze has always printed it: each summary starts in one column, beside a short
-// synopsis or under a long one, whose later lines start under its first option.
+// Each summary starts in one column, beside a short synopsis or under a long one, whose later
+// lines start under its first option; both are broken between words to fit an 80-column
+// console, an option kept with its value.
 TEST(RzeUsageText, ListsEveryCommandInItsColumns) {
     EXPECT_EQ(rze::UsageText(), R"(Usage:
   rze show [--json] FILE   print the channel table that opening FILE gives
   rze save IN OUT          open IN and save it to OUT as the editor does
   rze save --preset OUT    save the USA Standard preset to OUT
-  rze import OUT           import numbers from standard input and save them to OUT
-  rze check FILE...        say what the reader does with every line of each FILE
-  rze diff [--json] A B    list the channels that differ between the plans A and B as a
-                           receiver takes them (exit 0 equal, 1 different, 2 trouble)
-  rze export PLAN OUT      write the channels of PLAN to OUT as CSV (bank,channel,frequency_mhz)
+  rze import OUT           import numbers from standard input and save them
+                           to OUT
+  rze check FILE...        say what the reader does with every line of
+                           each FILE
+  rze diff [--json] A B    list the channels that differ between the plans A
+                           and B as a receiver takes them (exit 0 equal, 1
+                           different, 2 trouble)
+  rze export PLAN OUT      write the channels of PLAN to OUT as
+                           CSV (bank,channel,frequency_mhz)
   rze import-csv IN OUT    open the CSV table IN as a plan and save it to OUT
-  rze sheet [--licence LIST [--call-sign CS] [--channel-width KHZ]] [--band LOW-HIGH]
-            [--raster KHZ] PLAN OUT
-                           write the printed sheet of PLAN (channels, SHA-256, and the
-                           findings of the check with the options of check) to OUT as PDF
-  rze check [--licence LIST [--call-sign CS] [--channel-width KHZ]] [--band LOW-HIGH]
-            [--raster KHZ] [--json] PLAN...
-                           check each PLAN against a licence list, band edges (MHz) and a
-                           channel raster (kHz); --band and --raster also work without --licence
+  rze sheet [--licence LIST [--call-sign CS] [--channel-width KHZ]]
+            [--band LOW-HIGH] [--raster KHZ] PLAN OUT
+                           write the printed sheet of PLAN (channels, SHA-256,
+                           and the findings of the check with the options of
+                           check) to OUT as PDF
+  rze check [--licence LIST [--call-sign CS] [--channel-width KHZ]]
+            [--band LOW-HIGH] [--raster KHZ] [--json] PLAN...
+                           check each PLAN against a licence list, band edges
+                           (MHz) and a channel raster (kHz); --band and
+                           --raster also work without --licence
   rze --help               show this help
   rze --version            show the program's version
 An OUT of "-" is standard output.

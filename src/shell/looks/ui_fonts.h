@@ -3,7 +3,9 @@
 #include <QFont>
 
 // The two fonts of the editor's windows, 11 pixels high: Tahoma for the windows and Courier New
-// for the log, or the platform's own sans-serif and fixed-width fonts where those are missing.
+// for the log. Where those are missing the platform's own sans-serif and fixed-width fonts
+// follow, then common faces of each kind, and last the kind itself as a style hint: a system
+// without Tahoma (Wine without its fonts) may otherwise give the first face it has, a serif.
 namespace rze {
 
 inline constexpr int kUiFontPixels = 11;

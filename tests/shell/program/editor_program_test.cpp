@@ -3,6 +3,7 @@
 // writes the settings file, with the desktop folders in a temporary home.
 #include "base/unicode.h"
 #include "channel_plan/channel_table.h"
+#include "common/console_width.h"
 #include "common/scoped_environment.h"
 #include "common/temp_folder.h"
 #include "platform/qt/qt_special_folders.h"
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
@@ -139,6 +141,7 @@ TEST(EditorProgram, HelpAndVersionArePrintedWithoutADisplay) {
         if (std::string(c.option).starts_with("--h") || std::string(c.option) == "-h") {
             EXPECT_NE(out.find("--version"), std::string::npos) << out;
             EXPECT_NE(out.find("FILE"), std::string::npos) << out;
+            EXPECT_THAT(LinesTooWide(out), ::testing::IsEmpty()) << out;
         }
     }
 }

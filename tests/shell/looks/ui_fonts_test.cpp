@@ -1,0 +1,41 @@
+// The fonts of the windows where their faces are missing: they fall back to a face of their
+// kind, never to the first face the system has (Wine without Tahoma showed a serif one).
+#include "shell/looks/ui_fonts.h"
+
+#include <QFontInfo>
+#include <gtest/gtest.h>
+
+namespace rze::testing {
+namespace {
+
+struct FontCase {
+    const char* name;
+    QFont font;
+    QString first_face;
+    QFont::StyleHint hint;
+    QString face_of_its_kind;
+};
+
+TEST(UiFonts, FallBackToFacesOfTheirKind) {
+    for (const FontCase& c : {FontCase{"window", WindowFont(), QStringLiteral("Tahoma"),
+                                       QFont::SansSerif, QStringLiteral("DejaVu Sans")},
+                              FontCase{"log", LogFont(), QStringLiteral("Courier New"),
+                                       QFont::Monospace, QStringLiteral("DejaVu Sans Mono")}}) {
+        const QStringList families = c.font.families();
+        ASSERT_FALSE(families.isEmpty()) << c.name;
+        EXPECT_EQ(families.front(), c.first_face) << c.name;
+        EXPECT_TRUE(families.contains(c.face_of_its_kind)) << c.name;
+        EXPECT_EQ(c.font.styleHint(), c.hint) << c.name;
+        EXPECT_EQ(c.font.pixelSize(), kUiFontPixels) << c.name;
+        // What the system gives is one of the faces asked for, whichever it has.
+        const QString matched = QFontInfo(c.font).family();
+        EXPECT_TRUE(families.contains(matched, Qt::CaseInsensitive))
+            << c.name << ": " << matched.toStdString() << " is not one of "
+            << families.join(u", ").toStdString();
+    }
+    EXPECT_TRUE(LogFont().fixedPitch());
+    EXPECT_TRUE(QFontInfo(LogFont()).fixedPitch());
+}
+
+} // namespace
+} // namespace rze::testing
