@@ -178,13 +178,15 @@ int RunExport(const Invocation& call) {
 
 // Writes the channels the table names, each under its own name and as Save writes its line:
 // gaps stay, banks keep their letters. Only a fifth decimal is lost to the file's four; each
-// channel that the file gives otherwise is named. A table that sets no channel writes nothing.
+// channel that the file gives otherwise is named, and so is each note of the read (a radio
+// program's memory table: memories left out, columns not read, the unit taken). A table that
+// sets no channel writes nothing.
 int RunImportCsv(const Invocation& call) {
     const std::string& in_file = call.operands[0];
     const std::string& out_file = call.operands[1];
-    ReceiverChannels channels;
+    PlanCsvReading reading;
     try {
-        channels = ReadPlanCsv(FromUtf8(in_file));
+        reading = ReadPlanCsvWithNotes(FromUtf8(in_file));
     } catch (const PlanCsvError& error) {
         ReportError(call.err, Shown(in_file) + ':' + std::to_string(error.line()), error);
         return 1;
@@ -192,6 +194,13 @@ int RunImportCsv(const Invocation& call) {
         ReportError(call.err, Shown(in_file), error);
         return 1;
     }
+    // What the read left out or took otherwise, before anything is written.
+    for (const PlanCsvNote& note : reading.notes) {
+        call.err << "rze: " << Shown(in_file)
+                 << (note.line > 0 ? ':' + std::to_string(note.line) : std::string()) << ": "
+                 << ToUtf8(note.text) << '\n';
+    }
+    const ReceiverChannels& channels = reading.channels;
     if (std::none_of(channels.begin(), channels.end(),
                      [](const auto& channel) { return channel.has_value(); })) {
         ReportNothingToWrite(call.err, Shown(in_file), out_file);

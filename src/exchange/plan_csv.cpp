@@ -154,11 +154,14 @@ std::u16string PlanCsvParser::FieldAt(int column) const {
 }
 
 void PlanCsvParser::TakeHeader() {
+    std::optional<FrequencyUnit> unit;
     for (int column = 0; column < static_cast<int>(fields_.size()); ++column) {
         const std::u16string name = LowerTrimmed(fields_[static_cast<std::size_t>(column)]);
         const FrequencyColumn frequency = ClassifyFrequencyColumn(name);
         int* slot = name == u"bank"          ? &bank_column_
                     : name == u"channel"     ? &channel_column_
+                    : name == u"location"    ? &location_column_
+                    : name == u"name"        ? &name_column_
                     : frequency.is_frequency ? &frequency_column_
                                              : nullptr;
         if (slot == nullptr) {
@@ -170,25 +173,70 @@ void PlanCsvParser::TakeHeader() {
                  u" say the same");
         }
         if (slot == &frequency_column_) {
-            if (!frequency.unit) {
-                Fail(u"The frequency column " +
-                     Quoted(TrimView(fields_[static_cast<std::size_t>(column)])) +
-                     u" does not name its unit (Hz, kHz or MHz)");
-            }
-            unit_ = *frequency.unit;
+            unit = frequency.unit;
         }
         *slot = column;
     }
-    for (const auto& [column, name] :
-         {std::pair{bank_column_, u"bank"}, std::pair{channel_column_, u"channel"},
-          std::pair{frequency_column_, u"frequency_mhz"}}) {
-        if (column < 0) {
-            Fail(u"The header has no column " + Quoted(name) + u" (" +
-                 std::u16string(kPlanCsvHeader) + u")");
+    const bool memory_table =
+        bank_column_ < 0 && channel_column_ < 0 && location_column_ >= 0 && frequency_column_ >= 0;
+    if (frequency_column_ >= 0 && !unit && !memory_table) {
+        Fail(u"The frequency column " +
+             Quoted(TrimView(fields_[static_cast<std::size_t>(frequency_column_)])) +
+             u" does not name its unit (Hz, kHz or MHz)");
+    }
+    if (memory_table) {
+        memories_.emplace(
+            std::u16string(TrimView(fields_[static_cast<std::size_t>(frequency_column_)])), unit);
+        std::vector<std::u16string> ignored;
+        for (int column = 0; column < static_cast<int>(fields_.size()); ++column) {
+            const std::u16string_view name = TrimView(fields_[static_cast<std::size_t>(column)]);
+            if (column != location_column_ && column != frequency_column_ && !name.empty()) {
+                ignored.emplace_back(name);
+            }
+        }
+        memories_->IgnoreColumns(std::move(ignored));
+    } else {
+        for (const auto& [column, name] :
+             {std::pair{bank_column_, u"bank"}, std::pair{channel_column_, u"channel"},
+              std::pair{frequency_column_, u"frequency_mhz"}}) {
+            if (column < 0) {
+                Fail(u"The header has no column " + Quoted(name) + u" (" +
+                     std::u16string(kPlanCsvHeader) + u")");
+            }
         }
     }
+    unit_ = memories_ ? memories_->Unit() : *unit;
     header_fields_ = fields_.size();
     have_header_ = true;
+}
+
+// The frequency of the row in MHz, none when its field is empty.
+std::optional<long double> PlanCsvParser::FrequencyOfRow(std::u16string frequency) const {
+    if (frequency.empty()) {
+        return std::nullopt;
+    }
+    if (separator_ != u',' && frequency.find(u'.') == std::u16string::npos) {
+        for (char16_t& c : frequency) {
+            c = c == u',' ? u'.' : c;
+        }
+    }
+    try {
+        return StrToFloatWith(MegahertzText(frequency, unit_), u'.', 0);
+    } catch (const ConversionError& error) {
+        Fail(ConversionError(frequency).message()); // the text as the file gives it
+    }
+}
+
+void PlanCsvParser::TakeMemory() {
+    const std::u16string frequency = FieldAt(frequency_column_);
+    FailOnSplitDecimalComma(frequency);
+    const std::optional<long double> value = FrequencyOfRow(frequency);
+    try {
+        memories_->Take(record_line_, FieldAt(location_column_),
+                        name_column_ >= 0 ? FieldAt(name_column_) : std::u16string(), value);
+    } catch (const Error& error) {
+        Fail(error.message());
+    }
 }
 
 void PlanCsvParser::TakeRow() {
@@ -200,9 +248,13 @@ void PlanCsvParser::TakeRow() {
                  u"; a decimal comma in a table separated by commas?)");
         }
     }
+    if (memories_) {
+        TakeMemory();
+        return;
+    }
     const std::u16string bank = FieldAt(bank_column_);
     const std::u16string channel = FieldAt(channel_column_);
-    std::u16string frequency = FieldAt(frequency_column_);
+    const std::u16string frequency = FieldAt(frequency_column_);
     FailOnSplitDecimalComma(frequency);
 
     int bank_index = -1;
@@ -224,20 +276,11 @@ void PlanCsvParser::TakeRow() {
              u")");
     }
     given_on = record_line_;
-    if (frequency.empty()) {
+    const std::optional<long double> read = FrequencyOfRow(frequency);
+    if (!read) {
         return;
     }
-    if (separator_ != u',' && frequency.find(u'.') == std::u16string::npos) {
-        for (char16_t& c : frequency) {
-            c = c == u',' ? u'.' : c;
-        }
-    }
-    long double value = 0;
-    try {
-        value = StrToFloatWith(MegahertzText(frequency, unit_), u'.', 0);
-    } catch (const ConversionError& error) {
-        Fail(ConversionError(frequency).message()); // the text as the file gives it
-    }
+    const long double value = *read;
     if (!IsValidFreq(value)) {
         Fail(u"Channel " + name + u": " + FormatFixedWith(value, 4, u'.') + u" MHz is " +
              OutsideChannelRangeText());
@@ -258,10 +301,14 @@ ReceiverChannels PlanCsvParser::Finish() {
     if (!have_header_) {
         Fail(u"The file has no header row (" + std::u16string(kPlanCsvHeader) + u")");
     }
-    return channels_;
+    return memories_ ? memories_->Channels() : channels_;
 }
 
-ReceiverChannels ReadPlanCsv(const std::u16string& path) {
+std::vector<PlanCsvNote> PlanCsvParser::Notes() const {
+    return memories_ ? memories_->Notes() : std::vector<PlanCsvNote>();
+}
+
+PlanCsvReading ReadPlanCsvWithNotes(const std::u16string& path) {
     PlanCsvParser parser;
     Utf8Decoder decoder;
     std::u16string text;
@@ -273,7 +320,14 @@ ReceiverChannels ReadPlanCsv(const std::u16string& path) {
     text.clear();
     decoder.Finish(text);
     parser.Add(text);
-    return parser.Finish();
+    PlanCsvReading reading;
+    reading.channels = parser.Finish();
+    reading.notes = parser.Notes();
+    return reading;
+}
+
+ReceiverChannels ReadPlanCsv(const std::u16string& path) {
+    return ReadPlanCsvWithNotes(path).channels;
 }
 
 } // namespace rze

@@ -3,6 +3,7 @@
 #include "base/errors.h"
 #include "csv_record.h"
 #include "frequency_unit.h"
+#include "memory_list.h"
 #include "platform/file_ops.h"
 #include "receiver_channels.h"
 
@@ -53,10 +54,17 @@ void WritePlanCsv(const ReceiverChannels& channels, const std::u16string& path,
 // beyond the header's that is not empty, where "," separates, a frequency of digits alone
 // followed by a field of three digits (a decimal comma that split the number), a row longer than
 // 65536 characters. Memory stays bounded whatever the input.
+//
+// A header with a column "Location" and a frequency column but no "bank" and "channel" is a
+// radio program's memory table instead: its memories fill the channels as MemoryList has it, its
+// frequency column may name no unit (then MHz, while every value is a channel's), and what the
+// read leaves out is named in Notes.
 class PlanCsvParser {
 public:
     void Add(std::u16string_view piece);
     ReceiverChannels Finish();
+    // After Finish: what the read took otherwise than the table gives it, or left out.
+    std::vector<PlanCsvNote> Notes() const;
 
 private:
     void EndLine();
@@ -67,6 +75,8 @@ private:
     [[noreturn]] void Fail(std::u16string message) const;
     void FailOnSplitDecimalComma(std::u16string_view frequency) const;
     std::u16string FieldAt(int column) const;
+    std::optional<long double> FrequencyOfRow(std::u16string frequency) const;
+    void TakeMemory();
 
     bool started_ = false;     // the first character (a byte-order mark is skipped) has come
     bool after_cr_ = false;    // a CR ended the last line: an LF right after it goes with it
@@ -81,6 +91,9 @@ private:
     int bank_column_ = -1;
     int channel_column_ = -1;
     int frequency_column_ = -1;
+    int location_column_ = -1;
+    int name_column_ = -1;
+    std::optional<MemoryList> memories_; // a radio program's table
     FrequencyUnit unit_ = FrequencyUnit::kMegahertz;
     ReceiverChannels channels_;
     std::array<std::int64_t, kChannelCount> given_on_{}; // the line of each channel's row
@@ -88,5 +101,14 @@ private:
 
 // Reads a CSV file with PlanCsvParser. Raises InOutError or PlanCsvError.
 ReceiverChannels ReadPlanCsv(const std::u16string& path);
+
+// The channels a CSV file gives and the notes on what the read left out.
+struct PlanCsvReading {
+    ReceiverChannels channels;
+    std::vector<PlanCsvNote> notes;
+};
+
+// ReadPlanCsv with the parser's notes.
+PlanCsvReading ReadPlanCsvWithNotes(const std::u16string& path);
 
 } // namespace rze

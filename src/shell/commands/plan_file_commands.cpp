@@ -152,13 +152,14 @@ void PlanFileCommands::ImportCsv() {
         return;
     }
     const std::u16string& path = chosen->path;
-    ReceiverChannels channels;
+    PlanCsvReading reading;
     try {
-        channels = ReadPlanCsv(path);
+        reading = ReadPlanCsvWithNotes(path);
     } catch (const PlanCsvError& error) {
         throw Error(u"Line " + QString::number(error.line()).toStdU16String() + u" of " + path +
                     u": " + error.message());
     }
+    const ReceiverChannels& channels = reading.channels;
     links_.history.Change(QStringLiteral("Import CSV"),
                           [this, &channels] { LoadChannels(links_.cells, channels); });
     FileReading imported;
@@ -166,6 +167,17 @@ void PlanFileCommands::ImportCsv() {
     const SaveAccount account = AccountOfSave(links_.cells, &imported);
     const auto moved = CompareChannels(channels, account.written);
     links_.status.Stat(u"Channels imported from " + path);
+    if (!reading.notes.empty()) {
+        // A radio program's memory table: what the read took as MHz or left out.
+        links_.log(u"Imported " + path + u" as a table of memories:");
+        for (const PlanCsvNote& note : reading.notes) {
+            links_.log(note.line > 0 ? u"  Line " + QString::number(note.line).toStdU16String() +
+                                           u": " + note.text
+                                     : u"  " + note.text);
+        }
+        links_.status.Stat(u"Channels imported from " + path +
+                           u"; see the Log for how the table was read");
+    }
     if (!moved.empty()) {
         // Named as Save names them: the table's Channel column shows the new names.
         std::u16string renamed = RenamedBySaveText(account);

@@ -168,6 +168,28 @@ TEST_F(PlanFileCommandsTest, CsvImportErrorLeavesTheTable) {
     EXPECT_EQ(Row(1), u"470");
 }
 
+// A radio program's memory table fills the table in Location order; the Log says how the
+// frequencies were read and names each memory left out.
+TEST_F(PlanFileCommandsTest, CsvImportOfAMemoryTableNotesWhatItLeftOut) {
+    dialogs_.Choose(Q(kData / "exchange" / "radio_memories.csv"));
+    Choose("ImportCsv1");
+    EXPECT_TRUE(errors_.shown.isEmpty()) << errors_.shown.join(u'\n').toStdString();
+    EXPECT_EQ(Row(1), u"461.0250");
+    EXPECT_EQ(Row(3), u"464.5000"); // Location 2 comes before 3 whatever the rows' order
+    EXPECT_EQ(Row(5), u"451.8000");
+    EXPECT_EQ(Row(6), u"");
+    const QStringList log = LogLines();
+    ASSERT_GE(log.size(), 4) << log.join(u'\n').toStdString();
+    EXPECT_TRUE(log[0].endsWith(QStringLiteral("radio_memories.csv as a table of memories:")))
+        << log[0].toStdString();
+    EXPECT_EQ(log[1], QStringLiteral("  The column \"Frequency\" names no unit: read as MHz, as "
+                                     "every value lies from 100 to 800 MHz"));
+    EXPECT_EQ(log[3],
+              QStringLiteral("  Line 6: Memory 4 (\"Spare\") left out: it has no frequency"));
+    EXPECT_TRUE(window_.StatusText().contains(QStringLiteral("see the Log")))
+        << window_.StatusText().toStdString();
+}
+
 // The sheet shows the file: it needs the table saved, and it carries the file's hash.
 TEST_F(PlanFileCommandsTest, SheetAsPdfAndPrinted) {
 #ifdef _WIN32

@@ -1,0 +1,142 @@
+#include "memory_list.h"
+
+#include "base/errors.h"
+#include "base/escaped_controls.h"
+#include "base/text_basics.h"
+#include "channel_names.h"
+#include "channel_plan/row_warning.h"
+#include "channel_plan/text_routines.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace rze {
+
+namespace {
+
+// Locations are memory numbers of a few digits; more would overflow.
+constexpr std::size_t kMaxLocationDigits = 18;
+
+std::u16string Quoted(std::u16string_view text) {
+    return u"\"" + std::u16string(text) + u"\"";
+}
+
+std::optional<std::int64_t> WholeNumber(std::u16string_view text) {
+    if (text.empty() || text.size() > kMaxLocationDigits) {
+        return std::nullopt;
+    }
+    std::int64_t value = 0;
+    for (const char16_t c : text) {
+        if (c < u'0' || c > u'9') {
+            return std::nullopt;
+        }
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
+
+} // namespace
+
+MemoryList::MemoryList(std::u16string column, std::optional<FrequencyUnit> unit)
+    : column_(std::move(column)), unit_(unit) {}
+
+void MemoryList::IgnoreColumns(std::vector<std::u16string> names) {
+    ignored_ = std::move(names);
+}
+
+FrequencyUnit MemoryList::Unit() const {
+    return unit_.value_or(FrequencyUnit::kMegahertz);
+}
+
+std::u16string MemoryList::Described(std::int64_t location, std::u16string_view name) {
+    std::u16string text = u"Memory " + DecimalText(location);
+    if (!name.empty()) {
+        text += u" (" + Quoted(WithControlsEscaped(name)) + u")";
+    }
+    return text;
+}
+
+void MemoryList::LeaveOut(std::int64_t line, std::u16string text) {
+    if (left_out_.size() < kNamedMemoriesLeftOut) {
+        left_out_.push_back({line, std::move(text)});
+    } else {
+        ++more_left_out_;
+    }
+}
+
+void MemoryList::Take(std::int64_t line, std::u16string_view location, std::u16string_view name,
+                      std::optional<long double> megahertz) {
+    const std::u16string location_text(TrimView(location));
+    const std::optional<std::int64_t> number = WholeNumber(location_text);
+    if (!number) {
+        throw Error(u"The Location " + Quoted(location_text) + u" is not a whole number");
+    }
+    if (const auto first = kept_.find(*number); first != kept_.end()) {
+        throw Error(u"Location " + DecimalText(*number) + u" is given again (first on line " +
+                    DecimalText(first->second.line) + u")");
+    }
+    if (!megahertz) {
+        LeaveOut(line, Described(*number, name) + u" left out: it has no frequency");
+        return;
+    }
+    read_any_ = true;
+    if (!IsValidFreq(*megahertz)) {
+        const std::u16string value =
+            FormatFixedWith(*megahertz, 4, u'.') + u" MHz is " + OutsideChannelRangeText();
+        if (!unit_) {
+            // Another unit, or values of another kind: no guess is safe.
+            throw Error(u"The frequency column " + Quoted(column_) + u" names no unit, and " +
+                        value + u": name its unit in the header (Hz, kHz or MHz)");
+        }
+        LeaveOut(line, Described(*number, name) + u" left out: " + value);
+        return;
+    }
+    kept_[*number] = Memory{line, std::u16string(name), *megahertz};
+    if (kept_.size() > static_cast<std::size_t>(kChannelCount)) {
+        const auto last = std::prev(kept_.end());
+        LeaveOut(last->second.line, Described(last->first, last->second.name) + u" left out: the " +
+                                        DecimalText(kChannelCount) +
+                                        u" channels are filled by memories with lower Locations");
+        kept_.erase(last);
+    }
+}
+
+ReceiverChannels MemoryList::Channels() const {
+    ReceiverChannels channels;
+    std::size_t index = 0;
+    for (const auto& [location, memory] : kept_) {
+        channels[index++] = memory.megahertz;
+    }
+    return channels;
+}
+
+std::vector<PlanCsvNote> MemoryList::Notes() const {
+    std::vector<PlanCsvNote> notes;
+    if (!unit_ && read_any_) {
+        notes.push_back({0, u"The column " + Quoted(column_) +
+                                u" names no unit: read as MHz, as every value lies from 100 "
+                                u"to 800 MHz"});
+    }
+    if (!ignored_.empty()) {
+        std::u16string names;
+        for (const auto& name : ignored_) {
+            names += (names.empty() ? u"" : u", ") + Quoted(WithControlsEscaped(name));
+        }
+        notes.push_back(
+            {0,
+             ignored_.size() == 1
+                 ? u"The column " + names + u" is not read: a channel holds a frequency alone"
+                 : u"The columns " + names + u" are not read: a channel holds a frequency alone"});
+    }
+    std::vector<PlanCsvNote> rows = left_out_;
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const PlanCsvNote& a, const PlanCsvNote& b) { return a.line < b.line; });
+    notes.insert(notes.end(), rows.begin(), rows.end());
+    if (more_left_out_ > 0) {
+        notes.push_back(
+            {0, u"Left out " + CountOf(more_left_out_, u"more memory", u"more memories")});
+    }
+    return notes;
+}
+
+} // namespace rze
