@@ -20,16 +20,16 @@ constexpr char kUnitNote[] =
 constexpr char kNameNotRead[] =
     "The column \"Name\" is not read: a channel holds a frequency alone";
 
-struct Read {
+struct MemoryRead {
     std::map<std::string, std::string> channels; // {"L1", "461.0250"}
     std::vector<std::pair<std::int64_t, std::string>> notes;
 };
 
-Read Parse(std::u16string_view text) {
+MemoryRead ParseMemories(std::u16string_view text) {
     PlanCsvParser parser;
     parser.Add(text);
     const ReceiverChannels channels = parser.Finish();
-    Read read;
+    MemoryRead read;
     for (int i = 0; i < kChannelCount; ++i) {
         if (const auto& value = channels[static_cast<std::size_t>(i)]) {
             read.channels[ToUtf8(ChannelName(i + 1))] = ToUtf8(ChannelFrequencyText(*value));
@@ -101,7 +101,7 @@ TEST(MemoryTable, FillsTheChannelsInLocationOrderAndNamesWhatItLeavesOut) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Read read = Parse(c.text);
+        const MemoryRead read = ParseMemories(c.text);
         EXPECT_EQ(read.channels, c.channels);
         EXPECT_EQ(read.notes, c.notes);
     }
@@ -110,7 +110,7 @@ TEST(MemoryTable, FillsTheChannelsInLocationOrderAndNamesWhatItLeavesOut) {
 // The 27 lowest Locations fill the channels whatever order the rows come in; each other memory
 // is named at its line, the first twenty of them, and the rest are counted.
 TEST(MemoryTable, KeepsTheLowestLocationsBeyondTwentySevenMemories) {
-    const Read thirty = Parse(Memories(Descending(30)));
+    const MemoryRead thirty = ParseMemories(Memories(Descending(30)));
     ASSERT_EQ(thirty.channels.size(), 27u);
     EXPECT_EQ(thirty.channels.at("L1"), "401.0000");
     EXPECT_EQ(thirty.channels.at("H9"), "427.0000");
@@ -122,7 +122,7 @@ TEST(MemoryTable, KeepsTheLowestLocationsBeyondTwentySevenMemories) {
                                                                   {4, "Memory 28" + reason}};
     EXPECT_EQ(thirty.notes, named);
 
-    const Read many = Parse(Memories(Descending(50)));
+    const MemoryRead many = ParseMemories(Memories(Descending(50)));
     EXPECT_EQ(many.channels.at("H9"), "427.0000");
     ASSERT_EQ(many.notes.size(), 1u + kNamedMemoriesLeftOut + 1u);
     EXPECT_EQ(many.notes[1], (std::pair<std::int64_t, std::string>{2, "Memory 50" + reason}));
@@ -160,7 +160,7 @@ TEST(MemoryTable, RefusesWhatItCannotTakeWithItsLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(ToUtf8(c.text));
         try {
-            Parse(c.text);
+            ParseMemories(c.text);
             ADD_FAILURE() << "no error";
         } catch (const PlanCsvError& error) {
             EXPECT_EQ(error.line(), c.line);
