@@ -21,6 +21,7 @@ rze_add_test(shell_tests
     SOURCES
         common/qt_environment.cpp
         shell/commands/menu_test.cpp
+        shell/commands/help_menu_test.cpp
         shell/table/cell_editor_test.cpp
         shell/commands/file_commands_test.cpp
         shell/window/status_log_test.cpp

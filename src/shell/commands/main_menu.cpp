@@ -28,6 +28,7 @@ std::vector<MenuDefinition> MainMenus(MenuParts parts) {
          Joined({&parts.open, &parts.import, &parts.save, &parts.plan_files, &parts.licence_file,
                  &parts.recent_files, &parts.exit})},
         {"Edit1", QStringLiteral("&Edit"), Joined({&parts.edit, &parts.licence_edit})},
+        {"Help1", QStringLiteral("&Help"), Joined({&parts.help})},
     };
 }
 

@@ -50,9 +50,11 @@ struct MenuParts {
     // Pack to Redo.
     MenuItems edit;
     MenuItems licence_edit;
+    // The manual and About.
+    MenuItems help;
 };
 
-// The File and Edit menus, in the order they stand on the bar.
+// The File, Edit and Help menus, in the order they stand on the bar.
 std::vector<MenuDefinition> MainMenus(MenuParts parts);
 
 // Adds the menus to the bar; choosing an item, or pressing one of its keys, runs its row. Gives

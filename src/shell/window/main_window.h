@@ -22,11 +22,11 @@ class QTabWidget;
 
 // The main window: the channel table on the page "Frequency", the activity log on the page
 // "Log", the maker's logo in the strip below them and a status line, with the File and Edit
-// menus that run every command. The window holds its widgets and wires the parts that own the
-// commands: the document (the current file, Open and Save), the edit commands, the table's
-// clipboard keys, the plan file commands, the licence check and the recent files. The grid's
-// model is the only copy of the table; every change of it is a step that Undo takes back, and
-// the title shows "*" while the table differs from what the current file holds.
+// menus that run every command and the Help menu. The window holds its widgets and wires the parts
+// that own the commands: the document (the current file, Open and Save), the edit commands, the
+// table's clipboard keys, the plan file commands, the licence check and the recent files. The
+// grid's model is the only copy of the table; every change of it is a step that Undo takes back,
+// and the title shows "*" while the table differs from what the current file holds.
 namespace rze {
 
 class ChannelGridModel;
@@ -35,6 +35,7 @@ class ClipboardSource;
 struct CommandLinks;
 class DocumentCommands;
 class EditCommands;
+class HelpCommands;
 class ErrorReporter;
 class FileDialogs;
 class LicenceChecking;
@@ -93,6 +94,8 @@ public:
     TableHistory& History() { return *history_; }
     // The check against a licence list, a band and a raster.
     LicenceChecking& Licence() const { return *licence_; }
+    // The Help menu's commands.
+    HelpCommands& Help() const { return *help_commands_; }
     // The status line's place for the licence summary.
     QLabel& LicenceStatus() const { return *licence_status_; }
 
@@ -182,6 +185,7 @@ private:
     std::unique_ptr<DocumentCommands> document_commands_;
     std::unique_ptr<EditCommands> edit_commands_;
     std::unique_ptr<TableClipboard> table_clipboard_;
+    std::unique_ptr<HelpCommands> help_commands_;
     QTabWidget* page_control_ = nullptr;
     QPlainTextEdit* log_memo_ = nullptr;
     StatusMessage* status_text_ = nullptr;

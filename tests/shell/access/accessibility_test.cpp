@@ -6,9 +6,11 @@
 #include "common/accessibility_tree.h"
 #include "common/modal_answer.h"
 #include "common/window_fixture.h"
+#include "shell/dialogs/about_dialog.h"
 #include "shell/dialogs/error_report.h"
 #include "shell/dialogs/file_dialogs.h"
 #include "shell/dialogs/licence_dialogs.h"
+#include "shell/dialogs/manual_window.h"
 #include "shell/dialogs/unsaved_changes_question.h"
 #include "shell/dialogs/warning_dialog.h"
 #include "shell/table/channel_grid_model.h"
@@ -175,6 +177,27 @@ const WindowCase kWindows[] = {
          menu->popup(test.window_.mapToGlobal(QPoint(0, 0)));
          check(*menu);
          menu->close();
+     }},
+    {"Help menu",
+     [](AccessibilityTest& test, const Check& check) {
+         test.ShowActive();
+         auto* menu = test.window_.menuBar()->findChild<QMenu*>(QStringLiteral("Help1"));
+         menu->popup(test.window_.mapToGlobal(QPoint(0, 0)));
+         check(*menu);
+         menu->close();
+     }},
+    {"About",
+     [](AccessibilityTest& test, const Check& check) {
+         AboutDialog about({QStringLiteral("Ver: 1.2.3.4"), QStringLiteral("6.4.2"),
+                            QStringLiteral("/home/ann/Settings.ini")},
+                           &test.window_);
+         WhileShown(about, check);
+     }},
+    {"manual",
+     [](AccessibilityTest& test, const Check& check) {
+         ManualWindow manual(&test.window_);
+         manual.OpenFind();
+         WhileShown(manual, check);
      }},
     {"licensing warning",
      [](AccessibilityTest&, const Check& check) {

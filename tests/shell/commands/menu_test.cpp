@@ -66,10 +66,13 @@ TEST(MenuLayout, ItemsStandInTheirMenusWithTheirCaptionsAndShortcuts) {
          false},
         {"&Edit", nullptr, "", {}},
         {"&Edit", "CheckBandRaster1", "Check &Band and Raster...", {}},
+        {"&Help", "Manual1", "&Manual", {QKeySequence(Qt::Key_F1)}},
+        {"&Help", nullptr, "", {}},
+        {"&Help", "About1", "&About Riri Zazoz Erozide...", {}},
     };
 
     const QList<QAction*> menus = window.menuBar()->actions();
-    ASSERT_EQ(menus.size(), 2);
+    ASSERT_EQ(menus.size(), 3);
     std::size_t i = 0;
     for (const QAction* menu_action : menus) {
         for (const QAction* item : menu_action->menu()->actions()) {

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "shell/commands/command_links.h"
+
+#include <QPointer>
+#include <string>
+
+// The Help menu: About, and the manual on F1 in a window of its own that stays open beside the
+// editor; asking for it again brings the same window to the front.
+namespace rze {
+
+class ManualWindow;
+
+class HelpCommands {
+public:
+    // `settings_path` is the window's settings file, named in About once the start-up found it.
+    HelpCommands(CommandLinks links, const std::u16string& settings_path);
+
+    MenuItems MenuRows();
+
+    void About();
+    void Manual();
+    // The manual's window once F1 opened it.
+    ManualWindow* ManualShown() const;
+
+private:
+    CommandLinks links_;
+    const std::u16string& settings_path_;
+    QPointer<ManualWindow> manual_;
+};
+
+} // namespace rze

@@ -1,0 +1,153 @@
+#include "shell/dialogs/manual_window.h"
+
+#include "shell/looks/shell_resources.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+namespace rze {
+
+QString HeadingAnchor(const QString& heading) {
+    QString anchor;
+    for (const QChar c : heading.toLower()) {
+        if (c.isLetterOrNumber() || c == u'-' || c == u'_') {
+            anchor += c;
+        } else if (c == u' ') {
+            anchor += u'-';
+        }
+    }
+    return anchor;
+}
+
+void AddHeadingAnchors(QTextDocument& document) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() == 0 || block.length() <= 1) {
+            continue;
+        }
+        QTextCursor cursor(block);
+        cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+        QTextCharFormat anchor;
+        anchor.setAnchor(true);
+        anchor.setAnchorNames({HeadingAnchor(block.text())});
+        cursor.mergeCharFormat(anchor);
+    }
+}
+
+ManualWindow::ManualWindow(QWidget* parent)
+    : QDialog(parent), browser_(new QTextBrowser(this)), find_field_(new QLineEdit(this)) {
+    InitShellResources();
+    setObjectName(QStringLiteral("ManualWindow"));
+    setWindowTitle(QStringLiteral("Riri Zazoz Erozide Manual"));
+    setWindowIcon(ProgramIcon());
+    // A window beside the editor, with the frame's buttons of a window, not of a question.
+    setWindowFlags(Qt::Window);
+    setModal(false);
+
+    browser_->setObjectName(QStringLiteral("ManualText"));
+    browser_->setAccessibleName(QStringLiteral("Manual"));
+    // The links are followed here: a link to another file would empty the window.
+    browser_->setOpenLinks(false);
+    browser_->setOpenExternalLinks(false);
+    browser_->setSource(QUrl(QString::fromLatin1(kManualSource)), QTextDocument::MarkdownResource);
+    AddHeadingAnchors(*browser_->document());
+    connect(browser_, &QTextBrowser::anchorClicked, this, &ManualWindow::FollowLink);
+
+    find_field_->setObjectName(QStringLiteral("ManualFind"));
+    find_field_->setAccessibleName(QStringLiteral("Find in the manual"));
+    find_field_->setPlaceholderText(QStringLiteral("Find (Return: next, Escape: close)"));
+    find_field_->setClearButtonEnabled(true);
+    find_field_->hide();
+    find_field_->installEventFilter(this);
+    connect(find_field_, &QLineEdit::returnPressed, this, [this] { FindNext(); });
+
+    auto* find = new QAction(this);
+    find->setShortcut(QKeySequence::Find);
+    connect(find, &QAction::triggered, this, &ManualWindow::OpenFind);
+    auto* next = new QAction(this);
+    // F3 on every platform, with the platform's own keys for it where they differ.
+    QList<QKeySequence> next_keys = QKeySequence::keyBindings(QKeySequence::FindNext);
+    if (!next_keys.contains(QKeySequence(Qt::Key_F3))) {
+        next_keys.prepend(QKeySequence(Qt::Key_F3));
+    }
+    next->setShortcuts(next_keys);
+    connect(next, &QAction::triggered, this, [this] {
+        if (find_field_->text().isEmpty()) {
+            OpenFind();
+        } else {
+            FindNext();
+        }
+    });
+    addActions({find, next});
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(find_field_);
+    layout->addWidget(browser_);
+    resize(720, 560);
+    // The text has the keys when the window opens, so that the arrows and Page Down scroll.
+    browser_->setFocus();
+}
+
+void ManualWindow::OpenFind() {
+    find_field_->show();
+    find_field_->setFocus();
+    find_field_->selectAll();
+}
+
+bool ManualWindow::FindNext() {
+    const QString text = find_field_->text();
+    if (text.isEmpty()) {
+        return false;
+    }
+    if (browser_->find(text)) {
+        return true;
+    }
+    // Round to the top.
+    QTextCursor cursor = browser_->textCursor();
+    cursor.movePosition(QTextCursor::Start);
+    browser_->setTextCursor(cursor);
+    return browser_->find(text);
+}
+
+void ManualWindow::CloseFind() {
+    find_field_->hide();
+    browser_->setFocus();
+}
+
+bool ManualWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Escape in the field closes the field alone; the window's Escape closes the window.
+    if (watched == find_field_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        CloseFind();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void ManualWindow::FollowLink(const QUrl& link) {
+    const QUrl here(QString::fromLatin1(kManualSource));
+    const QUrl target = here.resolved(link);
+    if (target.adjusted(QUrl::RemoveFragment) == here && target.hasFragment()) {
+        // The cursor moves to the heading too, so that Tab and a search go on from there.
+        for (QTextBlock block = browser_->document()->begin(); block.isValid();
+             block = block.next()) {
+            if (block.blockFormat().headingLevel() > 0 &&
+                HeadingAnchor(block.text()) == target.fragment()) {
+                QTextCursor cursor = browser_->textCursor();
+                cursor.setPosition(block.position());
+                browser_->setTextCursor(cursor);
+                break;
+            }
+        }
+        browser_->scrollToAnchor(target.fragment());
+    }
+    // Other files are not part of the program, and the manual links to no web page.
+}
+
+} // namespace rze
