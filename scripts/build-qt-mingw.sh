@@ -41,17 +41,17 @@ configure_options=(
     -no-feature-tabletevent
     # Widgets, dialogs and text formats the editor never shows. The print dialog needs the
     # calendar and date edit, the print preview the graphics view, the file dialog its views and
-    # file system model; the offscreen platform draws text with FreeType; accessibility and the
-    # PDF writer stay.
+    # file system model; the offscreen platform draws text with FreeType; the manual's window
+    # its text browser and the Markdown reader; accessibility and the PDF writer stay.
     -no-feature-colordialog -no-feature-fontdialog -no-feature-fontcombobox -no-feature-wizard
     -no-feature-mdiarea -no-feature-dockwidget -no-feature-undoview -no-feature-undogroup
     -no-feature-lcdnumber -no-feature-dial -no-feature-keysequenceedit -no-feature-splashscreen
     -no-feature-commandlinkbutton -no-feature-syntaxhighlighter -no-feature-toolbox
-    -no-feature-columnview -no-feature-errormessage -no-feature-textbrowser
+    -no-feature-columnview -no-feature-errormessage
     -no-feature-datawidgetmapper -no-feature-listwidget -no-feature-treewidget
     -no-feature-style-stylesheet -no-feature-progressdialog -no-feature-systemtrayicon
     -no-feature-whatsthis -no-feature-movie -no-feature-textodfwriter
-    -no-feature-textmarkdownreader -no-feature-textmarkdownwriter
+    -no-feature-textmarkdownwriter
     -no-feature-sharedmemory -no-feature-systemsemaphore -no-feature-jalalicalendar
     -no-feature-islamiccivilcalendar -no-feature-hijricalendar -no-feature-transposeproxymodel
     -no-feature-concatenatetablesproxymodel
