@@ -154,7 +154,6 @@ SaveAccount AccountOfSave(const CellStore& table, const FileReading* file) {
     }
     if (file != nullptr) {
         account.file = *file;
-        account.has_file = true;
         MatchFileChannels(account, file->channels);
     }
     return account;
@@ -180,8 +179,8 @@ std::vector<std::u16string> SaveAccountNotes(const SaveAccount& account) {
             }
         }
     }
-    if (account.has_file) {
-        AddFileNotes(account.file, notes);
+    if (account.file) {
+        AddFileNotes(*account.file, notes);
     }
     return notes;
 }

@@ -5,6 +5,7 @@
 #include "channel_plan/row_warning.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,10 +42,9 @@ struct SaveAccount {
     // For each channel (index 0 is L1), the table row it is written from; for a channel no row
     // gives, the row where it would stand, or 0 when that row holds another channel's text.
     std::array<int, kChannelCount> row_of_channel{};
-    // What the read of the plan's file passed over: lines that set a channel again, lines run
-    // together. Empty without a file.
-    FileReading file;
-    bool has_file = false;
+    // What the read of the plan's file found: its channels, lines that set a channel again,
+    // lines run together. None without a file.
+    std::optional<FileReading> file;
 };
 
 // The account of a Save of `table` now. `file` is what the read of the file the plan came from

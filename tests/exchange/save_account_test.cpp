@@ -189,7 +189,8 @@ TEST(SaveAccount, RenameRunsSayWhereEachFrequencyIsWritten) {
         }
         EXPECT_EQ(runs, expected.at(plan.label));
 
-        ReceiverChannels moved = account.file.channels;
+        ASSERT_TRUE(account.file.has_value());
+        ReceiverChannels moved = account.file->channels;
         for (const RenameRun& run : RenameRunsOf(account)) {
             for (int from = run.from_first; from <= run.from_last; ++from) {
                 moved[static_cast<std::size_t>(from - 1)].reset();
@@ -198,7 +199,7 @@ TEST(SaveAccount, RenameRunsSayWhereEachFrequencyIsWritten) {
         for (const RenameRun& run : RenameRunsOf(account)) {
             for (int i = 0; i <= run.from_last - run.from_first; ++i) {
                 moved[static_cast<std::size_t>(run.to_first + i - 1)] =
-                    account.file.channels[static_cast<std::size_t>(run.from_first + i - 1)];
+                    account.file->channels[static_cast<std::size_t>(run.from_first + i - 1)];
             }
         }
         EXPECT_EQ(moved, account.written);

@@ -15,7 +15,8 @@
 // labels. It is the only copy of the table; the view shows row 0 and column 0 as its fixed
 // headers and edits column 1 of rows 1 to 27. A third column, kept from the cells and never
 // edited, names the channel under which Save would write each row ("M1"), as the receiver, the
-// licence check and the comparison name it.
+// licence check and the comparison name it, after the name the plan's file gives it when that
+// differs ("L5 → M3").
 namespace rze {
 
 class ChannelGridModel final : public QAbstractTableModel {
