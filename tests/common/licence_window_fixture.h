@@ -82,7 +82,7 @@ public:
     std::vector<int> MarkedRows() {
         std::vector<int> rows;
         for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
-            if (Cell(row, Qt::BackgroundRole).isValid()) {
+            if (Cell(row, ChannelGridModel::kRowMarkRole).isValid()) {
                 rows.push_back(row);
             }
         }

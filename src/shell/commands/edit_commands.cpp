@@ -11,7 +11,6 @@
 #include "shell/document/table_history.h"
 #include "shell/table/channel_grid_model.h"
 #include "shell/table/channel_grid_view.h"
-#include "shell/table/row_mark_colours.h"
 
 #include <QAction>
 #include <algorithm>
@@ -160,10 +159,9 @@ void EditCommands::MarkReadAs(const ImportSummary& summary) {
     // Tinted like a row whose text reads as another number, with the import's note as their
     // tooltip.
     ChannelGridModel::RowMarks marks;
-    const RowColours colours = RowColoursFor(RowMarkKind::kWarning, grid_.palette());
     for (const ImportSummary::RowNote& note : summary.row_notes) {
-        ChannelGridModel::AddRowMarkLine(marks, note.row, colours.background, colours.text, {},
-                                         QStringLiteral("\n"), ToQString(note.note));
+        ChannelGridModel::AddRowMarkLine(marks, note.row, {}, QStringLiteral("\n"),
+                                         ToQString(note.note));
     }
     grid_.Model().SetRowMarks(RowMarkKind::kWarning, marks);
 }

@@ -10,7 +10,6 @@
 #include "shell/document/plan_document.h"
 #include "shell/table/channel_grid_model.h"
 #include "shell/table/channel_grid_view.h"
-#include "shell/table/row_mark_colours.h"
 #include "support/path_routines.h"
 
 #include <QLabel>
@@ -70,10 +69,9 @@ void LicenceChecking::Refresh() {
     const bool active = licence_ != nullptr || HasOptions(options);
     check_ = active ? CheckPlan(links_.cells, licence_.get(), options) : PlanCheck{};
     ChannelGridModel::RowMarks marks;
-    const RowColours colours = RowColoursFor(RowMarkKind::kLicence, grid_.palette());
     for (const Finding& finding : check_.findings) {
-        ChannelGridModel::AddRowMarkLine(marks, finding.row, colours.background, colours.text, {},
-                                         QStringLiteral("\n"), ToQString(finding.text));
+        ChannelGridModel::AddRowMarkLine(marks, finding.row, {}, QStringLiteral("\n"),
+                                         ToQString(finding.text));
     }
     model_.SetRowMarks(RowMarkKind::kLicence, marks);
     status_->setText(StatusText());

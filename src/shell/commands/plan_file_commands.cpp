@@ -18,7 +18,6 @@
 #include "shell/document/table_history.h"
 #include "shell/table/channel_grid_model.h"
 #include "shell/table/channel_grid_view.h"
-#include "shell/table/row_mark_colours.h"
 #include "support/path_routines.h"
 
 #include <QDateTime>
@@ -107,7 +106,6 @@ void PlanFileCommands::CompareWithFile() {
     const auto differences = CompareChannels(account.written, file);
     const auto& rows = account.row_of_channel;
     ChannelGridModel::RowMarks marks;
-    const RowColours colours = RowColoursFor(RowMarkKind::kDifference, grid_.palette());
     links_.log(u"Compared the table (as it would be saved) with " + path + u": " +
                CountOf(static_cast<std::int64_t>(differences.size()), u"channel differs",
                        u"channels differ"));
@@ -115,8 +113,7 @@ void PlanFileCommands::CompareWithFile() {
         const std::u16string line = DescribeDifference(difference);
         links_.log(u"  " + line);
         if (const int row = rows[static_cast<std::size_t>(difference.index)]; row != 0) {
-            ChannelGridModel::AddRowMarkLine(marks, row, colours.background, colours.text,
-                                             QStringLiteral("Differs from the file: "),
+            ChannelGridModel::AddRowMarkLine(marks, row, QStringLiteral("Differs from the file: "),
                                              QStringLiteral("; "), ToQString(line));
         }
     }

@@ -126,12 +126,11 @@ QVariant ChannelGridModel::FrequencyDescription(int row) const {
     return lines.isEmpty() ? QVariant() : QVariant(lines.join(QLatin1Char('\n')));
 }
 
-void ChannelGridModel::AddRowMarkLine(RowMarks& marks, int row, const QColor& background,
-                                      const QColor& text, const QString& lead,
+void ChannelGridModel::AddRowMarkLine(RowMarks& marks, int row, const QString& lead,
                                       const QString& separator, const QString& line) {
     auto& mark = marks[static_cast<std::size_t>(row)];
     if (!mark) {
-        mark = RowMark{background, text, lead};
+        mark = RowMark{lead};
     } else {
         mark->tooltip += separator;
     }
@@ -147,15 +146,14 @@ void ChannelGridModel::SetRowMarks(RowMarkKind kind, const RowMarks& marks) {
         }
         mark = marks[static_cast<std::size_t>(row)];
         const QModelIndex changed = index(row, kFrequencyColumn);
-        emit dataChanged(changed, changed,
-                         {Qt::BackgroundRole, Qt::ForegroundRole, Qt::ToolTipRole,
-                          Qt::AccessibleDescriptionRole, kRowMarkRole, kRowMarkKindsRole});
+        emit dataChanged(
+            changed, changed,
+            {Qt::ToolTipRole, Qt::AccessibleDescriptionRole, kRowMarkRole, kRowMarkKindsRole});
     }
 }
 
 std::optional<ChannelGridModel::RowMark> ChannelGridModel::ShownMark(int row) const {
-    // The tooltips in this order; the last kind that marks the row gives the colours, as the
-    // kinds' tints go (RowMarkKinds::Tinting).
+    // The tooltips in this order.
     constexpr std::array kListed = {RowMarkKind::kLicence, RowMarkKind::kDifference,
                                     RowMarkKind::kWarning};
     std::optional<RowMark> shown;
@@ -168,8 +166,6 @@ std::optional<ChannelGridModel::RowMark> ChannelGridModel::ShownMark(int row) co
             shown = mark;
             continue;
         }
-        shown->background = mark->background;
-        shown->text = mark->text;
         shown->tooltip += QLatin1Char('\n') + mark->tooltip;
     }
     return shown;
@@ -224,9 +220,7 @@ QVariant ChannelGridModel::data(const QModelIndex& index, int role) const {
     }
     case kRowMarkRole:
     case Qt::ToolTipRole:
-    case kRowWarningRole:
-    case Qt::BackgroundRole:
-    case Qt::ForegroundRole: {
+    case kRowWarningRole: {
         if (!IsFrequencyCell(index.column(), index.row())) {
             return {};
         }
@@ -239,12 +233,7 @@ QVariant ChannelGridModel::data(const QModelIndex& index, int role) const {
             if (!mark || role == kRowWarningRole) {
                 return {};
             }
-            return role == Qt::ToolTipRole      ? QVariant(mark->tooltip)
-                   : role == Qt::BackgroundRole ? QVariant(mark->background)
-                                                : QVariant(mark->text);
-        }
-        if (role == Qt::BackgroundRole || role == Qt::ForegroundRole) {
-            return {}; // the warning's colours come from the delegate
+            return QVariant(mark->tooltip);
         }
         if (role == Qt::ToolTipRole) {
             QString tooltip = ToQString(RowWarningTooltip(text));

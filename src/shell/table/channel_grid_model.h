@@ -48,19 +48,18 @@ public:
 
     // A mark another part of the window puts on a channel row: the row's colours and tooltip,
     // where the row has no RowWarning of its own (the tooltip shows even then).
+    // Why a row is marked. Its tint is the view's, from the mark's kind and the view's palette
+    // when it paints (FrequencyCellDelegate), so that it follows a change of colour scheme.
     struct RowMark {
-        QColor background;
-        QColor text;
         QString tooltip;
         bool operator==(const RowMark&) const = default;
     };
     using RowMarks = std::array<std::optional<RowMark>, kRows>;
 
     // Adds `line` to the tooltip of the row's mark in `marks`, after `separator` when the row
-    // has one already; else marks the row with the colours and `lead` followed by `line`.
-    static void AddRowMarkLine(RowMarks& marks, int row, const QColor& background,
-                               const QColor& text, const QString& lead, const QString& separator,
-                               const QString& line);
+    // has one already; else marks the row with `lead` followed by `line`.
+    static void AddRowMarkLine(RowMarks& marks, int row, const QString& lead,
+                               const QString& separator, const QString& line);
 
     explicit ChannelGridModel(QObject* parent = nullptr);
 

@@ -63,9 +63,9 @@ TEST_F(LicenceWindowTest, MarksTooltipsAndStatusFollowEditsUndoAndRedo) {
     EXPECT_EQ(Cell(3, Qt::ToolTipRole).toString(),
               QStringLiteral("not on the licence (nearest 462.4750, 25.0 kHz away)"));
     EXPECT_FALSE(Cell(1, Qt::ToolTipRole).isValid());
-    const RowColours colours = RowColoursFor(RowMarkKind::kLicence, window_.Grid().palette());
-    EXPECT_EQ(Cell(3, Qt::BackgroundRole).value<QColor>(), colours.background);
-    EXPECT_EQ(Cell(3, Qt::ForegroundRole).value<QColor>(), colours.text);
+    // Tinted as a licence finding, in the view's palette.
+    EXPECT_EQ(RowMarkKinds::FromBits(Cell(3, ChannelGridModel::kRowMarkKindsRole).toInt()),
+              RowMarkKinds().Add(RowMarkKind::kLicence));
 
     // Deleting row 3 (M3): the later rows move up with their marks, and the names follow.
     window_.Cells().SetCurrentRow(3);

@@ -134,16 +134,15 @@ TEST(ChannelGridModel, MarksOfTwoSourcesShareTheRows) {
     for (int row = 1; row <= 3; ++row) {
         model.SetCell(1, row, u"461.0250");
     }
-    const auto mark = [](Qt::GlobalColor background, const char* tooltip) {
-        return ChannelGridModel::RowMark{QColor(background), QColor(Qt::black),
-                                         QString::fromLatin1(tooltip)};
+    const auto mark = [](const char* tooltip) {
+        return ChannelGridModel::RowMark{QString::fromLatin1(tooltip)};
     };
     ChannelGridModel::RowMarks licence;
-    licence[1] = mark(Qt::red, "not on the licence");
-    licence[2] = mark(Qt::red, "off the raster");
+    licence[1] = mark("not on the licence");
+    licence[2] = mark("off the raster");
     ChannelGridModel::RowMarks comparison;
-    comparison[2] = mark(Qt::blue, "Differs from the file: M2");
-    comparison[3] = mark(Qt::blue, "Differs from the file: M3");
+    comparison[2] = mark("Differs from the file: M2");
+    comparison[3] = mark("Differs from the file: M3");
     model.SetRowMarks(RowMarkKind::kLicence, licence);
     QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
     model.SetRowMarks(RowMarkKind::kDifference, comparison);
@@ -152,13 +151,16 @@ TEST(ChannelGridModel, MarksOfTwoSourcesShareTheRows) {
     const auto tooltip = [&](int row) {
         return model.data(model.index(row, 1), Qt::ToolTipRole);
     };
-    const auto background = [&](int row) {
-        return model.data(model.index(row, 1), Qt::BackgroundRole);
+    // The kind whose tint the view gives the row.
+    const auto tint = [&](int row) {
+        return RowMarkKinds::FromBits(
+                   model.data(model.index(row, 1), ChannelGridModel::kRowMarkKindsRole).toInt())
+            .Tinting();
     };
     EXPECT_EQ(tooltip(1).toString(), "not on the licence");
-    EXPECT_EQ(background(1).value<QColor>(), QColor(Qt::red));
+    EXPECT_EQ(tint(1), RowMarkKind::kLicence);
     EXPECT_EQ(tooltip(2).toString(), "off the raster\nDiffers from the file: M2");
-    EXPECT_EQ(background(2).value<QColor>(), QColor(Qt::blue));
+    EXPECT_EQ(tint(2), RowMarkKind::kDifference);
     EXPECT_EQ(tooltip(3).toString(), "Differs from the file: M3");
     EXPECT_EQ(model.data(model.index(3, 1), ChannelGridModel::kRowMarkRole).toString(),
               "Differs from the file: M3");
@@ -170,11 +172,11 @@ TEST(ChannelGridModel, MarksOfTwoSourcesShareTheRows) {
     model.SetRowMarks(RowMarkKind::kLicence, licence);
     model.SetCell(1, 1, u"abc");
     EXPECT_EQ(tooltip(1).toString(), "not a number\nnot on the licence");
-    EXPECT_FALSE(background(1).isValid());
+    EXPECT_EQ(tint(1), RowMarkKind::kWarning);
 
     // The edit took the comparison's marks away; the licence check's stay.
     EXPECT_EQ(tooltip(2).toString(), "off the raster");
-    EXPECT_EQ(background(2).value<QColor>(), QColor(Qt::red));
+    EXPECT_EQ(tint(2), RowMarkKind::kLicence);
     EXPECT_FALSE(tooltip(3).isValid());
     EXPECT_FALSE(model.data(model.index(3, 1), ChannelGridModel::kRowMarkRole).isValid());
 }

@@ -48,8 +48,7 @@ void MarkRows(ChannelGridModel& model) {
     for (int row = 1; row <= 5; ++row) {
         model.SetCell(kFrequencyColumn, row, texts[static_cast<std::size_t>(row - 1)]);
     }
-    // The colours the marking part chose; the view tints by the kinds in its own palette.
-    const ChannelGridModel::RowMark mark{Qt::red, Qt::black, QStringLiteral("why")};
+    const ChannelGridModel::RowMark mark{QStringLiteral("why")};
     ChannelGridModel::RowMarks licence;
     licence[2] = licence[4] = mark;
     ChannelGridModel::RowMarks comparison;
