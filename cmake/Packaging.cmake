@@ -51,6 +51,17 @@ if(TARGET RiriZazozErozide AND WIN32)
         message(WARNING "The editor is built against a Qt that this build cannot deploy: the "
                         "installed editor will need Qt's libraries on the PATH")
     endif()
+    # Qt's own catalogues of the program's languages (its dialogs and buttons), in translations/
+    # beside the programs, where ProgramCatalogues looks first. The build machine's Qt is the
+    # same release as the one built for Windows, and a catalogue is the same on every system.
+    find_path(RZE_QT_CATALOGUES qtbase_de.qm HINTS /usr/share/qt6/translations REQUIRED)
+    file(GLOB rze_catalogues ${PROJECT_SOURCE_DIR}/translations/rze_*.ts)
+    foreach(catalogue IN LISTS rze_catalogues)
+        get_filename_component(language ${catalogue} NAME_WE)
+        string(REPLACE "rze_" "" language ${language})
+        install(FILES ${RZE_QT_CATALOGUES}/qtbase_${language}.qm
+                DESTINATION ${RZE_PROGRAM_DESTINATION}/translations)
+    endforeach()
 endif()
 
 if(UNIX AND NOT APPLE)
@@ -249,6 +260,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 if(TARGET RiriZazozErozide)
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-wayland")
+    # Qt's own catalogues: its dialogs in the user's language.
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 endif()
 
 include(CPack)

@@ -21,6 +21,8 @@ editor_packages=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev qt6-wayland
     fonts-dejavu-core
+    # lrelease builds the program's catalogues; Qt's own catalogues translate its dialogs.
+    qt6-l10n-tools qt6-translations-l10n
 )
 test_packages=(
     git ccache

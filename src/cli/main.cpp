@@ -8,9 +8,16 @@
 #ifdef RZE_HAVE_SHEET
 #include "qt_sheet_maker.h"
 #endif
+#ifdef RZE_HAVE_CATALOGUES
+#include "platform/qt/program_catalogues.h"
+#include "platform/ui_languages.h"
+#endif
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <string>
+#include <vector>
 
 // RunRze reports every error itself; only the copy of the arguments can fail before it (no
 // memory for it), and no exception leaves rze.
@@ -18,6 +25,16 @@ int main(int argc, char* argv[]) {
     try {
         const rze::Utf8Console console;
         rze::SetNumberSeparators(rze::SystemNumberSeparators());
+        const std::vector<std::string> args = rze::ProgramArguments(argc, argv);
+#ifdef RZE_HAVE_CATALOGUES
+        // The desktop's language; JSON for scripts reads the same in every language.
+        const bool json = std::find(args.begin(), args.end(), "--json") != args.end();
+        rze::ProgramCatalogues catalogues(
+            json ? std::string()
+                 : rze::ChooseLanguage(rze::DesktopLanguages(),
+                                       rze::ProgramCatalogues::Languages()));
+        catalogues.Install();
+#endif
 #ifdef RZE_HAVE_SHEET
         const rze::SheetMakerFactory make_sheet = rze::MakeQtSheetMaker;
 #else
@@ -25,8 +42,7 @@ int main(int argc, char* argv[]) {
 #endif
         rze::StandardInputBuffer input_buffer;
         std::istream input(&input_buffer);
-        return rze::RunRze(rze::ProgramArguments(argc, argv), input, std::cout, std::cerr,
-                           make_sheet);
+        return rze::RunRze(args, input, std::cout, std::cerr, make_sheet);
     } catch (...) {
         std::fputs("rze: Out of memory.\n", stderr);
         return 1;

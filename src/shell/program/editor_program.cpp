@@ -3,7 +3,11 @@
 #include "platform/number_format.h"
 #include "platform/program_arguments.h"
 #include "platform/qt/desktop_services.h"
+#include "platform/qt/program_catalogues.h"
 #include "platform/qt/qt_text.h"
+#include "platform/ui_languages.h"
+#include "profile/language_setting.h"
+#include "profile/settings_store.h"
 #include "shell/commands/clipboard_source.h"
 #include "shell/dialogs/error_report.h"
 #include "shell/dialogs/file_dialogs.h"
@@ -11,6 +15,7 @@
 #include "shell/looks/shell_resources.h"
 #include "shell/window/main_window.h"
 #include "shell/window/startup_services.h"
+#include "support/known_folders.h"
 #include "support/version_info.h"
 
 #include <QApplication>
@@ -109,6 +114,14 @@ std::u16string FullPathOf(const QString& argument) {
     return QDir::toNativeSeparators(QDir::cleanPath(path)).toStdU16String();
 }
 
+// The language the user chose in the editor, else the desktop's.
+std::string LanguageOfEditor() {
+    const DesktopServices desktop;
+    const std::string setting =
+        ReadLanguageSetting(SettingsFilePath(LocalAppDataFolder(desktop.folders())));
+    return EditorLanguage(setting, DesktopLanguages(), ProgramCatalogues::Languages());
+}
+
 // A command line the editor cannot use: the reason in one line, status 2.
 int Refuse(const QString& reason) {
     Print(stderr, QLatin1String(kProgramName) + QStringLiteral(": ") + reason +
@@ -147,6 +160,9 @@ int RunEditor(int argc, char* argv[], const EditorHooks& hooks) {
     int qt_argc = argc > 0 && argv[0] != nullptr ? argc : 1;
     char** qt_argv = argc > 0 && argv[0] != nullptr ? argv : fallback_argv;
     QApplication application(qt_argc, qt_argv);
+    // Before any window or text is made; the catalogues outlive them.
+    ProgramCatalogues catalogues(LanguageOfEditor());
+    catalogues.Install();
 
     EditorCommandLine command_line;
     // The arguments without Qt's options, which QApplication has taken out of argv.
