@@ -11,9 +11,9 @@ namespace rze {
 
 class CellStore;
 
-// How messages name standard input and output.
-inline constexpr const char* kStandardInputName = "standard input";
-inline constexpr const char* kStandardOutputName = "standard output";
+// How messages name standard input and output, in the user's language.
+std::string StandardInputName();
+std::string StandardOutputName();
 
 // A file's name as messages show it: always on one line.
 std::string Shown(const std::string& file);
