@@ -22,7 +22,8 @@ std::string Shown(const std::string& file);
 // ending in a full stop.
 std::string MessageText(const Error& error);
 
-// "rze: WHERE: message." on standard error.
+// "rze: WHERE: message." on standard error: the program's name and the place lead in every
+// language, as a command-line tool's messages do.
 void ReportError(std::ostream& err, const std::string& where, const Error& error);
 
 // The path that an OUT operand names ("-" is standard output), and how messages name it.
