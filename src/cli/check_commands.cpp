@@ -11,6 +11,7 @@
 #include "cli/command_table.h"
 #include "cli/commands.h"
 #include "cli/plan_io.h"
+#include "cli/said.h"
 #include "cli/usage_error.h"
 #include "exchange/frequency_file.h"
 #include "exchange/frequency_line.h"
@@ -35,51 +36,75 @@ std::string Channel(const LineOutcome& outcome) {
     return ToUtf8(ChannelName(static_cast<int>(outcome.row)));
 }
 
-std::string Describe(const LineOutcome& outcome) {
+std::string Describe(const LineOutcome& outcome, Speech speech) {
     using Kind = LineOutcome::Kind;
     switch (outcome.kind) {
     case Kind::Empty:
-        return "empty line, skipped";
+        return SayUtf8(RZE_PHRASE("RzeCheck", "empty line, skipped"), {}, speech);
     case Kind::Comment:
-        return "comment, skipped";
+        return SayUtf8(RZE_PHRASE("RzeCheck", "comment, skipped"), {}, speech);
     case Kind::RowOutOfRange:
-        return "names no channel from L1 to H9, line ignored";
+        return SayUtf8(RZE_PHRASE("RzeCheck", "names no channel from L1 to H9, line ignored"), {},
+                       speech);
     case Kind::NotActive:
-        return Channel(outcome) + " not set: the channel flag is not \"A\"";
+        return SayUtf8(RZE_PHRASE("RzeCheck", "%1 not set: the channel flag is not \"A\""),
+                       {Channel(outcome)}, speech);
     case Kind::InvalidFreq:
-        return Channel(outcome) + " not set: the frequency is " + ToUtf8(OutsideChannelRangeText());
+        return SayUtf8(RZE_PHRASE("RzeCheck", "%1 not set: the frequency is %2"),
+                       {Channel(outcome), ToUtf8(OutsideChannelRangeText())}, speech);
     case Kind::SetsRow:
-        return "sets " + Channel(outcome) + " to " + ToUtf8(ChannelFrequencyText(outcome.value));
+        return SayUtf8(RZE_PHRASE("RzeCheck", "sets %1 to %2"),
+                       {Channel(outcome), ToUtf8(ChannelFrequencyText(outcome.value))}, speech);
     }
     return {};
 }
 
 } // namespace
 
-std::string LineVerdictText(const LineOutcome& outcome,
-                            const std::optional<Replacement>& replaced) {
-    std::string text = Describe(outcome);
-    if (replaced) {
-        text += ", replacing " + ToUtf8(ChannelFrequencyText(replaced->value)) + " of line " +
-                std::to_string(replaced->line);
+std::string LineVerdictText(const LineOutcome& outcome, const std::optional<Replacement>& replaced,
+                            Speech speech) {
+    // Only a line that sets a channel replaces what an earlier line set.
+    if (replaced && outcome.kind == LineOutcome::Kind::SetsRow) {
+        return SayUtf8(RZE_PHRASE("RzeCheck", "sets %1 to %2, replacing %3 of line %4"),
+                       {Channel(outcome), ToUtf8(ChannelFrequencyText(outcome.value)),
+                        ToUtf8(ChannelFrequencyText(replaced->value)),
+                        std::to_string(replaced->line)},
+                       speech);
     }
-    return text;
+    return Describe(outcome, speech);
 }
 
-std::string RunTogetherText() {
-    return "lines that end in a carriage return alone run together here and are read as this "
-           "one line";
+std::string RunTogetherText(Speech speech) {
+    return SayUtf8(RZE_PHRASE("RzeCheck", "lines that end in a carriage return alone run "
+                                          "together here and are read as this one line"),
+                   {}, speech);
 }
 
-std::string BanksExchangedText(int count) {
-    return std::to_string(count) + (count == 1 ? " channel is set" : " channels are set") +
-           ", 18 or fewer: the editor lists bank M before bank L, as its Save writes them";
+std::string BanksExchangedText(int count, Speech speech) {
+    return SayUtf8(RZE_COUNTED("RzeCheck",
+                               "%n channels are set, 18 or fewer: the editor lists bank M before "
+                               "bank L, as its Save writes them",
+                               "%n channel is set, 18 or fewer: the editor lists bank M before "
+                               "bank L, as its Save writes them"),
+                   count, {}, speech);
 }
 
-std::string ChannelsSetText(const ChannelsSetSummary& summary) {
-    return std::to_string(summary.count) + (summary.count == 1 ? " channel set" : " channels set") +
-           (summary.runs.empty() ? "" : " (" + summary.runs + ")") +
-           (summary.read_to_end ? "" : ", read ended by an error");
+std::string ChannelsSetText(const ChannelsSetSummary& summary, Speech speech) {
+    // The channels in brackets where any are set; each variant a sentence of its own.
+    if (summary.runs.empty()) {
+        return summary.read_to_end
+                   ? SayUtf8(RZE_COUNTED("RzeCheck", "%n channels set", "%n channel set"),
+                             summary.count, {}, speech)
+                   : SayUtf8(RZE_COUNTED("RzeCheck", "%n channels set, read ended by an error",
+                                         "%n channel set, read ended by an error"),
+                             summary.count, {}, speech);
+    }
+    return summary.read_to_end
+               ? SayUtf8(RZE_COUNTED("RzeCheck", "%n channels set (%1)", "%n channel set (%1)"),
+                         summary.count, {summary.runs}, speech)
+               : SayUtf8(RZE_COUNTED("RzeCheck", "%n channels set (%1), read ended by an error",
+                                     "%n channel set (%1), read ended by an error"),
+                         summary.count, {summary.runs}, speech);
 }
 
 namespace {
@@ -95,9 +120,10 @@ public:
     void BeginFile(const std::string& file) override { file_ = Shown(file); }
     void Line(std::int64_t number, const LineOutcome& outcome,
               const std::optional<Replacement>& replaced) override {
-        out_ << file_ << ':' << number << ": " << LineVerdictText(outcome, replaced) << '\n';
+        out_ << file_ << ':' << number << ": " << LineVerdictText(outcome, replaced, kSpeech)
+             << '\n';
         if (outcome.lone_carriage_return) {
-            out_ << file_ << ':' << number << ": " << RunTogetherText() << '\n';
+            out_ << file_ << ':' << number << ": " << RunTogetherText(kSpeech) << '\n';
         }
     }
     void ReadError(const ReadFailure& failure) override {
@@ -108,13 +134,13 @@ public:
         if (failure.line > 0) {
             out_ << ':' << failure.line;
         }
-        out_ << ": error: " << failure.text << '\n';
+        out_ << ": " << SayUtf8(RZE_PHRASE("RzeCheck", "error: %1"), {failure.text}) << '\n';
     }
     void ChannelsSet(const ChannelsSetSummary& summary) override {
         if (summary.banks_exchanged) {
-            out_ << file_ << ": " << BanksExchangedText(summary.count) << '\n';
+            out_ << file_ << ": " << BanksExchangedText(summary.count, kSpeech) << '\n';
         }
-        out_ << file_ << ": " << ChannelsSetText(summary) << '\n';
+        out_ << file_ << ": " << ChannelsSetText(summary, kSpeech) << '\n';
     }
     void Rename(const RenameRun& run) override {
         out_ << file_ << ": " << ToUtf8(RenameIfSavedText(run)) << '\n';
@@ -129,6 +155,7 @@ public:
     void Finish() override {}
 
 private:
+    static constexpr Speech kSpeech = Speech::kPerson;
     std::ostream& out_;
     bool errors_said_;
     std::string file_;

@@ -109,11 +109,11 @@ public:
             json_.StringField("frequency", ToUtf8(ChannelFrequencyText(replaced->value)));
             json_.EndObject();
         }
-        json_.StringField("text", LineVerdictText(outcome, replaced));
+        json_.StringField("text", LineVerdictText(outcome, replaced, Speech::kScript));
         if (outcome.lone_carriage_return) {
             json_.Key("notes");
             json_.BeginArray();
-            Note("carriage_return_alone", RunTogetherText());
+            Note("carriage_return_alone", RunTogetherText(Speech::kScript));
             json_.EndArray();
         }
         json_.EndObject();
@@ -142,11 +142,11 @@ public:
         }
         json_.EndArray();
         json_.BooleanField("read_to_end", summary.read_to_end);
-        json_.StringField("text", ChannelsSetText(summary));
+        json_.StringField("text", ChannelsSetText(summary, Speech::kScript));
         json_.EndObject();
         if (summary.banks_exchanged) {
             Enter(Part::kNotes);
-            Note("banks_exchanged", BanksExchangedText(summary.count));
+            Note("banks_exchanged", BanksExchangedText(summary.count, Speech::kScript));
         }
     }
     void Rename(const RenameRun& run) override {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/plan_io.h"
+#include "cli/said.h"
 #include "exchange/frequency_line.h"
 #include "exchange/receiver_channels.h"
 #include "exchange/save_account.h"
@@ -34,14 +35,16 @@ struct ChannelsSetSummary {
     bool banks_exchanged = false;
 };
 
-// The texts both printers give (check_commands.cpp): a line's verdict, "sets L1 to 462.1250,
-// replacing 461.0250 of line 1"; the note on a line that lone carriage returns ran together;
-// the note on a plan whose banks L and M the editor exchanges.
-std::string LineVerdictText(const LineOutcome& outcome, const std::optional<Replacement>& replaced);
-std::string RunTogetherText();
-std::string BanksExchangedText(int count);
+// The texts both printers give (check_commands.cpp), to a person in the user's language and to
+// a script in English: a line's verdict, "sets L1 to 462.1250, replacing 461.0250 of line 1";
+// the note on a line that lone carriage returns ran together; the note on a plan whose banks L
+// and M the editor exchanges.
+std::string LineVerdictText(const LineOutcome& outcome, const std::optional<Replacement>& replaced,
+                            Speech speech);
+std::string RunTogetherText(Speech speech);
+std::string BanksExchangedText(int count, Speech speech);
 // "3 channels set (L1-L2, L5)", ", read ended by an error" after a read that did not end.
-std::string ChannelsSetText(const ChannelsSetSummary& summary);
+std::string ChannelsSetText(const ChannelsSetSummary& summary, Speech speech);
 
 class CheckPrinter {
 public:

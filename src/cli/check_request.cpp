@@ -3,6 +3,7 @@
 #include "base/text_basics.h"
 #include "base/unicode.h"
 #include "cli/plan_io.h"
+#include "cli/said.h"
 #include "cli/usage_error.h"
 #include "licence/licence_reader.h"
 #include "licence/licence_values.h"
@@ -25,7 +26,7 @@ std::optional<std::string> OptionValue(const std::vector<std::string>& args, std
     const std::string& arg = args[i];
     if (arg == name) {
         if (i + 1 >= args.size()) {
-            throw UsageError(arg + " needs a value");
+            throw UsageError(SayUtf8(RZE_PHRASE("RzeUsage", "%1 needs a value"), {arg}));
         }
         i += 2;
         return args[i - 1];
@@ -49,14 +50,18 @@ std::optional<Millihertz> OneOf(const std::string& text,
 
 // "6.25, 12.5 or 25".
 std::string Alternatives(std::span<const std::u16string_view> choices) {
-    std::string text;
-    for (std::size_t i = 0; i < choices.size(); ++i) {
-        if (i > 0) {
-            text += i + 1 == choices.size() ? " or " : ", ";
-        }
-        text += ToUtf8(choices[i]);
+    std::vector<std::string> texts;
+    for (const std::u16string_view choice : choices) {
+        texts.push_back(ToUtf8(choice));
     }
-    return text;
+    return Listed(texts, RZE_PHRASE("RzeUsage", "%1 or %2"));
+}
+
+// The usage error of an option given a value that is not one of `choices`.
+[[noreturn]] void ThrowNotAChoice(std::string_view option,
+                                  std::span<const std::u16string_view> choices) {
+    throw UsageError(
+        SayUtf8(RZE_PHRASE("RzeUsage", "%1 takes %2 (kHz)"), {option, Alternatives(choices)}));
 }
 
 // A band edge too high to be held is named; any other text gets the form to write.
@@ -68,12 +73,14 @@ std::string Alternatives(std::span<const std::u16string_view> choices) {
             const auto number = ParseLicenceNumber(edge, false);
             if (number && number->unit == FrequencyUnit::kNone &&
                 ToMillihertz(*number, FrequencyUnit::kMegahertz) >= kHighestMillihertz) {
-                throw UsageError("--band edge " + Shown(ToUtf8(TrimView(edge))) +
-                                 " MHz is too high (" + ToUtf8(HighestValueText()) + " or more)");
+                throw UsageError(
+                    SayUtf8(RZE_PHRASE("RzeUsage", "%1 edge %2 MHz is too high (%3 or more)"),
+                            {"--band", Shown(ToUtf8(TrimView(edge))), ToUtf8(HighestValueText())}));
             }
         }
     }
-    throw UsageError("--band takes LOW-HIGH in MHz, such as 403-473");
+    throw UsageError(SayUtf8(RZE_PHRASE("RzeUsage", "%1 takes %2 in MHz, such as 403-473"),
+                             {"--band", "LOW-HIGH"}));
 }
 
 } // namespace
@@ -101,13 +108,12 @@ CheckRequest ParseCheckRequest(const std::vector<std::string>& args) {
         } else if (auto v = OptionValue(args, i, "--channel-width")) {
             request.options.channel_width = OneOf(*v, kChannelWidthChoices);
             if (!request.options.channel_width) {
-                throw UsageError("--channel-width takes " + Alternatives(kChannelWidthChoices) +
-                                 " (kHz)");
+                ThrowNotAChoice("--channel-width", kChannelWidthChoices);
             }
         } else if (auto v = OptionValue(args, i, "--raster")) {
             request.options.raster = OneOf(*v, kRasterChoices);
             if (!request.options.raster) {
-                throw UsageError("--raster takes " + Alternatives(kRasterChoices) + " (kHz)");
+                ThrowNotAChoice("--raster", kRasterChoices);
             }
         } else if (auto v = OptionValue(args, i, "--band")) {
             request.options.band = ParseBand(FromUtf8(*v));
@@ -119,7 +125,8 @@ CheckRequest ParseCheckRequest(const std::vector<std::string>& args) {
         }
     }
     if (request.licences.empty() && (!request.call_sign.empty() || request.options.channel_width)) {
-        throw UsageError("--call-sign and --channel-width need --licence");
+        throw UsageError(SayUtf8(RZE_PHRASE("RzeUsage", "%1 and %2 need %3"),
+                                 {"--call-sign", "--channel-width", "--licence"}));
     }
     return request;
 }

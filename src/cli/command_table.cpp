@@ -18,33 +18,39 @@ constexpr std::string_view kCheckOnlyOptions =
     "[--licence LIST [--call-sign CS] [--channel-width KHZ]] [--band LOW-HIGH]\n"
     "[--raster KHZ] [--json]";
 
+// The summaries keep the names of operands and options as the synopsis writes them.
 constexpr Command kCommands[] = {
-    {"show", "[--json]", true, "FILE", "print the channel table that opening FILE gives", RunShow},
-    {"save", "", false, "IN OUT", "open IN and save it to OUT as the editor does", RunSave},
-    {"save", "--preset", false, "OUT", "save the USA Standard preset to OUT", RunSavePreset},
-    {"import", "", false, "OUT", "import numbers from standard input and save them to OUT",
-     RunImport},
-    {"check", "", true, "FILE...", "say what the reader does with every line of each FILE",
-     RunCheck},
+    {"show", "[--json]", true, "FILE",
+     RZE_PHRASE("RzeHelp", "print the channel table that opening FILE gives"), RunShow},
+    {"save", "", false, "IN OUT",
+     RZE_PHRASE("RzeHelp", "open IN and save it to OUT as the editor does"), RunSave},
+    {"save", "--preset", false, "OUT", RZE_PHRASE("RzeHelp", "save the USA Standard preset to OUT"),
+     RunSavePreset},
+    {"import", "", false, "OUT",
+     RZE_PHRASE("RzeHelp", "import numbers from standard input and save them to OUT"), RunImport},
+    {"check", "", true, "FILE...",
+     RZE_PHRASE("RzeHelp", "say what the reader does with every line of each FILE"), RunCheck},
     {"diff", "[--json]", true, "A B",
-     "list the channels that differ between the plans A and B as a\n"
-     "receiver takes them (exit 0 equal, 1 different, 2 trouble)",
+     RZE_PHRASE("RzeHelp", "list the channels that differ between the plans A and B as a "
+                           "receiver takes them (exit 0 equal, 1 different, 2 trouble)"),
      RunDiff},
     {"export", "", false, "PLAN OUT",
-     "write the channels of PLAN to OUT as CSV (bank,channel,frequency_mhz)", RunExport},
-    {"import-csv", "", false, "IN OUT", "open the CSV table IN as a plan and save it to OUT",
-     RunImportCsv},
+     RZE_PHRASE("RzeHelp", "write the channels of PLAN to OUT as CSV (bank,channel,frequency_mhz)"),
+     RunExport},
+    {"import-csv", "", false, "IN OUT",
+     RZE_PHRASE("RzeHelp", "open the CSV table IN as a plan and save it to OUT"), RunImportCsv},
     {"sheet", kCheckOptions, true, "PLAN OUT",
-     "write the printed sheet of PLAN (channels, SHA-256, and the\n"
-     "findings of the check with the options of check) to OUT as PDF",
+     RZE_PHRASE("RzeHelp", "write the printed sheet of PLAN (channels, SHA-256, and the "
+                           "findings of the check with the options of check) to OUT as PDF"),
      RunSheet},
     // The same command as "check FILE...", which is the one that runs: listed for its options.
     {"check", kCheckOnlyOptions, true, "PLAN...",
-     "check each PLAN against a licence list, band edges (MHz) and a\n"
-     "channel raster (kHz); --band and --raster also work without --licence",
+     RZE_PHRASE("RzeHelp", "check each PLAN against a licence list, band edges (MHz) and a "
+                           "channel raster (kHz); --band and --raster also work without "
+                           "--licence"),
      RunCheck},
-    {"--help", "", false, "", "show this help", RunHelp},
-    {"--version", "", false, "", "show the program's version", RunVersion},
+    {"--help", "", false, "", RZE_PHRASE("RzeHelp", "show this help"), RunHelp},
+    {"--version", "", false, "", RZE_PHRASE("RzeHelp", "show the program's version"), RunVersion},
 };
 
 } // namespace

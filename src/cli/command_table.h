@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/phrase.h"
 #include "cli/rze_cli.h"
 
 #include <iosfwd>
@@ -27,7 +28,7 @@ struct Invocation {
 struct Command {
     std::string_view name;
     // The options as the synopsis shows them. The usage text wraps the synopsis and the summary
-    // to the console's width itself; a '\n' in either counts as a space.
+    // to the console's width itself; a '\n' in the options counts as a space.
     std::string_view options;
     // Whether the command reads its options itself and is given every argument after its name.
     // Otherwise `options`, when not empty, is the one word that selects this form of the
@@ -35,15 +36,16 @@ struct Command {
     bool parses_options;
     // The operands, "IN OUT"; a last one ending in "..." may repeat. Usage errors name them.
     std::string_view operands;
-    // What the command does, for the usage text.
-    std::string_view summary;
+    // What the command does, for the usage text, in the user's language.
+    Phrase summary;
     int (*run)(const Invocation&);
 };
 
 // Every form of every subcommand, in the order the usage text lists them.
 std::span<const Command> Commands();
 
-// The usage text that "rze --help" prints, each line wrapped to fit an 80-column console.
+// The usage text that "rze --help" prints, in the user's language, each line wrapped to fit an
+// 80-column console.
 std::string UsageText();
 
 // The SYNOPSIS section of the manual page in roff: one line per form.

@@ -1,5 +1,7 @@
 // The usage text, the manual page's synopsis and the list of command names, written from the
 // command table.
+#include "base/phrase.h"
+#include "base/unicode.h"
 #include "cli/command_table.h"
 #include "cli/word_wrap.h"
 
@@ -81,12 +83,12 @@ std::string RoffWord(std::string_view word) {
 } // namespace
 
 std::string UsageText() {
-    std::string text = "Usage:\n";
+    std::string text = ToUtf8(Say(RZE_PHRASE("RzeHelp", "Usage:"))) + '\n';
     const std::string summary_indent(kSummaryColumn, ' ');
     for (const Command& command : Commands()) {
         const std::vector<std::string> synopsis = SynopsisLines(command);
         const std::vector<std::string> summary =
-            WrapWords(command.summary, kLineWidth - kSummaryColumn);
+            WrapWords(ToUtf8(Say(command.summary)), kLineWidth - kSummaryColumn);
         std::size_t summary_line = 0;
         for (const std::string& line : synopsis) {
             text += line;
@@ -101,7 +103,11 @@ std::string UsageText() {
             text += summary_indent + summary[summary_line] + '\n';
         }
     }
-    text += "An OUT of \"-\" is standard output.\n";
+    for (const std::string& line :
+         WrapWords(ToUtf8(Say(RZE_PHRASE("RzeHelp", "An OUT of \"-\" is standard output."))),
+                   kLineWidth)) {
+        text += line + '\n';
+    }
     return text;
 }
 

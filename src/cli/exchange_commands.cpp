@@ -8,6 +8,7 @@
 #include "cli/command_table.h"
 #include "cli/commands.h"
 #include "cli/plan_io.h"
+#include "cli/said.h"
 #include "exchange/clipboard_import.h"
 #include "exchange/plan_csv.h"
 #include "exchange/receiver_channels.h"
@@ -36,8 +37,10 @@ constexpr std::int64_t kNamedLeftOut = 20;
 // "rze: standard input: left out number 2 "50": outside 100 to 1000 MHz".
 void ReportLeftOut(std::ostream& err, std::int64_t number, std::u16string_view token,
                    const std::u16string& reason) {
-    err << "rze: " << kStandardInputName << ": left out number " << number << " \""
-        << ToUtf8(WithControlsEscaped(token)) << "\": " << ToUtf8(WithControlsEscaped(reason))
+    err << "rze: " << StandardInputName() << ": "
+        << SayUtf8(RZE_PHRASE("RzeImport", "left out number %1 \"%2\": %3"),
+                   {std::to_string(number), ToUtf8(WithControlsEscaped(token)),
+                    ToUtf8(WithControlsEscaped(reason))})
         << '\n';
 }
 
@@ -76,7 +79,7 @@ public:
     // names it: the first kNamedLeftOut; the others are counted.
     void TakeSplit(const std::u16string& note) {
         if (++splits_ <= kNamedLeftOut) {
-            err_ << "rze: " << kStandardInputName << ": " << ToUtf8(WithControlsEscaped(note))
+            err_ << "rze: " << StandardInputName() << ": " << ToUtf8(WithControlsEscaped(note))
                  << '\n';
         }
     }
@@ -85,11 +88,14 @@ public:
     // texts not named.
     void ReportUncounted() const {
         if (left_out_ > kNamedLeftOut) {
-            err_ << "rze: " << kStandardInputName << ": left out " << left_out_ - kNamedLeftOut
-                 << " more numbers\n";
+            err_ << "rze: " << StandardInputName() << ": "
+                 << SayUtf8(RZE_COUNTED("RzeImport", "left out %n more numbers",
+                                        "left out %n more number"),
+                            left_out_ - kNamedLeftOut)
+                 << '\n';
         }
         if (splits_ > kNamedLeftOut) {
-            err_ << "rze: " << kStandardInputName << ": "
+            err_ << "rze: " << StandardInputName() << ": "
                  << ToUtf8(MoreCommaSplitsText(splits_ - kNamedLeftOut)) << '\n';
         }
     }
@@ -114,8 +120,10 @@ private:
 // Nothing is written when nothing is left to write: the output keeps what it held.
 void ReportNothingToWrite(std::ostream& err, const std::string& where,
                           const std::string& out_file) {
-    err << "rze: " << where << ": no channel to write; " << OutName(out_file)
-        << " left as it was.\n";
+    err << "rze: " << where << ": "
+        << SayUtf8(RZE_PHRASE("RzeImport", "no channel to write; %1 left as it was."),
+                   {OutName(out_file)})
+        << '\n';
 }
 
 } // namespace
@@ -149,13 +157,13 @@ int RunImport(const Invocation& call) {
         import.Add(text);
         import.Finish();
     } catch (const Error& error) {
-        ReportError(call.err, kStandardInputName, error);
+        ReportError(call.err, StandardInputName(), error);
         return 1;
     }
     report.ReportUncounted();
     report.ReportUnsaved(store);
     if (CountValidRows(store) == 0) {
-        ReportNothingToWrite(call.err, kStandardInputName, call.operands[0]);
+        ReportNothingToWrite(call.err, StandardInputName(), call.operands[0]);
         return 1;
     }
     return SaveTo(store, call.operands[0], call.err);
@@ -215,8 +223,10 @@ int RunImportCsv(const Invocation& call) {
     }
     for (const auto& changed :
          CompareChannels(channels, ChannelsOfLines(ChannelListLines(channels)))) {
-        call.err << "rze: " << Shown(in_file)
-                 << ": changed on saving: " << ToUtf8(DescribeDifference(changed)) << '\n';
+        call.err << "rze: " << Shown(in_file) << ": "
+                 << SayUtf8(RZE_PHRASE("RzeImport", "changed on saving: %1"),
+                            {ToUtf8(DescribeDifference(changed))})
+                 << '\n';
     }
     return 0;
 }

@@ -13,6 +13,7 @@ int RunHelp(const Invocation& call) {
     return 0;
 }
 
+// The program's name and version: the same in every language.
 int RunVersion(const Invocation& call) {
     call.out << "rze (" << ToUtf8(VersionInfoItem(kProductName, false)) << ") "
              << ToUtf8(VersionInfoItem(kFileVersion, false)) << "\n";

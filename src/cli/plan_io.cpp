@@ -3,6 +3,7 @@
 #include "base/escaped_controls.h"
 #include "base/unicode.h"
 #include "channel_plan/channel_table.h"
+#include "cli/said.h"
 #include "exchange/frequency_file.h"
 #include "exchange/receiver_channels.h"
 #include "exchange/status_sink.h"
@@ -12,6 +13,14 @@
 #include <string_view>
 
 namespace rze {
+
+std::string StandardInputName() {
+    return SayUtf8(RZE_PHRASE("RzeFiles", "standard input"));
+}
+
+std::string StandardOutputName() {
+    return SayUtf8(RZE_PHRASE("RzeFiles", "standard output"));
+}
 
 std::string Shown(const std::string& file) {
     return WithControlsEscaped(std::string_view(file));
@@ -30,7 +39,7 @@ std::u16string OutPath(const std::string& out_file) {
 }
 
 std::string OutName(const std::string& out_file) {
-    return out_file == "-" ? kStandardOutputName : Shown(out_file);
+    return out_file == "-" ? StandardOutputName() : Shown(out_file);
 }
 
 bool OpenPlan(CellStore& store, const std::string& file, std::ostream& err,

@@ -11,9 +11,9 @@ namespace rze {
 
 class CellStore;
 
-// How messages name standard input and output.
-inline constexpr const char* kStandardInputName = "standard input";
-inline constexpr const char* kStandardOutputName = "standard output";
+// How messages name standard input and output, in the user's language.
+std::string StandardInputName();
+std::string StandardOutputName();
 
 // A file's name as messages show it: always on one line.
 std::string Shown(const std::string& file);
@@ -22,7 +22,8 @@ std::string Shown(const std::string& file);
 // ending in a full stop.
 std::string MessageText(const Error& error);
 
-// "rze: WHERE: message." on standard error.
+// "rze: WHERE: message." on standard error: the program's name and the place lead in every
+// language, as a command-line tool's messages do.
 void ReportError(std::ostream& err, const std::string& where, const Error& error);
 
 // The path that an OUT operand names ("-" is standard output), and how messages name it.

@@ -8,6 +8,7 @@
 #include "exchange/channel_names.h"
 
 #include <cstddef>
+#include <optional>
 #include <ostream>
 #include <string_view>
 
@@ -26,10 +27,12 @@ std::string RowTextWithPoint(const CellStore& table, int row) {
     return IsValidFreq(value) ? ToUtf8(FrequencyTextWith(value, u'.')) : ToUtf8(text);
 }
 
-// A frequency of DescribeDifference's text, or null for "(none)".
-void DifferenceValue(JsonWriter& json, std::string_view key, std::string_view text) {
+// A frequency of DescribeDifference's text, or null for a channel the plan does not set (whose
+// text says "(none)").
+void DifferenceValue(JsonWriter& json, std::string_view key,
+                     const std::optional<long double>& value, std::string_view text) {
     json.Key(key);
-    if (text == "(none)") {
+    if (!value) {
         json.Null();
     } else {
         json.String(text);
@@ -100,9 +103,10 @@ void PrintDiffJson(std::ostream& out, const std::array<std::string, 2>& files,
             const std::size_t arrow = text.find(" -> ", colon);
             json.BeginObject();
             json.StringField("channel", ToUtf8(ChannelName(difference.index + kFirstChannelRow)));
-            DifferenceValue(json, "before",
+            DifferenceValue(json, "before", difference.before,
                             std::string_view(text).substr(colon + 2, arrow - colon - 2));
-            DifferenceValue(json, "after", std::string_view(text).substr(arrow + 4));
+            DifferenceValue(json, "after", difference.after,
+                            std::string_view(text).substr(arrow + 4));
             json.StringField("text", text);
             json.EndObject();
         }

@@ -7,6 +7,7 @@
 #include "cli/command_table.h"
 #include "cli/commands.h"
 #include "cli/plan_io.h"
+#include "cli/said.h"
 #include "cli/usage_error.h"
 #include "platform/file_errors.h"
 #include "platform/standard_streams.h"
@@ -53,7 +54,7 @@ const Command& FindCommand(const std::string& name, std::vector<std::string>& re
         if (name.rfind('-', 0) == 0) {
             ThrowUnknownOption(name);
         }
-        throw UsageError("unknown command '" + Shown(name) + "'");
+        throw UsageError(SayUtf8(RZE_PHRASE("RzeUsage", "unknown command '%1'"), {Shown(name)}));
     }
     if (has_forms && !rest.empty() && rest.front().rfind('-', 0) == 0) {
         ThrowUnknownOption(rest.front());
@@ -61,10 +62,20 @@ const Command& FindCommand(const std::string& name, std::vector<std::string>& re
     return *general;
 }
 
+// Saying it in the user's language takes memory too; without any, it is said in English.
+void ReportOutOfMemory(std::ostream& err) {
+    try {
+        const std::string said = SayUtf8(RZE_PHRASE("Rze", "Out of memory."));
+        err << "rze: " << said << '\n';
+    } catch (const std::bad_alloc&) {
+        err << "rze: Out of memory.\n";
+    }
+}
+
 int Dispatch(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
              std::ostream& err, SheetMakerFactory make_sheet) {
     if (args.empty()) {
-        throw UsageError("missing command");
+        throw UsageError(SayUtf8(RZE_PHRASE("RzeUsage", "missing command")));
     }
     std::vector<std::string> operands(args.begin() + 1, args.end());
     const bool windows_help = args.size() == 1 && args[0] == kWindowsHelp;
@@ -90,16 +101,17 @@ int RunRze(const std::vector<std::string>& args, std::istream& in, std::ostream&
         try {
             status = Dispatch(args, in, watched, err, make_sheet);
         } catch (const UsageError& error) {
-            err << "rze: " << error.what() << "\nTry 'rze --help'.\n";
+            err << "rze: " << error.what() << '\n'
+                << SayUtf8(RZE_PHRASE("RzeUsage", "Try 'rze --help'.")) << '\n';
             status = kUsageError;
         } catch (const Error& error) {
             err << "rze: " << MessageText(error) << '\n';
         } catch (const std::bad_alloc&) {
-            err << "rze: Out of memory.\n";
+            ReportOutOfMemory(err);
         } catch (const std::exception& error) {
             err << "rze: " << error.what() << '\n';
         } catch (...) {
-            err << "rze: Unexpected error.\n";
+            err << "rze: " << SayUtf8(RZE_PHRASE("Rze", "Unexpected error.")) << '\n';
         }
         watch.pubsync();
         if (watch.failed()) {
@@ -107,7 +119,7 @@ int RunRze(const std::vector<std::string>& args, std::istream& in, std::ostream&
             try {
                 ThrowFileError(watch.SystemError());
             } catch (const Error& error) {
-                ReportError(err, kStandardOutputName, error);
+                ReportError(err, StandardOutputName(), error);
             }
             status = failed;
         }

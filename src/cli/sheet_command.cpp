@@ -1,9 +1,11 @@
 // sheet: the printed sheet of a plan, with the findings of the check that its options ask for.
+#include "base/phrase.h"
 #include "base/unicode.h"
 #include "cli/check_request.h"
 #include "cli/command_table.h"
 #include "cli/commands.h"
 #include "cli/plan_io.h"
+#include "cli/said.h"
 #include "cli/usage_error.h"
 #include "licence/licence.h"
 #include "support/path_routines.h"
@@ -24,8 +26,11 @@ int RunSheet(const Invocation& call) {
     RequireOperands(call.command, request.files);
     std::ostream& err = call.err;
     if (call.make_sheet == nullptr) {
-        err << "rze: sheet: not available: this rze was built without Qt, which lays out the "
-               "page.\n";
+        err << "rze: "
+            << SayUtf8(RZE_PHRASE("RzeSheet", "%1: not available: this rze was built without Qt, "
+                                              "which lays out the page."),
+                       {call.command.name})
+            << '\n';
         return 1;
     }
     const std::string& plan_file = request.files[0];
@@ -47,11 +52,12 @@ int RunSheet(const Invocation& call) {
             CheckChannels(counter.Values(), has_licence ? &licence : nullptr, request.options);
         std::u16string summary;
         if (has_licence) {
-            summary = OnLicenceSummary(check) + u" (";
+            std::u16string lists;
             for (std::size_t i = 0; i < request.licences.size(); ++i) {
-                summary += (i == 0 ? u"" : u", ") + ExtractFileName(FromUtf8(request.licences[i]));
+                lists += (i == 0 ? u"" : u", ") + ExtractFileName(FromUtf8(request.licences[i]));
             }
-            summary += u")";
+            // "25 of 27 channels on the licence (list.txt)".
+            summary = Say(RZE_PHRASE("RzeSheet", "%1 (%2)"), {OnLicenceSummary(check), lists});
         }
         std::vector<std::u16string> findings;
         for (const auto& finding : check.findings) {

@@ -2,6 +2,7 @@
 
 #include "cli/command_table.h"
 #include "cli/plan_io.h"
+#include "cli/said.h"
 
 #include <cstddef>
 #include <string_view>
@@ -25,14 +26,7 @@ std::vector<std::string> OperandNames(std::string_view operands) {
 
 // "PLAN and OUT", "A, B and C".
 std::string Listed(const std::vector<std::string>& names) {
-    std::string text;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0) {
-            text += i + 1 == names.size() ? " and " : ", ";
-        }
-        text += names[i];
-    }
-    return text;
+    return Listed(names, RZE_PHRASE("RzeUsage", "%1 and %2"));
 }
 
 // The command as usage errors name it: "save", "save --preset".
@@ -54,19 +48,23 @@ void RequireOperands(const Command& command, const std::vector<std::string>& ope
         names.back().resize(names.back().size() - kRepeats.size());
     }
     if (operands.size() < names.size()) {
-        throw UsageError(Named(command) + " needs " + (repeats ? "at least one " : "") +
-                         Listed(names));
+        throw UsageError(repeats ? SayUtf8(RZE_PHRASE("RzeUsage", "%1 needs at least one %2"),
+                                           {Named(command), Listed(names)})
+                                 : SayUtf8(RZE_PHRASE("RzeUsage", "%1 needs %2"),
+                                           {Named(command), Listed(names)}));
     }
     if (!repeats && operands.size() > names.size()) {
-        const std::string extra = "'" + Shown(operands[names.size()]) + "'";
+        const std::string extra = Shown(operands[names.size()]);
         throw UsageError(names.empty()
-                             ? Named(command) + " takes no operand, not " + extra
-                             : Named(command) + " takes only " + Listed(names) + ", not " + extra);
+                             ? SayUtf8(RZE_PHRASE("RzeUsage", "%1 takes no operand, not '%2'"),
+                                       {Named(command), extra})
+                             : SayUtf8(RZE_PHRASE("RzeUsage", "%1 takes only %2, not '%3'"),
+                                       {Named(command), Listed(names), extra}));
     }
 }
 
 void ThrowUnknownOption(const std::string& option) {
-    throw UsageError("unknown option '" + Shown(option) + "'");
+    throw UsageError(SayUtf8(RZE_PHRASE("RzeUsage", "unknown option '%1'"), {Shown(option)}));
 }
 
 } // namespace rze

@@ -8,8 +8,8 @@ namespace rze {
 
 struct Command;
 
-// A command line that rze does not understand; the message says what was wrong with it, and
-// the report adds where to find the usage.
+// A command line that rze does not understand; the message (UTF-8, in the user's language)
+// says what was wrong with it, and the report adds where to find the usage.
 class UsageError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
