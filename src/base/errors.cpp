@@ -1,5 +1,6 @@
 #include "errors.h"
 
+#include "phrase.h"
 #include "text_basics.h"
 #include "unicode.h"
 
@@ -31,7 +32,7 @@ std::u16string Quoted(std::u16string_view text) {
 } // namespace
 
 ConversionError::ConversionError(std::u16string_view text)
-    : Error(Quoted(text) + u" is not a valid floating point value") {}
+    : Error(Say(RZE_PHRASE("Errors", "%1 is not a valid floating point value"), {Quoted(text)})) {}
 
 InOutError::InOutError(int number) : Error(MessageFor(number)), number_(number) {}
 
@@ -41,26 +42,26 @@ InOutError::InOutError(int number, std::u16string message)
 std::u16string InOutError::MessageFor(int number) {
     switch (number) {
     case 2:
-        return u"File not found";
+        return Say(RZE_PHRASE("Errors", "File not found"));
     case 3:
-        return u"Invalid filename";
+        return Say(RZE_PHRASE("Errors", "Invalid filename"));
     case 4:
-        return u"Too many open files";
+        return Say(RZE_PHRASE("Errors", "Too many open files"));
     case 5:
-        return u"File access denied";
+        return Say(RZE_PHRASE("Errors", "File access denied"));
     case 100:
-        return u"Read beyond end of file";
+        return Say(RZE_PHRASE("Errors", "Read beyond end of file"));
     case 101:
-        return u"Disk full";
+        return Say(RZE_PHRASE("Errors", "Disk full"));
     case 106:
-        return u"Invalid numeric input";
+        return Say(RZE_PHRASE("Errors", "Invalid numeric input"));
     default:
         return UnlistedMessage(number);
     }
 }
 
 std::u16string InOutError::UnlistedMessage(int number) {
-    return u"I/O error " + DecimalText(number);
+    return Say(RZE_PHRASE("Errors", "I/O error %1"), {DecimalText(number)});
 }
 
 std::u16string WithFullStop(const std::u16string& message) {

@@ -1,5 +1,6 @@
 #include "channel_table.h"
 
+#include "base/phrase.h"
 #include "text_routines.h"
 
 #include <utility>
@@ -24,8 +25,8 @@ std::u16string RowLabel(int row) {
 }
 
 void WriteLabels(CellStore& store) {
-    store.SetCell(kLabelColumn, 0, u"Channel");
-    store.SetCell(kFrequencyColumn, 0, u"Frequency");
+    store.SetCell(kLabelColumn, 0, Say(RZE_PHRASE("ChannelTable", "Channel")));
+    store.SetCell(kFrequencyColumn, 0, Say(RZE_PHRASE("ChannelTable", "Frequency")));
     for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
         store.SetCell(kLabelColumn, row, RowLabel(row));
     }

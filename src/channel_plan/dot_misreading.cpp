@@ -2,6 +2,7 @@
 
 #include "base/errors.h"
 #include "base/number_separators.h"
+#include "base/phrase.h"
 #include "base/text_basics.h"
 #include "channel_table.h"
 #include "reading_note.h"
@@ -47,7 +48,7 @@ std::u16string DotMisreadingNote(std::u16string_view text) {
             c = decimal;
         }
     }
-    return ReadingNote(trimmed, here, u"write " + suggestion);
+    return ReadingNote(trimmed, here, Say(RZE_PHRASE("DotMisreading", "write %1"), {suggestion}));
 }
 
 } // namespace rze

@@ -1,5 +1,6 @@
 #include "reading_note.h"
 
+#include "base/phrase.h"
 #include "text_routines.h"
 
 #include <cmath>
@@ -19,8 +20,11 @@ std::u16string ShortNumberText(long double value) {
 
 std::u16string ReadingNote(std::u16string_view trimmed, long double here,
                            std::u16string_view advice) {
-    const std::u16string reading = std::isnan(here) ? u"no number" : ShortNumberText(here);
-    return std::u16string(trimmed) + u" reads as " + reading + u" here: " + std::u16string(advice);
+    if (std::isnan(here)) {
+        return Say(RZE_PHRASE("ReadingNote", "%1 reads as no number here: %2"), {trimmed, advice});
+    }
+    return Say(RZE_PHRASE("ReadingNote", "%1 reads as %2 here: %3"),
+               {trimmed, ShortNumberText(here), advice});
 }
 
 } // namespace rze

@@ -1,5 +1,6 @@
 #include "row_warning.h"
 
+#include "base/phrase.h"
 #include "channel_plan/channel_table.h"
 #include "channel_plan/dot_misreading.h"
 #include "channel_plan/frequency_text.h"
@@ -33,13 +34,13 @@ RowWarning RowWarningFor(const std::u16string& text) {
 std::u16string RowWarningText(RowWarning warning) {
     switch (warning) {
     case RowWarning::kNotANumber:
-        return u"not a number";
+        return Say(RZE_PHRASE("RowWarning", "not a number"));
     case RowWarning::kOutOfRange:
         return OutsideChannelRangeText();
     case RowWarning::kReadsShort:
-        return u"read as its leading number";
+        return Say(RZE_PHRASE("RowWarning", "read as its leading number"));
     case RowWarning::kRounded:
-        return u"rounded to four decimals";
+        return Say(RZE_PHRASE("RowWarning", "rounded to four decimals"));
     case RowWarning::kNone:
         break;
     }
@@ -53,9 +54,9 @@ std::u16string RowWarningTooltip(const std::u16string& text) {
     }
     if (warning == RowWarning::kRounded) {
         const long double value = StrToFloatOr(Trim(text), 0);
-        return FrequencyTextWith(value, u'.') + u" is written as " +
-               FormatFixedWith(value, kFileDecimals, u'.') +
-               u": the frequency list file keeps four decimals";
+        return Say(RZE_PHRASE("RowWarning",
+                              "%1 is written as %2: the frequency list file keeps four decimals"),
+                   {FrequencyTextWith(value, u'.'), FormatFixedWith(value, kFileDecimals, u'.')});
     }
     std::u16string note = DotMisreadingNote(text);
     if (note.empty()) {
@@ -64,7 +65,8 @@ std::u16string RowWarningTooltip(const std::u16string& text) {
     if (warning == RowWarning::kReadsShort) {
         return note;
     }
-    return note.empty() ? RowWarningText(warning) : RowWarningText(warning) + u": " + note;
+    return note.empty() ? RowWarningText(warning)
+                        : Say(RZE_PHRASE("RowWarning", "%1: %2"), {RowWarningText(warning), note});
 }
 
 std::u16string ValidFreqRangeText() {
@@ -73,16 +75,17 @@ std::u16string ValidFreqRangeText() {
 
 std::u16string FreqRangeText(long double lowest, long double highest) {
     // The bounds are whole numbers of MHz.
-    return DecimalText(std::llround(lowest)) + u" to " + DecimalText(std::llround(highest)) +
-           u" MHz";
+    return Say(RZE_PHRASE("RowWarning", "%1 to %2 MHz"),
+               {DecimalText(std::llround(lowest)), DecimalText(std::llround(highest))});
 }
 
 std::u16string OutsideChannelRangeText() {
-    return u"outside " + ValidFreqRangeText() + u", a channel's range";
+    return Say(RZE_PHRASE("RowWarning", "outside %1, a channel's range"), {ValidFreqRangeText()});
 }
 
 std::u16string OutsideImportRangeText() {
-    return u"outside " + FreqRangeText(kLowestImported, kHighestImported) + u", the import's range";
+    return Say(RZE_PHRASE("RowWarning", "outside %1, the import's range"),
+               {FreqRangeText(kLowestImported, kHighestImported)});
 }
 
 } // namespace rze

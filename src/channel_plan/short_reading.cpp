@@ -1,6 +1,7 @@
 #include "short_reading.h"
 
 #include "base/number_separators.h"
+#include "base/phrase.h"
 #include "base/text_basics.h"
 #include "decimal_parse.h"
 #include "reading_note.h"
@@ -63,11 +64,11 @@ std::u16string ShortReadingNote(std::u16string_view text) {
         return {};
     }
     const std::u16string rewritten = WithLocaleMark(trimmed);
-    const std::u16string advice = rewritten.empty()
-                                      ? u"write one number, with \"" +
-                                            std::u16string(1, DecimalSeparatorChar()) +
-                                            u"\" before its decimals"
-                                      : u"write " + rewritten;
+    const std::u16string advice =
+        rewritten.empty()
+            ? Say(RZE_PHRASE("ShortReading", "write one number, with \"%1\" before its decimals"),
+                  {std::u16string(1, DecimalSeparatorChar())})
+            : Say(RZE_PHRASE("ShortReading", "write %1"), {rewritten});
     return ReadingNote(trimmed, LeadingNumber(trimmed), advice);
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/errors.h"
 #include "base/number_separators.h"
+#include "base/phrase.h"
 #include "base/text_basics.h"
 #include "channel_plan/channel_table.h"
 #include "channel_plan/decimal_parse.h"
@@ -139,8 +140,9 @@ void TextImport::Take(char16_t c) {
 
 void TextImport::Grow(char16_t c) {
     if (token_.size() == kMaxImportTokenLength) {
-        throw Error(u"Number " + DecimalText(tokens_) + u" is longer than " +
-                    DecimalText(static_cast<std::int64_t>(kMaxImportTokenLength)) + u" characters");
+        throw Error(Say(RZE_COUNTED("ClipboardImport", "Number %1 is longer than %n characters",
+                                    "Number %1 is longer than %n character"),
+                        static_cast<std::int64_t>(kMaxImportTokenLength), {DecimalText(tokens_)}));
     }
     token_ += c;
 }
@@ -232,17 +234,20 @@ ImportSummary ImportText(CellStore& store, std::u16string_view text) {
 }
 
 std::u16string ImportSummaryText(const ImportSummary& summary) {
-    const auto values = [](std::size_t n) {
-        return CountOf(static_cast<std::int64_t>(n), u"value", u"values");
+    const auto left_out = [](std::size_t n, ImportOutcome why) {
+        return Say(
+            RZE_COUNTED("ClipboardImport", "%n values left out: %1", "%n value left out: %1"),
+            static_cast<std::int64_t>(n), {LeftOutReason(why)});
     };
-    std::u16string status = u"Imported " + values(summary.placed);
+    // The status is a list of clauses joined by "; ", each a whole phrase.
+    std::u16string status =
+        Say(RZE_COUNTED("ClipboardImport", "Imported %n values", "Imported %n value"),
+            static_cast<std::int64_t>(summary.placed));
     if (summary.out_of_range > 0) {
-        status += u"; " + values(summary.out_of_range) + u" left out: " +
-                  LeftOutReason(ImportOutcome::kOutOfRange);
+        status += u"; " + left_out(summary.out_of_range, ImportOutcome::kOutOfRange);
     }
     if (summary.after_last_row > 0) {
-        status += u"; " + values(summary.after_last_row) + u" left out: " +
-                  LeftOutReason(ImportOutcome::kAfterLastRow);
+        status += u"; " + left_out(summary.after_last_row, ImportOutcome::kAfterLastRow);
     }
     for (const std::u16string& note : summary.misreadings) {
         status += u"; " + note;

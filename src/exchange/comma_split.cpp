@@ -3,6 +3,7 @@
 #include "base/errors.h"
 #include "base/list_of.h"
 #include "base/number_separators.h"
+#include "base/phrase.h"
 #include "base/text_basics.h"
 #include "base/unicode.h"
 #include "channel_plan/decimal_parse.h"
@@ -74,14 +75,15 @@ std::u16string CommaSplit::Advice() const {
             }
         }
         if (count_ == 2 && IsOneImportedNumber(as_decimal)) {
-            return u"write one frequency as " + as_decimal;
+            return Say(RZE_PHRASE("CommaSplit", "write one frequency as %1"), {as_decimal});
         }
         if (IsOneImportedNumber(grouped)) {
-            return u"write one frequency as " + grouped;
+            return Say(RZE_PHRASE("CommaSplit", "write one frequency as %1"), {grouped});
         }
     }
-    return u"write each frequency with \"" + std::u16string(1, decimal) +
-           u"\" before its decimals and no \",\"";
+    return Say(RZE_PHRASE("CommaSplit",
+                          "write each frequency with \"%1\" before its decimals and no \",\""),
+               {std::u16string(1, decimal)});
 }
 
 std::u16string CommaSplit::Note() const {
@@ -89,22 +91,29 @@ std::u16string CommaSplit::Note() const {
     for (const Reading& reading : readings_) {
         std::u16string item = ShortNumberText(reading.value);
         if (reading.outcome != ImportOutcome::kPlaced) {
-            item += u" (left out: " + LeftOutReason(reading.outcome) + u")";
+            item = Say(RZE_PHRASE("CommaSplit", "%1 (left out: %2)"),
+                       {item, LeftOutReason(reading.outcome)});
         }
         named.push_back(std::move(item));
     }
     if (count_ > static_cast<std::int64_t>(readings_.size())) {
-        named.push_back(DecimalText(count_ - static_cast<std::int64_t>(readings_.size())) +
-                        u" more");
+        named.push_back(Say(RZE_COUNTED("CommaSplit", "%n more", "%n more"),
+                            count_ - static_cast<std::int64_t>(readings_.size())));
     }
-    return u"\"" + text_ + (cut_ ? u"\u2026" : u"") + u"\" was read as " +
-           CountOf(count_, u"number", u"numbers") + u", " + ListOf(named) +
-           u", because \",\" separates numbers here: " + Advice();
+    return Say(RZE_COUNTED("CommaSplit",
+                           "\"%1\" was read as %n numbers, %2, because \",\" separates numbers "
+                           "here: %3",
+                           "\"%1\" was read as %n number, %2, because \",\" separates numbers "
+                           "here: %3"),
+               count_, {text_ + (cut_ ? u"\u2026" : u""), ListOf(named), Advice()});
 }
 
 std::u16string MoreCommaSplitsText(std::int64_t count) {
-    return CountOf(count, u"more text", u"more texts") + u" with a comma between digits " +
-           (count == 1 ? u"was" : u"were") + u" read as several numbers";
+    return Say(RZE_COUNTED("CommaSplit",
+                           "%n more texts with a comma between digits were read as several "
+                           "numbers",
+                           "%n more text with a comma between digits was read as several numbers"),
+               count);
 }
 
 } // namespace rze

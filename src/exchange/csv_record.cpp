@@ -1,6 +1,7 @@
 #include "csv_record.h"
 
 #include "base/errors.h"
+#include "base/phrase.h"
 #include "base/text_basics.h"
 #include "channel_plan/decimal_parse.h"
 #include "channel_plan/text_routines.h"
@@ -15,9 +16,10 @@ CsvRecordSplitter::CsvRecordSplitter(char16_t delimiter, std::size_t max_length)
 
 void CsvRecordSplitter::Count() {
     if (++length_ > max_length_) {
-        throw CsvRecordTooLong(u"the record is longer than " +
-                               DecimalText(static_cast<std::int64_t>(max_length_)) +
-                               u" characters");
+        throw CsvRecordTooLong(
+            Say(RZE_COUNTED("CsvRecord", "the record is longer than %n characters",
+                            "the record is longer than %n character"),
+                static_cast<std::int64_t>(max_length_)));
     }
 }
 
@@ -73,8 +75,9 @@ bool CsvRecordSplitter::AddLine(std::u16string_view line) {
             } else if (c == delimiter_) {
                 NextField();
             } else {
-                throw Error(u"text follows the closing quote of field " +
-                            DecimalText(static_cast<std::int64_t>(fields_.size())));
+                throw Error(
+                    Say(RZE_PHRASE("CsvRecord", "text follows the closing quote of field %1"),
+                        {DecimalText(static_cast<std::int64_t>(fields_.size()))}));
             }
             break;
         }
@@ -95,9 +98,9 @@ std::u16string SplitDecimalCommaReason(char16_t delimiter, std::u16string_view f
     }
     const std::u16string whole(field);
     const std::u16string decimals(next);
-    return u"\"" + whole + u"\" and the next field \"" + decimals + u"\" read as " + whole + u"," +
-           decimals + u" split by the separator: write " + whole + u"." + decimals +
-           u" or quote the number";
+    return Say(RZE_PHRASE("CsvRecord", "\"%1\" and the next field \"%2\" read as %1,%2 split by "
+                                       "the separator: write %1.%2 or quote the number"),
+               {whole, decimals});
 }
 
 char16_t GuessDelimiter(std::u16string_view header) {

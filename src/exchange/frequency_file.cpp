@@ -3,6 +3,7 @@
 #include "base/errors.h"
 #include "base/escaped_controls.h"
 #include "base/list_of.h"
+#include "base/phrase.h"
 #include "base/text_basics.h"
 #include "channel_names.h"
 #include "channel_plan/channel_table.h"
@@ -52,8 +53,9 @@ private:
 // A line cut at kMaxLineLength: a comment, or the error that names it.
 LineOutcome ClassifyLongLine(std::u16string_view start, std::int64_t number) {
     if (start.front() != u';') {
-        throw Error(u"Line " + DecimalText(number) + u" is longer than " +
-                    DecimalText(static_cast<std::int64_t>(kMaxLineLength)) + u" characters");
+        throw Error(Say(RZE_COUNTED("FrequencyFile", "Line %1 is longer than %n characters",
+                                    "Line %1 is longer than %n character"),
+                        static_cast<std::int64_t>(kMaxLineLength), {DecimalText(number)}));
     }
     LineOutcome outcome;
     outcome.kind = LineOutcome::Kind::Comment;
@@ -133,7 +135,8 @@ bool ExchangeLowBanksIfFew(CellStore& store) {
 
 void ReadFreq(CellStore& store, const std::u16string& path, StatusSink& status,
               ReadObserver* observer) {
-    status.Stat(u"Read frequencies from " + WithControlsEscaped(path));
+    status.Stat(
+        Say(RZE_PHRASE("FrequencyFile", "Read frequencies from %1"), {WithControlsEscaped(path)}));
     TextFileReader reader(path);
     if (observer != nullptr) {
         observer->Opened();
@@ -151,18 +154,21 @@ void ReadFreq(CellStore& store, const std::u16string& path, StatusSink& status,
     if (ExchangeLowBanksIfFew(store) && observer != nullptr) {
         observer->LowBanksExchanged();
     }
-    status.Stat(u"Frequencies read from file " + WithControlsEscaped(path));
+    status.Stat(Say(RZE_PHRASE("FrequencyFile", "Frequencies read from file %1"),
+                    {WithControlsEscaped(path)}));
 }
 
 void SaveFreq(const CellStore& store, const std::u16string& path, StatusSink& status,
               const FileOps& ops) {
-    status.Stat(u"Save frequencies to " + WithControlsEscaped(path));
+    status.Stat(
+        Say(RZE_PHRASE("FrequencyFile", "Save frequencies to %1"), {WithControlsEscaped(path)}));
     TextFileWriter writer(path, ops);
     for (const auto& line : FrequencyListLines(store)) {
         writer.WriteLine(line);
     }
     writer.Commit();
-    status.Stat(u"Frequency list saved to " + WithControlsEscaped(path));
+    status.Stat(Say(RZE_PHRASE("FrequencyFile", "Frequency list saved to %1"),
+                    {WithControlsEscaped(path)}));
 }
 
 std::array<std::u16string, kLastChannelRow> FrequencyListLines(const CellStore& store) {
@@ -231,11 +237,13 @@ std::u16string SaveNotes(int saved_channels, std::u16string_view file_name,
                          const std::vector<std::u16string>& shortened) {
     std::u16string notes;
     if (!left_out.empty() || !shortened.empty()) {
-        notes = u"Saved " + CountOf(saved_channels, u"channel", u"channels") + u" to " +
-                std::u16string(file_name);
+        notes =
+            Say(RZE_COUNTED("FrequencyFile", "Saved %n channels to %1", "Saved %n channel to %1"),
+                saved_channels, {file_name});
     }
+    // The notes are a list of clauses joined by "; ", each a whole phrase.
     if (!left_out.empty()) {
-        notes += u"; left out " + ListOf(left_out);
+        notes += u"; " + Say(RZE_PHRASE("FrequencyFile", "left out %1"), {ListOf(left_out)});
     }
     if (!shortened.empty()) {
         notes += u"; " + ListOf(shortened);

@@ -1,5 +1,6 @@
 #include "import_outcome.h"
 
+#include "base/phrase.h"
 #include "channel_plan/row_warning.h"
 
 namespace rze {
@@ -9,7 +10,7 @@ std::u16string LeftOutReason(ImportOutcome outcome) {
     case ImportOutcome::kOutOfRange:
         return OutsideImportRangeText();
     case ImportOutcome::kAfterLastRow:
-        return u"the table ends at row 27";
+        return Say(RZE_PHRASE("ImportOutcome", "the table ends at row 27"));
     case ImportOutcome::kPlaced:
         break;
     }

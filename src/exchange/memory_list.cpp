@@ -2,6 +2,7 @@
 
 #include "base/errors.h"
 #include "base/escaped_controls.h"
+#include "base/phrase.h"
 #include "base/text_basics.h"
 #include "channel_names.h"
 #include "channel_plan/row_warning.h"
@@ -49,11 +50,11 @@ FrequencyUnit MemoryList::Unit() const {
 }
 
 std::u16string MemoryList::Described(std::int64_t location, std::u16string_view name) {
-    std::u16string text = u"Memory " + DecimalText(location);
-    if (!name.empty()) {
-        text += u" (" + Quoted(WithControlsEscaped(name)) + u")";
+    if (name.empty()) {
+        return Say(RZE_PHRASE("MemoryList", "Memory %1"), {DecimalText(location)});
     }
-    return text;
+    return Say(RZE_PHRASE("MemoryList", "Memory %1 (\"%2\")"),
+               {DecimalText(location), WithControlsEscaped(name)});
 }
 
 void MemoryList::LeaveOut(std::int64_t line, std::u16string text) {
@@ -69,34 +70,44 @@ void MemoryList::Take(std::int64_t line, std::u16string_view location, std::u16s
     const std::u16string location_text(TrimView(location));
     const std::optional<std::int64_t> number = WholeNumber(location_text);
     if (!number) {
-        throw Error(u"The Location " + Quoted(location_text) + u" is not a whole number");
+        throw Error(Say(RZE_PHRASE("MemoryList", "The Location \"%1\" is not a whole number"),
+                        {location_text}));
     }
     if (const auto first = kept_.find(*number); first != kept_.end()) {
-        throw Error(u"Location " + DecimalText(*number) + u" is given again (first on line " +
-                    DecimalText(first->second.line) + u")");
+        throw Error(Say(RZE_PHRASE("MemoryList", "Location %1 is given again (first on line %2)"),
+                        {DecimalText(*number), DecimalText(first->second.line)}));
     }
     if (!megahertz) {
-        LeaveOut(line, Described(*number, name) + u" left out: it has no frequency");
+        LeaveOut(line, Say(RZE_PHRASE("MemoryList", "%1 left out: it has no frequency"),
+                           {Described(*number, name)}));
         return;
     }
     read_any_ = true;
     if (!IsValidFreq(*megahertz)) {
         const std::u16string value =
-            FormatFixedWith(*megahertz, 4, u'.') + u" MHz is " + OutsideChannelRangeText();
+            Say(RZE_PHRASE("MemoryList", "%1 MHz is %2"),
+                {FormatFixedWith(*megahertz, 4, u'.'), OutsideChannelRangeText()});
         if (!unit_) {
             // Another unit, or values of another kind: no guess is safe.
-            throw Error(u"The frequency column " + Quoted(column_) + u" names no unit, and " +
-                        value + u": name its unit in the header (Hz, kHz or MHz)");
+            throw Error(Say(RZE_PHRASE("MemoryList",
+                                       "The frequency column \"%1\" names no unit, and %2: name "
+                                       "its unit in the header (Hz, kHz or MHz)"),
+                            {column_, value}));
         }
-        LeaveOut(line, Described(*number, name) + u" left out: " + value);
+        LeaveOut(line, Say(RZE_PHRASE("MemoryList", "%1 left out: %2"),
+                           {Described(*number, name), value}));
         return;
     }
     kept_[*number] = Memory{line, std::u16string(name), *megahertz};
     if (kept_.size() > static_cast<std::size_t>(kChannelCount)) {
         const auto last = std::prev(kept_.end());
-        LeaveOut(last->second.line, Described(last->first, last->second.name) + u" left out: the " +
-                                        DecimalText(kChannelCount) +
-                                        u" channels are filled by memories with lower Locations");
+        LeaveOut(last->second.line,
+                 Say(RZE_COUNTED("MemoryList",
+                                 "%1 left out: the %n channels are filled by memories with lower "
+                                 "Locations",
+                                 "%1 left out: the %n channel is filled by a memory with a lower "
+                                 "Location"),
+                     kChannelCount, {Described(last->first, last->second.name)}));
         kept_.erase(last);
     }
 }
@@ -113,9 +124,10 @@ ReceiverChannels MemoryList::Channels() const {
 std::vector<PlanCsvNote> MemoryList::Notes() const {
     std::vector<PlanCsvNote> notes;
     if (!unit_ && read_any_) {
-        notes.push_back({0, u"The column " + Quoted(column_) +
-                                u" names no unit: read as MHz, as every value lies from 100 "
-                                u"to 800 MHz"});
+        notes.push_back(
+            {0, Say(RZE_PHRASE("MemoryList", "The column \"%1\" names no unit: read as MHz, as "
+                                             "every value lies from 100 to 800 MHz"),
+                    {column_})});
     }
     if (!ignored_.empty()) {
         std::u16string names;
@@ -123,18 +135,19 @@ std::vector<PlanCsvNote> MemoryList::Notes() const {
             names += (names.empty() ? u"" : u", ") + Quoted(WithControlsEscaped(name));
         }
         notes.push_back(
-            {0,
-             ignored_.size() == 1
-                 ? u"The column " + names + u" is not read: a channel holds a frequency alone"
-                 : u"The columns " + names + u" are not read: a channel holds a frequency alone"});
+            {0, Say(RZE_COUNTED("MemoryList",
+                                "The columns %1 are not read: a channel holds a frequency alone",
+                                "The column %1 is not read: a channel holds a frequency alone"),
+                    static_cast<std::int64_t>(ignored_.size()), {names})});
     }
     std::vector<PlanCsvNote> rows = left_out_;
     std::stable_sort(rows.begin(), rows.end(),
                      [](const PlanCsvNote& a, const PlanCsvNote& b) { return a.line < b.line; });
     notes.insert(notes.end(), rows.begin(), rows.end());
     if (more_left_out_ > 0) {
-        notes.push_back(
-            {0, u"Left out " + CountOf(more_left_out_, u"more memory", u"more memories")});
+        notes.push_back({0, Say(RZE_COUNTED("MemoryList", "Left out %n more memories",
+                                            "Left out %n more memory"),
+                                more_left_out_)});
     }
     return notes;
 }

@@ -1,9 +1,11 @@
 #include "pasted_cells.h"
 
+#include "base/phrase.h"
 #include "base/text_basics.h"
 #include "channel_plan/dot_misreading.h"
 #include "channel_plan/row_warning.h"
 #include "channel_plan/short_reading.h"
+#include "import_outcome.h"
 
 namespace rze {
 
@@ -51,11 +53,13 @@ PastedCells CutPastedCells(std::u16string_view text, std::size_t room) {
 }
 
 std::u16string PasteSummaryText(const PastedCells& pasted, int first_row) {
-    const auto count = [](std::size_t n, std::u16string_view one, std::u16string_view many) {
-        return CountOf(static_cast<std::int64_t>(n), one, many);
+    const auto count = [](std::size_t n) {
+        return static_cast<std::int64_t>(n);
     };
-    std::u16string status = u"Pasted " + count(pasted.values.size(), u"value", u"values") +
-                            u" from row " + DecimalText(first_row);
+    // The status is a list of clauses joined by "; ", each a whole phrase.
+    std::u16string status = Say(
+        RZE_COUNTED("PastedCells", "Pasted %n values from row %1", "Pasted %n value from row %1"),
+        count(pasted.values.size()), {DecimalText(first_row)});
     std::size_t out_of_range = 0;
     std::vector<std::u16string> misreadings;
     for (const std::u16string& value : pasted.values) {
@@ -74,12 +78,14 @@ std::u16string PasteSummaryText(const PastedCells& pasted, int first_row) {
         }
     }
     if (out_of_range > 0) {
-        status += u"; " + count(out_of_range, u"value is", u"values are") +
-                  u" not a frequency from " + ValidFreqRangeText();
+        status += u"; " + Say(RZE_COUNTED("PastedCells", "%n values are not a frequency from %1",
+                                          "%n value is not a frequency from %1"),
+                              count(out_of_range), {ValidFreqRangeText()});
     }
     if (pasted.left_out > 0) {
-        status += u"; " + count(pasted.left_out, u"value", u"values") +
-                  u" left out: the table ends at row 27";
+        status += u"; " +
+                  Say(RZE_COUNTED("PastedCells", "%n values left out: %1", "%n value left out: %1"),
+                      count(pasted.left_out), {LeftOutReason(ImportOutcome::kAfterLastRow)});
     }
     for (const std::u16string& note : misreadings) {
         status += u"; " + note;

@@ -1,6 +1,7 @@
 #include "plan_csv.h"
 
 #include "base/escaped_controls.h"
+#include "base/phrase.h"
 #include "base/text_basics.h"
 #include "base/unicode.h"
 #include "channel_plan/row_warning.h"
@@ -21,10 +22,6 @@ namespace rze {
 namespace {
 
 constexpr char16_t kByteOrderMark = u'\uFEFF';
-
-std::u16string Quoted(std::u16string_view text) {
-    return u"\"" + std::u16string(text) + u"\"";
-}
 
 char16_t UpperAscii(char16_t c) {
     return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c;
@@ -129,8 +126,9 @@ void PlanCsvParser::TakeRecord() {
 }
 
 void PlanCsvParser::FailTooLong() const {
-    Fail(u"Line " + DecimalText(record_line_) + u" is longer than " +
-         DecimalText(static_cast<std::int64_t>(kMaxLineLength)) + u" characters");
+    Fail(Say(RZE_COUNTED("PlanCsv", "Line %1 is longer than %n characters",
+                         "Line %1 is longer than %n character"),
+             static_cast<std::int64_t>(kMaxLineLength), {DecimalText(record_line_)}));
 }
 
 void PlanCsvParser::Fail(std::u16string message) const {
@@ -143,7 +141,7 @@ void PlanCsvParser::FailOnSplitDecimalComma(std::u16string_view frequency) const
     if (next < fields_.size()) {
         const std::u16string reason = SplitDecimalCommaReason(separator_, frequency, fields_[next]);
         if (!reason.empty()) {
-            Fail(u"The frequency " + reason);
+            Fail(Say(RZE_PHRASE("PlanCsv", "The frequency %1"), {reason}));
         }
     }
 }
@@ -168,9 +166,9 @@ void PlanCsvParser::TakeHeader() {
             continue; // a column of the user's own, such as notes
         }
         if (*slot >= 0) {
-            Fail(u"The columns " + Quoted(TrimView(fields_[static_cast<std::size_t>(*slot)])) +
-                 u" and " + Quoted(TrimView(fields_[static_cast<std::size_t>(column)])) +
-                 u" say the same");
+            Fail(Say(RZE_PHRASE("PlanCsv", "The columns \"%1\" and \"%2\" say the same"),
+                     {TrimView(fields_[static_cast<std::size_t>(*slot)]),
+                      TrimView(fields_[static_cast<std::size_t>(column)])}));
         }
         if (slot == &frequency_column_) {
             unit = frequency.unit;
@@ -180,9 +178,9 @@ void PlanCsvParser::TakeHeader() {
     const bool memory_table =
         bank_column_ < 0 && channel_column_ < 0 && location_column_ >= 0 && frequency_column_ >= 0;
     if (frequency_column_ >= 0 && !unit && !memory_table) {
-        Fail(u"The frequency column " +
-             Quoted(TrimView(fields_[static_cast<std::size_t>(frequency_column_)])) +
-             u" does not name its unit (Hz, kHz or MHz)");
+        Fail(Say(RZE_PHRASE("PlanCsv",
+                            "The frequency column \"%1\" does not name its unit (Hz, kHz or MHz)"),
+                 {TrimView(fields_[static_cast<std::size_t>(frequency_column_)])}));
     }
     if (memory_table) {
         memories_.emplace(
@@ -200,8 +198,9 @@ void PlanCsvParser::TakeHeader() {
              {std::pair{bank_column_, u"bank"}, std::pair{channel_column_, u"channel"},
               std::pair{frequency_column_, u"frequency_mhz"}}) {
             if (column < 0) {
-                Fail(u"The header has no column " + Quoted(name) + u" (" +
-                     std::u16string(kPlanCsvHeader) + u")");
+                // The column names and the header are the file's own words.
+                Fail(Say(RZE_PHRASE("PlanCsv", "The header has no column \"%1\" (%2)"),
+                         {name, kPlanCsvHeader}));
             }
         }
     }
@@ -244,8 +243,9 @@ void PlanCsvParser::TakeRow() {
     // table separated by commas ("461,025"): reading it would change the frequency.
     for (std::size_t i = header_fields_; i < fields_.size(); ++i) {
         if (!TrimView(fields_[i]).empty()) {
-            Fail(u"The row has more fields than the header (" + Quoted(TrimView(fields_[i])) +
-                 u"; a decimal comma in a table separated by commas?)");
+            Fail(Say(RZE_PHRASE("PlanCsv", "The row has more fields than the header (\"%1\"; a "
+                                           "decimal comma in a table separated by commas?)"),
+                     {TrimView(fields_[i])}));
         }
     }
     if (memories_) {
@@ -263,17 +263,17 @@ void PlanCsvParser::TakeRow() {
         bank_index = letter == u'l' ? 0 : letter == u'm' ? 1 : letter == u'h' ? 2 : -1;
     }
     if (bank_index < 0) {
-        Fail(Quoted(bank) + u" is not a bank (L, M or H)");
+        Fail(Say(RZE_PHRASE("PlanCsv", "\"%1\" is not a bank (L, M or H)"), {bank}));
     }
     if (channel.size() != 1 || channel[0] < u'1' || channel[0] > u'9') {
-        Fail(Quoted(channel) + u" is not a channel number (1 to 9)");
+        Fail(Say(RZE_PHRASE("PlanCsv", "\"%1\" is not a channel number (1 to 9)"), {channel}));
     }
     const int index = bank_index * kRowsPerBank + (channel[0] - u'1');
     const std::u16string name = ChannelName(index + 1);
     auto& given_on = given_on_[static_cast<std::size_t>(index)];
     if (given_on != 0) {
-        Fail(u"Channel " + name + u" is given again (first on line " + DecimalText(given_on) +
-             u")");
+        Fail(Say(RZE_PHRASE("PlanCsv", "Channel %1 is given again (first on line %2)"),
+                 {name, DecimalText(given_on)}));
     }
     given_on = record_line_;
     const std::optional<long double> read = FrequencyOfRow(frequency);
@@ -282,8 +282,8 @@ void PlanCsvParser::TakeRow() {
     }
     const long double value = *read;
     if (!IsValidFreq(value)) {
-        Fail(u"Channel " + name + u": " + FormatFixedWith(value, 4, u'.') + u" MHz is " +
-             OutsideChannelRangeText());
+        Fail(Say(RZE_PHRASE("PlanCsv", "Channel %1: %2 MHz is %3"),
+                 {name, FormatFixedWith(value, 4, u'.'), OutsideChannelRangeText()}));
     }
     channels_[static_cast<std::size_t>(index)] = value;
 }
@@ -296,10 +296,10 @@ ReceiverChannels PlanCsvParser::Finish() {
     // No line follows a last line without its line end.
     record_line_ = std::min(record_line_, unended ? line_ - 1 : line_);
     if (splitter_ && splitter_->InQuotes()) {
-        Fail(u"A quoted field is not closed");
+        Fail(Say(RZE_PHRASE("PlanCsv", "A quoted field is not closed")));
     }
     if (!have_header_) {
-        Fail(u"The file has no header row (" + std::u16string(kPlanCsvHeader) + u")");
+        Fail(Say(RZE_PHRASE("PlanCsv", "The file has no header row (%1)"), {kPlanCsvHeader}));
     }
     return memories_ ? memories_->Channels() : channels_;
 }

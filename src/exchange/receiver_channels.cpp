@@ -1,5 +1,6 @@
 #include "receiver_channels.h"
 
+#include "base/phrase.h"
 #include "channel_plan/frequency_text.h"
 #include "channel_plan/memory_cell_store.h"
 #include "channel_plan/text_routines.h"
@@ -26,7 +27,8 @@ int DecimalsFor(long double value) {
 }
 
 std::u16string FrequencyOrNone(const std::optional<long double>& value, int decimals) {
-    return value ? FormatFixedWith(*value, decimals, u'.') : std::u16string(u"(none)");
+    return value ? FormatFixedWith(*value, decimals, u'.')
+                 : Say(RZE_PHRASE("ReceiverChannels", "(none)"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "save_account.h"
 
+#include "base/phrase.h"
 #include "base/text_basics.h"
 #include "channel_plan/channel_table.h"
 #include "channel_plan/frequency_text.h"
@@ -63,47 +64,45 @@ void MatchFileChannels(SaveAccount& account, const ReceiverChannels& file) {
     }
 }
 
-constexpr std::u16string_view kKeepsFourDecimals =
-    u": the frequency list file keeps four decimals.";
-
-std::u16string RowName(int row) {
-    return u"Row " + DecimalText(row);
-}
-
-std::u16string Quoted(const std::u16string& text) {
-    return u"\"" + text + u"\"";
-}
-
 // The note of a row that no channel of the file gives, or nothing.
 std::u16string RowNote(int row, const RowAccount& account) {
+    const std::u16string number = DecimalText(row);
     if (DropsRow(account.warning)) {
-        return RowName(row) + u", " + Quoted(account.text) + u", is left out: " +
-               RowWarningTooltip(account.text) + u".";
+        return Say(RZE_PHRASE("SaveAccount", "Row %1, \"%2\", is left out: %3."),
+                   {number, account.text, RowWarningTooltip(account.text)});
     }
-    const std::u16string written = RowName(row) + u", " + Quoted(account.text) +
-                                   u", will be written as " + ChannelName(account.channel) + u" " +
-                                   account.written;
+    const std::u16string channel = ChannelName(account.channel);
     if (account.warning == RowWarning::kReadsShort) {
-        return written + u": " + RowWarningTooltip(account.text) + u".";
+        return Say(
+            RZE_PHRASE("SaveAccount", "Row %1, \"%2\", will be written as %3 %4: %5."),
+            {number, account.text, channel, account.written, RowWarningTooltip(account.text)});
     }
     if (account.warning == RowWarning::kRounded) {
-        return written + std::u16string(kKeepsFourDecimals);
+        return Say(RZE_PHRASE("SaveAccount",
+                              "Row %1, \"%2\", will be written as %3 %4: the frequency list file "
+                              "keeps four decimals."),
+                   {number, account.text, channel, account.written});
     }
     return {};
 }
 
 // The note of a channel of the file that is written otherwise, or nothing.
 std::u16string FileChannelNote(const RowAccount& row) {
-    const std::u16string from = ChannelName(row.file_channel) + u" " + row.file_frequency;
+    const std::u16string from = ChannelName(row.file_channel);
+    const std::u16string to = ChannelName(row.channel);
     if (row.Renamed() && row.Rounded()) {
-        return from + u" will be written as " + ChannelName(row.channel) + u" " + row.written +
-               std::u16string(kKeepsFourDecimals);
+        return Say(RZE_PHRASE("SaveAccount", "%1 %2 will be written as %3 %4: the frequency list "
+                                             "file keeps four decimals."),
+                   {from, row.file_frequency, to, row.written});
     }
     if (row.Renamed()) {
-        return from + u" will be written as " + ChannelName(row.channel) + u".";
+        return Say(RZE_PHRASE("SaveAccount", "%1 %2 will be written as %3."),
+                   {from, row.file_frequency, to});
     }
     if (row.Rounded()) {
-        return from + u" will be written as " + row.written + std::u16string(kKeepsFourDecimals);
+        return Say(RZE_PHRASE("SaveAccount", "%1 %2 will be written as %3: the frequency list "
+                                             "file keeps four decimals."),
+                   {from, row.file_frequency, row.written});
     }
     return {};
 }
@@ -114,20 +113,29 @@ void AddFileNotes(const FileReading& file, std::vector<std::u16string>& notes) {
         if (times < 2 || !file.channels[At(channel)]) {
             continue;
         }
-        const std::u16string last = u"line " + DecimalText(file.last_line[At(channel)]) + u"'s " +
-                                    FrequencyTextWith(*file.channels[At(channel)], u'.');
-        const std::u16string first = u"line " + DecimalText(file.first_line[At(channel)]) + u"'s " +
-                                     FrequencyTextWith(file.first_value[At(channel)], u'.');
-        notes.push_back(times == 2 ? ChannelName(channel) + u" is set twice in the file: " + last +
-                                         u" replaced " + first + u"."
-                                   : ChannelName(channel) + u" is set " + DecimalText(times) +
-                                         u" times in the file: " + last +
-                                         u" replaced the others, " + first + u" first.");
+        const std::u16string name = ChannelName(channel);
+        const std::u16string last_line = DecimalText(file.last_line[At(channel)]);
+        const std::u16string last = FrequencyTextWith(*file.channels[At(channel)], u'.');
+        const std::u16string first_line = DecimalText(file.first_line[At(channel)]);
+        const std::u16string first = FrequencyTextWith(file.first_value[At(channel)], u'.');
+        notes.push_back(
+            times == 2
+                ? Say(RZE_PHRASE("SaveAccount", "%1 is set twice in the file: line %2's %3 "
+                                                "replaced line %4's %5."),
+                      {name, last_line, last, first_line, first})
+                : Say(RZE_COUNTED("SaveAccount",
+                                  "%1 is set %n times in the file: line %2's %3 replaced the "
+                                  "others, line %4's %5 first.",
+                                  "%1 is set %n time in the file: line %2's %3 replaced the "
+                                  "others, line %4's %5 first."),
+                      times, {name, last_line, last, first_line, first}));
     }
     if (file.run_together_lines > 0) {
-        notes.push_back(u"Line " + DecimalText(file.first_run_together_line) +
-                        u" of the file holds lines that end in a carriage return alone: they "
-                        u"were read as one line, and only its first channel was set.");
+        notes.push_back(
+            Say(RZE_PHRASE("SaveAccount", "Line %1 of the file holds lines that end in a carriage "
+                                          "return alone: they were read as one line, and only its "
+                                          "first channel was set."),
+                {DecimalText(file.first_run_together_line)}));
     }
 }
 
@@ -185,20 +193,13 @@ std::vector<std::u16string> SaveAccountNotes(const SaveAccount& account) {
     return notes;
 }
 
-namespace {
-
-std::u16string QuotedRow(int row, const RowAccount& entry) {
-    return u"row " + DecimalText(row) + u" " + Quoted(entry.text);
-}
-
-} // namespace
-
 std::vector<std::u16string> RowsSaveLeavesOut(const SaveAccount& account) {
     std::vector<std::u16string> rows;
     for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
         const RowAccount& entry = account.rows[At(row)];
         if (DropsRow(entry.warning)) {
-            rows.push_back(QuotedRow(row, entry) + u" (" + RowWarningText(entry.warning) + u")");
+            rows.push_back(Say(RZE_PHRASE("SaveAccount", "row %1 \"%2\" (%3)"),
+                               {DecimalText(row), entry.text, RowWarningText(entry.warning)}));
         }
     }
     return rows;
@@ -213,7 +214,8 @@ std::vector<std::u16string> RowsSaveShortens(const SaveAccount& account) {
     for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
         const RowAccount& entry = account.rows[At(row)];
         if (entry.warning == RowWarning::kReadsShort || entry.warning == RowWarning::kRounded) {
-            rows.push_back(QuotedRow(row, entry) + u" written as " + entry.written);
+            rows.push_back(Say(RZE_PHRASE("SaveAccount", "row %1 \"%2\" written as %3"),
+                               {DecimalText(row), entry.text, entry.written}));
         }
     }
     return rows;
@@ -256,8 +258,8 @@ std::u16string Span(int first, int last) {
 } // namespace
 
 std::u16string RenameIfSavedText(const RenameRun& run) {
-    return Span(run.from_first, run.from_last) + u" would be written as " +
-           Span(run.to_first, run.to_last);
+    return Say(RZE_PHRASE("SaveAccount", "%1 would be written as %2"),
+               {Span(run.from_first, run.from_last), Span(run.to_first, run.to_last)});
 }
 
 std::u16string RenamedBySaveText(const SaveAccount& account) {
@@ -266,11 +268,12 @@ std::u16string RenamedBySaveText(const SaveAccount& account) {
         if (!text.empty()) {
             text += u"; ";
         }
-        text +=
-            run.from_first == run.from_last
-                ? ChannelName(run.from_first) + u" is now written as " + ChannelName(run.to_first)
-                : Span(run.from_first, run.from_last) + u" are now written as " +
-                      Span(run.to_first, run.to_last);
+        // A list of sentences, each whole.
+        text += run.from_first == run.from_last
+                    ? Say(RZE_PHRASE("SaveAccount", "%1 is now written as %2"),
+                          {ChannelName(run.from_first), ChannelName(run.to_first)})
+                    : Say(RZE_PHRASE("SaveAccount", "%1 are now written as %2"),
+                          {Span(run.from_first, run.from_last), Span(run.to_first, run.to_last)});
     }
     return text;
 }

@@ -1,5 +1,6 @@
 #include "csv_licence_list.h"
 
+#include "base/phrase.h"
 #include "base/text_basics.h"
 #include "channel_plan/text_routines.h"
 #include "exchange/csv_record.h"
@@ -73,7 +74,8 @@ CsvColumns ColumnsOf(const std::vector<std::u16string>& names, const NumberedLin
         }
     }
     if (!found) {
-        lines.Fail(u"no column of the header names a frequency (\"freq\")");
+        lines.Fail(Say(
+            RZE_PHRASE("CsvLicenceList", "no column of the header names a frequency (\"freq\")")));
     }
     if (IsAustralianRegister(names)) {
         if (columns.frequency_unit == FrequencyUnit::kNone) {
@@ -104,22 +106,23 @@ void ReadCsvRow(const std::vector<std::u16string>& fields, const CsvColumns& col
     // A decimal comma is read where the comma does not part the fields.
     const bool comma_decimal = delimiter != u',';
     if (columns.frequency >= fields.size()) {
-        lines.FailAt(line, u"the row has no field " +
-                               DecimalText(static_cast<std::int64_t>(columns.frequency + 1)) +
-                               u" (" + columns.frequency_name + u")");
+        lines.FailAt(line, Say(RZE_PHRASE("CsvLicenceList", "the row has no field %1 (%2)"),
+                               {DecimalText(static_cast<std::int64_t>(columns.frequency + 1)),
+                                columns.frequency_name}));
     }
     const std::u16string_view text = TrimView(fields[columns.frequency]);
     if (columns.frequency + 1 < fields.size()) {
         const std::u16string split =
             SplitDecimalCommaReason(delimiter, text, fields[columns.frequency + 1]);
         if (!split.empty()) {
-            lines.FailAt(line, u"the frequency " + split);
+            lines.FailAt(line, Say(RZE_PHRASE("CsvLicenceList", "the frequency %1"), {split}));
         }
     }
     const auto frequency = FrequencyOf(text, columns.frequency_unit, comma_decimal);
     if (!frequency) {
-        lines.FailAt(line, NotAValueReason(text, u"frequency", comma_decimal) + u" (" +
-                               columns.frequency_name + u")");
+        lines.FailAt(line, Say(RZE_PHRASE("CsvLicenceList", "%1 (%2)"),
+                               {NotAValueReason(text, ValueKind::kFrequency, comma_decimal),
+                                columns.frequency_name}));
     }
     LicensedFrequency entry;
     entry.frequency = *frequency;
@@ -130,7 +133,8 @@ void ReadCsvRow(const std::vector<std::u16string>& fields, const CsvColumns& col
     if (const auto designator = field(columns.emission); !designator.empty()) {
         const auto bandwidth = DesignatorBandwidth(designator);
         if (!bandwidth) {
-            lines.FailAt(line, Quoted(designator) + u" is not an emission designator");
+            lines.FailAt(line, Say(RZE_PHRASE("CsvLicenceList", "%1 is not an emission designator"),
+                                   {Quoted(designator)}));
         }
         entry.bandwidth = bandwidth;
         entry.designator = std::u16string(designator);
@@ -138,7 +142,8 @@ void ReadCsvRow(const std::vector<std::u16string>& fields, const CsvColumns& col
     if (const auto text_bandwidth = field(columns.bandwidth); !text_bandwidth.empty()) {
         const auto bandwidth = BandwidthOf(text_bandwidth, columns.bandwidth_unit, comma_decimal);
         if (!bandwidth) {
-            lines.FailAt(line, NotAValueReason(text_bandwidth, u"bandwidth", comma_decimal));
+            lines.FailAt(line,
+                         NotAValueReason(text_bandwidth, ValueKind::kBandwidth, comma_decimal));
         }
         entry.bandwidth = bandwidth;
         entry.designator.clear();
@@ -184,7 +189,8 @@ void ReadCsvList(std::u16string first_line, NumberedLines& lines, std::u16string
         }
     }
     if (splitter.InQuotes()) {
-        lines.FailAt(record_line, u"a quoted field is not closed");
+        lines.FailAt(record_line,
+                     Say(RZE_PHRASE("CsvLicenceList", "a quoted field is not closed")));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/errors.h"
+#include "base/phrase.h"
 #include "licence_number.h"
 
 #include <cstddef>
@@ -29,7 +30,9 @@ private:
 class CallSignNeeded : public LicenceReadError {
 public:
     explicit CallSignNeeded(const std::u16string& file)
-        : LicenceReadError(file, 0, u"ULS records need the call sign of the licence") {}
+        : LicenceReadError(
+              file, 0,
+              Say(RZE_PHRASE("Licence", "ULS records need the call sign of the licence"))) {}
 };
 
 // One frequency a licence grants, with the widest bandwidth granted on it when the list gives

@@ -1,6 +1,7 @@
 #include "licence_check.h"
 
 #include "base/escaped_controls.h"
+#include "base/phrase.h"
 #include "channel_plan/channel_table.h"
 #include "channel_plan/text_routines.h"
 #include "exchange/frequency_file.h"
@@ -53,11 +54,12 @@ void CheckChannel(const Channel& channel, const Licence* licence, const CheckOpt
         const LicensedFrequency* nearest = licence->Nearest(channel.judged);
         const Millihertz away = nearest ? Distance(nearest->frequency, channel.judged) : 0;
         if (nearest == nullptr || away > kLicenceTolerance) {
-            find(FindingKind::kNotOnLicence, nearest == nullptr
-                                                 ? std::u16string(u"not on the licence")
-                                                 : u"not on the licence (nearest " +
-                                                       Megahertz(nearest->frequency) + u", " +
-                                                       Kilohertz(away) + u" kHz away)");
+            find(FindingKind::kNotOnLicence,
+                 nearest == nullptr
+                     ? Say(RZE_PHRASE("LicenceCheck", "not on the licence"))
+                     : Say(RZE_PHRASE("LicenceCheck",
+                                      "not on the licence (nearest %1, %2 kHz away)"),
+                           {Megahertz(nearest->frequency), Kilohertz(away)}));
         } else {
             ++check.on_licence;
             const LicensedFrequency* widest =
@@ -65,12 +67,15 @@ void CheckChannel(const Channel& channel, const Licence* licence, const CheckOpt
             if (options.channel_width && widest != nullptr &&
                 *widest->bandwidth < *options.channel_width) {
                 find(FindingKind::kNarrowLicence,
-                     u"licensed for " + Kilohertz(*widest->bandwidth) + u" kHz" +
-                         (widest->designator.empty()
-                              ? u""
-                              : u" (" + WithControlsEscaped(widest->designator) + u")") +
-                         u", narrower than the " + Kilohertz(*options.channel_width) +
-                         u" kHz channel");
+                     widest->designator.empty()
+                         ? Say(RZE_PHRASE("LicenceCheck",
+                                          "licensed for %1 kHz, narrower than the %2 kHz channel"),
+                               {Kilohertz(*widest->bandwidth), Kilohertz(*options.channel_width)})
+                         : Say(RZE_PHRASE("LicenceCheck", "licensed for %1 kHz (%2), narrower than "
+                                                          "the %3 kHz channel"),
+                               {Kilohertz(*widest->bandwidth),
+                                WithControlsEscaped(widest->designator),
+                                Kilohertz(*options.channel_width)}));
             }
         }
     } else {
@@ -78,17 +83,19 @@ void CheckChannel(const Channel& channel, const Licence* licence, const CheckOpt
     }
     if (options.band &&
         (channel.judged < options.band->low || channel.judged > options.band->high)) {
-        find(FindingKind::kOutsideBand, u"outside the band " + Megahertz(options.band->low) +
-                                            u" to " + Megahertz(options.band->high) + u" MHz");
+        find(FindingKind::kOutsideBand,
+             Say(RZE_PHRASE("LicenceCheck", "outside the band %1 to %2 MHz"),
+                 {Megahertz(options.band->low), Megahertz(options.band->high)}));
     }
     if (options.raster && channel.judged % *options.raster != 0) {
         const Millihertz value = channel.judged;
         const Millihertz below = value - value % *options.raster;
         const Millihertz above = below + *options.raster;
         const Millihertz nearest = value - below <= above - value ? below : above;
-        find(FindingKind::kOffRaster, u"off the " + Kilohertz(*options.raster) +
-                                          u" kHz raster (nearest " + Megahertz(nearest) + u", " +
-                                          Kilohertz(Distance(nearest, value)) + u" kHz away)");
+        find(FindingKind::kOffRaster,
+             Say(RZE_PHRASE("LicenceCheck", "off the %1 kHz raster (nearest %2, %3 kHz away)"),
+                 {Kilohertz(*options.raster), Megahertz(nearest),
+                  Kilohertz(Distance(nearest, value))}));
     }
 }
 
@@ -123,7 +130,8 @@ PlanCheck CheckChannels(const ReceiverChannels& channels, const Licence* licence
         channel.label = ChannelName(channel.row) + u" " + held_text;
         channel.judged = MillihertzOfText(held_text);
         if (held_text != written_text) {
-            channel.written_as = u"written as " + written_text + u" by the editor";
+            channel.written_as =
+                Say(RZE_PHRASE("LicenceCheck", "written as %1 by the editor"), {written_text});
         }
         CheckChannel(channel, licence, options, check);
     }
@@ -135,8 +143,10 @@ std::u16string FindingLine(const Finding& finding) {
 }
 
 std::u16string OnLicenceSummary(const PlanCheck& check) {
-    return DecimalText(check.on_licence) + u" of " + DecimalText(check.channels) +
-           u" channels on the licence";
+    // English says "channels" after any count ("1 of 1 channels"); other languages choose.
+    return Say(RZE_COUNTED("LicenceCheck", "%1 of %n channels on the licence",
+                           "%1 of %n channels on the licence"),
+               check.channels, {DecimalText(check.on_licence)});
 }
 
 std::optional<Millihertz> ParseKilohertz(std::u16string_view text) {

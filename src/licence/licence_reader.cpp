@@ -1,5 +1,6 @@
 #include "licence_reader.h"
 
+#include "base/phrase.h"
 #include "base/text_basics.h"
 #include "licence_formats.h"
 #include "numbered_lines.h"
@@ -27,12 +28,12 @@ LicenceFormat ReadLicence(const std::u16string& path, const std::u16string& call
         has_content = !IsBlankOrComment(line);
     }
     if (!has_content) {
-        lines.FailAt(0, u"the list holds no frequency");
+        lines.FailAt(0, Say(RZE_PHRASE("LicenceReader", "the list holds no frequency")));
     }
     const LicenceFormatReader& reader = LicenceFormatOf(line);
     reader.read(std::move(line), lines, TrimView(call_sign), licence);
     if (licence.empty()) {
-        lines.FailAt(0, u"the list holds no frequency");
+        lines.FailAt(0, Say(RZE_PHRASE("LicenceReader", "the list holds no frequency")));
     }
     return reader.format;
 }

@@ -1,5 +1,7 @@
 #include "licence_values.h"
 
+#include "base/phrase.h"
+
 namespace rze {
 
 namespace {
@@ -33,17 +35,22 @@ std::optional<Millihertz> BandwidthOf(std::u16string_view text, FrequencyUnit co
     return ValueOf(text, column_unit, comma_decimal, BandwidthWithoutUnit);
 }
 
-std::u16string NotAValueReason(std::u16string_view text, std::u16string_view what,
-                               bool comma_decimal) {
+std::u16string NotAValueReason(std::u16string_view text, ValueKind what, bool comma_decimal) {
+    const bool frequency = what == ValueKind::kFrequency;
     if (ParseLicenceNumber(text, comma_decimal)) {
-        return Quoted(text) + u" is too high for a " + std::u16string(what) + u" (" +
-               HighestValueText() + u" or more)";
+        return frequency
+                   ? Say(RZE_PHRASE("LicenceValues", "%1 is too high for a frequency (%2 or more)"),
+                         {Quoted(text), HighestValueText()})
+                   : Say(RZE_PHRASE("LicenceValues", "%1 is too high for a bandwidth (%2 or more)"),
+                         {Quoted(text), HighestValueText()});
     }
-    return Quoted(text) + u" is not a " + std::u16string(what);
+    return frequency ? Say(RZE_PHRASE("LicenceValues", "%1 is not a frequency"), {Quoted(text)})
+                     : Say(RZE_PHRASE("LicenceValues", "%1 is not a bandwidth"), {Quoted(text)});
 }
 
 std::u16string HighestValueText() {
-    return FormatMillihertz(kHighestMillihertz, kMillihertzPerMegahertz, 0) + u" MHz";
+    return Say(RZE_PHRASE("LicenceValues", "%1 MHz"),
+               {FormatMillihertz(kHighestMillihertz, kMillihertzPerMegahertz, 0)});
 }
 
 std::u16string Quoted(std::u16string_view text) {

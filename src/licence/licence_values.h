@@ -21,11 +21,13 @@ std::optional<Millihertz> FrequencyOf(std::u16string_view text, FrequencyUnit co
 std::optional<Millihertz> BandwidthOf(std::u16string_view text, FrequencyUnit column_unit,
                                       bool comma_decimal);
 
-// Why FrequencyOf or BandwidthOf gave nothing for `text`, `what` naming the value ("frequency"):
+// The value a reason names.
+enum class ValueKind { kFrequency, kBandwidth };
+
+// Why FrequencyOf or BandwidthOf gave nothing for `text`, `what` naming the value:
 // "'abc' is not a frequency", or "'461025000000' is too high for a frequency (1000000000 MHz or
 // more)".
-std::u16string NotAValueReason(std::u16string_view text, std::u16string_view what,
-                               bool comma_decimal);
+std::u16string NotAValueReason(std::u16string_view text, ValueKind what, bool comma_decimal);
 
 // "1000000000 MHz": the values from here up are not held.
 std::u16string HighestValueText();

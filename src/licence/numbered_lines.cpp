@@ -1,5 +1,6 @@
 #include "numbered_lines.h"
 
+#include "base/phrase.h"
 #include "channel_plan/text_routines.h"
 #include "licence_reader.h"
 
@@ -16,8 +17,9 @@ bool NumberedLines::Next(std::u16string& line) {
     }
     ++number_;
     if (read == LineRead::kCut) {
-        Fail(u"the line is longer than " +
-             DecimalText(static_cast<std::int64_t>(kMaxLicenceLineLength)) + u" characters");
+        Fail(Say(RZE_COUNTED("NumberedLines", "the line is longer than %n characters",
+                             "the line is longer than %n character"),
+                 static_cast<std::int64_t>(kMaxLicenceLineLength)));
     }
     return true;
 }
@@ -28,9 +30,12 @@ void NumberedLines::FailAt(std::int64_t line, const std::u16string& reason) cons
 
 void AddTo(Licence& licence, const LicensedFrequency& entry, const NumberedLines& lines) {
     if (!licence.Add(entry)) {
-        lines.Fail(u"more than " +
-                   DecimalText(static_cast<std::int64_t>(kMostLicensedFrequencies)) +
-                   u" different frequencies: choose one licence of the list");
+        lines.Fail(Say(RZE_COUNTED("NumberedLines",
+                                   "more than %n different frequencies: choose one licence of "
+                                   "the list",
+                                   "more than %n different frequency: choose one licence of the "
+                                   "list"),
+                       static_cast<std::int64_t>(kMostLicensedFrequencies)));
     }
 }
 

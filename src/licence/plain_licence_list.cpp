@@ -20,7 +20,7 @@ void ReadPlainLine(std::u16string_view line, Licence& licence, const NumberedLin
     }
     const auto frequency = FrequencyOf(text, FrequencyUnit::kNone, false);
     if (!frequency) {
-        lines.Fail(NotAValueReason(text, u"frequency", false));
+        lines.Fail(NotAValueReason(text, ValueKind::kFrequency, false));
     }
     LicensedFrequency entry;
     entry.frequency = *frequency;

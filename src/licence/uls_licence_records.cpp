@@ -1,5 +1,6 @@
 #include "uls_licence_records.h"
 
+#include "base/phrase.h"
 #include "base/text_basics.h"
 #include "channel_plan/text_routines.h"
 #include "licence_values.h"
@@ -49,28 +50,34 @@ void ReadUlsLine(std::u16string_view record, std::u16string_view call_sign, Lice
     if (TrimView(record).empty()) {
         return;
     }
-    const auto require = [&](std::size_t number, const char16_t* name) {
+    // `name` is the field's name as a person reads it.
+    const auto require = [&](std::size_t number, std::u16string_view name) {
         const auto field = UlsField(record, number);
         if (!field) {
-            lines.Fail(u"the record has no field " +
-                       DecimalText(static_cast<std::int64_t>(number)) + u" (" + name + u")");
+            lines.Fail(Say(RZE_PHRASE("UlsLicenceRecords", "the record has no field %1 (%2)"),
+                           {DecimalText(static_cast<std::int64_t>(number)), name}));
         }
         return *field;
     };
-    const std::u16string_view type = require(kUlsRecordType, u"record type");
+    const std::u16string_view type =
+        require(kUlsRecordType, Say(RZE_PHRASE("UlsLicenceRecords", "record type")));
     const bool frequency_record = type == u"FR";
     if (!frequency_record && type != u"EM") {
-        lines.Fail(u"record type " + Quoted(type) + u" is neither FR nor EM");
+        lines.Fail(Say(RZE_PHRASE("UlsLicenceRecords", "record type %1 is neither FR nor EM"),
+                       {Quoted(type)}));
     }
-    if (!SameCallSign(require(kUlsCallSign, u"call sign"), call_sign)) {
+    if (!SameCallSign(require(kUlsCallSign, Say(RZE_PHRASE("UlsLicenceRecords", "call sign"))),
+                      call_sign)) {
         return;
     }
+    // The names of the files' own fields stay as the files write them.
     const std::u16string_view text =
         require(frequency_record ? kFrFrequency : kEmFrequency, u"frequency_assigned");
     // ULS gives frequencies in MHz.
     const auto frequency = FrequencyOf(text, FrequencyUnit::kMegahertz, false);
     if (!frequency) {
-        lines.Fail(NotAValueReason(text, u"frequency", false) + u" (frequency_assigned)");
+        lines.Fail(Say(RZE_PHRASE("UlsLicenceRecords", "%1 (frequency_assigned)"),
+                       {NotAValueReason(text, ValueKind::kFrequency, false)}));
     }
     LicensedFrequency entry;
     entry.frequency = *frequency;
@@ -79,7 +86,8 @@ void ReadUlsLine(std::u16string_view record, std::u16string_view call_sign, Lice
         if (!designator.empty()) {
             entry.bandwidth = DesignatorBandwidth(designator);
             if (!entry.bandwidth) {
-                lines.Fail(Quoted(designator) + u" is not an emission designator");
+                lines.Fail(Say(RZE_PHRASE("UlsLicenceRecords", "%1 is not an emission designator"),
+                               {Quoted(designator)}));
             }
             entry.designator = std::u16string(designator);
         }
@@ -103,7 +111,8 @@ void ReadUlsRecords(std::u16string first_line, NumberedLines& lines, std::u16str
         ReadUlsLine(line, call_sign, licence, lines);
     } while (lines.Next(line));
     if (licence.empty()) {
-        lines.FailAt(0, u"no frequency record of call sign " + std::u16string(call_sign));
+        lines.FailAt(0, Say(RZE_PHRASE("UlsLicenceRecords", "no frequency record of call sign %1"),
+                            {call_sign}));
     }
 }
 

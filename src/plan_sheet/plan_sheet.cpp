@@ -1,6 +1,7 @@
 #include "plan_sheet.h"
 
 #include "base/errors.h"
+#include "base/phrase.h"
 #include "platform/file_blocks.h"
 #include "platform/qt/qt_text.h"
 
@@ -30,7 +31,7 @@ PlanSheet ReadPlanSheet(const std::u16string& path, const QDateTime& printed,
     sheet.sha256 = FileSha256(path);
     // A second reading tells whether the bytes hashed are the bytes whose channels were read.
     if (ReadReceiverChannels(path) != sheet.channels || FileSha256(path) != sheet.sha256) {
-        throw Error(u"The file changed while its sheet was made");
+        throw Error(Say(RZE_PHRASE("PlanSheet", "The file changed while its sheet was made")));
     }
     return sheet;
 }

@@ -1,5 +1,7 @@
 #include "sheet_layout.h"
 
+#include "base/phrase.h"
+#include "base/text_basics.h"
 #include "platform/qt/qt_text.h"
 #include "sheet_pages.h"
 #include "sheet_text.h"
@@ -15,6 +17,9 @@
 #include <QRectF>
 #include <QStringList>
 #include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace rze {
@@ -24,7 +29,16 @@ namespace {
 constexpr double kMarginMillimetres = 15;
 // A finding longer than this many lines ends in "…": one line of the check is never a page.
 constexpr int kMaxLinesPerCheckLine = 3;
-constexpr const char* kBankLetters[] = {"L", "M", "H"};
+constexpr const char16_t* kBankLetters[] = {u"L", u"M", u"H"};
+
+// The phrase in the user's language, as Qt takes it.
+QString Said(Phrase phrase, std::initializer_list<std::u16string_view> values = {}) {
+    return ToQString(Say(phrase, values));
+}
+
+std::u16string Utf16(const QString& text) {
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
 
 double ChannelsHeight(const Ruler& mm) {
     return (kRowsPerBank + 1) * mm(8);
@@ -42,7 +56,7 @@ void DrawChannels(QPainter& painter, const Ruler& mm, const QRectF& area,
         const QRectF heading(left, area.top(), bank_width - mm(4), row_height);
         painter.setFont(SheetFont(11, true));
         painter.drawText(heading.adjusted(mm(1), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                         QStringLiteral("Bank %1").arg(QLatin1String(kBankLetters[bank])));
+                         Said(RZE_PHRASE("PlanSheet", "Bank %1"), {kBankLetters[bank]}));
         painter.setFont(SheetFont(8));
         painter.drawText(heading.adjusted(name_width, 0, -mm(1), 0),
                          Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("MHz"));
@@ -57,9 +71,10 @@ void DrawChannels(QPainter& painter, const Ruler& mm, const QRectF& area,
             const auto& value = channels[static_cast<std::size_t>(index)];
             painter.setFont(SheetFont(11, false, true));
             painter.setPen(value ? Qt::black : Qt::gray);
-            painter.drawText(
-                row.adjusted(name_width, 0, -mm(1), 0), Qt::AlignRight | Qt::AlignVCenter,
-                value ? ToQString(ChannelFrequencyText(*value)) : QStringLiteral("(none)"));
+            painter.drawText(row.adjusted(name_width, 0, -mm(1), 0),
+                             Qt::AlignRight | Qt::AlignVCenter,
+                             value ? ToQString(ChannelFrequencyText(*value))
+                                   : Said(RZE_PHRASE("PlanSheet", "(none)")));
             painter.setPen(QPen(Qt::black, mm(0.25)));
         }
         const double bottom = area.top() + (kRowsPerBank + 1) * row_height;
@@ -71,14 +86,14 @@ void DrawChannels(QPainter& painter, const Ruler& mm, const QRectF& area,
 // The lines under "Licence check": what the plan was checked against, then one per finding.
 QStringList CheckLines(const PlanSheet& sheet) {
     if (!sheet.licence_findings) {
-        return {QStringLiteral("No licence list loaded.")};
+        return {Said(RZE_PHRASE("PlanSheet", "No licence list loaded."))};
     }
     QStringList lines;
     if (!sheet.licence_summary.isEmpty()) {
         lines << sheet.licence_summary;
     }
     if (sheet.licence_findings->isEmpty()) {
-        lines << QStringLiteral("No findings.");
+        lines << Said(RZE_PHRASE("PlanSheet", "No findings."));
     } else {
         lines << *sheet.licence_findings;
     }
@@ -86,17 +101,21 @@ QStringList CheckLines(const PlanSheet& sheet) {
 }
 
 QString PageLabel(std::size_t page, std::size_t pages) {
-    return pages > 1 ? QStringLiteral("page %1 of %2").arg(page).arg(pages) : QString();
+    return pages > 1 ? Said(RZE_PHRASE("PlanSheet", "page %1 of %2"),
+                            {DecimalText(static_cast<std::int64_t>(page)),
+                             DecimalText(static_cast<std::int64_t>(pages))})
+                     : QString();
 }
 
 QString ContinuedNote(std::size_t pages) {
     switch (pages) {
     case 2:
-        return QStringLiteral("Continued on page 2.");
+        return Said(RZE_PHRASE("PlanSheet", "Continued on page 2."));
     case 3:
-        return QStringLiteral("Continued on pages 2 and 3.");
+        return Said(RZE_PHRASE("PlanSheet", "Continued on pages 2 and 3."));
     default:
-        return QStringLiteral("Continued on pages 2 to %1.").arg(pages);
+        return Said(RZE_PHRASE("PlanSheet", "Continued on pages 2 to %1."),
+                    {DecimalText(static_cast<std::int64_t>(pages))});
     }
 }
 
@@ -120,16 +139,18 @@ void Title(TextFlow& flow, const QString& title, double points, const QString& p
 // Page 1 down to the heading of the licence check.
 void FirstPageTop(TextFlow& flow, const PlanSheet& sheet, const QString& page_label) {
     const Ruler& mm = flow.Mm();
-    Title(flow, QStringLiteral("Channel plan"), 18, page_label);
-    flow.Paragraph(QStringLiteral("UHF data radio, 27 channels as the receiver takes them "
-                                  "from the file"),
+    Title(flow, Said(RZE_PHRASE("PlanSheet", "Channel plan")), 18, page_label);
+    flow.Paragraph(Said(RZE_PHRASE("PlanSheet", "UHF data radio, 27 channels as the receiver "
+                                                "takes them from the file")),
                    SheetFont(9));
     flow.Skip(mm(6));
-    flow.Field(QStringLiteral("File"), sheet.file_name, QTextOption::WrapAtWordBoundaryOrAnywhere);
+    flow.Field(Said(RZE_PHRASE("PlanSheet", "File")), sheet.file_name,
+               QTextOption::WrapAtWordBoundaryOrAnywhere);
     flow.Skip(mm(1.5));
-    flow.Field(QStringLiteral("Folder"), sheet.folder, QTextOption::WrapAtWordBoundaryOrAnywhere);
+    flow.Field(Said(RZE_PHRASE("PlanSheet", "Folder")), sheet.folder,
+               QTextOption::WrapAtWordBoundaryOrAnywhere);
     flow.Skip(mm(1.5));
-    flow.Field(QStringLiteral("Printed"),
+    flow.Field(Said(RZE_PHRASE("PlanSheet", "Printed")),
                sheet.printed.toString(QStringLiteral("yyyy-MM-dd HH:mm t")));
     flow.Skip(mm(8));
     if (flow.Draws()) {
@@ -137,7 +158,7 @@ void FirstPageTop(TextFlow& flow, const PlanSheet& sheet, const QString& page_la
     }
     flow.Skip(ChannelsHeight(mm) + mm(8));
     // The licence findings come from the licence check once a list is loaded.
-    flow.Paragraph(QStringLiteral("Licence check"), SheetFont(11, true));
+    flow.Paragraph(Said(RZE_PHRASE("PlanSheet", "Licence check")), SheetFont(11, true));
     flow.Skip(mm(1.5));
 }
 
@@ -151,30 +172,33 @@ void FirstPageEnd(TextFlow& flow, const PlanSheet& sheet, const QString& continu
         flow.Paragraph(continued, note);
     }
     flow.Skip(mm(8));
-    flow.Paragraph(QStringLiteral("SHA-256 of the file"), SheetFont(11, true));
+    flow.Paragraph(Said(RZE_PHRASE("PlanSheet", "SHA-256 of the file")), SheetFont(11, true));
     flow.Skip(mm(1.5));
     flow.Paragraph(sheet.sha256, SheetFont(10, false, true), QTextOption::WrapAnywhere);
     flow.Skip(mm(12));
-    flow.Paragraph(QStringLiteral("Checked against the receiver by: ______________________"
-                                  "    Date: ____________"),
-                   SheetFont(10));
+    flow.Paragraph(
+        Said(RZE_PHRASE("PlanSheet", "Checked against the receiver by: ______________________"
+                                     "    Date: ____________")),
+        SheetFont(10));
 }
 
 // A further page: which file it belongs to, down to the heading of the findings it goes on with.
 void LaterPageTop(TextFlow& flow, const PlanSheet& sheet, const QString& page_label) {
     const Ruler& mm = flow.Mm();
-    Title(flow, QStringLiteral("Channel plan"), 14, page_label);
+    Title(flow, Said(RZE_PHRASE("PlanSheet", "Channel plan")), 14, page_label);
     flow.Skip(mm(3));
-    flow.Field(QStringLiteral("File"), sheet.file_name, QTextOption::WrapAtWordBoundaryOrAnywhere);
+    flow.Field(Said(RZE_PHRASE("PlanSheet", "File")), sheet.file_name,
+               QTextOption::WrapAtWordBoundaryOrAnywhere);
     flow.Skip(mm(1.5));
     flow.Field(QStringLiteral("SHA-256"), sheet.sha256, QTextOption::WrapAnywhere,
                SheetFont(10, false, true));
     flow.Skip(mm(8));
-    flow.Paragraph(QStringLiteral("Licence check, continued"), SheetFont(11, true));
+    flow.Paragraph(Said(RZE_PHRASE("PlanSheet", "Licence check, continued")), SheetFont(11, true));
     flow.Skip(mm(1.5));
 }
 
 QString FooterText() {
+    // The program's name and its version: the same in every language.
     return QStringLiteral("Riri Zazoz Erozide ") + ToQString(VersionInfoItem(kFileVersion, false));
 }
 
@@ -279,7 +303,7 @@ QByteArray PlanSheetPdf(const PlanSheet& sheet, QPageSize::PageSizeId page_size)
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        writer.setTitle(QStringLiteral("Channel plan ") + sheet.file_name);
+        writer.setTitle(Said(RZE_PHRASE("PlanSheet", "Channel plan %1"), {Utf16(sheet.file_name)}));
         writer.setCreator(QStringLiteral("Riri Zazoz Erozide"));
         writer.setPageLayout(QPageLayout(QPageSize(page_size), QPageLayout::Portrait,
                                          QMarginsF(kMarginMillimetres, kMarginMillimetres,

@@ -1,6 +1,7 @@
 #include "licence_settings_store.h"
 
 #include "base/errors.h"
+#include "base/phrase.h"
 #include "profile/profile_file.h"
 
 namespace rze {
@@ -27,7 +28,7 @@ void WriteLicenceSettings(const std::u16string& path, const LicenceSettings& set
                                  {kLicenceSection, kChannelWidthKey, settings.channel_width},
                              },
                              ops)) {
-        throw Error(u"Unable to write to " + path);
+        throw Error(Say(RZE_PHRASE("SettingsStore", "Unable to write to %1"), {path}));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/errors.h"
 #include "base/escaped_controls.h"
+#include "base/phrase.h"
 #include "base/text_basics.h"
 #include "profile/profile_file.h"
 #include "profile/profile_text.h"
@@ -50,7 +51,8 @@ void WriteStoredSettings(const std::u16string& path, const StoredSettings& setti
                                  {kOptionsSection, kSettingsFNKey, settings.settings_fn},
                              },
                              ops)) {
-        throw Error(u"Unable to write to " + WithControlsEscaped(path));
+        throw Error(
+            Say(RZE_PHRASE("SettingsStore", "Unable to write to %1"), {WithControlsEscaped(path)}));
     }
 }
 

@@ -1,13 +1,14 @@
 #include "support/folder_creation.h"
 
 #include "base/errors.h"
+#include "base/phrase.h"
 #include "support/path_routines.h"
 
 namespace rze {
 
 bool CreateFolderPath(FileSystem& files, const std::u16string& folder) {
     if (folder.empty()) {
-        throw InOutError(3, u"Unable to create directory");
+        throw InOutError(3, Say(RZE_PHRASE("FolderCreation", "Unable to create directory")));
     }
     std::u16string path = folder;
     // The POSIX root keeps its separator: without it nothing would be left to name it.

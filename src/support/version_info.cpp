@@ -1,5 +1,6 @@
 #include "support/version_info.h"
 
+#include "base/phrase.h"
 #include "base/text_basics.h"
 #include "platform/own_version_resource.h"
 
@@ -19,10 +20,9 @@ constexpr std::array<std::u16string_view, kVersionItemCount> kItemNames = {
     u"ProductName",  u"ProductVersion", u"Comments",
 };
 
-// The loaded items and the caption, kept for the rest of the run.
+// The loaded items, kept for the rest of the run.
 std::array<std::u16string, kVersionItemCount> values;
 bool loaded = false;
-std::u16string caption;
 
 std::size_t TableSize(VersionTable table) {
     std::size_t units = 0;
@@ -48,7 +48,6 @@ std::u16string_view VersionItemName(int item) {
 
 void LoadVersionInfo(VersionTable table, std::size_t info_size) {
     values.fill(std::u16string());
-    caption.clear();
     if (info_size != 0) {
         values[kInfoSize] = DecimalText(static_cast<std::int64_t>(info_size));
         for (int item = kCompanyName; item < kVersionItemCount; ++item) {
@@ -95,10 +94,8 @@ std::u16string VersionInfoItem(int item, bool with_label) {
 }
 
 std::u16string VersionCaption() {
-    if (caption.empty()) {
-        caption = u"Ver: " + VersionInfoItem(kFileVersion, false);
-    }
-    return caption;
+    // Said anew each time: the caption is in the user's language.
+    return Say(RZE_PHRASE("VersionInfo", "Ver: %1"), {VersionInfoItem(kFileVersion, false)});
 }
 
 } // namespace rze

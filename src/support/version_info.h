@@ -41,8 +41,7 @@ std::u16string_view VersionItemName(int item);
 
 // Fills the items from the table. Every string item takes the value of the first entry of its
 // exact name, empty when there is none; item 0 is info_size in decimal. An info_size of 0 means
-// no version information: every item is empty. A caption built from an earlier table is
-// forgotten.
+// no version information: every item is empty.
 void LoadVersionInfo(VersionTable table, std::size_t info_size);
 
 // LoadVersionInfo with the table's own size as item 0: the bytes of its names and values in
@@ -58,7 +57,7 @@ void LoadProgramVersionInfo();
 // for a number outside 0 to 10.
 std::u16string VersionInfoItem(int item, bool with_label);
 
-// "Ver: " and the file version, e.g. "Ver: 2023.5.16.1002"; built on the first call, then kept.
+// "Ver: " and the file version, e.g. "Ver: 2023.5.16.1002", in the user's language.
 std::u16string VersionCaption();
 
 } // namespace rze

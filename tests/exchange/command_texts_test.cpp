@@ -6,12 +6,14 @@
 #include "common/silent_status.h"
 #include "common/temp_folder.h"
 #include "exchange/clipboard_import.h"
+#include "exchange/comma_split.h"
 #include "exchange/frequency_file.h"
 #include "exchange/pasted_cells.h"
 #include "exchange/save_account.h"
 
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace rze {
@@ -47,6 +49,24 @@ TEST(CommandTexts, PasteSummaryCountsValuesThatAreNoFrequencyAndThoseLeftOut) {
               u"Pasted 3 values from row 25; 2 values are not a frequency from 100 to 800 MHz; "
               u"2 values left out: the table ends at row 27");
     EXPECT_EQ(PasteSummaryText({{u"461", u"462"}, 0}, 1), u"Pasted 2 values from row 1");
+}
+
+// Each count chooses its own form of the whole sentence: one is the only singular.
+TEST(CommandTexts, CountsOfOneTakeTheSingularSentence) {
+    const std::pair<std::u16string, std::u16string> cases[] = {
+        {PasteSummaryText({{u"abc"}, 1}, 27),
+         u"Pasted 1 value from row 27; 1 value is not a frequency from 100 to 800 MHz; 1 value "
+         u"left out: the table ends at row 27"},
+        {MoreCommaSplitsText(1),
+         u"1 more text with a comma between digits was read as several numbers"},
+        {MoreCommaSplitsText(2),
+         u"2 more texts with a comma between digits were read as several numbers"},
+        {SaveNotes(2, u"a.cfg", {u"row 3 \"abc\" (not a number)"}, u"", u"Saved"),
+         u"Saved 2 channels to a.cfg; left out row 3 \"abc\" (not a number)"},
+    };
+    for (const auto& [said, expected] : cases) {
+        EXPECT_EQ(said, expected);
+    }
 }
 
 TEST(CommandTexts, SaveNotesNameTheRowsLeftOutAndTheRenamedChannels) {

@@ -78,6 +78,15 @@ TEST(CheckPlan, OnTheLicenceWithinFiftyHertz) {
     EXPECT_EQ(OnLicenceSummary(check), u"3 of 6 channels on the licence");
 }
 
+// The summary's English keeps "channels" after a count of one.
+TEST(CheckPlan, OnLicenceSummaryOfOneChannel) {
+    const Licence licence = LicenceOf({{461'025'000'000}});
+    EXPECT_EQ(OnLicenceSummary(CheckPlan(Plan({u"461.025"}), &licence, {})),
+              u"1 of 1 channels on the licence");
+    EXPECT_EQ(OnLicenceSummary(CheckPlan(Plan({u"462.5"}), &licence, {})),
+              u"0 of 1 channels on the licence");
+}
+
 TEST(CheckPlan, ChannelsAreNamedAsTheFileWritesThem) {
     const Licence licence = LicenceOf({{400'000'000'000}});
     // Up to 18 channels rows 1 to 9 are bank M and rows 10 to 18 bank L; gaps close up as
