@@ -1,5 +1,6 @@
 #include "shell/access/dialog_icons.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace rze {
@@ -7,13 +8,13 @@ namespace rze {
 QString IconName(QMessageBox::Icon icon) {
     switch (icon) {
     case QMessageBox::Warning:
-        return QStringLiteral("Warning");
+        return QCoreApplication::translate("DialogIcons", "Warning");
     case QMessageBox::Question:
-        return QStringLiteral("Question");
+        return QCoreApplication::translate("DialogIcons", "Question");
     case QMessageBox::Information:
-        return QStringLiteral("Information");
+        return QCoreApplication::translate("DialogIcons", "Information");
     case QMessageBox::Critical:
-        return QStringLiteral("Error");
+        return QCoreApplication::translate("DialogIcons", "Error");
     case QMessageBox::NoIcon:
         break;
     }

@@ -3,6 +3,7 @@
 #include "platform/qt/qt_text.h"
 #include "support/version_info.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
@@ -17,34 +18,38 @@ AboutFacts RunningProgramFacts(const QString& settings_path) {
 
 QString AboutText(const AboutFacts& facts) {
     // The licence as the package's copyright file states it.
-    const QString settings = facts.settings_path.isEmpty()
-                                 ? QStringLiteral("The settings file is not known yet.")
-                                 : QStringLiteral("Settings file: %1").arg(facts.settings_path);
-    return QStringLiteral("Riri Zazoz Erozide\n"
-                          "%1\n"
-                          "Copyright 2023 Vessik. Licence: proprietary. All rights reserved; ask "
-                          "Vessik for the terms of use and distribution.\n"
-                          "Runs with Qt %2.\n"
-                          "%3")
+    const QString settings =
+        facts.settings_path.isEmpty()
+            ? QCoreApplication::translate("AboutDialog", "The settings file is not known yet.")
+            : QCoreApplication::translate("AboutDialog", "Settings file: %1")
+                  .arg(facts.settings_path);
+    return QCoreApplication::translate(
+               "AboutDialog",
+               "Riri Zazoz Erozide\n"
+               "%1\n"
+               "Copyright 2023 Vessik. Licence: proprietary. All rights reserved; ask "
+               "Vessik for the terms of use and distribution.\n"
+               "Runs with Qt %2.\n"
+               "%3")
         .arg(facts.version, facts.qt_version, settings);
 }
 
 AboutDialog::AboutDialog(const AboutFacts& facts, QWidget* parent)
     : QDialog(parent), text_(new QLabel(AboutText(facts), this)) {
     setObjectName(QStringLiteral("AboutDialog"));
-    setWindowTitle(QStringLiteral("About Riri Zazoz Erozide"));
+    setWindowTitle(QCoreApplication::translate("AboutDialog", "About Riri Zazoz Erozide"));
     text_->setObjectName(QStringLiteral("AboutText"));
     text_->setTextFormat(Qt::PlainText);
     text_->setWordWrap(true);
     // Selectable by mouse and keys, so that the path or the version can be copied into a report.
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    text_->setAccessibleName(QStringLiteral("About Riri Zazoz Erozide"));
+    text_->setAccessibleName(windowTitle());
     text_->setAccessibleDescription(text_->text());
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    buttons->setAccessibleName(QStringLiteral("Buttons"));
+    buttons->setAccessibleName(QCoreApplication::translate("AboutDialog", "Buttons"));
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
-    ok->setAccessibleName(QStringLiteral("OK"));
+    ok->setAccessibleName(QCoreApplication::translate("AboutDialog", "OK"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);

@@ -111,7 +111,7 @@ std::unique_ptr<QMessageBox> MakeErrorBox(const QString& title, const QString& t
     box->setTextFormat(Qt::PlainText);
     NameIcon(*box);
     // An access key as the questions' buttons have, the same under every style.
-    box->button(QMessageBox::Ok)->setText(QStringLiteral("&OK"));
+    box->button(QMessageBox::Ok)->setText(QCoreApplication::translate("ErrorReport", "&OK"));
     return box;
 }
 
@@ -147,7 +147,7 @@ bool RunReportingErrors(ErrorReporter& reporter, const std::function<void()>& co
         // user sees what happened.
         reporter.ShowError(ShownText(FromUtf8(error.what())));
     } catch (...) {
-        reporter.ShowError(ShownText(u"Unexpected error"));
+        reporter.ShowError(QCoreApplication::translate("ErrorReport", "Unexpected error."));
     }
     return false;
 }

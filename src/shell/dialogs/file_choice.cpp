@@ -7,6 +7,7 @@
 #include "shell/access/dialog_icons.h"
 #include "support/path_routines.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -43,11 +44,11 @@ std::unique_ptr<QMessageBox> MakeReplaceFileBox(const QString& title, const std:
     box->setIcon(QMessageBox::Warning);
     box->setWindowTitle(title);
     box->setTextFormat(Qt::PlainText);
-    box->setText(QStringLiteral("%1 already exists. Replace it?")
+    box->setText(QCoreApplication::translate("FileChoice", "%1 already exists. Replace it?")
                      .arg(ToQString(WithControlsEscaped(ExtractFileName(path)))));
     box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    box->button(QMessageBox::Yes)->setText(QStringLiteral("&Yes"));
-    box->button(QMessageBox::No)->setText(QStringLiteral("&No"));
+    box->button(QMessageBox::Yes)->setText(QCoreApplication::translate("FileChoice", "&Yes"));
+    box->button(QMessageBox::No)->setText(QCoreApplication::translate("FileChoice", "&No"));
     box->setDefaultButton(QMessageBox::No);
     box->setEscapeButton(QMessageBox::No);
     NameIcon(*box);

@@ -24,25 +24,33 @@ namespace rze {
 
 namespace {
 
-// The file types the dialogs offer: the text shown, and the filter Qt matches names with. The
-// texts show their patterns separated by commas, which Qt would take as part of the patterns,
-// and "*.*" would hide names without a dot.
+// The file types the dialogs offer: their name, the patterns shown, and the patterns Qt matches
+// names with. The texts show their patterns separated by commas, which Qt would take as part of
+// the patterns, and "*.*" would hide names without a dot.
 struct FileType {
+    const char* name;
     const char* shown;
     const char* filter;
 };
 constexpr FileType kFrequencyFileTypes[] = {
     // Save adds ".frq" to a name typed without an extension: the first type shows such files too.
-    {"Frequency Files (*.cfg *.frq)", "Frequency Files (*.cfg *.frq)"},
-    {"Text Files (*.txt, *.prn, *.csv)", "Text Files (*.txt *.prn *.csv)"},
-    {"All Files (*.*)", "All Files (*)"},
+    {QT_TRANSLATE_NOOP("FileDialogs", "Frequency Files"), "*.cfg *.frq", "*.cfg *.frq"},
+    {QT_TRANSLATE_NOOP("FileDialogs", "Text Files"), "*.txt, *.prn, *.csv", "*.txt *.prn *.csv"},
+    {QT_TRANSLATE_NOOP("FileDialogs", "All Files"), "*.*", "*"},
 };
+
+// A type as Qt's dialogs take it: the name in the user's language, then the patterns in
+// brackets, which Qt looks for at the end and which no language changes.
+QString TypeText(const FileType& type, const char* patterns) {
+    return QCoreApplication::translate("FileDialogs", type.name) + QStringLiteral(" (") +
+           QLatin1String(patterns) + u')';
+}
 
 // The filter Qt matches with for a shown text: the table's, or the text itself.
 QString MatchingFilter(const QString& shown) {
     for (const FileType& type : kFrequencyFileTypes) {
-        if (shown == QLatin1String(type.shown)) {
-            return QString::fromLatin1(type.filter);
+        if (shown == TypeText(type, type.shown)) {
+            return TypeText(type, type.filter);
         }
     }
     return shown;
@@ -128,10 +136,10 @@ QIcon NameOnlyIconProvider::icon(const QFileInfo& info) const {
 
 QString NameOnlyIconProvider::type(const QFileInfo& info) const {
     if (info.isRoot()) {
-        return QStringLiteral("Drive");
+        return QCoreApplication::translate("FileDialogs", "Drive");
     }
     if (info.isDir()) {
-        return QStringLiteral("Folder");
+        return QCoreApplication::translate("FileDialogs", "Folder");
     }
     const QMimeType type =
         mime_types_.mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
@@ -156,7 +164,7 @@ QString DialogStartFolder(const QString& folder) {
 QStringList FrequencyFileFilters() {
     QStringList shown;
     for (const FileType& type : kFrequencyFileTypes) {
-        shown.append(QString::fromLatin1(type.shown));
+        shown.append(TypeText(type, type.shown));
     }
     return shown;
 }

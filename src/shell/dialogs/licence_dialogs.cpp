@@ -1,5 +1,6 @@
 #include "shell/dialogs/licence_dialogs.h"
 
+#include "base/phrase.h"
 #include "licence/radio_choices.h"
 #include "platform/qt/qt_text.h"
 #include "shell/access/dialog_icons.h"
@@ -21,15 +22,14 @@ namespace rze {
 
 namespace {
 
-constexpr const char* kNone = "None";
-
 QComboBox* Choices(std::span<const std::u16string_view> values, const std::u16string& current,
                    QWidget* parent) {
     auto* box = new QComboBox(parent);
-    box->addItem(QString::fromLatin1(kNone));
+    // No choice: the check leaves this out.
+    box->addItem(QCoreApplication::translate("LicenceQuestions", "None"));
     for (const std::u16string_view choice : values) {
         const QString value = ToQString(choice);
-        box->addItem(value + QStringLiteral(" kHz"), value);
+        box->addItem(QCoreApplication::translate("LicenceQuestions", "%1 kHz").arg(value), value);
     }
     const int found = box->findData(ToQString(current));
     box->setCurrentIndex(found < 0 ? 0 : found);
@@ -44,11 +44,13 @@ std::u16string Chosen(const QComboBox& box) {
 
 std::optional<QString> DialogLicenceQuestions::CallSign(const QString& file, const QString& last) {
     QInputDialog dialog(parent_);
-    dialog.setWindowTitle(QStringLiteral("Call Sign"));
-    dialog.setLabelText(QStringLiteral("The call sign of the licence in %1:").arg(file));
+    dialog.setWindowTitle(QCoreApplication::translate("LicenceQuestions", "Call Sign"));
+    dialog.setLabelText(
+        QCoreApplication::translate("LicenceQuestions", "The call sign of the licence in %1:")
+            .arg(file));
     dialog.setTextValue(last);
-    dialog.setOkButtonText(QStringLiteral("&OK"));
-    dialog.setCancelButtonText(QStringLiteral("&Cancel"));
+    dialog.setOkButtonText(QCoreApplication::translate("LicenceQuestions", "&OK"));
+    dialog.setCancelButtonText(QCoreApplication::translate("LicenceQuestions", "&Cancel"));
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
@@ -63,48 +65,54 @@ bool DialogLicenceQuestions::SaveWithFindings(const QStringList& findings) {
     ListQuestionSetup setup;
     setup.title = ProgramTitle(QApplication::applicationFilePath());
     setup.icon = QMessageBox::Warning;
-    setup.text =
-        QStringLiteral("The plan has %1 against the licence list:")
-            .arg(findings.size() == 1 ? QStringLiteral("1 finding")
-                                      : QStringLiteral("%1 findings").arg(findings.size()));
-    setup.question = QStringLiteral("Save it all the same?");
+    setup.text = ToQString(
+        Say(RZE_COUNTED("LicenceQuestions", "The plan has %n findings against the licence list:",
+                        "The plan has %n finding against the licence list:"),
+            findings.size()));
+    setup.question = QCoreApplication::translate("LicenceQuestions", "Save it all the same?");
     setup.items = findings;
-    setup.items_name = QStringLiteral("Findings");
-    setup.go_on = QStringLiteral("&Save");
+    setup.items_name = QCoreApplication::translate("LicenceQuestions", "Findings");
+    setup.go_on = QCoreApplication::translate("LicenceQuestions", "&Save");
     return AskListQuestion(setup, parent_);
 }
 
 std::optional<LicenceSettings> DialogLicenceQuestions::BandAndRaster(const LicenceSettings& now) {
     QDialog dialog(parent_);
-    dialog.setWindowTitle(QStringLiteral("Check Band and Raster"));
+    dialog.setWindowTitle(QCoreApplication::translate("LicenceQuestions", "Check Band and Raster"));
     auto* form = new QFormLayout(&dialog);
     auto* band = new QLineEdit(ToQString(now.band), &dialog);
     band->setPlaceholderText(QStringLiteral("403-473"));
-    band->setAccessibleName(QStringLiteral("Band edges"));
-    band->setAccessibleDescription(QStringLiteral("LOW-HIGH in MHz, such as 403-473"));
-    form->addRow(QStringLiteral("&Band (MHz):"), band);
+    band->setAccessibleName(QCoreApplication::translate("LicenceQuestions", "Band edges"));
+    band->setAccessibleDescription(
+        QCoreApplication::translate("LicenceQuestions", "LOW-HIGH in MHz, such as 403-473"));
+    form->addRow(QCoreApplication::translate("LicenceQuestions", "&Band (MHz):"), band);
     // A choice's own name: on Linux Qt names a choice box by its value and a screen reader
     // takes the name from the label beside it; elsewhere this is the name.
     QComboBox* raster = Choices(kRasterChoices, now.raster, &dialog);
-    raster->setAccessibleName(QStringLiteral("Channel raster"));
-    form->addRow(QStringLiteral("&Raster:"), raster);
+    raster->setAccessibleName(QCoreApplication::translate("LicenceQuestions", "Channel raster"));
+    form->addRow(QCoreApplication::translate("LicenceQuestions", "&Raster:"), raster);
     QComboBox* width = Choices(kChannelWidthChoices, now.channel_width, &dialog);
-    width->setAccessibleName(QStringLiteral("Channel width"));
-    form->addRow(QStringLiteral("Channel &width:"), width);
+    width->setAccessibleName(QCoreApplication::translate("LicenceQuestions", "Channel width"));
+    form->addRow(QCoreApplication::translate("LicenceQuestions", "Channel &width:"), width);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     // Access keys beside those of the fields, the same under every style.
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Cancel"));
+    buttons->button(QDialogButtonBox::Ok)
+        ->setText(QCoreApplication::translate("LicenceQuestions", "&OK"));
+    buttons->button(QDialogButtonBox::Cancel)
+        ->setText(QCoreApplication::translate("LicenceQuestions", "&Cancel"));
     form->addRow(buttons);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
         const QString text = band->text().trimmed();
         if (!text.isEmpty() && !ParseBand(text.toStdU16String())) {
-            QMessageBox box(QMessageBox::Warning, ProgramTitle(QApplication::applicationFilePath()),
-                            QStringLiteral("The band is LOW-HIGH in MHz, such as 403-473."),
-                            QMessageBox::Ok, &dialog);
+            QMessageBox box(
+                QMessageBox::Warning, ProgramTitle(QApplication::applicationFilePath()),
+                QCoreApplication::translate("LicenceQuestions",
+                                            "The band is LOW-HIGH in MHz, such as 403-473."),
+                QMessageBox::Ok, &dialog);
             NameIcon(box);
-            box.button(QMessageBox::Ok)->setText(QStringLiteral("&OK"));
+            box.button(QMessageBox::Ok)
+                ->setText(QCoreApplication::translate("LicenceQuestions", "&OK"));
             box.exec();
             band->setFocus(Qt::OtherFocusReason);
             return;

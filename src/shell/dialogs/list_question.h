@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
@@ -23,7 +24,7 @@ struct ListQuestionSetup {
     QString items_name;
     // The caption of the button that goes on, with its access key ("&Save"); the other button
     // is "&Cancel".
-    QString go_on = QStringLiteral("&Save");
+    QString go_on = QCoreApplication::translate("ListQuestion", "&Save");
     // True to make the go-on button the default; else Cancel is.
     bool go_on_is_default = false;
 };

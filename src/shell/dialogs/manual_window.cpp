@@ -3,6 +3,7 @@
 #include "shell/looks/shell_resources.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTextBlock>
@@ -43,14 +44,14 @@ ManualWindow::ManualWindow(QWidget* parent)
     : QDialog(parent), browser_(new QTextBrowser(this)), find_field_(new QLineEdit(this)) {
     InitShellResources();
     setObjectName(QStringLiteral("ManualWindow"));
-    setWindowTitle(QStringLiteral("Riri Zazoz Erozide Manual"));
+    setWindowTitle(QCoreApplication::translate("ManualWindow", "Riri Zazoz Erozide Manual"));
     setWindowIcon(ProgramIcon());
     // A window beside the editor, with the frame's buttons of a window, not of a question.
     setWindowFlags(Qt::Window);
     setModal(false);
 
     browser_->setObjectName(QStringLiteral("ManualText"));
-    browser_->setAccessibleName(QStringLiteral("Manual"));
+    browser_->setAccessibleName(QCoreApplication::translate("ManualWindow", "Manual"));
     // The links are followed here: a link to another file would empty the window.
     browser_->setOpenLinks(false);
     browser_->setOpenExternalLinks(false);
@@ -59,8 +60,10 @@ ManualWindow::ManualWindow(QWidget* parent)
     connect(browser_, &QTextBrowser::anchorClicked, this, &ManualWindow::FollowLink);
 
     find_field_->setObjectName(QStringLiteral("ManualFind"));
-    find_field_->setAccessibleName(QStringLiteral("Find in the manual"));
-    find_field_->setPlaceholderText(QStringLiteral("Find (Return: next, Escape: close)"));
+    find_field_->setAccessibleName(
+        QCoreApplication::translate("ManualWindow", "Find in the manual"));
+    find_field_->setPlaceholderText(
+        QCoreApplication::translate("ManualWindow", "Find (Return: next, Escape: close)"));
     find_field_->setClearButtonEnabled(true);
     find_field_->hide();
     find_field_->installEventFilter(this);

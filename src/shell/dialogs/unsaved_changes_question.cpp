@@ -1,5 +1,6 @@
 #include "shell/dialogs/unsaved_changes_question.h"
 
+#include "base/phrase.h"
 #include "base/text_basics.h"
 #include "channel_plan/row_warning.h"
 #include "platform/qt/qt_text.h"
@@ -53,15 +54,18 @@ std::unique_ptr<QMessageBox> MakeQuestionBox(QMessageBox::Icon icon, const QStri
 
 std::unique_ptr<QMessageBox>
 MakeUnsavedChangesBox(const QString& title, const std::u16string& file_name, QWidget* parent) {
-    return MakeQuestionBox(QMessageBox::Question, title,
-                           QStringLiteral("The channel plan has changes that are not saved."),
-                           file_name.empty()
-                               ? QStringLiteral("Save them?")
-                               : QStringLiteral("Save them to %1?").arg(ToQString(file_name)),
-                           {{QMessageBox::Save, QStringLiteral("&Save")},
-                            {QMessageBox::Discard, QStringLiteral("&Discard")},
-                            {QMessageBox::Cancel, QStringLiteral("&Cancel")}},
-                           QMessageBox::Save, parent);
+    return MakeQuestionBox(
+        QMessageBox::Question, title,
+        QCoreApplication::translate("UnsavedChangesQuestion",
+                                    "The channel plan has changes that are not saved."),
+        file_name.empty()
+            ? QCoreApplication::translate("UnsavedChangesQuestion", "Save them?")
+            : QCoreApplication::translate("UnsavedChangesQuestion", "Save them to %1?")
+                  .arg(ToQString(file_name)),
+        {{QMessageBox::Save, QCoreApplication::translate("UnsavedChangesQuestion", "&Save")},
+         {QMessageBox::Discard, QCoreApplication::translate("UnsavedChangesQuestion", "&Discard")},
+         {QMessageBox::Cancel, QCoreApplication::translate("UnsavedChangesQuestion", "&Cancel")}},
+        QMessageBox::Save, parent);
 }
 
 std::unique_ptr<QMessageBox> MakeReplacePartlyReadBox(const QString& title,
@@ -69,15 +73,16 @@ std::unique_ptr<QMessageBox> MakeReplacePartlyReadBox(const QString& title,
                                                       std::int64_t line, QWidget* parent) {
     return MakeQuestionBox(
         QMessageBox::Warning, title,
-        QStringLiteral("The read of %1 stopped at line %2 after %3 channel%4: the rest "
-                       "of the file is not in the table.")
-            .arg(ToQString(file_name))
-            .arg(line)
-            .arg(channels)
-            .arg(channels == 1 ? QString() : QStringLiteral("s")),
-        QStringLiteral("Replace the whole file with the table?"),
-        {{QMessageBox::Yes, QStringLiteral("&Replace")},
-         {QMessageBox::Cancel, QStringLiteral("&Cancel")}},
+        ToQString(Say(RZE_COUNTED("UnsavedChangesQuestion",
+                                  "The read of %1 stopped at line %2 after %n channels: the rest "
+                                  "of the file is not in the table.",
+                                  "The read of %1 stopped at line %2 after %n channel: the rest "
+                                  "of the file is not in the table."),
+                      channels, {file_name, DecimalText(line)})),
+        QCoreApplication::translate("UnsavedChangesQuestion",
+                                    "Replace the whole file with the table?"),
+        {{QMessageBox::Yes, QCoreApplication::translate("UnsavedChangesQuestion", "&Replace")},
+         {QMessageBox::Cancel, QCoreApplication::translate("UnsavedChangesQuestion", "&Cancel")}},
         QMessageBox::Cancel, parent);
 }
 
@@ -87,13 +92,14 @@ std::unique_ptr<QDialog> MakeSaveWritingOtherwiseBox(const QString& title,
     ListQuestionSetup setup;
     setup.title = title;
     setup.icon = QMessageBox::Warning;
-    setup.text = QStringLiteral("The file Save writes will not hold the plan exactly as shown:");
+    setup.text = QCoreApplication::translate(
+        "UnsavedChangesQuestion", "The file Save writes will not hold the plan exactly as shown:");
     for (const std::u16string& note : notes) {
         setup.items << ToQString(note);
     }
-    setup.items_name = QStringLiteral("What Save changes");
-    setup.question = QStringLiteral("Save it all the same?");
-    setup.go_on = QStringLiteral("&Save");
+    setup.items_name = QCoreApplication::translate("UnsavedChangesQuestion", "What Save changes");
+    setup.question = QCoreApplication::translate("UnsavedChangesQuestion", "Save it all the same?");
+    setup.go_on = QCoreApplication::translate("UnsavedChangesQuestion", "&Save");
     return MakeListQuestion(setup, parent);
 }
 
@@ -101,12 +107,15 @@ std::unique_ptr<QMessageBox>
 MakeSaveBeforeSheetBox(const QString& title, const std::u16string& file_name, QWidget* parent) {
     return MakeQuestionBox(
         QMessageBox::Question, title,
-        QStringLiteral("The plan sheet shows the plan as its file holds it, and the "
-                       "table has changes that are not saved."),
-        file_name.empty() ? QStringLiteral("Save them first?")
-                          : QStringLiteral("Save them to %1 first?").arg(ToQString(file_name)),
-        {{QMessageBox::Save, QStringLiteral("&Save")},
-         {QMessageBox::Cancel, QStringLiteral("&Cancel")}},
+        QCoreApplication::translate("UnsavedChangesQuestion",
+                                    "The plan sheet shows the plan as its file holds it, and the "
+                                    "table has changes that are not saved."),
+        file_name.empty()
+            ? QCoreApplication::translate("UnsavedChangesQuestion", "Save them first?")
+            : QCoreApplication::translate("UnsavedChangesQuestion", "Save them to %1 first?")
+                  .arg(ToQString(file_name)),
+        {{QMessageBox::Save, QCoreApplication::translate("UnsavedChangesQuestion", "&Save")},
+         {QMessageBox::Cancel, QCoreApplication::translate("UnsavedChangesQuestion", "&Cancel")}},
         QMessageBox::Save, parent);
 }
 

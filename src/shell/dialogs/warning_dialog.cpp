@@ -1,10 +1,10 @@
 #include "shell/dialogs/warning_dialog.h"
 
 #include "shell/access/focus_ring.h"
-#include "shell/dialogs/warning_text.h"
 #include "shell/looks/shell_resources.h"
 #include "shell/looks/ui_fonts.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStringList>
 #include <QTextDocument>
 #include <QTimer>
 #include <algorithm>
@@ -35,19 +34,51 @@ constexpr int kMemoBottomGap = TfWarning::kClientHeight - kMemoHeight;
 // Room kept around the dialog for the frame the window manager draws.
 constexpr int kFrameAllowance = 48;
 
+// The warning as one text, so that a translation may break its lines where its own words
+// fit the box. The two empty lines after it belong to the layout, in every language.
 QString WarningText() {
-    QStringList lines;
-    for (const std::u16string_view line : kWarningLines) {
-        lines << QString::fromUtf16(line.data(), static_cast<qsizetype>(line.size()));
-    }
-    return lines.join(u'\n');
+    //: Keep the breaks of the lines so that each fits the box. "FCC", the amounts and the
+    //: name of the act stay as they are.
+    return QCoreApplication::translate(
+               "rze::TfWarning",
+               "Warning:\n"
+               "\n"
+               "The Riri receiver has a UHF radio capable of broadcasting digital data.\n"
+               "\n"
+               "A valid, unexpired FCC license is required for Transmit operation.\n"
+               "\n"
+               "You are responsible for only programming frequencies into the Oru receiver that "
+               "the\n"
+               "operator is licensed to use.\n"
+               "\n"
+               "Here is checklist for legal operation:\n"
+               "\n"
+               " o Obtain a valid FCC License.\n"
+               " o Verify the frequency tables match your license.\n"
+               " o Add the FCC ID to the internal radios so that they can properly broadcast your "
+               "\n"
+               "       license in Morse Code every 15 minutes.\n"
+               " o Put a label on devices with the FCC License ID.\n"
+               " o Keep a copy of the FCC License with the transmitting devices at all times when\n"
+               "       they are in use.\n"
+               "\n"
+               "By continuing you agree that you understand the FCC requirements for use and that "
+               "the \n"
+               "penalty for misuse is very high:\n"
+               "\n"
+               "    In January 2020, the \u2018Preventing Illegal Radio Abuse Through Enforcement "
+               "Act, or\n"
+               "    \u201cPIRATE\u201d Act (S.1228)\u2019 was signed raising the penalty for "
+               "non-compliance to \n"
+               "    $100,000 per day with a $2,000,000 maximum.") +
+           QStringLiteral("\n\n");
 }
 
 } // namespace
 
 TfWarning::TfWarning(QWidget* parent)
     : QDialog(parent), Memo(new QPlainTextEdit(this)), BitBtn1(new QPushButton(this)) {
-    setWindowTitle(QStringLiteral("FCC Warning"));
+    setWindowTitle(tr("FCC Warning"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -55,7 +86,7 @@ TfWarning::TfWarning(QWidget* parent)
     setModal(true);
     resize(kClientWidth, kClientHeight);
 
-    BitBtn1->setText(QStringLiteral("I Agree!"));
+    BitBtn1->setText(tr("I Agree!"));
     // Our own check mark rather than the style's OK icon: it looks the same on every desktop,
     // and looking up a themed icon at start costs more than the rest of the dialog.
     BitBtn1->setIcon(CheckMarkIcon(BitBtn1->palette().color(QPalette::Button)));
@@ -68,7 +99,7 @@ TfWarning::TfWarning(QWidget* parent)
     Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo->setReadOnly(false);
     Memo->setPlainText(WarningText());
-    Memo->setAccessibleName(QStringLiteral("Licensing warning"));
+    Memo->setAccessibleName(tr("Licensing warning"));
     // Tab moves on to the button, as in every other control; the text stays editable.
     Memo->setTabChangesFocus(true);
     FocusRing::Add(*Memo);

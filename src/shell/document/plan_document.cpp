@@ -10,12 +10,13 @@
 #include "shell/document/table_history.h"
 #include "support/path_routines.h"
 
+#include <QCoreApplication>
+
 namespace rze {
 
 namespace {
 
-const QString kOpenTitle = QStringLiteral("Open From Frequency List File");
-const QString kSaveTitle = QStringLiteral("Save to Frequency List File");
+// The extension of a file's name, the same in every language.
 const QString kDefaultSuffix = QStringLiteral("frq");
 
 // Passes the status texts on and keeps the last one.
@@ -83,8 +84,10 @@ void PlanDocument::Open() {
         return;
     }
     // The table is emptied only once a file has been chosen: cancelling keeps it.
-    const std::optional<std::u16string> path =
-        AskFrequencyFile(FileDialogKind::kOpen, kOpenTitle, open_filter_index_);
+    const std::optional<std::u16string> path = AskFrequencyFile(
+        FileDialogKind::kOpen,
+        QCoreApplication::translate("PlanDocument", "Open From Frequency List File"),
+        open_filter_index_);
     if (!path) {
         return;
     }
@@ -94,7 +97,9 @@ void PlanDocument::Open() {
 void PlanDocument::OpenPath(const std::u16string& path) {
     links_.show_top();
     // One step with the file name: undoing it gives back the plan and the file it came from.
-    links_.history.ChangeFile(QStringLiteral("Open"), path_, path, [this, &path] {
+    const QString step =
+        QCoreApplication::translate("PlanDocument", "Open", "the name of an undo step");
+    links_.history.ChangeFile(step, path_, path, [this, &path] {
         path_ = path;
         // A read ended by an error leaves what the file gave so far, which counts as the
         // file's content: nothing then asks to save those rows; Save asks before it replaces
@@ -126,10 +131,15 @@ void PlanDocument::ReadFile(const std::u16string& path, bool as_open) {
         SetPlanFile(found.reading);
         if (found.stopped_at_line != 0) {
             partly_read_ = PartlyRead{path, CountValidRows(links_.cells), found.stopped_at_line};
-            Report(u"The read of " + path + u" stopped at line " + DecimalText(partly_read_->line) +
-                   u": " + error.message());
+            Report(
+                QCoreApplication::translate("PlanDocument", "The read of %1 stopped at line %2: %3")
+                    .arg(ToQString(path), ToQString(DecimalText(partly_read_->line)),
+                         ToQString(error.message()))
+                    .toStdU16String());
         } else {
-            Report(u"Cannot read " + path + u": " + error.message());
+            Report(QCoreApplication::translate("PlanDocument", "Cannot read %1: %2")
+                       .arg(ToQString(path), ToQString(error.message()))
+                       .toStdU16String());
         }
         throw;
     }
@@ -140,8 +150,10 @@ void PlanDocument::ReadFile(const std::u16string& path, bool as_open) {
     const std::vector<std::u16string> notes =
         SaveAccountNotes(AccountOfSave(links_.cells, &*plan_file_));
     if (!notes.empty()) {
-        links_.log(u"A Save of this plan writes it otherwise than " + ExtractFileName(path) +
-                   u" holds it:");
+        links_.log(QCoreApplication::translate(
+                       "PlanDocument", "A Save of this plan writes it otherwise than %1 holds it:")
+                       .arg(ToQString(ExtractFileName(path)))
+                       .toStdU16String());
         for (const std::u16string& note : notes) {
             links_.log(u"  " + note);
         }
@@ -186,7 +198,9 @@ void PlanDocument::SaveFile() {
         return;
     }
     const std::optional<std::u16string> path =
-        AskFrequencyFile(FileDialogKind::kSave, kSaveTitle, save_filter_index_);
+        AskFrequencyFile(FileDialogKind::kSave,
+                         QCoreApplication::translate("PlanDocument", "Save to Frequency List File"),
+                         save_filter_index_);
     if (!path) {
         return;
     }
@@ -198,7 +212,9 @@ void PlanDocument::SaveFile() {
     links_.show_top();
     LastStatus status(links_.status);
     // The step holds what Save's Pack changed.
-    links_.history.Change(QStringLiteral("Save"), [this, &path, &status] {
+    const QString step =
+        QCoreApplication::translate("PlanDocument", "Save", "the name of an undo step");
+    links_.history.Change(step, [this, &path, &status] {
         path_ = *path;
         SaveFrequencyList(links_.cells, path_, status, links_.file_ops);
         links_.history.MarkStored(path_);

@@ -154,8 +154,8 @@ void TableHistory::FinishTyping() {
         return;
     }
     TableSnapshot after{RowTextsOf(cells_), committed_.current_row};
-    stack_.push(new TableStep(*this, QStringLiteral("Typing"), committed_, after, std::nullopt,
-                              std::nullopt));
+    stack_.push(new TableStep(*this, tr("Typing", "the name of an undo step"), committed_, after,
+                              std::nullopt, std::nullopt));
     committed_ = std::move(after);
     emit Changed();
 }
@@ -175,7 +175,8 @@ void TableHistory::RevertCurrentCell() {
     if (RowText(cells_, row) == text) {
         return;
     }
-    Change(QStringLiteral("Escape"), [this, row, &text] { SetRowText(cells_, row, text); });
+    Change(tr("Escape", "the name of an undo step"),
+           [this, row, &text] { SetRowText(cells_, row, text); });
 }
 
 void TableHistory::Apply(const TableSnapshot& snapshot, const std::u16string* file_name) {

@@ -1,5 +1,6 @@
 #include "shell/program/editor_program.h"
 
+#include "base/phrase.h"
 #include "platform/number_format.h"
 #include "platform/program_arguments.h"
 #include "platform/qt/desktop_services.h"
@@ -31,6 +32,13 @@ namespace rze {
 namespace {
 
 constexpr char kProgramName[] = "RiriZazozErozide";
+constexpr std::u16string_view kProgramName16 = u"RiriZazozErozide";
+
+// The texts printed here are said through the program's catalogue: help and the refusal of a
+// display are printed before the application object exists, and Qt's translators need one.
+QString Said(Phrase phrase, std::initializer_list<std::u16string_view> values = {}) {
+    return ToQString(Say(phrase, values));
+}
 
 void Print(std::FILE* stream, const QString& text) {
     const QByteArray bytes = text.toLocal8Bit();
@@ -43,21 +51,26 @@ class EditorCommandLine {
 public:
     EditorCommandLine()
         : help_({QStringLiteral("h"), QStringLiteral("help")},
-                QStringLiteral("Show this help and exit.")),
+                Said(RZE_PHRASE("EditorProgram", "Show this help and exit."))),
           version_({QStringLiteral("v"), QStringLiteral("version")},
-                   QStringLiteral("Show the program's version and exit.")) {
-        parser_.setApplicationDescription(QStringLiteral(
+                   Said(RZE_PHRASE("EditorProgram", "Show the program's version and exit."))) {
+        //: Lines of at most 80 characters, as a console shows them.
+        parser_.setApplicationDescription(Said(RZE_PHRASE(
+            "EditorProgram",
             "Riri Zazoz Erozide edits the channel plan of the UHF data radio of Riri GNSS\n"
             "survey receivers: 27 frequencies in MHz, read from and saved to a frequency\n"
-            "list file."));
+            "list file.")));
         // "-style" is one of Qt's options, not -s -t -y -l -e.
         parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser_.addOption(help_);
         parser_.addOption(version_);
+        //: The name the help gives the argument, in capitals.
+        const QString file = Said(RZE_PHRASE("EditorProgram", "FILE"));
         parser_.addPositionalArgument(
-            QStringLiteral("FILE"),
-            QStringLiteral("The frequency list file to open instead of the one opened last."),
-            QStringLiteral("[FILE]"));
+            file,
+            Said(RZE_PHRASE("EditorProgram",
+                            "The frequency list file to open instead of the one opened last.")),
+            QLatin1Char('[') + file + QLatin1Char(']'));
     }
 
     // True when the arguments hold no option the editor does not know.
@@ -124,9 +137,9 @@ std::string LanguageOfEditor() {
 
 // A command line the editor cannot use: the reason in one line, status 2.
 int Refuse(const QString& reason) {
-    Print(stderr, QLatin1String(kProgramName) + QStringLiteral(": ") + reason +
-                      QStringLiteral("\nTry '") + QLatin1String(kProgramName) +
-                      QStringLiteral(" --help'.\n"));
+    Print(stderr, Said(RZE_PHRASE("EditorProgram", "%1: %2\nTry '%1 --help'."),
+                       {kProgramName16, reason.toStdU16String()}) +
+                      QLatin1Char('\n'));
     return 2;
 }
 
@@ -148,9 +161,10 @@ int RunEditor(int argc, char* argv[], const EditorHooks& hooks) {
         }
     }
     if (!DisplayAvailable()) {
-        std::fputs("RiriZazozErozide: no display to show the window on "
-                   "(DISPLAY and WAYLAND_DISPLAY are empty)\n",
-                   stderr);
+        Print(stderr, Said(RZE_PHRASE("EditorProgram", "%1: no display to show the window on "
+                                                       "(DISPLAY and WAYLAND_DISPLAY are empty)"),
+                           {kProgramName16}) +
+                          QLatin1Char('\n'));
         return 1;
     }
     // QApplication keeps a reference to the count for its whole life, and takes its own
@@ -171,7 +185,9 @@ int RunEditor(int argc, char* argv[], const EditorHooks& hooks) {
     }
     const QStringList files = command_line.Files();
     if (files.size() > 1) {
-        return Refuse(QStringLiteral("one file at most, not %1").arg(files.size()));
+        return Refuse(ToQString(Say(
+            RZE_COUNTED("EditorProgram", "one file at most, not %n", "one file at most, not %n"),
+            files.size())));
     }
 
     if (hooks.application_created) {

@@ -194,10 +194,10 @@ void TfRiri_UHF_Radio::BuildTableActions(const QList<QKeySequence>& menu_keys) {
         grid_->addAction(action);
         return action;
     };
-    QAction* copy = add_table_action("CopyCell", QStringLiteral("&Copy"),
-                                     {QKeySequence(Qt::CTRL | Qt::Key_C)}, &TableClipboard::Copy);
+    QAction* copy = add_table_action("CopyCell", tr("&Copy"), {QKeySequence(Qt::CTRL | Qt::Key_C)},
+                                     &TableClipboard::Copy);
     QAction* paste = add_table_action(
-        "PasteCells", QStringLiteral("&Paste"),
+        "PasteCells", tr("&Paste"),
         {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
         &TableClipboard::Paste);
     grid_->SetPassThroughKeys(menu_keys + copy->shortcuts() + paste->shortcuts());

@@ -48,6 +48,7 @@ QRect OuterFrame(const QWidget& window) {
 
 void TfRiri_UHF_Radio::FormCreate() {
     // "[*]" shows as "*" while the table has changes that are not saved, and as nothing else.
+    // The program's name and its version read the same in every language.
     setWindowTitle(QStringLiteral("Riri Zazoz Erozide (") + ToQString(VersionCaption()) +
                    QStringLiteral(")[*]"));
     // The table's model has its 28 rows (labels and 27 channels) from its creation.
@@ -56,10 +57,12 @@ void TfRiri_UHF_Radio::FormCreate() {
 
 void TfRiri_UHF_Radio::FormShow() {
     const StartupServices& services = *services_.startup;
-    Stat(u"Initializing...");
+    Stat(tr("Initializing...").toStdU16String());
     InstallLogHandler();
     ChProgINIFilename = SettingsFilePath(LocalAppDataFolder(services.folders));
-    LogMessage(u"Reading configuration from " + WithControlsEscaped(ChProgINIFilename));
+    LogMessage(tr("Reading configuration from %1")
+                   .arg(ToQString(WithControlsEscaped(ChProgINIFilename)))
+                   .toStdU16String());
     EnsureFileFolder(services.drives, ChProgINIFilename);
 
     // A missing or unreadable value keeps what the window has, and the minimum size holds for
@@ -87,7 +90,7 @@ void TfRiri_UHF_Radio::FormShow() {
     }
     FitFormToScreen(frame, services.screens);
     Pack();
-    Stat(u"Ready...");
+    Stat(tr("Ready...").toStdU16String());
     services.show_warning();
 }
 
@@ -100,8 +103,9 @@ void TfRiri_UHF_Radio::FormClose() {
     // would fail every close: the next run starts from the default name instead.
     if (!CanStoreSettingsFN(SettingsFN)) {
         settings.settings_fn = DefaultSettingsFN(DocumentsFolder(services_.startup->folders));
-        LogMessage(u"The current file's name cannot be stored in the settings; the default "
-                   u"name is stored instead");
+        LogMessage(tr("The current file's name cannot be stored in the settings; the default "
+                      "name is stored instead")
+                       .toStdU16String());
     }
     WriteStoredSettings(ChProgINIFilename, settings, *services_.file_ops);
 }

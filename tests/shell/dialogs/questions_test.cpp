@@ -211,6 +211,27 @@ TEST(ListQuestions, SaveWithFindingsListsThem) {
     }
 }
 
+// The count of findings takes its own form: one finding, not "1 findings".
+TEST(ListQuestions, SaveWithFindingsCountsThemInTheSentence) {
+    QWidget parent;
+    DialogLicenceQuestions questions(&parent);
+    struct Case {
+        QStringList findings;
+        const char* text;
+    };
+    for (const Case& c : {Case{{QStringLiteral("M3 462.5000: not on the licence")},
+                               "The plan has 1 finding against the licence list:"},
+                          Case{{QStringLiteral("M3 462.5000: not on the licence"),
+                                QStringLiteral("M5 464.5500: not on the licence"),
+                                QStringLiteral("H1 469.0000: not on the licence")},
+                               "The plan has 3 findings against the licence list:"}}) {
+        ListedQuestion seen;
+        const ModalAnswer user([&] { seen = ReadAndAnswer(QStringLiteral("&Cancel")); });
+        EXPECT_FALSE(questions.SaveWithFindings(c.findings));
+        EXPECT_EQ(seen.text, QString::fromUtf8(c.text));
+    }
+}
+
 // Save adds ".frq" to a name typed without an extension: the first file type shows such files.
 TEST(FileDialogTypes, TheFirstTypeShowsWhatSaveWrites) {
     const QStringList filters = FrequencyFileFilters();

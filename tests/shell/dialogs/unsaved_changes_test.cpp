@@ -248,6 +248,32 @@ TEST(UnsavedChangesBox, EachAnswerHasAnAccessKey) {
     EXPECT_TRUE(partly->text().contains("stopped at line 5 after 4 channels"));
 }
 
+// The sentence of the box that asks before a file read in part is replaced: one whole sentence
+// with the count's own form, the file and the line filled in once each.
+TEST(UnsavedChangesBox, PartlyReadSentenceTakesTheCountsForm) {
+    struct Case {
+        int channels;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{1, "The read of /plans/plan.cfg stopped at line 5 after 1 channel: the rest of the "
+                  "file is not in the table."},
+          Case{0, "The read of /plans/plan.cfg stopped at line 5 after 0 channels: the rest of "
+                  "the file is not in the table."},
+          Case{27, "The read of /plans/plan.cfg stopped at line 5 after 27 channels: the rest of "
+                   "the file is not in the table."}}) {
+        const auto box = MakeReplacePartlyReadBox("Ririzazozerozide", u"/plans/plan.cfg",
+                                                  c.channels, 5, nullptr);
+        EXPECT_EQ(box->text(), QString::fromUtf8(c.text)) << c.channels;
+    }
+    // A name holding a placeholder is shown as it is.
+    const auto odd =
+        MakeReplacePartlyReadBox("Ririzazozerozide", u"/plans/%2 %n.cfg", 2, 7, nullptr);
+    EXPECT_TRUE(odd->text().startsWith("The read of /plans/%2 %n.cfg stopped at line 7 after 2 "
+                                       "channels:"))
+        << odd->text().toStdString();
+}
+
 TEST(UnsavedChangesBox, ReplacesAFileReadInPartOnlyWhenTold) {
     MessageBoxUnsavedChangesQuestion question(nullptr, "Ririzazozerozide");
     for (const auto& [button, replace] :
