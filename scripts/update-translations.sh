@@ -17,6 +17,6 @@ if [ ${#catalogues[@]} -eq 0 ]; then
 fi
 
 # The Qt-free libraries mark their texts with RZE_PHRASE and RZE_COUNTED (base/phrase.h).
-"$lupdate" -silent -no-obsolete -locations none -extensions cpp,h \
+"$lupdate" -silent -no-obsolete -locations none -extensions cpp,h -I src \
     -tr-function-alias QT_TRANSLATE_NOOP+=RZE_PHRASE,QT_TRANSLATE_N_NOOP3+=RZE_COUNTED \
     src -ts "${catalogues[@]}"

@@ -26,6 +26,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <cstdio>
+#include <optional>
 
 namespace rze {
 
@@ -146,6 +147,11 @@ int Refuse(const QString& reason) {
 } // namespace
 
 int RunEditor(int argc, char* argv[], const EditorHooks& hooks) {
+    // The texts before the window's (help, refusals) in the desktop's language: the settings
+    // that may choose another are found once the application exists.
+    std::optional<ProgramCatalogues> console_catalogues(
+        std::in_place, ChooseLanguage(DesktopLanguages(), ProgramCatalogues::Languages()));
+    console_catalogues->Install();
     // Help and version need no display. Qt's own options are still on the command line here,
     // so only these two are looked at.
     {
@@ -175,6 +181,7 @@ int RunEditor(int argc, char* argv[], const EditorHooks& hooks) {
     char** qt_argv = argc > 0 && argv[0] != nullptr ? argv : fallback_argv;
     QApplication application(qt_argc, qt_argv);
     // Before any window or text is made; the catalogues outlive them.
+    console_catalogues.reset();
     ProgramCatalogues catalogues(LanguageOfEditor());
     catalogues.Install();
 
