@@ -4,14 +4,25 @@
 #include "platform/qt/qt_text.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 namespace rze {
 
+namespace {
+
+Error NoClipboard() {
+    return Error(QCoreApplication::translate("ClipboardSource",
+                                             "Cannot open clipboard: no clipboard is available")
+                     .toStdU16String());
+}
+
+} // namespace
+
 std::u16string QtClipboardSource::Text() {
     const QClipboard* clipboard = QGuiApplication::clipboard();
     if (clipboard == nullptr) {
-        throw Error(u"Cannot open clipboard: no clipboard is available");
+        throw NoClipboard();
     }
     return clipboard->text().toStdU16String();
 }
@@ -19,7 +30,7 @@ std::u16string QtClipboardSource::Text() {
 void QtClipboardSource::SetText(const std::u16string& text) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (clipboard == nullptr) {
-        throw Error(u"Cannot open clipboard: no clipboard is available");
+        throw NoClipboard();
     }
     clipboard->setText(ToQString(text));
 }

@@ -2,6 +2,7 @@
 
 #include "shell/commands/command_links.h"
 
+#include <QCoreApplication>
 #include <functional>
 
 // The File menu's Open, Save and Exit: Open and Save run the plan document's workflow, Exit
@@ -11,6 +12,8 @@ namespace rze {
 class PlanDocument;
 
 class DocumentCommands {
+    Q_DECLARE_TR_FUNCTIONS(DocumentCommands)
+
 public:
     // `close_window` closes the main window. Everything named must outlive this object.
     DocumentCommands(CommandLinks links, PlanDocument& document,

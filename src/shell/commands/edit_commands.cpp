@@ -1,7 +1,7 @@
 #include "shell/commands/edit_commands.h"
 
 #include "base/list_of.h"
-#include "base/text_basics.h"
+#include "base/phrase.h"
 #include "channel_plan/channel_table.h"
 #include "exchange/clipboard_import.h"
 #include "exchange/frequency_file.h"
@@ -31,39 +31,34 @@ MenuItemDefinition EditCommands::Row(const char* name, const QString& caption,
 
 MenuItems EditCommands::EditRows() {
     using E = EditCommands;
-    MenuItemDefinition undo =
-        Row("Undo1", QStringLiteral("U&ndo"), {Qt::CTRL | Qt::Key_Z}, &E::Undo, true);
+    MenuItemDefinition undo = Row("Undo1", tr("U&ndo"), {Qt::CTRL | Qt::Key_Z}, &E::Undo, true);
     undo.made = [this](QAction& item) {
         undo_ = &item;
     };
-    MenuItemDefinition redo =
-        Row("Redo1", QStringLiteral("&Redo"),
-            {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z}, &E::Redo);
+    MenuItemDefinition redo = Row(
+        "Redo1", tr("&Redo"), {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z}, &E::Redo);
     redo.made = [this](QAction& item) {
         redo_ = &item;
         ShowUndoState();
     };
     return {
-        Row("PacK1", QStringLiteral("Pac&k"), {Qt::Key_F4}, &E::Pack),
-        Row("MoveUp1", QStringLiteral("Move &Up"), {Qt::Key_F2}, &E::MoveUp),
-        Row("MoveDown1", QStringLiteral("Move &Down"), {Qt::Key_F3}, &E::MoveDown),
-        Row("ClearAll1", QStringLiteral("&Clear All"), {Qt::ALT | Qt::Key_C}, &E::ClearAll),
-        Row("InsertLine1", QStringLiteral("&Insert Line"), {Qt::CTRL | Qt::Key_Insert},
-            &E::InsertLine),
-        Row("DeleteLine1", QStringLiteral("D&elete Line"), {Qt::CTRL | Qt::Key_Delete},
-            &E::DeleteLine),
+        Row("PacK1", tr("Pac&k"), {Qt::Key_F4}, &E::Pack),
+        Row("MoveUp1", tr("Move &Up"), {Qt::Key_F2}, &E::MoveUp),
+        Row("MoveDown1", tr("Move &Down"), {Qt::Key_F3}, &E::MoveDown),
+        Row("ClearAll1", tr("&Clear All"), {Qt::ALT | Qt::Key_C}, &E::ClearAll),
+        Row("InsertLine1", tr("&Insert Line"), {Qt::CTRL | Qt::Key_Insert}, &E::InsertLine),
+        Row("DeleteLine1", tr("D&elete Line"), {Qt::CTRL | Qt::Key_Delete}, &E::DeleteLine),
         // Move Up keeps the U it has always had; USA Standard, which replaces the whole table,
         // takes the S of its second word, free in this menu, and Alt+U remains its shortcut.
-        Row("USAStandard1", QStringLiteral("USA &Standard"), {Qt::ALT | Qt::Key_U},
-            &E::USAStandard),
+        Row("USAStandard1", tr("USA &Standard"), {Qt::ALT | Qt::Key_U}, &E::USAStandard),
         undo,
         redo,
     };
 }
 
 MenuItems EditCommands::ImportRows() {
-    return {Row("Import1", QStringLiteral("&Import from clipboard"), {Qt::ALT | Qt::Key_I},
-                &EditCommands::Import)};
+    return {
+        Row("Import1", tr("&Import from clipboard"), {Qt::ALT | Qt::Key_I}, &EditCommands::Import)};
 }
 
 void EditCommands::ShowUndoState() {
@@ -79,33 +74,34 @@ void EditCommands::Change(const QString& name, const std::function<void()>& chan
 
 void EditCommands::ClearAll() {
     links_.show_top();
-    Change(QStringLiteral("Clear All"), [this] { rze::ClearAll(cells_); });
+    Change(tr("Clear All"), [this] { rze::ClearAll(cells_); });
 }
 
 void EditCommands::InsertLine() {
-    Change(QStringLiteral("Insert Line"), [this] { rze::InsertLine(cells_); });
+    Change(tr("Insert Line"), [this] { rze::InsertLine(cells_); });
 }
 
 void EditCommands::USAStandard() {
     links_.show_top();
-    Change(QStringLiteral("USA Standard"), [this] { rze::USAStandard(cells_); });
+    Change(tr("USA Standard"), [this] { rze::USAStandard(cells_); });
 }
 
 void EditCommands::MoveUp() {
-    Move(QStringLiteral("Move Up"), -1);
+    Move(tr("Move Up"), -1);
 }
 
 void EditCommands::MoveDown() {
-    Move(QStringLiteral("Move Down"), 1);
+    Move(tr("Move Down"), 1);
 }
 
 void EditCommands::Move(const QString& name, int step) {
     const int from = cells_.CurrentRow();
-    const std::u16string direction = step < 0 ? u"up" : u"down";
     const int edge = step < 0 ? kFirstChannelRow : kLastChannelRow;
     if (from == edge) {
-        status_.Stat(u"Row " + DecimalText(from) + u" is the " + (step < 0 ? u"first" : u"last") +
-                     u" row: it cannot move " + direction);
+        const QString row = QString::number(from);
+        status_.Stat((step < 0 ? tr("Row %1 is the first row: it cannot move up").arg(row)
+                               : tr("Row %1 is the last row: it cannot move down").arg(row))
+                         .toStdU16String());
         return;
     }
     Change(name, [this, step] {
@@ -115,27 +111,32 @@ void EditCommands::Move(const QString& name, int step) {
             rze::MoveDown(cells_);
         }
     });
-    status_.Stat(u"Moved row " + DecimalText(from) + u" " + direction + u" to row " +
-                 DecimalText(cells_.CurrentRow()));
+    const QString to = QString::number(cells_.CurrentRow());
+    status_.Stat((step < 0 ? tr("Moved row %1 up to row %2") : tr("Moved row %1 down to row %2"))
+                     .arg(QString::number(from), to)
+                     .toStdU16String());
 }
 
 void EditCommands::DeleteLine() {
-    Change(QStringLiteral("Delete Line"), [this] { rze::DeleteLine(cells_); });
+    Change(tr("Delete Line"), [this] { rze::DeleteLine(cells_); });
 }
 
 void EditCommands::Pack() {
     links_.show_top();
     std::vector<std::u16string> dropped = RowsSaveLeavesOut(cells_);
-    Change(QStringLiteral("Pack"), [this] { rze::Pack(cells_); });
+    Change(tr("Pack"), [this] { rze::Pack(cells_); });
     // Pack never looks at row 27 itself: a text it leaves there, the last row named, stays.
     const std::size_t kept = RowsSaveLeavesOut(cells_).size();
     dropped.resize(dropped.size() - std::min(kept, dropped.size()));
-    std::u16string said = u"Packed " + CountOf(CountValidRows(cells_), u"channel", u"channels");
+    const std::int64_t packed = CountValidRows(cells_);
     if (dropped.empty()) {
-        status_.Stat(said);
+        status_.Stat(
+            Say(RZE_COUNTED("EditCommands", "Packed %n channels", "Packed %n channel"), packed));
         return;
     }
-    said += u"; left out " + ListOf(dropped);
+    const std::u16string said = Say(RZE_COUNTED("EditCommands", "Packed %n channels; left out %1",
+                                                "Packed %n channel; left out %1"),
+                                    packed, {ListOf(dropped)});
     status_.Stat(said);
     links_.log(said);
 }
@@ -144,8 +145,7 @@ void EditCommands::Import() {
     const std::u16string text = clipboard_.Text();
     links_.show_top();
     ImportSummary summary;
-    Change(QStringLiteral("Import"),
-           [this, &text, &summary] { summary = ImportText(cells_, text); });
+    Change(tr("Import"), [this, &text, &summary] { summary = ImportText(cells_, text); });
     MarkReadAs(summary);
     const std::u16string said = ImportSummaryText(summary);
     status_.Stat(said);
@@ -160,7 +160,7 @@ void EditCommands::MarkReadAs(const ImportSummary& summary) {
     // tooltip.
     ChannelGridModel::RowMarks marks;
     for (const ImportSummary::RowNote& note : summary.row_notes) {
-        ChannelGridModel::AddRowMarkLine(marks, note.row, {}, QStringLiteral("\n"),
+        ChannelGridModel::AddRowMarkLine(marks, note.row, QStringLiteral("\n"),
                                          ToQString(note.note));
     }
     grid_.Model().SetRowMarks(RowMarkKind::kWarning, marks);
@@ -169,14 +169,14 @@ void EditCommands::MarkReadAs(const ImportSummary& summary) {
 void EditCommands::Undo() {
     const QString name = history_.Undo();
     if (!name.isEmpty()) {
-        status_.Stat(u"Undone: " + name.toStdU16String());
+        status_.Stat(tr("Undone: %1").arg(name).toStdU16String());
     }
 }
 
 void EditCommands::Redo() {
     const QString name = history_.Redo();
     if (!name.isEmpty()) {
-        status_.Stat(u"Redone: " + name.toStdU16String());
+        status_.Stat(tr("Redone: %1").arg(name).toStdU16String());
     }
 }
 

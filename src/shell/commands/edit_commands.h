@@ -2,6 +2,7 @@
 
 #include "shell/commands/command_links.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 #include <string>
@@ -18,6 +19,8 @@ class ClipboardSource;
 struct ImportSummary;
 
 class EditCommands {
+    Q_DECLARE_TR_FUNCTIONS(EditCommands)
+
 public:
     // The import marks the rows of `grid` that it filled with a value the text may not have
     // meant. Everything named must outlive this object.

@@ -13,11 +13,10 @@ HelpCommands::HelpCommands(CommandLinks links, const std::u16string& settings_pa
 
 MenuItems HelpCommands::MenuRows() {
     return {
-        CommandRow(links_, "Manual1", QStringLiteral("&Manual"), {QKeySequence(Qt::Key_F1)},
+        CommandRow(links_, "Manual1", tr("&Manual"), {QKeySequence(Qt::Key_F1)},
                    [this] { Manual(); }),
         CommandRow(
-            links_, "About1", QStringLiteral("&About Riri Zazoz Erozide..."), {},
-            [this] { About(); }, true),
+            links_, "About1", tr("&About Riri Zazoz Erozide..."), {}, [this] { About(); }, true),
     };
 }
 

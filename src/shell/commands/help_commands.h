@@ -2,6 +2,7 @@
 
 #include "shell/commands/command_links.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <string>
 
@@ -12,6 +13,8 @@ namespace rze {
 class ManualWindow;
 
 class HelpCommands {
+    Q_DECLARE_TR_FUNCTIONS(HelpCommands)
+
 public:
     // `settings_path` is the window's settings file, named in About once the start-up found it.
     HelpCommands(CommandLinks links, const std::u16string& settings_path);

@@ -1,7 +1,7 @@
 #include "shell/commands/licence_checking.h"
 
 #include "base/errors.h"
-#include "base/text_basics.h"
+#include "base/phrase.h"
 #include "licence/licence_reader.h"
 #include "platform/qt/qt_text.h"
 #include "shell/commands/licence_report.h"
@@ -50,13 +50,13 @@ LicenceChecking::LicenceChecking(CommandLinks links, ChannelGridView& grid, QLab
 }
 
 MenuItems LicenceChecking::FileMenuRows() {
-    return {CommandRow(links_, "LicenceList1", QStringLiteral("&Licence List..."), {},
+    return {CommandRow(links_, "LicenceList1", tr("&Licence List..."), {},
                        [this] { LicenceList1Click(); })};
 }
 
 MenuItems LicenceChecking::EditMenuRows() {
     return {CommandRow(
-        links_, "CheckBandRaster1", QStringLiteral("Check &Band and Raster..."), {},
+        links_, "CheckBandRaster1", tr("Check &Band and Raster..."), {},
         [this] { CheckBandRaster1Click(); }, true)};
 }
 
@@ -70,7 +70,7 @@ void LicenceChecking::Refresh() {
     check_ = active ? CheckPlan(links_.cells, licence_.get(), options) : PlanCheck{};
     ChannelGridModel::RowMarks marks;
     for (const Finding& finding : check_.findings) {
-        ChannelGridModel::AddRowMarkLine(marks, finding.row, {}, QStringLiteral("\n"),
+        ChannelGridModel::AddRowMarkLine(marks, finding.row, QStringLiteral("\n"),
                                          ToQString(finding.text));
     }
     model_.SetRowMarks(RowMarkKind::kLicence, marks);
@@ -97,7 +97,9 @@ PlanCheck LicenceChecking::CheckFile(const ReceiverChannels& channels) const {
 }
 
 QString LicenceChecking::SummaryOf(const PlanCheck& check) const {
-    return ToQString(OnLicenceSummary(check) + u" (" + ExtractFileName(settings_.list) + u")");
+    //: The summary of the check, then the licence list's file name.
+    return tr("%1 (%2)").arg(ToQString(OnLicenceSummary(check)),
+                             ToQString(ExtractFileName(settings_.list)));
 }
 
 QString LicenceChecking::CheckedAgainstNow() const {
@@ -138,8 +140,9 @@ bool LicenceChecking::Load(const std::u16string& path, std::u16string call_sign)
     licence_ = std::move(licence);
     settings_.list = path;
     settings_.call_sign = call_sign;
-    links_.log(u"Licence list read from " + path + u": " +
-               CountOf(static_cast<std::int64_t>(licence_->size()), u"frequency", u"frequencies"));
+    links_.log(Say(RZE_COUNTED("rze::LicenceChecking", "Licence list read from %1: %n frequencies",
+                               "Licence list read from %1: %n frequency"),
+                   static_cast<std::int64_t>(licence_->size()), {path}));
     Refresh();
     return true;
 }
@@ -153,9 +156,10 @@ void LicenceChecking::Remember() {
 void LicenceChecking::LicenceList1Click() {
     FileDialogSetup setup;
     setup.kind = FileDialogKind::kOpen;
-    setup.title = QStringLiteral("Open Licence List");
-    setup.filters = QStringList{QStringLiteral("Licence lists (*.csv *.txt *.dat)"),
-                                QStringLiteral("All files (*)")};
+    setup.title = tr("Open Licence List");
+    // The patterns stay out of the texts to translate: the dialogs read them.
+    setup.filters = QStringList{tr("Licence lists") + QStringLiteral(" (*.csv *.txt *.dat)"),
+                                tr("All files") + QStringLiteral(" (*)")};
     // The last list, or the plan's folder, where a site's licence is likely kept.
     if (settings_.list.empty()) {
         setup.folder = ToQString(ExtractFilePath(document_.Path()));
@@ -198,7 +202,8 @@ void LicenceChecking::Restore(const std::u16string& settings_path) {
         try {
             (void)Load(settings_.list, settings_.call_sign);
         } catch (const Error& error) {
-            links_.log(u"Licence list not read: " + error.message());
+            links_.log(
+                tr("Licence list not read: %1").arg(ToQString(error.message())).toStdU16String());
         }
     }
     Refresh();
@@ -233,17 +238,23 @@ void LicenceChecking::Saved(const std::u16string& path) {
     Refresh();
     const std::u16string summary = SummaryOf(check_).toStdU16String();
     if (check_.findings.empty()) {
-        links_.log(u"Saved " + path + u": " + summary + u", no findings");
+        links_.log(tr("Saved %1: %2, no findings")
+                       .arg(ToQString(path), ToQString(summary))
+                       .toStdU16String());
         return;
     }
-    const std::u16string count =
-        CountOf(static_cast<std::int64_t>(check_.findings.size()), u"finding", u"findings");
+    const auto count = static_cast<std::int64_t>(check_.findings.size());
     // Findings the Log shows already, unchanged since, are not listed again.
     if (logged_findings_ == FindingLines()) {
-        links_.log(u"Saved " + path + u" with the " + count + u" listed above: " + summary);
+        links_.log(Say(RZE_COUNTED("rze::LicenceChecking",
+                                   "Saved %1 with the %n findings listed above: %2",
+                                   "Saved %1 with the %n finding listed above: %2"),
+                       count, {path, summary}));
         return;
     }
-    links_.log(u"Saved " + path + u" with " + count + u": " + summary);
+    links_.log(Say(RZE_COUNTED("rze::LicenceChecking", "Saved %1 with %n findings: %2",
+                               "Saved %1 with %n finding: %2"),
+                   count, {path, summary}));
     LogFindings();
 }
 

@@ -1,17 +1,17 @@
 #include "shell/commands/licence_report.h"
 
-#include "base/text_basics.h"
+#include "base/phrase.h"
 #include "platform/qt/qt_text.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace rze {
 
 namespace {
 
-QString Findings(const PlanCheck& check) {
-    return ToQString(
-        CountOf(static_cast<std::int64_t>(check.findings.size()), u"finding", u"findings"));
+std::int64_t FindingCount(const PlanCheck& check) {
+    return static_cast<std::int64_t>(check.findings.size());
 }
 
 // "A", "A and B", "A, B and C".
@@ -19,58 +19,87 @@ QString Listed(const QStringList& parts) {
     if (parts.size() < 2) {
         return parts.join(QString());
     }
-    return QStringLiteral("%1 and %2")
+    //: The last two of a list of what the plan is checked against; %1 may itself be a list.
+    return QCoreApplication::translate("LicenceReport", "%1 and %2")
         .arg(parts.mid(0, parts.size() - 1).join(u", "), parts.last());
 }
 
 } // namespace
 
+// Each part is said after "checked against", as a list of them is: a language that inflects
+// its nouns there gives them that form.
 QString CheckedAgainst(const QString& list_name, const LicenceSettings& settings) {
     const CheckOptions options = OptionsOf(settings);
     QStringList parts;
     if (!list_name.isEmpty()) {
-        parts << QStringLiteral("the licence list %1").arg(list_name);
+        //: Said after "Plan checked against"; %1 is the list's file name.
+        parts << QCoreApplication::translate("LicenceReport", "the licence list %1").arg(list_name);
     }
     if (options.band) {
-        parts << QStringLiteral("the band %1 MHz").arg(ToQString(settings.band));
+        //: Said after "Plan checked against"; %1 is the band, as "403-473".
+        parts << QCoreApplication::translate("LicenceReport", "the band %1 MHz")
+                     .arg(ToQString(settings.band));
     }
     if (options.raster) {
-        parts << QStringLiteral("the %1 kHz raster").arg(ToQString(settings.raster));
+        //: Said after "Plan checked against".
+        parts << QCoreApplication::translate("LicenceReport", "the %1 kHz raster")
+                     .arg(ToQString(settings.raster));
     }
     if (options.channel_width) {
-        parts << QStringLiteral("the %1 kHz channel width").arg(ToQString(settings.channel_width));
+        //: Said after "Plan checked against".
+        parts << QCoreApplication::translate("LicenceReport", "the %1 kHz channel width")
+                     .arg(ToQString(settings.channel_width));
     }
     return Listed(parts);
 }
 
 QString ListReadStatus(const QString& list_name, int frequencies, const PlanCheck& check) {
-    const QString read = ToQString(CountOf(frequencies, u"frequency", u"frequencies"));
+    const std::u16string list = list_name.toStdU16String();
     if (check.findings.empty()) {
-        return QStringLiteral("Licence list read from %1: %2; no findings on the plan")
-            .arg(list_name, read);
+        return ToQString(Say(RZE_COUNTED("LicenceReport",
+                                         "Licence list read from %1: %n frequencies; no findings "
+                                         "on the plan",
+                                         "Licence list read from %1: %n frequency; no findings "
+                                         "on the plan"),
+                             frequencies, {list}));
     }
-    return QStringLiteral("Licence list read from %1: %2; %3 on the plan, listed in the Log")
-        .arg(list_name, read, Findings(check));
+    // Two counts: the findings are said on their own and put into the sentence of the
+    // frequencies.
+    const std::u16string findings =
+        Say(RZE_COUNTED("LicenceReport", "%n findings", "%n finding"), FindingCount(check));
+    return ToQString(Say(RZE_COUNTED("LicenceReport",
+                                     "Licence list read from %1: %n frequencies; %2 on the plan, "
+                                     "listed in the Log",
+                                     "Licence list read from %1: %n frequency; %2 on the plan, "
+                                     "listed in the Log"),
+                         frequencies, {list, findings}));
 }
 
 QString CheckStatus(const QString& against, const PlanCheck& check) {
     if (against.isEmpty()) {
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "LicenceReport",
             "No licence list, band, raster or channel width to check against: the plan is not "
             "checked");
     }
     if (check.findings.empty()) {
-        return QStringLiteral("Plan checked against %1: no findings").arg(against);
+        return QCoreApplication::translate("LicenceReport", "Plan checked against %1: no findings")
+            .arg(against);
     }
-    return QStringLiteral("Plan checked against %1: %2, listed in the Log")
-        .arg(against, Findings(check));
+    return ToQString(
+        Say(RZE_COUNTED("LicenceReport", "Plan checked against %1: %n findings, listed in the Log",
+                        "Plan checked against %1: %n finding, listed in the Log"),
+            FindingCount(check), {against.toStdU16String()}));
 }
 
 QString CheckLogHeading(const QString& against, const PlanCheck& check) {
     if (check.findings.empty()) {
-        return QStringLiteral("Plan checked against %1: no findings").arg(against);
+        return QCoreApplication::translate("LicenceReport", "Plan checked against %1: no findings")
+            .arg(against);
     }
-    return QStringLiteral("Plan checked against %1: %2").arg(against, Findings(check));
+    return ToQString(Say(RZE_COUNTED("LicenceReport", "Plan checked against %1: %n findings",
+                                     "Plan checked against %1: %n finding"),
+                         FindingCount(check), {against.toStdU16String()}));
 }
 
 } // namespace rze

@@ -1,6 +1,7 @@
 #include "shell/commands/main_menu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -24,18 +25,19 @@ MenuItems Joined(std::initializer_list<MenuItems*> parts) {
 
 std::vector<MenuDefinition> MainMenus(MenuParts parts) {
     return {
-        {"File1", QStringLiteral("&File"),
+        {"File1", QCoreApplication::translate("MainMenu", "&File"),
          Joined({&parts.open, &parts.import, &parts.save, &parts.plan_files, &parts.licence_file,
                  &parts.recent_files, &parts.exit})},
-        {"Edit1", QStringLiteral("&Edit"), Joined({&parts.edit, &parts.licence_edit})},
-        {"Help1", QStringLiteral("&Help"), Joined({&parts.help})},
+        {"Edit1", QCoreApplication::translate("MainMenu", "&Edit"),
+         Joined({&parts.edit, &parts.licence_edit})},
+        {"Help1", QCoreApplication::translate("MainMenu", "&Help"), Joined({&parts.help})},
     };
 }
 
 QList<QAction*> BuildMenuBar(QMenuBar& bar, const std::vector<MenuDefinition>& menus) {
     QList<QAction*> actions;
     // Qt names a menu bar nothing, and an open menu by its window title, which is empty.
-    bar.setAccessibleName(QStringLiteral("Main menu"));
+    bar.setAccessibleName(QCoreApplication::translate("MainMenu", "Main menu"));
     for (const MenuDefinition& definition : menus) {
         QMenu* menu = bar.addMenu(definition.caption);
         menu->setObjectName(QString::fromLatin1(definition.name));

@@ -1,7 +1,7 @@
 #include "shell/commands/plan_file_commands.h"
 
 #include "base/errors.h"
-#include "base/text_basics.h"
+#include "base/phrase.h"
 #include "exchange/frequency_file.h"
 #include "exchange/plan_csv.h"
 #include "exchange/receiver_channels.h"
@@ -20,12 +20,14 @@
 #include "shell/table/channel_grid_view.h"
 #include "support/path_routines.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <map>
 
 namespace rze {
 
@@ -33,8 +35,12 @@ namespace {
 
 constexpr double kSheetMarginMillimetres = 15;
 
+// The patterns stay out of the texts to translate: the dialogs read them.
 QStringList CsvFilters() {
-    return {QStringLiteral("CSV Files (*.csv)"), QStringLiteral("All Files (*)")};
+    return {QCoreApplication::translate("rze::PlanFileCommands", "CSV Files") +
+                QStringLiteral(" (*.csv)"),
+            QCoreApplication::translate("rze::PlanFileCommands", "All Files") +
+                QStringLiteral(" (*)")};
 }
 
 // A dialog set up for another file beside the current plan: its folder, and its name with the
@@ -79,11 +85,11 @@ MenuItems PlanFileCommands::MenuRows() {
     };
     using P = PlanFileCommands;
     return {
-        row("Compare1", QStringLiteral("Co&mpare With File..."), {}, &P::CompareWithFile, true),
-        row("ExportCsv1", QStringLiteral("Export &CSV..."), {}, &P::ExportCsv),
-        row("ImportCsv1", QStringLiteral("Import CS&V..."), {}, &P::ImportCsv),
-        row("Print1", QStringLiteral("&Print..."), {Qt::CTRL | Qt::Key_P}, &P::Print),
-        row("ExportPdf1", QStringLiteral("Export P&DF..."), {}, &P::ExportPdf),
+        row("Compare1", tr("Co&mpare With File..."), {}, &P::CompareWithFile, true),
+        row("ExportCsv1", tr("Export &CSV..."), {}, &P::ExportCsv),
+        row("ImportCsv1", tr("Import CS&V..."), {}, &P::ImportCsv),
+        row("Print1", tr("&Print..."), {Qt::CTRL | Qt::Key_P}, &P::Print),
+        row("ExportPdf1", tr("Export P&DF..."), {}, &P::ExportPdf),
     };
 }
 
@@ -93,9 +99,9 @@ void PlanFileCommands::FinishTyping() const {
 
 void PlanFileCommands::CompareWithFile() {
     FinishTyping();
-    FileDialogSetup setup = BesidePlan(document_.Path(), FileDialogKind::kOpen,
-                                       QStringLiteral("Compare With Frequency List File"),
-                                       FrequencyFileFilters(), QString());
+    FileDialogSetup setup =
+        BesidePlan(document_.Path(), FileDialogKind::kOpen, tr("Compare With Frequency List File"),
+                   FrequencyFileFilters(), QString());
     const std::optional<ChosenFile> chosen = ChooseFile(file_dialogs_, setup);
     if (!chosen) {
         return;
@@ -105,46 +111,56 @@ void PlanFileCommands::CompareWithFile() {
     const SaveAccount account = AccountOfSave(links_.cells, nullptr);
     const auto differences = CompareChannels(account.written, file);
     const auto& rows = account.row_of_channel;
-    ChannelGridModel::RowMarks marks;
-    links_.log(u"Compared the table (as it would be saved) with " + path + u": " +
-               CountOf(static_cast<std::int64_t>(differences.size()), u"channel differs",
-                       u"channels differ"));
+    const auto count = static_cast<std::int64_t>(differences.size());
+    links_.log(Say(RZE_COUNTED("rze::PlanFileCommands",
+                               "Compared the table (as it would be saved) with %1: %n channels "
+                               "differ",
+                               "Compared the table (as it would be saved) with %1: %n channel "
+                               "differs"),
+                   count, {path}));
+    // The differences of each row, listed in its mark's one sentence.
+    std::map<int, QStringList> row_lines;
     for (const auto& difference : differences) {
         const std::u16string line = DescribeDifference(difference);
         links_.log(u"  " + line);
         if (const int row = rows[static_cast<std::size_t>(difference.index)]; row != 0) {
-            ChannelGridModel::AddRowMarkLine(marks, row, QStringLiteral("Differs from the file: "),
-                                             QStringLiteral("; "), ToQString(line));
+            row_lines[row] << ToQString(line);
         }
     }
+    ChannelGridModel::RowMarks marks;
+    for (const auto& [row, lines] : row_lines) {
+        ChannelGridModel::AddRowMarkLine(marks, row, {},
+                                         tr("Differs from the file: %1").arg(lines.join(u"; ")));
+    }
     grid_.Model().SetRowMarks(RowMarkKind::kDifference, marks);
-    links_.status.Stat(differences.empty() ? u"The table gives the same channels as " + path
-                                           : CountOf(static_cast<std::int64_t>(differences.size()),
-                                                     u"channel differs", u"channels differ") +
-                                                 u" from " + path + u": see the Log");
+    links_.status.Stat(
+        differences.empty()
+            ? tr("The table gives the same channels as %1").arg(ToQString(path)).toStdU16String()
+            : Say(RZE_COUNTED("rze::PlanFileCommands", "%n channels differ from %1: see the Log",
+                              "%n channel differs from %1: see the Log"),
+                  count, {path}));
 }
 
 void PlanFileCommands::ExportCsv() {
     FinishTyping();
     const std::optional<ChosenFile> chosen =
-        ChooseFile(file_dialogs_, BesidePlan(document_.Path(), FileDialogKind::kSave,
-                                             QStringLiteral("Export Channels as CSV"), CsvFilters(),
-                                             QStringLiteral("csv")));
+        ChooseFile(file_dialogs_,
+                   BesidePlan(document_.Path(), FileDialogKind::kSave, tr("Export Channels as CSV"),
+                              CsvFilters(), QStringLiteral("csv")));
     if (!chosen) {
         return;
     }
     const std::u16string& path = chosen->path;
-    links_.status.Stat(u"Export channels to " + path);
+    links_.status.Stat(tr("Export channels to %1").arg(ToQString(path)).toStdU16String());
     WritePlanCsv(AccountOfSave(links_.cells, nullptr).written, path, file_ops_);
-    links_.status.Stat(u"Channels exported to " + path);
+    links_.status.Stat(tr("Channels exported to %1").arg(ToQString(path)).toStdU16String());
 }
 
 void PlanFileCommands::ImportCsv() {
     FinishTyping();
-    const std::optional<ChosenFile> chosen =
-        ChooseFile(file_dialogs_,
-                   BesidePlan(document_.Path(), FileDialogKind::kOpen,
-                              QStringLiteral("Import Channels from CSV"), CsvFilters(), QString()));
+    const std::optional<ChosenFile> chosen = ChooseFile(
+        file_dialogs_, BesidePlan(document_.Path(), FileDialogKind::kOpen,
+                                  tr("Import Channels from CSV"), CsvFilters(), QString()));
     if (!chosen) {
         return;
     }
@@ -153,42 +169,57 @@ void PlanFileCommands::ImportCsv() {
     try {
         reading = ReadPlanCsvWithNotes(path);
     } catch (const PlanCsvError& error) {
-        throw Error(u"Line " + QString::number(error.line()).toStdU16String() + u" of " + path +
-                    u": " + error.message());
+        throw Error(
+            tr("Line %1 of %2: %3")
+                .arg(QString::number(error.line()), ToQString(path), ToQString(error.message()))
+                .toStdU16String());
     }
     const ReceiverChannels& channels = reading.channels;
-    links_.history.Change(QStringLiteral("Import CSV"),
+    links_.history.Change(tr("Import CSV"),
                           [this, &channels] { LoadChannels(links_.cells, channels); });
     FileReading imported;
     imported.channels = channels;
     const SaveAccount account = AccountOfSave(links_.cells, &imported);
     const auto moved = CompareChannels(channels, account.written);
-    links_.status.Stat(u"Channels imported from " + path);
+    const QString file = ToQString(path);
+    links_.status.Stat(tr("Channels imported from %1").arg(file).toStdU16String());
     if (!reading.notes.empty()) {
         // A radio program's memory table: what the read took as MHz or left out.
-        links_.log(u"Imported " + path + u" as a table of memories:");
+        links_.log(tr("Imported %1 as a table of memories:").arg(file).toStdU16String());
         for (const PlanCsvNote& note : reading.notes) {
-            links_.log(note.line > 0 ? u"  Line " + QString::number(note.line).toStdU16String() +
-                                           u": " + note.text
-                                     : u"  " + note.text);
+            const QString text = ToQString(note.text);
+            links_.log(u"  " + (note.line > 0
+                                    ? tr("Line %1: %2").arg(QString::number(note.line), text)
+                                    : text)
+                                   .toStdU16String());
         }
-        links_.status.Stat(u"Channels imported from " + path +
-                           u"; see the Log for how the table was read");
+        links_.status.Stat(tr("Channels imported from %1; see the Log for how the table was read")
+                               .arg(file)
+                               .toStdU16String());
     }
     if (!moved.empty()) {
         // Named as Save names them: the table's Channel column shows the new names.
-        std::u16string renamed = RenamedBySaveText(account);
-        if (!renamed.empty()) {
-            renamed += u"; ";
-        }
-        links_.log(u"Imported " + path + u": " + renamed + u"saving the table gives " +
-                   CountOf(static_cast<std::int64_t>(moved.size()), u"channel", u"channels") +
-                   u" otherwise than the CSV table:");
+        const std::u16string renamed = RenamedBySaveText(account);
+        const auto count = static_cast<std::int64_t>(moved.size());
+        links_.log(renamed.empty()
+                       ? Say(RZE_COUNTED("rze::PlanFileCommands",
+                                         "Imported %1: saving the table gives %n channels "
+                                         "otherwise than the CSV table:",
+                                         "Imported %1: saving the table gives %n channel "
+                                         "otherwise than the CSV table:"),
+                             count, {path})
+                       : Say(RZE_COUNTED("rze::PlanFileCommands",
+                                         "Imported %1: %2; saving the table gives %n channels "
+                                         "otherwise than the CSV table:",
+                                         "Imported %1: %2; saving the table gives %n channel "
+                                         "otherwise than the CSV table:"),
+                             count, {path, renamed}));
         for (const auto& difference : moved) {
             links_.log(u"  " + DescribeDifference(difference));
         }
-        links_.status.Stat(u"Channels imported from " + path +
-                           u"; some are placed otherwise: see the Log");
+        links_.status.Stat(tr("Channels imported from %1; some are placed otherwise: see the Log")
+                               .arg(file)
+                               .toStdU16String());
     }
 }
 
@@ -224,10 +255,10 @@ void PlanFileCommands::Print() {
                                       QMarginsF(kSheetMarginMillimetres, kSheetMarginMillimetres,
                                                 kSheetMarginMillimetres, kSheetMarginMillimetres),
                                       QPageLayout::Millimeter));
-    printer.setDocName(QStringLiteral("Channel plan ") + sheet.file_name);
+    printer.setDocName(tr("Channel plan %1").arg(sheet.file_name));
     QPrintPreviewDialog preview(&printer, &links_.parent);
     preview.setObjectName(QStringLiteral("PrintPreview"));
-    preview.setWindowTitle(QStringLiteral("Print Plan Sheet"));
+    preview.setWindowTitle(tr("Print Plan Sheet"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
             [&sheet](QPrinter* target) { RenderPlanSheet(*target, sheet); });
     PreparePreviewForKeys(preview);
@@ -238,12 +269,12 @@ void PlanFileCommands::ExportPdf() {
     if (!SettleSavedPlan()) {
         return;
     }
-    const std::optional<ChosenFile> chosen = ChooseFile(
-        file_dialogs_,
-        BesidePlan(document_.Path(), FileDialogKind::kSave,
-                   QStringLiteral("Export Plan Sheet as PDF"),
-                   {QStringLiteral("PDF Files (*.pdf)"), QStringLiteral("All Files (*)")},
-                   QStringLiteral("pdf")));
+    const std::optional<ChosenFile> chosen =
+        ChooseFile(file_dialogs_, BesidePlan(document_.Path(), FileDialogKind::kSave,
+                                             tr("Export Plan Sheet as PDF"),
+                                             {tr("PDF Files") + QStringLiteral(" (*.pdf)"),
+                                              tr("All Files") + QStringLiteral(" (*)")},
+                                             QStringLiteral("pdf")));
     if (!chosen) {
         return;
     }
@@ -252,7 +283,7 @@ void PlanFileCommands::ExportPdf() {
     const QByteArray pdf = PlanSheetPdf(sheet, PageSizeForLocale(QLocale::system()));
     SaveWholeFile(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())),
                   file_ops_);
-    links_.status.Stat(u"Plan sheet saved to " + path);
+    links_.status.Stat(tr("Plan sheet saved to %1").arg(ToQString(path)).toStdU16String());
 }
 
 } // namespace rze

@@ -54,8 +54,11 @@ void RecentFiles::OpenRecent(const QString& path) {
         try {
             ThrowFileError(kErrorNotFound);
         } catch (const Error& error) {
+            //: A file name, then why it cannot be opened.
             const std::u16string named =
-                QFileInfo(path).fileName().toStdU16String() + u": " + error.message() + u".";
+                tr("%1: %2.")
+                    .arg(QFileInfo(path).fileName(), ToQString(error.message()))
+                    .toStdU16String();
             stat_(named);
             log_(named);
             throw;
@@ -87,7 +90,9 @@ void RecentFiles::Store() {
         files.push_back(path.toStdU16String());
     }
     if (!WriteRecentFiles(settings_path_, files, file_ops_)) {
-        log_(u"The recent files were not remembered: unable to write to " + settings_path_);
+        log_(tr("The recent files were not remembered: unable to write to %1")
+                 .arg(ToQString(settings_path_))
+                 .toStdU16String());
     }
 }
 
@@ -119,7 +124,8 @@ void RecentFiles::Show() {
         const QString& path = files_[i];
         QString name = QFileInfo(path).fileName();
         name.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        item->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
+        // The number is the item's access key in every language.
+        item->setText(QStringLiteral("&%1 %2").arg(QString::number(i + 1), name));
         item->setStatusTip(path);
         item->setToolTip(path);
         item->setData(path);

@@ -27,13 +27,13 @@ void TableClipboard::Paste() {
             // As if typed: it replaces the selection and belongs to the cell's typing.
             editor->insert(ToQString(pasted.values.front()));
         } else {
-            history_.Change(QStringLiteral("Paste"), [this, first_row, &pasted] {
+            history_.Change(tr("Paste"), [this, first_row, &pasted] {
                 SetRowText(cells_, first_row, pasted.values.front());
             });
         }
         return;
     }
-    history_.Change(QStringLiteral("Paste"), [this, first_row, &pasted] {
+    history_.Change(tr("Paste"), [this, first_row, &pasted] {
         int row = first_row;
         for (const std::u16string& value : pasted.values) {
             SetRowText(cells_, row++, value);

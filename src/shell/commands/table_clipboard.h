@@ -2,6 +2,8 @@
 
 #include "exchange/status_sink.h"
 
+#include <QCoreApplication>
+
 // Ctrl+V and Ctrl+C of the table: a paste puts the lines or tab-separated cells of the
 // clipboard's text into the rows from the current row down, or a single value into the current
 // cell as typed text; a copy takes the current cell's text.
@@ -13,6 +15,8 @@ class ClipboardSource;
 class TableHistory;
 
 class TableClipboard {
+    Q_DECLARE_TR_FUNCTIONS(TableClipboard)
+
 public:
     // Everything named must outlive this object.
     TableClipboard(CellStore& cells, ChannelGridView& grid, TableHistory& history,

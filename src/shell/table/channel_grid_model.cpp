@@ -101,9 +101,9 @@ QVariant ChannelGridModel::ChannelNameData(int row, int role) const {
         return ToQString(file_name.empty() ? name : file_name + u" \u2192 " + name);
     }
     if ((role == Qt::AccessibleDescriptionRole || role == Qt::ToolTipRole) && !name.empty()) {
-        return file_name.empty() ? QStringLiteral("Channel %1").arg(ToQString(name))
-                                 : QStringLiteral("Channel %1 (%2 in the file)")
-                                       .arg(ToQString(name), ToQString(file_name));
+        return file_name.empty()
+                   ? tr("Channel %1").arg(ToQString(name))
+                   : tr("Channel %1 (%2 in the file)").arg(ToQString(name), ToQString(file_name));
     }
     return {};
 }
@@ -121,16 +121,16 @@ QVariant ChannelGridModel::FrequencyDescription(int row) const {
         !reasons.isEmpty()) {
         // Qt's accessibility has no state for an invalid entry, so the word says it.
         const bool invalid = DropsRow(RowWarningFor(cells_[kFrequencyColumn][row]));
-        lines << (invalid ? QStringLiteral("Invalid: ") : QString()) + reasons;
+        lines << (invalid ? tr("Invalid: %1").arg(reasons) : reasons);
     }
     return lines.isEmpty() ? QVariant() : QVariant(lines.join(QLatin1Char('\n')));
 }
 
-void ChannelGridModel::AddRowMarkLine(RowMarks& marks, int row, const QString& lead,
-                                      const QString& separator, const QString& line) {
+void ChannelGridModel::AddRowMarkLine(RowMarks& marks, int row, const QString& separator,
+                                      const QString& line) {
     auto& mark = marks[static_cast<std::size_t>(row)];
     if (!mark) {
-        mark = RowMark{lead};
+        mark = RowMark{};
     } else {
         mark->tooltip += separator;
     }
@@ -278,11 +278,11 @@ Qt::ItemFlags ChannelGridModel::flags(const QModelIndex& index) const {
 QVariant ChannelGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && section == kReceiverChannelColumn) {
         if (role == Qt::DisplayRole) {
-            return QStringLiteral("Saved as");
+            return tr("Saved as");
         }
         if (role == Qt::ToolTipRole) {
-            return QStringLiteral("The channel under which Save writes the row, as the receiver "
-                                  "names it; empty for a row Save leaves out");
+            return tr("The channel under which Save writes the row, as the receiver names it; "
+                      "empty for a row Save leaves out");
         }
         return QAbstractTableModel::headerData(section, orientation, role);
     }

@@ -57,9 +57,9 @@ public:
     using RowMarks = std::array<std::optional<RowMark>, kRows>;
 
     // Adds `line` to the tooltip of the row's mark in `marks`, after `separator` when the row
-    // has one already; else marks the row with `lead` followed by `line`.
-    static void AddRowMarkLine(RowMarks& marks, int row, const QString& lead,
-                               const QString& separator, const QString& line);
+    // has one already; else marks the row with `line`.
+    static void AddRowMarkLine(RowMarks& marks, int row, const QString& separator,
+                               const QString& line);
 
     explicit ChannelGridModel(QObject* parent = nullptr);
 

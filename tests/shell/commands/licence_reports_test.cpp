@@ -55,6 +55,61 @@ INSTANTIATE_TEST_SUITE_P(
                     "the 6.25 kHz raster"}),
     [](const ::testing::TestParamInfo<AgainstCase>& info) { return std::string(info.param.name); });
 
+PlanCheck WithFindings(int count) {
+    PlanCheck check;
+    check.findings.resize(static_cast<std::size_t>(count));
+    return check;
+}
+
+// Each count in its own form: one in the singular, others in the plural.
+struct CountedReportCase {
+    const char* name;
+    std::function<QString()> said;
+    const char* expected;
+};
+
+void PrintTo(const CountedReportCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class CountedReportTest : public ::testing::TestWithParam<CountedReportCase> {};
+
+TEST_P(CountedReportTest, SaysEachCountInItsForm) {
+    EXPECT_EQ(GetParam().said().toStdString(), GetParam().expected);
+}
+
+const QString kBand = QStringLiteral("the band 403-473 MHz");
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, CountedReportTest,
+    ::testing::Values(
+        CountedReportCase{"list_of_one_frequency_without_findings",
+                          [] { return ListReadStatus("a.csv", 1, WithFindings(0)); },
+                          "Licence list read from a.csv: 1 frequency; no findings on the plan"},
+        CountedReportCase{"list_of_one_frequency_with_one_finding",
+                          [] { return ListReadStatus("a.csv", 1, WithFindings(1)); },
+                          "Licence list read from a.csv: 1 frequency; 1 finding on the plan, "
+                          "listed in the Log"},
+        CountedReportCase{"list_of_two_frequencies_with_two_findings",
+                          [] { return ListReadStatus("a.csv", 2, WithFindings(2)); },
+                          "Licence list read from a.csv: 2 frequencies; 2 findings on the plan, "
+                          "listed in the Log"},
+        CountedReportCase{"check_with_one_finding",
+                          [] { return CheckStatus(kBand, WithFindings(1)); },
+                          "Plan checked against the band 403-473 MHz: 1 finding, listed in the "
+                          "Log"},
+        CountedReportCase{"log_heading_with_one_finding",
+                          [] { return CheckLogHeading(kBand, WithFindings(1)); },
+                          "Plan checked against the band 403-473 MHz: 1 finding"},
+        // A file name that holds a placeholder stays as it is.
+        CountedReportCase{
+            "a_name_with_a_placeholder",
+            [] { return CheckLogHeading("the licence list %1.csv", WithFindings(2)); },
+            "Plan checked against the licence list %1.csv: 2 findings"}),
+    [](const ::testing::TestParamInfo<CountedReportCase>& info) {
+        return std::string(info.param.name);
+    });
+
 // A licence command on the window: the status line it leaves and the lines it adds to the Log.
 struct LicenceCommandCase {
     const char* name;
@@ -188,6 +243,31 @@ TEST_F(LicenceWindowTest, SaveListsFindingsTheLogDoesNotShowAlready) {
     Item("Save1")->trigger();
     EXPECT_TRUE(Log().endsWith(QStringLiteral("Saved ") + out +
                                QStringLiteral(" with the 2 findings listed above: ") + summary))
+        << Log().toStdString();
+}
+
+// One finding is named in the singular, listed or not.
+TEST_F(LicenceWindowTest, SaveNamesOneFindingInTheSingular) {
+    QTemporaryDir folder;
+    const QString out = folder.filePath(QStringLiteral("out.cfg"));
+    OpenPlan();
+    OpenLicence("plain_list.txt");
+    questions_.save = true;
+    SetRowText(window_.Cells(), 3, u"462.4750"); // M3 licensed now
+    SetRowText(window_.Cells(), 6, u"");         // M6 gone
+    dialogs_.Choose(out);
+    Item("Save1")->trigger();
+    ASSERT_TRUE(errors_.shown.isEmpty()) << errors_.shown.join(u'\n').toStdString();
+    const QString summary = QStringLiteral("4 of 5 channels on the licence (plain_list.txt)");
+    EXPECT_TRUE(Log().endsWith(QStringLiteral("Saved ") + out +
+                               QStringLiteral(" with 1 finding: ") + summary +
+                               QStringLiteral("\n  ") + kM5))
+        << Log().toStdString();
+
+    dialogs_.Choose(out);
+    Item("Save1")->trigger();
+    EXPECT_TRUE(Log().endsWith(QStringLiteral("Saved ") + out +
+                               QStringLiteral(" with the 1 finding listed above: ") + summary))
         << Log().toStdString();
 }
 

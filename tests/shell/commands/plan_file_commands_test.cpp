@@ -158,6 +158,22 @@ TEST_F(PlanFileCommandsTest, CsvExportAndImport) {
     EXPECT_EQ(ChannelColumn(1), QStringLiteral("M1"));
 }
 
+// A single channel that Save writes otherwise, with no channel renamed: the sentence says so in
+// the singular and names no rename.
+TEST_F(PlanFileCommandsTest, CsvImportOfOneChannelSavedOtherwise) {
+    const fs::path csv = dir_ / "rounded.csv";
+    WriteBytes(csv, "bank,channel,frequency_mhz\nM,1,462.50004\n");
+    dialogs_.Choose(Q(csv));
+    Choose("ImportCsv1");
+    EXPECT_TRUE(errors_.shown.isEmpty()) << errors_.shown.join(u'\n').toStdString();
+    EXPECT_EQ(LogLines(), (QStringList{"Imported " + Q(csv) +
+                                           ": saving the table gives 1 channel otherwise than "
+                                           "the CSV table:",
+                                       "  M1: 462.50004 -> 462.50000"}));
+    EXPECT_EQ(window_.StatusText(),
+              "Channels imported from " + Q(csv) + "; some are placed otherwise: see the Log");
+}
+
 TEST_F(PlanFileCommandsTest, CsvImportErrorLeavesTheTable) {
     SetRows({{1, u"470"}});
     WriteBytes(dir_ / "bad.csv", "bank,channel,frequency_mhz\r\nL,1,461\r\nL,1,462\r\n");

@@ -5,8 +5,11 @@
 #include "exchange/channel_names.h"
 #include "exchange/receiver_channels.h"
 #include "shell/table/channel_grid_model.h"
+#include "shell/table/channel_grid_view.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
+#include <QTranslator>
 #include <functional>
 #include <string>
 #include <utility>
@@ -241,6 +244,28 @@ TEST_F(ChannelColumnTest, HeaderAndScreenReaderTexts) {
     SetRows({{19, u"470"}}); // the 19th frequency: rows 1 to 9 are bank L now
     EXPECT_EQ(description(1), "Channel L1");
     EXPECT_EQ(window_.Grid().OpenEditor()->accessibleDescription(), "Channel L1");
+}
+
+// A language that says the column's header in a much longer word than English.
+class LongHeaderTranslator final : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char*, int) const override {
+        return qstrcmp(source, "Saved as") == 0 ? QStringLiteral("Gespeichert unter dem Namen")
+                                                : QString();
+    }
+};
+
+TEST(ChannelColumnWidthTest, TheColumnFitsAHeaderLongerInAnotherLanguage) {
+    LongHeaderTranslator translator;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
+    ChannelGridModel model;
+    ChannelGridView view(model);
+    const QString header = model.headerData(kNameColumn, Qt::Horizontal).toString();
+    QCoreApplication::removeTranslator(&translator);
+    ASSERT_EQ(header, "Gespeichert unter dem Namen");
+    EXPECT_GT(view.columnWidth(kNameColumn),
+              view.horizontalHeader()->fontMetrics().horizontalAdvance(header));
 }
 
 } // namespace
