@@ -19,7 +19,9 @@ public:
     // `settings_path` is the window's settings file, named in About once the start-up found it.
     HelpCommands(CommandLinks links, const std::u16string& settings_path);
 
-    MenuItems MenuRows();
+    // The manual first, About last: the rows of other parts stand between them.
+    MenuItems ManualRows();
+    MenuItems AboutRows();
 
     void About();
     void Manual();

@@ -30,7 +30,8 @@ std::vector<MenuDefinition> MainMenus(MenuParts parts) {
                  &parts.recent_files, &parts.exit})},
         {"Edit1", QCoreApplication::translate("MainMenu", "&Edit"),
          Joined({&parts.edit, &parts.licence_edit})},
-        {"Help1", QCoreApplication::translate("MainMenu", "&Help"), Joined({&parts.help})},
+        {"Help1", QCoreApplication::translate("MainMenu", "&Help"),
+         Joined({&parts.manual, &parts.language, &parts.about})},
     };
 }
 

@@ -50,8 +50,10 @@ struct MenuParts {
     // Pack to Redo.
     MenuItems edit;
     MenuItems licence_edit;
-    // The manual and About.
-    MenuItems help;
+    // The manual, the language, About.
+    MenuItems manual;
+    MenuItems language;
+    MenuItems about;
 };
 
 // The File, Edit and Help menus, in the order they stand on the bar.

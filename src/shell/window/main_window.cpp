@@ -7,6 +7,7 @@
 #include "shell/commands/document_commands.h"
 #include "shell/commands/edit_commands.h"
 #include "shell/commands/help_commands.h"
+#include "shell/commands/language_commands.h"
 #include "shell/commands/licence_checking.h"
 #include "shell/commands/main_menu.h"
 #include "shell/commands/plan_file_commands.h"
@@ -88,6 +89,7 @@ TfRiri_UHF_Radio::TfRiri_UHF_Radio(Services services, QWidget* parent)
         [this](const std::u16string& line) { Log(line); },
         [this](const std::u16string& text) { Stat(text); }, this);
     help_commands_ = std::make_unique<HelpCommands>(OwnerLinks(), ChProgINIFilename);
+    language_commands_ = std::make_unique<LanguageCommands>(OwnerLinks(), ChProgINIFilename);
     BuildMenus();
     AddPageKeys(*this, *page_control_, *grid_, *log_memo_);
     // The table has the focus when the window opens, so typing goes straight into a cell.
@@ -158,7 +160,9 @@ void TfRiri_UHF_Radio::BuildMenus() {
     parts.exit = document_commands_->ExitRows();
     parts.edit = edit_commands_->EditRows();
     parts.licence_edit = licence_->EditMenuRows();
-    parts.help = help_commands_->MenuRows();
+    parts.manual = help_commands_->ManualRows();
+    parts.about = help_commands_->AboutRows();
+    parts.language = language_commands_->MenuRows();
     const QList<QAction*> items = BuildMenuBar(*menuBar(), MainMenus(std::move(parts)));
     // A menu closed without a choice gives the keys back; after a choice the command runs
     // first, and the menu bar has let go of them by then.

@@ -36,6 +36,7 @@ struct CommandLinks;
 class DocumentCommands;
 class EditCommands;
 class HelpCommands;
+class LanguageCommands;
 class ErrorReporter;
 class FileDialogs;
 class LicenceChecking;
@@ -186,6 +187,7 @@ private:
     std::unique_ptr<EditCommands> edit_commands_;
     std::unique_ptr<TableClipboard> table_clipboard_;
     std::unique_ptr<HelpCommands> help_commands_;
+    std::unique_ptr<LanguageCommands> language_commands_;
     QTabWidget* page_control_ = nullptr;
     QPlainTextEdit* log_memo_ = nullptr;
     StatusMessage* status_text_ = nullptr;

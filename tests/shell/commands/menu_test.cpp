@@ -67,6 +67,7 @@ TEST(MenuLayout, ItemsStandInTheirMenusWithTheirCaptionsAndShortcuts) {
         {"&Edit", nullptr, "", {}},
         {"&Edit", "CheckBandRaster1", "Check &Band and Raster...", {}},
         {"&Help", "Manual1", "&Manual", {QKeySequence(Qt::Key_F1)}},
+        {"&Help", "Language1", "&Language...", {}},
         {"&Help", nullptr, "", {}},
         {"&Help", "About1", "&About Riri Zazoz Erozide...", {}},
     };

@@ -1,0 +1,35 @@
+#include "shell/commands/language_commands.h"
+
+#include "base/phrase.h"
+#include "platform/qt/program_catalogues.h"
+#include "profile/language_setting.h"
+#include "shell/dialogs/language_choice.h"
+
+#include <QCoreApplication>
+
+namespace rze {
+
+LanguageCommands::LanguageCommands(CommandLinks links, const std::u16string& settings_path)
+    : links_(std::move(links)), settings_path_(settings_path) {}
+
+MenuItems LanguageCommands::MenuRows() {
+    return {
+        CommandRow(links_, "Language1",
+                   QCoreApplication::translate("LanguageCommands", "&Language..."), {},
+                   [this] { ChooseLanguage(); }),
+    };
+}
+
+void LanguageCommands::ChooseLanguage() {
+    AskLanguage(
+        links_.parent, ReadLanguageSetting(settings_path_), ProgramCatalogues::Languages(),
+        [this](const std::string& setting) { links_.run([this, setting] { Keep(setting); }); });
+}
+
+void LanguageCommands::Keep(const std::string& setting) {
+    WriteLanguageSetting(settings_path_, setting);
+    links_.status.Stat(Say(RZE_PHRASE(
+        "LanguageCommands", "The editor speaks the language chosen from its next start.")));
+}
+
+} // namespace rze
