@@ -8,21 +8,16 @@
 #include <QDialog>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStringList>
 #include <QVBoxLayout>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     rze::bench::ExitOnDisplay exit_on_display([](const QWidget&) { return true; });
     application.installEventFilter(&exit_on_display);
-    QStringList lines;
-    for (const std::u16string_view line : rze::kWarningLines) {
-        lines << QString::fromUtf16(line.data(), static_cast<qsizetype>(line.size()));
-    }
     QDialog dialog;
     dialog.setWindowTitle(QStringLiteral("FCC Warning"));
     auto* layout = new QVBoxLayout(&dialog);
-    auto* text = new QPlainTextEdit(lines.join(u'\n'));
+    auto* text = new QPlainTextEdit(QString::fromUtf8(rze::kWarningText) + QStringLiteral("\n\n"));
     layout->addWidget(text);
     layout->addWidget(new QPushButton(QStringLiteral("I Agree!")));
     dialog.resize(472, 393);

@@ -8,6 +8,7 @@ rze_add_test(platform_qt_tests
         common/qt_environment.cpp
         platform/qt/qt_services_test.cpp
         platform/qt/widget_window_test.cpp
+        platform/qt/paper_locale_test.cpp
     LIBS rze_support rze_platform_qt)
 
 # The plan sheet, read back from its PDF with poppler's tools.

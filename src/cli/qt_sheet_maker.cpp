@@ -2,6 +2,7 @@
 
 #include "plan_sheet/plan_sheet.h"
 #include "plan_sheet/sheet_layout.h"
+#include "platform/qt/paper_locale.h"
 #include "platform/whole_file_writer.h"
 
 #include <QDateTime>
@@ -46,7 +47,7 @@ public:
     }
 
     void WritePdf(const std::u16string& out) override {
-        const QByteArray pdf = PlanSheetPdf(sheet_, PageSizeForLocale(QLocale::system()));
+        const QByteArray pdf = PlanSheetPdf(sheet_, PageSizeForLocale(PaperLocale()));
         SaveWholeFile(out, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
     }
 

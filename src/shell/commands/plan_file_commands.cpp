@@ -8,6 +8,7 @@
 #include "exchange/save_account.h"
 #include "plan_sheet/plan_sheet.h"
 #include "plan_sheet/sheet_layout.h"
+#include "platform/qt/paper_locale.h"
 #include "platform/qt/qt_text.h"
 #include "platform/whole_file_writer.h"
 #include "shell/access/print_preview_keys.h"
@@ -250,7 +251,7 @@ void PlanFileCommands::Print() {
     }
     const PlanSheet sheet = CurrentSheet();
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(QPageLayout(QPageSize(PageSizeForLocale(QLocale::system())),
+    printer.setPageLayout(QPageLayout(QPageSize(PageSizeForLocale(PaperLocale())),
                                       QPageLayout::Portrait,
                                       QMarginsF(kSheetMarginMillimetres, kSheetMarginMillimetres,
                                                 kSheetMarginMillimetres, kSheetMarginMillimetres),
@@ -280,7 +281,7 @@ void PlanFileCommands::ExportPdf() {
     }
     const std::u16string& path = chosen->path;
     const PlanSheet sheet = CurrentSheet();
-    const QByteArray pdf = PlanSheetPdf(sheet, PageSizeForLocale(QLocale::system()));
+    const QByteArray pdf = PlanSheetPdf(sheet, PageSizeForLocale(PaperLocale()));
     SaveWholeFile(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())),
                   file_ops_);
     links_.status.Stat(tr("Plan sheet saved to %1").arg(ToQString(path)).toStdU16String());
