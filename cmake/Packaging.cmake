@@ -54,7 +54,8 @@ if(TARGET RiriZazozErozide AND WIN32)
     # Qt's own catalogues of the program's languages (its dialogs and buttons), in translations/
     # beside the programs, where ProgramCatalogues looks first. The build machine's Qt is the
     # same release as the one built for Windows, and a catalogue is the same on every system.
-    find_path(RZE_QT_CATALOGUES qtbase_de.qm HINTS /usr/share/qt6/translations REQUIRED)
+    find_path(RZE_QT_CATALOGUES qtbase_de.qm HINTS /usr/share/qt6/translations REQUIRED
+              NO_CMAKE_FIND_ROOT_PATH)
     file(GLOB rze_catalogues ${PROJECT_SOURCE_DIR}/translations/rze_*.ts)
     foreach(catalogue IN LISTS rze_catalogues)
         get_filename_component(language ${catalogue} NAME_WE)
