@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -90,6 +91,17 @@ ManualWindow::ManualWindow(QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
+    // The manual is English; a user of another language is told so, in that language: the
+    // note shows where the catalogue translates it.
+    const char* const kEnglishOnly = QT_TRANSLATE_NOOP(
+        "ManualWindow", "This manual is in English; the program speaks the language you chose.");
+    if (const QString note = QCoreApplication::translate("ManualWindow", kEnglishOnly);
+        note != QLatin1String(kEnglishOnly)) {
+        auto* label = new QLabel(note, this);
+        label->setObjectName(QStringLiteral("ManualLanguageNote"));
+        label->setWordWrap(true);
+        layout->addWidget(label);
+    }
     layout->addWidget(find_field_);
     layout->addWidget(browser_);
     resize(720, 560);
