@@ -5,11 +5,11 @@
     <name>AboutDialog</name>
     <message>
         <source>The settings file is not known yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de configuración aún no se conoce.</translation>
     </message>
     <message>
         <source>Settings file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de configuración: %1</translation>
     </message>
     <message>
         <source>Riri Zazoz Erozide
@@ -17,30 +17,34 @@
 Copyright 2023 Vessik. Licence: proprietary. All rights reserved; ask Vessik for the terms of use and distribution.
 Runs with Qt %2.
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Riri Zazoz Erozide
+%1
+Copyright 2023 Vessik. Licencia: propietaria. Todos los derechos reservados; solicite a Vessik las condiciones de uso y distribución.
+Funciona con Qt %2.
+%3</translation>
     </message>
     <message>
         <source>About Riri Zazoz Erozide</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Riri Zazoz Erozide</translation>
     </message>
     <message>
         <source>Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Botones</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>ChannelTable</name>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia</translation>
     </message>
 </context>
 <context>
@@ -48,25 +52,25 @@ Runs with Qt %2.
     <message numerus="yes">
         <source>Number %1 is longer than %n characters</source>
         <comment>Number %1 is longer than %n character</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>El número %1 tiene más de %n carácter</numerusform>
+            <numerusform>El número %1 tiene más de %n caracteres</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n values left out: %1</source>
         <comment>%n value left out: %1</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n valor omitido: %1</numerusform>
+            <numerusform>%n valores omitidos: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Imported %n values</source>
         <comment>Imported %n value</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se importó %n valor</numerusform>
+            <numerusform>Se importaron %n valores</numerusform>
         </translation>
     </message>
 </context>
@@ -74,45 +78,45 @@ Runs with Qt %2.
     <name>ClipboardSource</name>
     <message>
         <source>Cannot open clipboard: no clipboard is available</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el portapapeles: no hay ningún portapapeles disponible</translation>
     </message>
 </context>
 <context>
     <name>CommaSplit</name>
     <message>
         <source>write one frequency as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>escriba una sola frecuencia como %1</translation>
     </message>
     <message>
         <source>write each frequency with &quot;%1&quot; before its decimals and no &quot;,&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>escriba cada frecuencia con &quot;%1&quot; antes de sus decimales y sin &quot;,&quot;</translation>
     </message>
     <message>
         <source>%1 (left out: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (omitido: %2)</translation>
     </message>
     <message numerus="yes">
         <source>%n more</source>
         <comment>%n more</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n más</numerusform>
+            <numerusform>%n más</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>&quot;%1&quot; was read as %n numbers, %2, because &quot;,&quot; separates numbers here: %3</source>
         <comment>&quot;%1&quot; was read as %n number, %2, because &quot;,&quot; separates numbers here: %3</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>&quot;%1&quot; se leyó como %n número, %2, porque aquí &quot;,&quot; separa números: %3</numerusform>
+            <numerusform>&quot;%1&quot; se leyó como %n números, %2, porque aquí &quot;,&quot; separa números: %3</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n more texts with a comma between digits were read as several numbers</source>
         <comment>%n more text with a comma between digits was read as several numbers</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n texto más con una coma entre cifras se leyó como varios números</numerusform>
+            <numerusform>%n textos más con una coma entre cifras se leyeron como varios números</numerusform>
         </translation>
     </message>
 </context>
@@ -120,27 +124,27 @@ Runs with Qt %2.
     <name>CsvLicenceList</name>
     <message>
         <source>no column of the header names a frequency (&quot;freq&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna columna del encabezado nombra una frecuencia (&quot;freq&quot;)</translation>
     </message>
     <message>
         <source>the row has no field %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>la fila no tiene el campo %1 (%2)</translation>
     </message>
     <message>
         <source>the frequency %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la frecuencia %1</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 is not an emission designator</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una designación de emisión</translation>
     </message>
     <message>
         <source>a quoted field is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>un campo entre comillas no está cerrado</translation>
     </message>
 </context>
 <context>
@@ -148,217 +152,220 @@ Runs with Qt %2.
     <message numerus="yes">
         <source>the record is longer than %n characters</source>
         <comment>the record is longer than %n character</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>la entrada tiene más de %n carácter</numerusform>
+            <numerusform>la entrada tiene más de %n caracteres</numerusform>
         </translation>
     </message>
     <message>
         <source>text follows the closing quote of field %1</source>
-        <translation type="unfinished"></translation>
+        <translation>hay texto tras las comillas de cierre del campo %1</translation>
     </message>
     <message>
         <source>&quot;%1&quot; and the next field &quot;%2&quot; read as %1,%2 split by the separator: write %1.%2 or quote the number</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; y el campo siguiente &quot;%2&quot; se leen como %1,%2 dividido por el separador: escriba %1.%2 o ponga el número entre comillas</translation>
     </message>
 </context>
 <context>
     <name>DialogIcons</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
     <name>DocumentCommands</name>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir...</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
 </context>
 <context>
     <name>DotMisreading</name>
     <message>
         <source>write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>escriba %1</translation>
     </message>
 </context>
 <context>
     <name>EditCommands</name>
     <message>
         <source>U&amp;ndo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer</translation>
     </message>
     <message>
         <source>Pac&amp;k</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;mpactar</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Subir</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bajar</translation>
     </message>
     <message>
         <source>&amp;Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar &amp;todo</translation>
     </message>
     <message>
         <source>&amp;Insert Line</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Insertar fila</translation>
     </message>
     <message>
         <source>D&amp;elete Line</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar fila</translation>
     </message>
     <message>
         <source>USA &amp;Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Está&amp;ndar de EE. UU.</translation>
     </message>
     <message>
         <source>&amp;Import from clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar del p&amp;ortapapeles</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar todo</translation>
     </message>
     <message>
         <source>Insert Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar fila</translation>
     </message>
     <message>
         <source>USA Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Estándar de EE. UU.</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar</translation>
     </message>
     <message>
         <source>Row %1 is the first row: it cannot move up</source>
-        <translation type="unfinished"></translation>
+        <translation>La fila %1 es la primera: no puede subir</translation>
     </message>
     <message>
         <source>Row %1 is the last row: it cannot move down</source>
-        <translation type="unfinished"></translation>
+        <translation>La fila %1 es la última: no puede bajar</translation>
     </message>
     <message>
         <source>Moved row %1 up to row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1 subida a la fila %2</translation>
     </message>
     <message>
         <source>Moved row %1 down to row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1 bajada a la fila %2</translation>
     </message>
     <message>
         <source>Delete Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar fila</translation>
     </message>
     <message>
         <source>Pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Compactar</translation>
     </message>
     <message numerus="yes">
         <source>Packed %n channels</source>
         <comment>Packed %n channel</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n canal compactado</numerusform>
+            <numerusform>%n canales compactados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Packed %n channels; left out %1</source>
         <comment>Packed %n channel; left out %1</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n canal compactado; omisiones: %1</numerusform>
+            <numerusform>%n canales compactados; omisiones: %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Undone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshecho: %1</translation>
     </message>
     <message>
         <source>Redone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehecho: %1</translation>
     </message>
 </context>
 <context>
     <name>EditorProgram</name>
     <message>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra esta ayuda y sale.</translation>
     </message>
     <message>
         <source>Show the program&apos;s version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la versión del programa y sale.</translation>
     </message>
     <message>
         <source>Riri Zazoz Erozide edits the channel plan of the UHF data radio of Riri GNSS
 survey receivers: 27 frequencies in MHz, read from and saved to a frequency
 list file.</source>
         <extracomment>Lines of at most 80 characters, as a console shows them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Riri Zazoz Erozide edita el plan de canales de la radio de datos UHF de los
+receptores GNSS topográficos Riri: 27 frecuencias en MHz, leídas de un archivo
+de lista de frecuencias y guardadas en él.</translation>
     </message>
     <message>
         <source>FILE</source>
         <extracomment>The name the help gives the argument, in capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ARCHIVO</translation>
     </message>
     <message>
         <source>The frequency list file to open instead of the one opened last.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de lista de frecuencias que se abre en lugar del último abierto.</translation>
     </message>
     <message>
         <source>%1: %2
 Try &apos;%1 --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2
+Pruebe &apos;%1 --help&apos;.</translation>
     </message>
     <message>
         <source>%1: no display to show the window on (DISPLAY and WAYLAND_DISPLAY are empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no hay ninguna pantalla donde mostrar la ventana (DISPLAY y WAYLAND_DISPLAY están vacías)</translation>
     </message>
     <message numerus="yes">
         <source>one file at most, not %n</source>
         <comment>one file at most, not %n</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>como máximo un archivo, no %n</numerusform>
+            <numerusform>como máximo un archivo, no %n</numerusform>
         </translation>
     </message>
 </context>
@@ -366,95 +373,95 @@ Try &apos;%1 --help&apos;.</source>
     <name>ErrorReport</name>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>Unexpected error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error inesperado.</translation>
     </message>
 </context>
 <context>
     <name>Errors</name>
     <message>
         <source>%1 is not a valid floating point value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un valor de coma flotante válido</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el archivo</translation>
     </message>
     <message>
         <source>Invalid filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo no válido</translation>
     </message>
     <message>
         <source>Too many open files</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiados archivos abiertos</translation>
     </message>
     <message>
         <source>File access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso al archivo denegado</translation>
     </message>
     <message>
         <source>Read beyond end of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectura más allá del final del archivo</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco lleno</translation>
     </message>
     <message>
         <source>Invalid numeric input</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor numérico no válido</translation>
     </message>
     <message>
         <source>I/O error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de E/S %1</translation>
     </message>
 </context>
 <context>
     <name>FileChoice</name>
     <message>
         <source>%1 already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya existe. ¿Reemplazarlo?</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sí</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No</translation>
     </message>
 </context>
 <context>
     <name>FileDialogs</name>
     <message>
         <source>Frequency Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de frecuencias</translation>
     </message>
     <message>
         <source>Text Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de texto</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos</translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta</translation>
     </message>
 </context>
 <context>
     <name>FolderCreation</name>
     <message>
         <source>Unable to create directory</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta</translation>
     </message>
 </context>
 <context>
@@ -462,127 +469,127 @@ Try &apos;%1 --help&apos;.</source>
     <message numerus="yes">
         <source>Line %1 is longer than %n characters</source>
         <comment>Line %1 is longer than %n character</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La línea %1 tiene más de %n carácter</numerusform>
+            <numerusform>La línea %1 tiene más de %n caracteres</numerusform>
         </translation>
     </message>
     <message>
         <source>Read frequencies from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo frecuencias de %1</translation>
     </message>
     <message>
         <source>Frequencies read from file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencias leídas del archivo %1</translation>
     </message>
     <message>
         <source>Save frequencies to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando frecuencias en %1</translation>
     </message>
     <message>
         <source>Frequency list saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de frecuencias guardada en %1</translation>
     </message>
     <message numerus="yes">
         <source>Saved %n channels to %1</source>
         <comment>Saved %n channel to %1</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n canal guardado en %1</numerusform>
+            <numerusform>%n canales guardados en %1</numerusform>
         </translation>
     </message>
     <message>
         <source>left out %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sin guardar: %1</translation>
     </message>
 </context>
 <context>
     <name>HelpCommands</name>
     <message>
         <source>&amp;Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Manual</translation>
     </message>
     <message>
         <source>&amp;About Riri Zazoz Erozide...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de Riri Zazoz Erozide...</translation>
     </message>
 </context>
 <context>
     <name>ImportOutcome</name>
     <message>
         <source>the table ends at row 27</source>
-        <translation type="unfinished"></translation>
+        <translation>la tabla termina en la fila 27</translation>
     </message>
 </context>
 <context>
     <name>LanguageChoice</name>
     <message>
         <source>The desktop&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>El idioma del escritorio</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>The language of the editor, from its next start:</source>
-        <translation type="unfinished"></translation>
+        <translation>El idioma del editor, a partir del próximo inicio:</translation>
     </message>
 </context>
 <context>
     <name>LanguageCommands</name>
     <message>
         <source>&amp;Language...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma...</translation>
     </message>
     <message>
         <source>The editor speaks the language chosen from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>El editor usará el idioma elegido a partir del próximo inicio.</translation>
     </message>
 </context>
 <context>
     <name>Licence</name>
     <message>
         <source>ULS records need the call sign of the licence</source>
-        <translation type="unfinished"></translation>
+        <translation>Las entradas ULS necesitan el indicativo de la licencia</translation>
     </message>
 </context>
 <context>
     <name>LicenceCheck</name>
     <message>
         <source>not on the licence</source>
-        <translation type="unfinished"></translation>
+        <translation>no figura en la licencia</translation>
     </message>
     <message>
         <source>not on the licence (nearest %1, %2 kHz away)</source>
-        <translation type="unfinished"></translation>
+        <translation>no figura en la licencia (la más cercana: %1, a %2 kHz)</translation>
     </message>
     <message>
         <source>licensed for %1 kHz, narrower than the %2 kHz channel</source>
-        <translation type="unfinished"></translation>
+        <translation>la licencia autoriza %1 kHz, menos que el canal de %2 kHz</translation>
     </message>
     <message>
         <source>licensed for %1 kHz (%2), narrower than the %3 kHz channel</source>
-        <translation type="unfinished"></translation>
+        <translation>la licencia autoriza %1 kHz (%2), menos que el canal de %3 kHz</translation>
     </message>
     <message>
         <source>outside the band %1 to %2 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>fuera de la banda de %1 a %2 MHz</translation>
     </message>
     <message>
         <source>off the %1 kHz raster (nearest %2, %3 kHz away)</source>
-        <translation type="unfinished"></translation>
+        <translation>fuera de la canalización de %1 kHz (la más cercana: %2, a %3 kHz)</translation>
     </message>
     <message>
         <source>written as %1 by the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>el editor lo escribe como %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n channels on the licence</source>
         <comment>%1 of %n channels on the licence</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %n canal en la licencia</numerusform>
+            <numerusform>%1 de %n canales en la licencia</numerusform>
         </translation>
     </message>
 </context>
@@ -590,90 +597,90 @@ Try &apos;%1 --help&apos;.</source>
     <name>LicenceQuestions</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin comprobar</translation>
     </message>
     <message>
         <source>%1 kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kHz</translation>
     </message>
     <message>
         <source>Call Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicativo</translation>
     </message>
     <message>
         <source>The call sign of the licence in %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>El indicativo de la licencia en %1:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message numerus="yes">
         <source>The plan has %n findings against the licence list:</source>
         <comment>The plan has %n finding against the licence list:</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>El plan tiene %n incidencia frente a la lista de licencias:</numerusform>
+            <numerusform>El plan tiene %n incidencias frente a la lista de licencias:</numerusform>
         </translation>
     </message>
     <message>
         <source>Save it all the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardarlo de todos modos?</translation>
     </message>
     <message>
         <source>Findings</source>
-        <translation type="unfinished"></translation>
+        <translation>Incidencias</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>Check Band and Raster</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar banda y canalización</translation>
     </message>
     <message>
         <source>Band edges</source>
-        <translation type="unfinished"></translation>
+        <translation>Límites de banda</translation>
     </message>
     <message>
         <source>LOW-HIGH in MHz, such as 403-473</source>
-        <translation type="unfinished"></translation>
+        <translation>MÍN-MÁX en MHz, p. ej. 403-473</translation>
     </message>
     <message>
         <source>&amp;Band (MHz):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Banda (MHz):</translation>
     </message>
     <message>
         <source>Channel raster</source>
-        <translation type="unfinished"></translation>
+        <translation>Canalización</translation>
     </message>
     <message>
         <source>&amp;Raster:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ca&amp;nalización:</translation>
     </message>
     <message>
         <source>Channel width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de canal</translation>
     </message>
     <message>
         <source>Channel &amp;width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anc&amp;ho de canal:</translation>
     </message>
     <message>
         <source>The band is LOW-HIGH in MHz, such as 403-473.</source>
-        <translation type="unfinished"></translation>
+        <translation>La banda se escribe MÍN-MÁX en MHz, p. ej. 403-473.</translation>
     </message>
 </context>
 <context>
     <name>LicenceReader</name>
     <message>
         <source>the list holds no frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>la lista no contiene ninguna frecuencia</translation>
     </message>
 </context>
 <context>
@@ -681,74 +688,74 @@ Try &apos;%1 --help&apos;.</source>
     <message>
         <source>%1 and %2</source>
         <extracomment>The last two of a list of what the plan is checked against; %1 may itself be a list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2</translation>
     </message>
     <message>
         <source>the licence list %1</source>
         <extracomment>Said after &quot;Plan checked against&quot;; %1 is the list&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la lista de licencias %1</translation>
     </message>
     <message>
         <source>the band %1 MHz</source>
         <extracomment>Said after &quot;Plan checked against&quot;; %1 is the band, as &quot;403-473&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la banda %1 MHz</translation>
     </message>
     <message>
         <source>the %1 kHz raster</source>
         <extracomment>Said after &quot;Plan checked against&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la canalización de %1 kHz</translation>
     </message>
     <message>
         <source>the %1 kHz channel width</source>
         <extracomment>Said after &quot;Plan checked against&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el ancho de canal de %1 kHz</translation>
     </message>
     <message numerus="yes">
         <source>Licence list read from %1: %n frequencies; no findings on the plan</source>
         <comment>Licence list read from %1: %n frequency; no findings on the plan</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Lista de licencias leída de %1: %n frecuencia; el plan no tiene incidencias</numerusform>
+            <numerusform>Lista de licencias leída de %1: %n frecuencias; el plan no tiene incidencias</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n findings</source>
         <comment>%n finding</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n incidencia</numerusform>
+            <numerusform>%n incidencias</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Licence list read from %1: %n frequencies; %2 on the plan, listed in the Log</source>
         <comment>Licence list read from %1: %n frequency; %2 on the plan, listed in the Log</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Lista de licencias leída de %1: %n frecuencia; %2 en el plan (vea el Registro)</numerusform>
+            <numerusform>Lista de licencias leída de %1: %n frecuencias; %2 en el plan (vea el Registro)</numerusform>
         </translation>
     </message>
     <message>
         <source>No licence list, band, raster or channel width to check against: the plan is not checked</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay lista de licencias, banda, canalización ni ancho de canal con que comprobar: el plan no se comprueba</translation>
     </message>
     <message>
         <source>Plan checked against %1: no findings</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan comprobado con %1: sin incidencias</translation>
     </message>
     <message numerus="yes">
         <source>Plan checked against %1: %n findings, listed in the Log</source>
         <comment>Plan checked against %1: %n finding, listed in the Log</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Plan comprobado con %1: %n incidencia, listada en el Registro</numerusform>
+            <numerusform>Plan comprobado con %1: %n incidencias, listadas en el Registro</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Plan checked against %1: %n findings</source>
         <comment>Plan checked against %1: %n finding</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Plan comprobado con %1: %n incidencia</numerusform>
+            <numerusform>Plan comprobado con %1: %n incidencias</numerusform>
         </translation>
     </message>
 </context>
@@ -756,141 +763,141 @@ Try &apos;%1 --help&apos;.</source>
     <name>LicenceValues</name>
     <message>
         <source>%1 is too high for a frequency (%2 or more)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es demasiado alto para una frecuencia (%2 o más)</translation>
     </message>
     <message>
         <source>%1 is too high for a bandwidth (%2 or more)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es demasiado alto para un ancho de banda (%2 o más)</translation>
     </message>
     <message>
         <source>%1 is not a frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una frecuencia</translation>
     </message>
     <message>
         <source>%1 is not a bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un ancho de banda</translation>
     </message>
     <message>
         <source>%1 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MHz</translation>
     </message>
 </context>
 <context>
     <name>ListOf</name>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2</translation>
     </message>
 </context>
 <context>
     <name>ListQuestion</name>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
 </context>
 <context>
     <name>MainMenu</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>Main menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menú principal</translation>
     </message>
 </context>
 <context>
     <name>ManualWindow</name>
     <message>
         <source>Riri Zazoz Erozide Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual de Riri Zazoz Erozide</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>Find in the manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar en el manual</translation>
     </message>
     <message>
         <source>Find (Return: next, Escape: close)</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar (Intro: siguiente, Esc: cerrar)</translation>
     </message>
 </context>
 <context>
     <name>MemoryList</name>
     <message>
         <source>Memory %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria %1</translation>
     </message>
     <message>
         <source>Memory %1 (&quot;%2&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria %1 (&quot;%2&quot;)</translation>
     </message>
     <message>
         <source>The Location &quot;%1&quot; is not a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor de Location &quot;%1&quot; no es un número entero</translation>
     </message>
     <message>
         <source>Location %1 is given again (first on line %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor de Location %1 se repite (primero en la línea %2)</translation>
     </message>
     <message>
         <source>%1 left out: it has no frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 omitida: no tiene frecuencia</translation>
     </message>
     <message>
         <source>%1 MHz is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MHz está %2</translation>
     </message>
     <message>
         <source>The frequency column &quot;%1&quot; names no unit, and %2: name its unit in the header (Hz, kHz or MHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>La columna de frecuencia &quot;%1&quot; no indica unidad, y %2: indique su unidad en el encabezado (Hz, kHz o MHz)</translation>
     </message>
     <message>
         <source>%1 left out: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 omitida: %2</translation>
     </message>
     <message numerus="yes">
         <source>%1 left out: the %n channels are filled by memories with lower Locations</source>
         <comment>%1 left out: the %n channel is filled by a memory with a lower Location</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 omitida: el %n canal ya lo ocupa una memoria de Location menor</numerusform>
+            <numerusform>%1 omitida: los %n canales ya los ocupan memorias de Location menor</numerusform>
         </translation>
     </message>
     <message>
         <source>The column &quot;%1&quot; names no unit: read as MHz, as every value lies from 100 to 800 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>La columna &quot;%1&quot; no indica unidad: se lee en MHz, ya que todos los valores están entre 100 y 800 MHz</translation>
     </message>
     <message numerus="yes">
         <source>The columns %1 are not read: a channel holds a frequency alone</source>
         <comment>The column %1 is not read: a channel holds a frequency alone</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La columna %1 no se lee: un canal solo contiene una frecuencia</numerusform>
+            <numerusform>Las columnas %1 no se leen: un canal solo contiene una frecuencia</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Left out %n more memories</source>
         <comment>Left out %n more memory</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se omitió %n memoria más</numerusform>
+            <numerusform>Se omitieron %n memorias más</numerusform>
         </translation>
     </message>
 </context>
@@ -899,17 +906,17 @@ Try &apos;%1 --help&apos;.</source>
     <message numerus="yes">
         <source>the line is longer than %n characters</source>
         <comment>the line is longer than %n character</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>la línea tiene más de %n carácter</numerusform>
+            <numerusform>la línea tiene más de %n caracteres</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>more than %n different frequencies: choose one licence of the list</source>
         <comment>more than %n different frequency: choose one licence of the list</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>más de %n frecuencia distinta: elija una licencia de la lista</numerusform>
+            <numerusform>más de %n frecuencias distintas: elija una licencia de la lista</numerusform>
         </translation>
     </message>
 </context>
@@ -918,25 +925,25 @@ Try &apos;%1 --help&apos;.</source>
     <message numerus="yes">
         <source>Pasted %n values from row %1</source>
         <comment>Pasted %n value from row %1</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n valor pegado desde la fila %1</numerusform>
+            <numerusform>%n valores pegados desde la fila %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n values are not a frequency from %1</source>
         <comment>%n value is not a frequency from %1</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n valor no es una frecuencia de %1</numerusform>
+            <numerusform>%n valores no son una frecuencia de %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n values left out: %1</source>
         <comment>%n value left out: %1</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n valor omitido: %1</numerusform>
+            <numerusform>%n valores omitidos: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -945,797 +952,797 @@ Try &apos;%1 --help&apos;.</source>
     <message numerus="yes">
         <source>Line %1 is longer than %n characters</source>
         <comment>Line %1 is longer than %n character</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La línea %1 tiene más de %n carácter</numerusform>
+            <numerusform>La línea %1 tiene más de %n caracteres</numerusform>
         </translation>
     </message>
     <message>
         <source>The frequency %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La frecuencia %1</translation>
     </message>
     <message>
         <source>The columns &quot;%1&quot; and &quot;%2&quot; say the same</source>
-        <translation type="unfinished"></translation>
+        <translation>Las columnas &quot;%1&quot; y &quot;%2&quot; dicen lo mismo</translation>
     </message>
     <message>
         <source>The frequency column &quot;%1&quot; does not name its unit (Hz, kHz or MHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>La columna de frecuencia &quot;%1&quot; no indica su unidad (Hz, kHz o MHz)</translation>
     </message>
     <message>
         <source>The header has no column &quot;%1&quot; (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>El encabezado no tiene la columna &quot;%1&quot; (%2)</translation>
     </message>
     <message>
         <source>The row has more fields than the header (&quot;%1&quot;; a decimal comma in a table separated by commas?)</source>
-        <translation type="unfinished"></translation>
+        <translation>La fila tiene más campos que el encabezado (&quot;%1&quot;; ¿una coma decimal en una tabla separada por comas?)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a bank (L, M or H)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es un banco (L, M o H)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a channel number (1 to 9)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es un número de canal (1 a 9)</translation>
     </message>
     <message>
         <source>Channel %1 is given again (first on line %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>El canal %1 se repite (primero en la línea %2)</translation>
     </message>
     <message>
         <source>Channel %1: %2 MHz is %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal %1: %2 MHz está %3</translation>
     </message>
     <message>
         <source>A quoted field is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Un campo entre comillas no está cerrado</translation>
     </message>
     <message>
         <source>The file has no header row (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no tiene fila de encabezado (%1)</translation>
     </message>
 </context>
 <context>
     <name>PlanDocument</name>
     <message>
         <source>Open From Frequency List File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo de lista de frecuencias</translation>
     </message>
     <message>
         <source>Open</source>
         <comment>the name of an undo step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>The read of %1 stopped at line %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>La lectura de %1 se detuvo en la línea %2: %3</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer %1: %2</translation>
     </message>
     <message>
         <source>A Save of this plan writes it otherwise than %1 holds it:</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar este plan lo escribe de forma distinta a como lo contiene %1:</translation>
     </message>
     <message>
         <source>Save to Frequency List File</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en archivo de lista de frecuencias</translation>
     </message>
     <message>
         <source>Save</source>
         <comment>the name of an undo step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
 </context>
 <context>
     <name>PlanSheet</name>
     <message>
         <source>The file changed while its sheet was made</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo cambió mientras se creaba su hoja</translation>
     </message>
     <message>
         <source>Bank %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Banco %1</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ninguna)</translation>
     </message>
     <message>
         <source>No licence list loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna lista de licencias cargada.</translation>
     </message>
     <message>
         <source>No findings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin incidencias.</translation>
     </message>
     <message>
         <source>page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>página %1 de %2</translation>
     </message>
     <message>
         <source>Continued on page 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Continúa en la página 2.</translation>
     </message>
     <message>
         <source>Continued on pages 2 and 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Continúa en las páginas 2 y 3.</translation>
     </message>
     <message>
         <source>Continued on pages 2 to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Continúa en las páginas 2 a %1.</translation>
     </message>
     <message>
         <source>Channel plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan de canales</translation>
     </message>
     <message>
         <source>UHF data radio, 27 channels as the receiver takes them from the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de datos UHF, 27 canales tal como el receptor los toma del archivo</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta</translation>
     </message>
     <message>
         <source>Printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Impreso</translation>
     </message>
     <message>
         <source>Licence check</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación de licencia</translation>
     </message>
     <message>
         <source>SHA-256 of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256 del archivo</translation>
     </message>
     <message>
         <source>Checked against the receiver by: ______________________    Date: ____________</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobado en el receptor por: ______________________    Fecha: ____________</translation>
     </message>
     <message>
         <source>Licence check, continued</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación de licencia (continuación)</translation>
     </message>
     <message>
         <source>Channel plan %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan de canales %1</translation>
     </message>
 </context>
 <context>
     <name>QPrintPreviewDialog</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
 </context>
 <context>
     <name>ReadingNote</name>
     <message>
         <source>%1 reads as no number here: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se lee aquí como número: %2</translation>
     </message>
     <message>
         <source>%1 reads as %2 here: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se lee aquí como %2: %3</translation>
     </message>
 </context>
 <context>
     <name>ReceiverChannels</name>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ninguna)</translation>
     </message>
 </context>
 <context>
     <name>RowWarning</name>
     <message>
         <source>not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un número</translation>
     </message>
     <message>
         <source>read as its leading number</source>
-        <translation type="unfinished"></translation>
+        <translation>se lee como su número inicial</translation>
     </message>
     <message>
         <source>rounded to four decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>redondeado a cuatro decimales</translation>
     </message>
     <message>
         <source>%1 is written as %2: the frequency list file keeps four decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se escribe como %2: el archivo de lista de frecuencias guarda cuatro decimales</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 to %2 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2 MHz</translation>
     </message>
     <message>
         <source>outside %1, a channel&apos;s range</source>
-        <translation type="unfinished"></translation>
+        <translation>fuera del rango de un canal (%1)</translation>
     </message>
     <message>
         <source>outside %1, the import&apos;s range</source>
-        <translation type="unfinished"></translation>
+        <translation>fuera del rango de la importación (%1)</translation>
     </message>
 </context>
 <context>
     <name>Rze</name>
     <message>
         <source>Out of memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insuficiente.</translation>
     </message>
     <message>
         <source>Unexpected error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error inesperado.</translation>
     </message>
 </context>
 <context>
     <name>RzeCheck</name>
     <message>
         <source>empty line, skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>línea vacía, se omite</translation>
     </message>
     <message>
         <source>comment, skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>comentario, se omite</translation>
     </message>
     <message>
         <source>names no channel from L1 to H9, line ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>no nombra ningún canal de L1 a H9, línea ignorada</translation>
     </message>
     <message>
         <source>%1 not set: the channel flag is not &quot;A&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sin asignar: el indicador del canal no es &quot;A&quot;</translation>
     </message>
     <message>
         <source>%1 not set: the frequency is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sin asignar: la frecuencia está %2</translation>
     </message>
     <message>
         <source>sets %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>asigna %2 a %1</translation>
     </message>
     <message>
         <source>sets %1 to %2, replacing %3 of line %4</source>
-        <translation type="unfinished"></translation>
+        <translation>asigna %2 a %1, en lugar de %3 de la línea %4</translation>
     </message>
     <message>
         <source>lines that end in a carriage return alone run together here and are read as this one line</source>
-        <translation type="unfinished"></translation>
+        <translation>las líneas que terminan solo en retorno de carro se juntan aquí y se leen como esta única línea</translation>
     </message>
     <message numerus="yes">
         <source>%n channels are set, 18 or fewer: the editor lists bank M before bank L, as its Save writes them</source>
         <comment>%n channel is set, 18 or fewer: the editor lists bank M before bank L, as its Save writes them</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n canal asignado, 18 o menos: el editor muestra el banco M antes que el banco L, como los escribe Guardar</numerusform>
+            <numerusform>%n canales asignados, 18 o menos: el editor muestra el banco M antes que el banco L, como los escribe Guardar</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n channels set</source>
         <comment>%n channel set</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n canal asignado</numerusform>
+            <numerusform>%n canales asignados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n channels set, read ended by an error</source>
         <comment>%n channel set, read ended by an error</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n canal asignado, lectura terminada por un error</numerusform>
+            <numerusform>%n canales asignados, lectura terminada por un error</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n channels set (%1)</source>
         <comment>%n channel set (%1)</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n canal asignado (%1)</numerusform>
+            <numerusform>%n canales asignados (%1)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n channels set (%1), read ended by an error</source>
         <comment>%n channel set (%1), read ended by an error</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n canal asignado (%1), lectura terminada por un error</numerusform>
+            <numerusform>%n canales asignados (%1), lectura terminada por un error</numerusform>
         </translation>
     </message>
     <message>
         <source>error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>error: %1</translation>
     </message>
 </context>
 <context>
     <name>RzeFiles</name>
     <message>
         <source>standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>entrada estándar</translation>
     </message>
     <message>
         <source>standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>salida estándar</translation>
     </message>
 </context>
 <context>
     <name>RzeHelp</name>
     <message>
         <source>print the channel table that opening FILE gives</source>
-        <translation type="unfinished"></translation>
+        <translation>muestra la tabla de canales que resulta de abrir FILE</translation>
     </message>
     <message>
         <source>open IN and save it to OUT as the editor does</source>
-        <translation type="unfinished"></translation>
+        <translation>abre IN y lo guarda en OUT como lo hace el editor</translation>
     </message>
     <message>
         <source>save the USA Standard preset to OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>guarda el preajuste Estándar de EE. UU. en OUT</translation>
     </message>
     <message>
         <source>import numbers from standard input and save them to OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>importa números de la entrada estándar y los guarda en OUT</translation>
     </message>
     <message>
         <source>say what the reader does with every line of each FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>indica qué hace el lector con cada línea de cada FILE</translation>
     </message>
     <message>
         <source>list the channels that differ between the plans A and B as a receiver takes them (exit 0 equal, 1 different, 2 trouble)</source>
-        <translation type="unfinished"></translation>
+        <translation>lista los canales que difieren entre los planes A y B tal como los toma un receptor (salida 0 iguales, 1 distintos, 2 problema)</translation>
     </message>
     <message>
         <source>write the channels of PLAN to OUT as CSV (bank,channel,frequency_mhz)</source>
-        <translation type="unfinished"></translation>
+        <translation>escribe los canales de PLAN en OUT como CSV (bank,channel,frequency_mhz)</translation>
     </message>
     <message>
         <source>open the CSV table IN as a plan and save it to OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>abre la tabla CSV IN como plan y la guarda en OUT</translation>
     </message>
     <message>
         <source>write the printed sheet of PLAN (channels, SHA-256, and the findings of the check with the options of check) to OUT as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>escribe la hoja del plan PLAN (canales, SHA-256 y las incidencias de la comprobación con las opciones de check) en OUT como PDF</translation>
     </message>
     <message>
         <source>check each PLAN against a licence list, band edges (MHz) and a channel raster (kHz); --band and --raster also work without --licence</source>
-        <translation type="unfinished"></translation>
+        <translation>comprueba cada PLAN con una lista de licencias, límites de banda (MHz) y una canalización (kHz); --band y --raster funcionan también sin --licence</translation>
     </message>
     <message>
         <source>show this help</source>
-        <translation type="unfinished"></translation>
+        <translation>muestra esta ayuda</translation>
     </message>
     <message>
         <source>show the program&apos;s version</source>
-        <translation type="unfinished"></translation>
+        <translation>muestra la versión del programa</translation>
     </message>
     <message>
         <source>Usage:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso:</translation>
     </message>
     <message>
         <source>An OUT of &quot;-&quot; is standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un OUT &quot;-&quot; es la salida estándar.</translation>
     </message>
 </context>
 <context>
     <name>RzeImport</name>
     <message>
         <source>left out number %1 &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>número %1 &quot;%2&quot; omitido: %3</translation>
     </message>
     <message numerus="yes">
         <source>left out %n more numbers</source>
         <comment>left out %n more number</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>se omitió %n número más</numerusform>
+            <numerusform>se omitieron %n números más</numerusform>
         </translation>
     </message>
     <message>
         <source>no channel to write; %1 left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>ningún canal que escribir; %1 se deja como estaba.</translation>
     </message>
     <message>
         <source>changed on saving: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>cambiado al guardar: %1</translation>
     </message>
 </context>
 <context>
     <name>RzeSheet</name>
     <message>
         <source>%1: not available: this rze was built without Qt, which lays out the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no disponible: este rze se compiló sin Qt, que compone la página.</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>RzeUsage</name>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita un valor</translation>
     </message>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 o %2</translation>
     </message>
     <message>
         <source>%1 takes %2 (kHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 admite %2 (kHz)</translation>
     </message>
     <message>
         <source>%1 edge %2 MHz is too high (%3 or more)</source>
-        <translation type="unfinished"></translation>
+        <translation>el límite %2 MHz de %1 es demasiado alto (%3 o más)</translation>
     </message>
     <message>
         <source>%1 takes %2 in MHz, such as 403-473</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 admite %2 en MHz, p. ej. 403-473</translation>
     </message>
     <message>
         <source>%1 and %2 need %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2 necesitan %3</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>comando desconocido &apos;%1&apos;</translation>
     </message>
     <message>
         <source>missing command</source>
-        <translation type="unfinished"></translation>
+        <translation>falta el comando</translation>
     </message>
     <message>
         <source>Try &apos;rze --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebe &apos;rze --help&apos;.</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2</translation>
     </message>
     <message>
         <source>%1 needs at least one %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita al menos un %2</translation>
     </message>
     <message>
         <source>%1 needs %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita %2</translation>
     </message>
     <message>
         <source>%1 takes no operand, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no admite operandos, no &apos;%2&apos;</translation>
     </message>
     <message>
         <source>%1 takes only %2, not &apos;%3&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 solo admite %2, no &apos;%3&apos;</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>opción desconocida &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
     <name>SaveAccount</name>
     <message>
         <source>Row %1, &quot;%2&quot;, is left out: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fila %1, &quot;%2&quot;, se omite: %3.</translation>
     </message>
     <message>
         <source>Row %1, &quot;%2&quot;, will be written as %3 %4: %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fila %1, &quot;%2&quot;, se escribirá como %3 %4: %5.</translation>
     </message>
     <message>
         <source>Row %1, &quot;%2&quot;, will be written as %3 %4: the frequency list file keeps four decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fila %1, &quot;%2&quot;, se escribirá como %3 %4: el archivo de lista de frecuencias guarda cuatro decimales.</translation>
     </message>
     <message>
         <source>%1 %2 will be written as %3 %4: the frequency list file keeps four decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 se escribirá como %3 %4: el archivo de lista de frecuencias guarda cuatro decimales.</translation>
     </message>
     <message>
         <source>%1 %2 will be written as %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 se escribirá como %3.</translation>
     </message>
     <message>
         <source>%1 %2 will be written as %3: the frequency list file keeps four decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 se escribirá como %3: el archivo de lista de frecuencias guarda cuatro decimales.</translation>
     </message>
     <message>
         <source>%1 is set twice in the file: line %2&apos;s %3 replaced line %4&apos;s %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se asigna dos veces en el archivo: %3 de la línea %2 reemplazó a %5 de la línea %4.</translation>
     </message>
     <message numerus="yes">
         <source>%1 is set %n times in the file: line %2&apos;s %3 replaced the others, line %4&apos;s %5 first.</source>
         <comment>%1 is set %n time in the file: line %2&apos;s %3 replaced the others, line %4&apos;s %5 first.</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 se asigna %n vez en el archivo: %3 de la línea %2 reemplazó a los demás, el primero fue %5 de la línea %4.</numerusform>
+            <numerusform>%1 se asigna %n veces en el archivo: %3 de la línea %2 reemplazó a los demás, el primero fue %5 de la línea %4.</numerusform>
         </translation>
     </message>
     <message>
         <source>Line %1 of the file holds lines that end in a carriage return alone: they were read as one line, and only its first channel was set.</source>
-        <translation type="unfinished"></translation>
+        <translation>La línea %1 del archivo contiene líneas que terminan solo en retorno de carro: se leyeron como una sola línea y solo se asignó su primer canal.</translation>
     </message>
     <message>
         <source>row %1 &quot;%2&quot; (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>fila %1 &quot;%2&quot; (%3)</translation>
     </message>
     <message>
         <source>row %1 &quot;%2&quot; written as %3</source>
-        <translation type="unfinished"></translation>
+        <translation>fila %1 &quot;%2&quot; escrita como %3</translation>
     </message>
     <message>
         <source>%1 would be written as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se escribiría como %2</translation>
     </message>
     <message>
         <source>%1 is now written as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se escribe ahora como %2</translation>
     </message>
     <message>
         <source>%1 are now written as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se escriben ahora como %2</translation>
     </message>
 </context>
 <context>
     <name>SettingsStore</name>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir en %1</translation>
     </message>
 </context>
 <context>
     <name>ShortReading</name>
     <message>
         <source>write one number, with &quot;%1&quot; before its decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>escriba un solo número, con &quot;%1&quot; antes de sus decimales</translation>
     </message>
     <message>
         <source>write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>escriba %1</translation>
     </message>
 </context>
 <context>
     <name>TableClipboard</name>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
 </context>
 <context>
     <name>UlsLicenceRecords</name>
     <message>
         <source>the record has no field %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>la entrada no tiene el campo %1 (%2)</translation>
     </message>
     <message>
         <source>record type</source>
-        <translation type="unfinished"></translation>
+        <translation>tipo de entrada</translation>
     </message>
     <message>
         <source>record type %1 is neither FR nor EM</source>
-        <translation type="unfinished"></translation>
+        <translation>el tipo de entrada %1 no es FR ni EM</translation>
     </message>
     <message>
         <source>call sign</source>
-        <translation type="unfinished"></translation>
+        <translation>indicativo</translation>
     </message>
     <message>
         <source>%1 (frequency_assigned)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (frequency_assigned)</translation>
     </message>
     <message>
         <source>%1 is not an emission designator</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una designación de emisión</translation>
     </message>
     <message>
         <source>no frequency record of call sign %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna entrada de frecuencia del indicativo %1</translation>
     </message>
 </context>
 <context>
     <name>UnsavedChangesQuestion</name>
     <message>
         <source>The channel plan has changes that are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>El plan de canales tiene cambios sin guardar.</translation>
     </message>
     <message>
         <source>Save them?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardarlos?</translation>
     </message>
     <message>
         <source>Save them to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardarlos en %1?</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>&amp;Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descartar</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message numerus="yes">
         <source>The read of %1 stopped at line %2 after %n channels: the rest of the file is not in the table.</source>
         <comment>The read of %1 stopped at line %2 after %n channel: the rest of the file is not in the table.</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La lectura de %1 se detuvo en la línea %2 tras %n canal: el resto del archivo no está en la tabla.</numerusform>
+            <numerusform>La lectura de %1 se detuvo en la línea %2 tras %n canales: el resto del archivo no está en la tabla.</numerusform>
         </translation>
     </message>
     <message>
         <source>Replace the whole file with the table?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Reemplazar todo el archivo por la tabla?</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reemplazar</translation>
     </message>
     <message>
         <source>The file Save writes will not hold the plan exactly as shown:</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo que escribe Guardar no contendrá el plan exactamente como se muestra:</translation>
     </message>
     <message>
         <source>What Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que cambia Guardar</translation>
     </message>
     <message>
         <source>Save it all the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardarlo de todos modos?</translation>
     </message>
     <message>
         <source>The plan sheet shows the plan as its file holds it, and the table has changes that are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>La hoja del plan muestra el plan tal como lo contiene su archivo, y la tabla tiene cambios sin guardar.</translation>
     </message>
     <message>
         <source>Save them first?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardarlos primero?</translation>
     </message>
     <message>
         <source>Save them to %1 first?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardarlos primero en %1?</translation>
     </message>
 </context>
 <context>
     <name>VersionInfo</name>
     <message>
         <source>Ver: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver.: %1</translation>
     </message>
 </context>
 <context>
     <name>WindowParts</name>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia</translation>
     </message>
     <message>
         <source>Channel plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan de canales</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro</translation>
     </message>
     <message>
         <source>Activity log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de actividad</translation>
     </message>
     <message>
         <source>Vessik logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logotipo de Vessik</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Size grip</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de tamaño</translation>
     </message>
     <message>
         <source>Status line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de estado</translation>
     </message>
 </context>
 <context>
     <name>rze::ChannelGridModel</name>
     <message>
         <source>Channel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal %1</translation>
     </message>
     <message>
         <source>Channel %1 (%2 in the file)</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal %1 (%2 en el archivo)</translation>
     </message>
     <message>
         <source>Invalid: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No válido: %1</translation>
     </message>
     <message>
         <source>Saved as</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado como</translation>
     </message>
     <message>
         <source>The channel under which Save writes the row, as the receiver names it; empty for a row Save leaves out</source>
-        <translation type="unfinished"></translation>
+        <translation>El canal con el que Guardar escribe la fila, como lo nombra el receptor; vacío en una fila que Guardar omite</translation>
     </message>
 </context>
 <context>
     <name>rze::LicenceChecking</name>
     <message>
         <source>&amp;Licence List...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lista de licencias...</translation>
     </message>
     <message>
         <source>Check &amp;Band and Raster...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comprobar banda y canalización...</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>The summary of the check, then the licence list&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message numerus="yes">
         <source>Licence list read from %1: %n frequencies</source>
         <comment>Licence list read from %1: %n frequency</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Lista de licencias leída de %1: %n frecuencia</numerusform>
+            <numerusform>Lista de licencias leída de %1: %n frecuencias</numerusform>
         </translation>
     </message>
     <message>
         <source>Open Licence List</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir lista de licencias</translation>
     </message>
     <message>
         <source>Licence lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listas de licencias</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos</translation>
     </message>
     <message>
         <source>Licence list not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de licencias no leída: %1</translation>
     </message>
     <message>
         <source>Saved %1: %2, no findings</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado %1: %2, sin incidencias</translation>
     </message>
     <message numerus="yes">
         <source>Saved %1 with the %n findings listed above: %2</source>
         <comment>Saved %1 with the %n finding listed above: %2</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Guardado %1 con la %n incidencia listada arriba: %2</numerusform>
+            <numerusform>Guardado %1 con las %n incidencias listadas arriba: %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Saved %1 with %n findings: %2</source>
         <comment>Saved %1 with %n finding: %2</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Guardado %1 con %n incidencia: %2</numerusform>
+            <numerusform>Guardado %1 con %n incidencias: %2</numerusform>
         </translation>
     </message>
 </context>
@@ -1743,139 +1750,139 @@ Try &apos;%1 --help&apos;.</source>
     <name>rze::PlanFileCommands</name>
     <message>
         <source>CSV Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos CSV</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos</translation>
     </message>
     <message>
         <source>Co&amp;mpare With File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;mparar con archivo...</translation>
     </message>
     <message>
         <source>Export &amp;CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar &amp;CSV...</translation>
     </message>
     <message>
         <source>Import CS&amp;V...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar CS&amp;V...</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir...</translation>
     </message>
     <message>
         <source>Export P&amp;DF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar P&amp;DF...</translation>
     </message>
     <message>
         <source>Compare With Frequency List File</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar con archivo de lista de frecuencias</translation>
     </message>
     <message numerus="yes">
         <source>Compared the table (as it would be saved) with %1: %n channels differ</source>
         <comment>Compared the table (as it would be saved) with %1: %n channel differs</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tabla (tal como se guardaría) comparada con %1: %n canal difiere</numerusform>
+            <numerusform>Tabla (tal como se guardaría) comparada con %1: %n canales difieren</numerusform>
         </translation>
     </message>
     <message>
         <source>Differs from the file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Difiere del archivo: %1</translation>
     </message>
     <message>
         <source>The table gives the same channels as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla da los mismos canales que %1</translation>
     </message>
     <message numerus="yes">
         <source>%n channels differ from %1: see the Log</source>
         <comment>%n channel differs from %1: see the Log</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n canal difiere de %1: vea el Registro</numerusform>
+            <numerusform>%n canales difieren de %1: vea el Registro</numerusform>
         </translation>
     </message>
     <message>
         <source>Export Channels as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar canales como CSV</translation>
     </message>
     <message>
         <source>Export channels to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportando canales a %1</translation>
     </message>
     <message>
         <source>Channels exported to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Canales exportados a %1</translation>
     </message>
     <message>
         <source>Import Channels from CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar canales desde CSV</translation>
     </message>
     <message>
         <source>Line %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1 de %2: %3</translation>
     </message>
     <message>
         <source>Import CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar CSV</translation>
     </message>
     <message>
         <source>Channels imported from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Canales importados de %1</translation>
     </message>
     <message>
         <source>Imported %1 as a table of memories:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 importado como tabla de memorias:</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1: %2</translation>
     </message>
     <message>
         <source>Channels imported from %1; see the Log for how the table was read</source>
-        <translation type="unfinished"></translation>
+        <translation>Canales importados de %1; vea en el Registro cómo se leyó la tabla</translation>
     </message>
     <message numerus="yes">
         <source>Imported %1: saving the table gives %n channels otherwise than the CSV table:</source>
         <comment>Imported %1: saving the table gives %n channel otherwise than the CSV table:</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 importado: al guardar la tabla, %n canal queda distinto de la tabla CSV:</numerusform>
+            <numerusform>%1 importado: al guardar la tabla, %n canales quedan distintos de la tabla CSV:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Imported %1: %2; saving the table gives %n channels otherwise than the CSV table:</source>
         <comment>Imported %1: %2; saving the table gives %n channel otherwise than the CSV table:</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 importado: %2; al guardar la tabla, %n canal queda distinto de la tabla CSV:</numerusform>
+            <numerusform>%1 importado: %2; al guardar la tabla, %n canales quedan distintos de la tabla CSV:</numerusform>
         </translation>
     </message>
     <message>
         <source>Channels imported from %1; some are placed otherwise: see the Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Canales importados de %1; algunos quedan en otro lugar: vea el Registro</translation>
     </message>
     <message>
         <source>Channel plan %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan de canales %1</translation>
     </message>
     <message>
         <source>Print Plan Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir hoja del plan</translation>
     </message>
     <message>
         <source>Export Plan Sheet as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar hoja del plan como PDF</translation>
     </message>
     <message>
         <source>PDF Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PDF</translation>
     </message>
     <message>
         <source>Plan sheet saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoja del plan guardada en %1</translation>
     </message>
 </context>
 <context>
@@ -1883,11 +1890,11 @@ Try &apos;%1 --help&apos;.</source>
     <message>
         <source>%1: %2.</source>
         <extracomment>A file name, then why it cannot be opened.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2.</translation>
     </message>
     <message>
         <source>The recent files were not remembered: unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos recientes no se recordaron: no se puede escribir en %1</translation>
     </message>
 </context>
 <context>
@@ -1895,39 +1902,39 @@ Try &apos;%1 --help&apos;.</source>
     <message>
         <source>Typing</source>
         <comment>the name of an undo step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Escritura</translation>
     </message>
     <message>
         <source>Escape</source>
         <comment>the name of an undo step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Escape</translation>
     </message>
 </context>
 <context>
     <name>rze::TfRiri_UHF_Radio</name>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pegar</translation>
     </message>
     <message>
         <source>Initializing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando...</translation>
     </message>
     <message>
         <source>Reading configuration from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo la configuración de %1</translation>
     </message>
     <message>
         <source>Ready...</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo...</translation>
     </message>
     <message>
         <source>The current file&apos;s name cannot be stored in the settings; the default name is stored instead</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre del archivo actual no se puede guardar en la configuración; se guarda el nombre predeterminado</translation>
     </message>
 </context>
 <context>
@@ -1959,19 +1966,43 @@ penalty for misuse is very high:
     “PIRATE” Act (S.1228)’ was signed raising the penalty for non-compliance to 
     $100,000 per day with a $2,000,000 maximum.</source>
         <extracomment>Keep the breaks of the lines so that each fits the box. &quot;FCC&quot;, the amounts and the name of the act stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia:
+
+El receptor Riri tiene una radio UHF capaz de transmitir datos digitales.
+
+Para transmitir se requiere una licencia de la FCC válida y vigente.
+
+Usted es responsable de programar en el receptor Oru solo frecuencias que el
+operador tenga licencia para usar.
+
+Lista de comprobación para un uso legal:
+
+ o Obtenga una licencia válida de la FCC.
+ o Verifique que las tablas de frecuencias coinciden con su licencia.
+ o Añada el FCC ID a las radios internas para que puedan transmitir correctamente
+       su licencia en código Morse cada 15 minutos.
+ o Ponga en los equipos una etiqueta con el ID de la licencia de la FCC.
+ o Conserve siempre una copia de la licencia de la FCC con los equipos transmisores
+       mientras estén en uso.
+
+Al continuar, usted acepta que comprende los requisitos de uso de la FCC y que la
+sanción por uso indebido es muy elevada:
+
+    En enero de 2020 se firmó la ‘Preventing Illegal Radio Abuse Through Enforcement
+    Act, or “PIRATE” Act (S.1228)’, que elevó la sanción por incumplimiento a
+    $100,000 por día, con un máximo de $2,000,000.</translation>
     </message>
     <message>
         <source>FCC Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia de la FCC</translation>
     </message>
     <message>
         <source>I Agree!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Acepto!</translation>
     </message>
     <message>
         <source>Licensing warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia sobre licencias</translation>
     </message>
 </context>
 </TS>
