@@ -5,11 +5,11 @@
     <name>AboutDialog</name>
     <message>
         <source>The settings file is not known yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de paramètres n&apos;est pas encore connu.</translation>
     </message>
     <message>
         <source>Settings file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de paramètres&#xa0;: %1</translation>
     </message>
     <message>
         <source>Riri Zazoz Erozide
@@ -17,30 +17,34 @@
 Copyright 2023 Vessik. Licence: proprietary. All rights reserved; ask Vessik for the terms of use and distribution.
 Runs with Qt %2.
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Riri Zazoz Erozide
+%1
+Copyright 2023 Vessik. Licence&#xa0;: propriétaire. Tous droits réservés&#xa0;; demandez à Vessik les conditions d&apos;utilisation et de distribution.
+Fonctionne avec Qt %2.
+%3</translation>
     </message>
     <message>
         <source>About Riri Zazoz Erozide</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Riri Zazoz Erozide</translation>
     </message>
     <message>
         <source>Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Boutons</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>ChannelTable</name>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence</translation>
     </message>
 </context>
 <context>
@@ -48,25 +52,25 @@ Runs with Qt %2.
     <message numerus="yes">
         <source>Number %1 is longer than %n characters</source>
         <comment>Number %1 is longer than %n character</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Le nombre n° %1 fait plus de %n caractère</numerusform>
+            <numerusform>Le nombre n° %1 fait plus de %n caractères</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n values left out: %1</source>
         <comment>%n value left out: %1</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n valeur écartée&#xa0;: %1</numerusform>
+            <numerusform>%n valeurs écartées&#xa0;: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Imported %n values</source>
         <comment>Imported %n value</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n valeur importée</numerusform>
+            <numerusform>%n valeurs importées</numerusform>
         </translation>
     </message>
 </context>
@@ -74,45 +78,45 @@ Runs with Qt %2.
     <name>ClipboardSource</name>
     <message>
         <source>Cannot open clipboard: no clipboard is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le presse-papiers&#xa0;: aucun presse-papiers n&apos;est disponible</translation>
     </message>
 </context>
 <context>
     <name>CommaSplit</name>
     <message>
         <source>write one frequency as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>écrivez une seule fréquence sous la forme %1</translation>
     </message>
     <message>
         <source>write each frequency with &quot;%1&quot; before its decimals and no &quot;,&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>écrivez chaque fréquence avec &quot;%1&quot; avant ses décimales et sans &quot;,&quot;</translation>
     </message>
     <message>
         <source>%1 (left out: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (écarté&#xa0;: %2)</translation>
     </message>
     <message numerus="yes">
         <source>%n more</source>
         <comment>%n more</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n autre</numerusform>
+            <numerusform>%n autres</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>&quot;%1&quot; was read as %n numbers, %2, because &quot;,&quot; separates numbers here: %3</source>
         <comment>&quot;%1&quot; was read as %n number, %2, because &quot;,&quot; separates numbers here: %3</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>&quot;%1&quot; a été lu comme %n nombre, %2, car &quot;,&quot; sépare les nombres ici&#xa0;: %3</numerusform>
+            <numerusform>&quot;%1&quot; a été lu comme %n nombres, %2, car &quot;,&quot; sépare les nombres ici&#xa0;: %3</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n more texts with a comma between digits were read as several numbers</source>
         <comment>%n more text with a comma between digits was read as several numbers</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n autre texte avec une virgule entre des chiffres a été lu comme plusieurs nombres</numerusform>
+            <numerusform>%n autres textes avec une virgule entre des chiffres ont été lus comme plusieurs nombres</numerusform>
         </translation>
     </message>
 </context>
@@ -120,27 +124,27 @@ Runs with Qt %2.
     <name>CsvLicenceList</name>
     <message>
         <source>no column of the header names a frequency (&quot;freq&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune colonne de l&apos;en-tête ne nomme une fréquence (&quot;freq&quot;)</translation>
     </message>
     <message>
         <source>the row has no field %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne n&apos;a pas de champ %1 (%2)</translation>
     </message>
     <message>
         <source>the frequency %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la fréquence %1</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 is not an emission designator</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas une désignation d&apos;émission</translation>
     </message>
     <message>
         <source>a quoted field is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>un champ entre guillemets n&apos;est pas fermé</translation>
     </message>
 </context>
 <context>
@@ -148,217 +152,220 @@ Runs with Qt %2.
     <message numerus="yes">
         <source>the record is longer than %n characters</source>
         <comment>the record is longer than %n character</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>l&apos;enregistrement fait plus de %n caractère</numerusform>
+            <numerusform>l&apos;enregistrement fait plus de %n caractères</numerusform>
         </translation>
     </message>
     <message>
         <source>text follows the closing quote of field %1</source>
-        <translation type="unfinished"></translation>
+        <translation>du texte suit le guillemet fermant du champ %1</translation>
     </message>
     <message>
         <source>&quot;%1&quot; and the next field &quot;%2&quot; read as %1,%2 split by the separator: write %1.%2 or quote the number</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; et le champ suivant &quot;%2&quot; se lisent %1,%2 coupé par le séparateur&#xa0;: écrivez %1.%2 ou mettez le nombre entre guillemets</translation>
     </message>
 </context>
 <context>
     <name>DialogIcons</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
 </context>
 <context>
     <name>DocumentCommands</name>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir...</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
 </context>
 <context>
     <name>DotMisreading</name>
     <message>
         <source>write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>écrivez %1</translation>
     </message>
 </context>
 <context>
     <name>EditCommands</name>
     <message>
         <source>U&amp;ndo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>Pac&amp;k</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Compacter</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Monter</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descendre</translation>
     </message>
     <message>
         <source>&amp;Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout effacer</translation>
     </message>
     <message>
         <source>&amp;Insert Line</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Insérer une ligne</translation>
     </message>
     <message>
         <source>D&amp;elete Line</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer la ligne</translation>
     </message>
     <message>
         <source>USA &amp;Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard &amp;USA</translation>
     </message>
     <message>
         <source>&amp;Import from clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer du presse-papiers</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout effacer</translation>
     </message>
     <message>
         <source>Insert Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer une ligne</translation>
     </message>
     <message>
         <source>USA Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard USA</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre</translation>
     </message>
     <message>
         <source>Row %1 is the first row: it cannot move up</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne %1 est la première&#xa0;: elle ne peut pas monter</translation>
     </message>
     <message>
         <source>Row %1 is the last row: it cannot move down</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne %1 est la dernière&#xa0;: elle ne peut pas descendre</translation>
     </message>
     <message>
         <source>Moved row %1 up to row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 montée en ligne %2</translation>
     </message>
     <message>
         <source>Moved row %1 down to row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 descendue en ligne %2</translation>
     </message>
     <message>
         <source>Delete Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la ligne</translation>
     </message>
     <message>
         <source>Pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Compacter</translation>
     </message>
     <message numerus="yes">
         <source>Packed %n channels</source>
         <comment>Packed %n channel</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n canal compacté</numerusform>
+            <numerusform>%n canaux compactés</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Packed %n channels; left out %1</source>
         <comment>Packed %n channel; left out %1</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n canal compacté&#xa0;; sans %1</numerusform>
+            <numerusform>%n canaux compactés&#xa0;; sans %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>Undone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Redone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétabli&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>EditorProgram</name>
     <message>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche cette aide et quitte.</translation>
     </message>
     <message>
         <source>Show the program&apos;s version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche la version du programme et quitte.</translation>
     </message>
     <message>
         <source>Riri Zazoz Erozide edits the channel plan of the UHF data radio of Riri GNSS
 survey receivers: 27 frequencies in MHz, read from and saved to a frequency
 list file.</source>
         <extracomment>Lines of at most 80 characters, as a console shows them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Riri Zazoz Erozide édite le plan des canaux de la radio de données UHF des
+récepteurs GNSS de topographie Riri&#xa0;: 27 fréquences en MHz, lues et
+enregistrées dans un fichier de fréquences.</translation>
     </message>
     <message>
         <source>FILE</source>
         <extracomment>The name the help gives the argument, in capitals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FICHIER</translation>
     </message>
     <message>
         <source>The frequency list file to open instead of the one opened last.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de fréquences à ouvrir au lieu du dernier ouvert.</translation>
     </message>
     <message>
         <source>%1: %2
 Try &apos;%1 --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2
+Essayez «&#xa0;%1 --help&#xa0;».</translation>
     </message>
     <message>
         <source>%1: no display to show the window on (DISPLAY and WAYLAND_DISPLAY are empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: aucun écran où afficher la fenêtre (DISPLAY et WAYLAND_DISPLAY sont vides)</translation>
     </message>
     <message numerus="yes">
         <source>one file at most, not %n</source>
         <comment>one file at most, not %n</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>un fichier au plus, et non %n</numerusform>
+            <numerusform>un fichier au plus, et non %n</numerusform>
         </translation>
     </message>
 </context>
@@ -366,95 +373,95 @@ Try &apos;%1 --help&apos;.</source>
     <name>ErrorReport</name>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Unexpected error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inattendue.</translation>
     </message>
 </context>
 <context>
     <name>Errors</name>
     <message>
         <source>%1 is not a valid floating point value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un nombre à virgule flottante valide</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier introuvable</translation>
     </message>
     <message>
         <source>Invalid filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de fichier non valide</translation>
     </message>
     <message>
         <source>Too many open files</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de fichiers ouverts</translation>
     </message>
     <message>
         <source>File access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès au fichier refusé</translation>
     </message>
     <message>
         <source>Read beyond end of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture au-delà de la fin du fichier</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Disque plein</translation>
     </message>
     <message>
         <source>Invalid numeric input</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie numérique non valide</translation>
     </message>
     <message>
         <source>I/O error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;E/S %1</translation>
     </message>
 </context>
 <context>
     <name>FileChoice</name>
     <message>
         <source>%1 already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe déjà. Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oui</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Non</translation>
     </message>
 </context>
 <context>
     <name>FileDialogs</name>
     <message>
         <source>Frequency Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de fréquences</translation>
     </message>
     <message>
         <source>Text Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers texte</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers</translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecteur</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier</translation>
     </message>
 </context>
 <context>
     <name>FolderCreation</name>
     <message>
         <source>Unable to create directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier</translation>
     </message>
 </context>
 <context>
@@ -462,127 +469,127 @@ Try &apos;%1 --help&apos;.</source>
     <message numerus="yes">
         <source>Line %1 is longer than %n characters</source>
         <comment>Line %1 is longer than %n character</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La ligne %1 fait plus de %n caractère</numerusform>
+            <numerusform>La ligne %1 fait plus de %n caractères</numerusform>
         </translation>
     </message>
     <message>
         <source>Read frequencies from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des fréquences de %1</translation>
     </message>
     <message>
         <source>Frequencies read from file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquences lues dans le fichier %1</translation>
     </message>
     <message>
         <source>Save frequencies to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement des fréquences dans %1</translation>
     </message>
     <message>
         <source>Frequency list saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de fréquences enregistrée dans %1</translation>
     </message>
     <message numerus="yes">
         <source>Saved %n channels to %1</source>
         <comment>Saved %n channel to %1</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n canal enregistré dans %1</numerusform>
+            <numerusform>%n canaux enregistrés dans %1</numerusform>
         </translation>
     </message>
     <message>
         <source>left out %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sans %1</translation>
     </message>
 </context>
 <context>
     <name>HelpCommands</name>
     <message>
         <source>&amp;Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Manuel</translation>
     </message>
     <message>
         <source>&amp;About Riri Zazoz Erozide...</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de Riri Zazoz Erozide...</translation>
     </message>
 </context>
 <context>
     <name>ImportOutcome</name>
     <message>
         <source>the table ends at row 27</source>
-        <translation type="unfinished"></translation>
+        <translation>le tableau s&apos;arrête à la ligne 27</translation>
     </message>
 </context>
 <context>
     <name>LanguageChoice</name>
     <message>
         <source>The desktop&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue du bureau</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>The language of the editor, from its next start:</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue de l&apos;éditeur, à partir de son prochain démarrage&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>LanguageCommands</name>
     <message>
         <source>&amp;Language...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langue...</translation>
     </message>
     <message>
         <source>The editor speaks the language chosen from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;éditeur utilisera la langue choisie à partir de son prochain démarrage.</translation>
     </message>
 </context>
 <context>
     <name>Licence</name>
     <message>
         <source>ULS records need the call sign of the licence</source>
-        <translation type="unfinished"></translation>
+        <translation>Les enregistrements ULS nécessitent l&apos;indicatif d&apos;appel de la licence</translation>
     </message>
 </context>
 <context>
     <name>LicenceCheck</name>
     <message>
         <source>not on the licence</source>
-        <translation type="unfinished"></translation>
+        <translation>absent de la licence</translation>
     </message>
     <message>
         <source>not on the licence (nearest %1, %2 kHz away)</source>
-        <translation type="unfinished"></translation>
+        <translation>absent de la licence (la plus proche&#xa0;: %1, à %2 kHz)</translation>
     </message>
     <message>
         <source>licensed for %1 kHz, narrower than the %2 kHz channel</source>
-        <translation type="unfinished"></translation>
+        <translation>autorisé pour %1 kHz, moins large que le canal de %2 kHz</translation>
     </message>
     <message>
         <source>licensed for %1 kHz (%2), narrower than the %3 kHz channel</source>
-        <translation type="unfinished"></translation>
+        <translation>autorisé pour %1 kHz (%2), moins large que le canal de %3 kHz</translation>
     </message>
     <message>
         <source>outside the band %1 to %2 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>hors de la bande %1 à %2 MHz</translation>
     </message>
     <message>
         <source>off the %1 kHz raster (nearest %2, %3 kHz away)</source>
-        <translation type="unfinished"></translation>
+        <translation>hors de la grille de %1 kHz (la plus proche&#xa0;: %2, à %3 kHz)</translation>
     </message>
     <message>
         <source>written as %1 by the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>écrit sous la forme %1 par l&apos;éditeur</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n channels on the licence</source>
         <comment>%1 of %n channels on the licence</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 sur %n canal dans la licence</numerusform>
+            <numerusform>%1 sur %n canaux dans la licence</numerusform>
         </translation>
     </message>
 </context>
@@ -590,90 +597,90 @@ Try &apos;%1 --help&apos;.</source>
     <name>LicenceQuestions</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <source>%1 kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kHz</translation>
     </message>
     <message>
         <source>Call Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicatif d&apos;appel</translation>
     </message>
     <message>
         <source>The call sign of the licence in %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indicatif d&apos;appel de la licence dans %1&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message numerus="yes">
         <source>The plan has %n findings against the licence list:</source>
         <comment>The plan has %n finding against the licence list:</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Le plan présente %n constat par rapport à la liste de licences&#xa0;:</numerusform>
+            <numerusform>Le plan présente %n constats par rapport à la liste de licences&#xa0;:</numerusform>
         </translation>
     </message>
     <message>
         <source>Save it all the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrer quand même&#xa0;?</translation>
     </message>
     <message>
         <source>Findings</source>
-        <translation type="unfinished"></translation>
+        <translation>Constats</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>Check Band and Raster</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier la bande et la grille</translation>
     </message>
     <message>
         <source>Band edges</source>
-        <translation type="unfinished"></translation>
+        <translation>Limites de bande</translation>
     </message>
     <message>
         <source>LOW-HIGH in MHz, such as 403-473</source>
-        <translation type="unfinished"></translation>
+        <translation>BAS-HAUT en MHz, par ex. 403-473</translation>
     </message>
     <message>
         <source>&amp;Band (MHz):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bande (MHz)&#xa0;:</translation>
     </message>
     <message>
         <source>Channel raster</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille des canaux</translation>
     </message>
     <message>
         <source>&amp;Raster:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grille&#xa0;:</translation>
     </message>
     <message>
         <source>Channel width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur de canal</translation>
     </message>
     <message>
         <source>Channel &amp;width:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Largeur de canal&#xa0;:</translation>
     </message>
     <message>
         <source>The band is LOW-HIGH in MHz, such as 403-473.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bande s&apos;écrit BAS-HAUT en MHz, par exemple 403-473.</translation>
     </message>
 </context>
 <context>
     <name>LicenceReader</name>
     <message>
         <source>the list holds no frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>la liste ne contient aucune fréquence</translation>
     </message>
 </context>
 <context>
@@ -681,74 +688,74 @@ Try &apos;%1 --help&apos;.</source>
     <message>
         <source>%1 and %2</source>
         <extracomment>The last two of a list of what the plan is checked against; %1 may itself be a list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2</translation>
     </message>
     <message>
         <source>the licence list %1</source>
         <extracomment>Said after &quot;Plan checked against&quot;; %1 is the list&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la liste de licences %1</translation>
     </message>
     <message>
         <source>the band %1 MHz</source>
         <extracomment>Said after &quot;Plan checked against&quot;; %1 is the band, as &quot;403-473&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la bande %1 MHz</translation>
     </message>
     <message>
         <source>the %1 kHz raster</source>
         <extracomment>Said after &quot;Plan checked against&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la grille de %1 kHz</translation>
     </message>
     <message>
         <source>the %1 kHz channel width</source>
         <extracomment>Said after &quot;Plan checked against&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la largeur de canal de %1 kHz</translation>
     </message>
     <message numerus="yes">
         <source>Licence list read from %1: %n frequencies; no findings on the plan</source>
         <comment>Licence list read from %1: %n frequency; no findings on the plan</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Liste de licences lue dans %1&#xa0;: %n fréquence&#xa0;; aucun constat sur le plan</numerusform>
+            <numerusform>Liste de licences lue dans %1&#xa0;: %n fréquences&#xa0;; aucun constat sur le plan</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n findings</source>
         <comment>%n finding</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n constat</numerusform>
+            <numerusform>%n constats</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Licence list read from %1: %n frequencies; %2 on the plan, listed in the Log</source>
         <comment>Licence list read from %1: %n frequency; %2 on the plan, listed in the Log</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Liste de licences lue dans %1&#xa0;: %n fréquence&#xa0;; %2 sur le plan, voir le Journal</numerusform>
+            <numerusform>Liste de licences lue dans %1&#xa0;: %n fréquences&#xa0;; %2 sur le plan, voir le Journal</numerusform>
         </translation>
     </message>
     <message>
         <source>No licence list, band, raster or channel width to check against: the plan is not checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune liste de licences, bande, grille ni largeur de canal pour la vérification&#xa0;: le plan n&apos;est pas vérifié</translation>
     </message>
     <message>
         <source>Plan checked against %1: no findings</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan vérifié par rapport à %1&#xa0;: aucun constat</translation>
     </message>
     <message numerus="yes">
         <source>Plan checked against %1: %n findings, listed in the Log</source>
         <comment>Plan checked against %1: %n finding, listed in the Log</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Plan vérifié par rapport à %1&#xa0;: %n constat, listé dans le Journal</numerusform>
+            <numerusform>Plan vérifié par rapport à %1&#xa0;: %n constats, listés dans le Journal</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Plan checked against %1: %n findings</source>
         <comment>Plan checked against %1: %n finding</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Plan vérifié par rapport à %1&#xa0;: %n constat</numerusform>
+            <numerusform>Plan vérifié par rapport à %1&#xa0;: %n constats</numerusform>
         </translation>
     </message>
 </context>
@@ -756,141 +763,141 @@ Try &apos;%1 --help&apos;.</source>
     <name>LicenceValues</name>
     <message>
         <source>%1 is too high for a frequency (%2 or more)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est trop élevé pour une fréquence (%2 ou plus)</translation>
     </message>
     <message>
         <source>%1 is too high for a bandwidth (%2 or more)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est trop élevé pour une largeur de bande (%2 ou plus)</translation>
     </message>
     <message>
         <source>%1 is not a frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas une fréquence</translation>
     </message>
     <message>
         <source>%1 is not a bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas une largeur de bande</translation>
     </message>
     <message>
         <source>%1 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MHz</translation>
     </message>
 </context>
 <context>
     <name>ListOf</name>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2</translation>
     </message>
 </context>
 <context>
     <name>ListQuestion</name>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
 </context>
 <context>
     <name>MainMenu</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>Main menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu principal</translation>
     </message>
 </context>
 <context>
     <name>ManualWindow</name>
     <message>
         <source>Riri Zazoz Erozide Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel de Riri Zazoz Erozide</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel</translation>
     </message>
     <message>
         <source>Find in the manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher dans le manuel</translation>
     </message>
     <message>
         <source>Find (Return: next, Escape: close)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher (Entrée&#xa0;: suivant, Échap&#xa0;: fermer)</translation>
     </message>
 </context>
 <context>
     <name>MemoryList</name>
     <message>
         <source>Memory %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire %1</translation>
     </message>
     <message>
         <source>Memory %1 (&quot;%2&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire %1 (&quot;%2&quot;)</translation>
     </message>
     <message>
         <source>The Location &quot;%1&quot; is not a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur de Location &quot;%1&quot; n&apos;est pas un nombre entier</translation>
     </message>
     <message>
         <source>Location %1 is given again (first on line %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>La Location %1 est donnée de nouveau (la première fois à la ligne %2)</translation>
     </message>
     <message>
         <source>%1 left out: it has no frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 écartée&#xa0;: elle n&apos;a pas de fréquence</translation>
     </message>
     <message>
         <source>%1 MHz is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MHz est %2</translation>
     </message>
     <message>
         <source>The frequency column &quot;%1&quot; names no unit, and %2: name its unit in the header (Hz, kHz or MHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>La colonne de fréquence &quot;%1&quot; ne nomme pas d&apos;unité, et %2&#xa0;: nommez son unité dans l&apos;en-tête (Hz, kHz ou MHz)</translation>
     </message>
     <message>
         <source>%1 left out: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 écartée&#xa0;: %2</translation>
     </message>
     <message numerus="yes">
         <source>%1 left out: the %n channels are filled by memories with lower Locations</source>
         <comment>%1 left out: the %n channel is filled by a memory with a lower Location</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 écartée&#xa0;: %n canal est déjà occupé par une mémoire de Location inférieure</numerusform>
+            <numerusform>%1 écartée&#xa0;: les %n canaux sont occupés par des mémoires de Location inférieure</numerusform>
         </translation>
     </message>
     <message>
         <source>The column &quot;%1&quot; names no unit: read as MHz, as every value lies from 100 to 800 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>La colonne &quot;%1&quot; ne nomme pas d&apos;unité&#xa0;: lue en MHz, car toutes les valeurs sont comprises entre 100 et 800 MHz</translation>
     </message>
     <message numerus="yes">
         <source>The columns %1 are not read: a channel holds a frequency alone</source>
         <comment>The column %1 is not read: a channel holds a frequency alone</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La colonne %1 n&apos;est pas lue&#xa0;: un canal ne contient qu&apos;une fréquence</numerusform>
+            <numerusform>Les colonnes %1 ne sont pas lues&#xa0;: un canal ne contient qu&apos;une fréquence</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Left out %n more memories</source>
         <comment>Left out %n more memory</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n autre mémoire écartée</numerusform>
+            <numerusform>%n autres mémoires écartées</numerusform>
         </translation>
     </message>
 </context>
@@ -899,17 +906,17 @@ Try &apos;%1 --help&apos;.</source>
     <message numerus="yes">
         <source>the line is longer than %n characters</source>
         <comment>the line is longer than %n character</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>la ligne fait plus de %n caractère</numerusform>
+            <numerusform>la ligne fait plus de %n caractères</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>more than %n different frequencies: choose one licence of the list</source>
         <comment>more than %n different frequency: choose one licence of the list</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>plus de %n fréquence différente&#xa0;: choisissez une licence de la liste</numerusform>
+            <numerusform>plus de %n fréquences différentes&#xa0;: choisissez une licence de la liste</numerusform>
         </translation>
     </message>
 </context>
@@ -918,25 +925,25 @@ Try &apos;%1 --help&apos;.</source>
     <message numerus="yes">
         <source>Pasted %n values from row %1</source>
         <comment>Pasted %n value from row %1</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n valeur collée à partir de la ligne %1</numerusform>
+            <numerusform>%n valeurs collées à partir de la ligne %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n values are not a frequency from %1</source>
         <comment>%n value is not a frequency from %1</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n valeur n&apos;est pas une fréquence de %1</numerusform>
+            <numerusform>%n valeurs ne sont pas des fréquences de %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n values left out: %1</source>
         <comment>%n value left out: %1</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n valeur écartée&#xa0;: %1</numerusform>
+            <numerusform>%n valeurs écartées&#xa0;: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -945,797 +952,797 @@ Try &apos;%1 --help&apos;.</source>
     <message numerus="yes">
         <source>Line %1 is longer than %n characters</source>
         <comment>Line %1 is longer than %n character</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La ligne %1 fait plus de %n caractère</numerusform>
+            <numerusform>La ligne %1 fait plus de %n caractères</numerusform>
         </translation>
     </message>
     <message>
         <source>The frequency %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La fréquence %1</translation>
     </message>
     <message>
         <source>The columns &quot;%1&quot; and &quot;%2&quot; say the same</source>
-        <translation type="unfinished"></translation>
+        <translation>Les colonnes &quot;%1&quot; et &quot;%2&quot; disent la même chose</translation>
     </message>
     <message>
         <source>The frequency column &quot;%1&quot; does not name its unit (Hz, kHz or MHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>La colonne de fréquence &quot;%1&quot; ne nomme pas son unité (Hz, kHz ou MHz)</translation>
     </message>
     <message>
         <source>The header has no column &quot;%1&quot; (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;en-tête n&apos;a pas de colonne &quot;%1&quot; (%2)</translation>
     </message>
     <message>
         <source>The row has more fields than the header (&quot;%1&quot;; a decimal comma in a table separated by commas?)</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne a plus de champs que l&apos;en-tête (&quot;%1&quot;&#xa0;; une virgule décimale dans un tableau séparé par des virgules&#xa0;?)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a bank (L, M or H)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; n&apos;est pas une banque (L, M ou H)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a channel number (1 to 9)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; n&apos;est pas un numéro de canal (1 à 9)</translation>
     </message>
     <message>
         <source>Channel %1 is given again (first on line %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le canal %1 est donné de nouveau (la première fois à la ligne %2)</translation>
     </message>
     <message>
         <source>Channel %1: %2 MHz is %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal %1&#xa0;: %2 MHz est %3</translation>
     </message>
     <message>
         <source>A quoted field is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Un champ entre guillemets n&apos;est pas fermé</translation>
     </message>
     <message>
         <source>The file has no header row (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;a pas de ligne d&apos;en-tête (%1)</translation>
     </message>
 </context>
 <context>
     <name>PlanDocument</name>
     <message>
         <source>Open From Frequency List File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier de fréquences</translation>
     </message>
     <message>
         <source>Open</source>
         <comment>the name of an undo step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>The read of %1 stopped at line %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>La lecture de %1 s&apos;est arrêtée à la ligne %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>A Save of this plan writes it otherwise than %1 holds it:</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement de ce plan l&apos;écrit autrement que %1 ne le contient&#xa0;:</translation>
     </message>
     <message>
         <source>Save to Frequency List File</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer dans un fichier de fréquences</translation>
     </message>
     <message>
         <source>Save</source>
         <comment>the name of an undo step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
 </context>
 <context>
     <name>PlanSheet</name>
     <message>
         <source>The file changed while its sheet was made</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier a changé pendant la création de sa fiche</translation>
     </message>
     <message>
         <source>Bank %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Banque %1</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucune)</translation>
     </message>
     <message>
         <source>No licence list loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune liste de licences chargée.</translation>
     </message>
     <message>
         <source>No findings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun constat.</translation>
     </message>
     <message>
         <source>page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>page %1 sur %2</translation>
     </message>
     <message>
         <source>Continued on page 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suite page 2.</translation>
     </message>
     <message>
         <source>Continued on pages 2 and 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suite pages 2 et 3.</translation>
     </message>
     <message>
         <source>Continued on pages 2 to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suite pages 2 à %1.</translation>
     </message>
     <message>
         <source>Channel plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan des canaux</translation>
     </message>
     <message>
         <source>UHF data radio, 27 channels as the receiver takes them from the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de données UHF, 27 canaux tels que le récepteur les lit dans le fichier</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier</translation>
     </message>
     <message>
         <source>Printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimé le</translation>
     </message>
     <message>
         <source>Licence check</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification de la licence</translation>
     </message>
     <message>
         <source>SHA-256 of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256 du fichier</translation>
     </message>
     <message>
         <source>Checked against the receiver by: ______________________    Date: ____________</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifié sur le récepteur par&#xa0;: ______________________    Date&#xa0;: ____________</translation>
     </message>
     <message>
         <source>Licence check, continued</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification de la licence (suite)</translation>
     </message>
     <message>
         <source>Channel plan %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan des canaux %1</translation>
     </message>
 </context>
 <context>
     <name>QPrintPreviewDialog</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
 </context>
 <context>
     <name>ReadingNote</name>
     <message>
         <source>%1 reads as no number here: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne se lit pas comme un nombre ici&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 reads as %2 here: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se lit %2 ici&#xa0;: %3</translation>
     </message>
 </context>
 <context>
     <name>ReceiverChannels</name>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucune)</translation>
     </message>
 </context>
 <context>
     <name>RowWarning</name>
     <message>
         <source>not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un nombre</translation>
     </message>
     <message>
         <source>read as its leading number</source>
-        <translation type="unfinished"></translation>
+        <translation>lu comme le nombre du début</translation>
     </message>
     <message>
         <source>rounded to four decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>arrondi à quatre décimales</translation>
     </message>
     <message>
         <source>%1 is written as %2: the frequency list file keeps four decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est écrit sous la forme %2&#xa0;: le fichier de fréquences garde quatre décimales</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 to %2 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à %2 MHz</translation>
     </message>
     <message>
         <source>outside %1, a channel&apos;s range</source>
-        <translation type="unfinished"></translation>
+        <translation>hors de la plage d&apos;un canal (%1)</translation>
     </message>
     <message>
         <source>outside %1, the import&apos;s range</source>
-        <translation type="unfinished"></translation>
+        <translation>hors de la plage de l&apos;importation (%1)</translation>
     </message>
 </context>
 <context>
     <name>Rze</name>
     <message>
         <source>Out of memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante.</translation>
     </message>
     <message>
         <source>Unexpected error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inattendue.</translation>
     </message>
 </context>
 <context>
     <name>RzeCheck</name>
     <message>
         <source>empty line, skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne vide, sautée</translation>
     </message>
     <message>
         <source>comment, skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>commentaire, sauté</translation>
     </message>
     <message>
         <source>names no channel from L1 to H9, line ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>ne nomme aucun canal de L1 à H9, ligne ignorée</translation>
     </message>
     <message>
         <source>%1 not set: the channel flag is not &quot;A&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non défini&#xa0;: l&apos;indicateur du canal n&apos;est pas &quot;A&quot;</translation>
     </message>
     <message>
         <source>%1 not set: the frequency is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non défini&#xa0;: la fréquence est %2</translation>
     </message>
     <message>
         <source>sets %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>définit %1 à %2</translation>
     </message>
     <message>
         <source>sets %1 to %2, replacing %3 of line %4</source>
-        <translation type="unfinished"></translation>
+        <translation>définit %1 à %2, en remplaçant %3 de la ligne %4</translation>
     </message>
     <message>
         <source>lines that end in a carriage return alone run together here and are read as this one line</source>
-        <translation type="unfinished"></translation>
+        <translation>des lignes terminées par un retour chariot seul se suivent ici et sont lues comme cette seule ligne</translation>
     </message>
     <message numerus="yes">
         <source>%n channels are set, 18 or fewer: the editor lists bank M before bank L, as its Save writes them</source>
         <comment>%n channel is set, 18 or fewer: the editor lists bank M before bank L, as its Save writes them</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n canal est défini, 18 ou moins&#xa0;: l&apos;éditeur affiche la banque M avant la banque L, comme les écrit sa commande Enregistrer</numerusform>
+            <numerusform>%n canaux sont définis, 18 ou moins&#xa0;: l&apos;éditeur affiche la banque M avant la banque L, comme les écrit sa commande Enregistrer</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n channels set</source>
         <comment>%n channel set</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n canal défini</numerusform>
+            <numerusform>%n canaux définis</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n channels set, read ended by an error</source>
         <comment>%n channel set, read ended by an error</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n canal défini, lecture interrompue par une erreur</numerusform>
+            <numerusform>%n canaux définis, lecture interrompue par une erreur</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n channels set (%1)</source>
         <comment>%n channel set (%1)</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n canal défini (%1)</numerusform>
+            <numerusform>%n canaux définis (%1)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n channels set (%1), read ended by an error</source>
         <comment>%n channel set (%1), read ended by an error</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n canal défini (%1), lecture interrompue par une erreur</numerusform>
+            <numerusform>%n canaux définis (%1), lecture interrompue par une erreur</numerusform>
         </translation>
     </message>
     <message>
         <source>error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>erreur&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>RzeFiles</name>
     <message>
         <source>standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>entrée standard</translation>
     </message>
     <message>
         <source>standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>sortie standard</translation>
     </message>
 </context>
 <context>
     <name>RzeHelp</name>
     <message>
         <source>print the channel table that opening FILE gives</source>
-        <translation type="unfinished"></translation>
+        <translation>affiche le tableau des canaux que donne l&apos;ouverture de FILE</translation>
     </message>
     <message>
         <source>open IN and save it to OUT as the editor does</source>
-        <translation type="unfinished"></translation>
+        <translation>ouvre IN et l&apos;enregistre dans OUT comme le fait l&apos;éditeur</translation>
     </message>
     <message>
         <source>save the USA Standard preset to OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistre le préréglage Standard USA dans OUT</translation>
     </message>
     <message>
         <source>import numbers from standard input and save them to OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>importe des nombres de l&apos;entrée standard et les enregistre dans OUT</translation>
     </message>
     <message>
         <source>say what the reader does with every line of each FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>indique ce que la lecture fait de chaque ligne de chaque FILE</translation>
     </message>
     <message>
         <source>list the channels that differ between the plans A and B as a receiver takes them (exit 0 equal, 1 different, 2 trouble)</source>
-        <translation type="unfinished"></translation>
+        <translation>liste les canaux qui diffèrent entre les plans A et B tels qu&apos;un récepteur les prend (sortie 0 identiques, 1 différents, 2 problème)</translation>
     </message>
     <message>
         <source>write the channels of PLAN to OUT as CSV (bank,channel,frequency_mhz)</source>
-        <translation type="unfinished"></translation>
+        <translation>écrit les canaux de PLAN dans OUT en CSV (bank,channel,frequency_mhz)</translation>
     </message>
     <message>
         <source>open the CSV table IN as a plan and save it to OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>ouvre le tableau CSV IN comme un plan et l&apos;enregistre dans OUT</translation>
     </message>
     <message>
         <source>write the printed sheet of PLAN (channels, SHA-256, and the findings of the check with the options of check) to OUT as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>écrit la fiche du plan PLAN (canaux, SHA-256 et constats de la vérification avec les options de check) dans OUT en PDF</translation>
     </message>
     <message>
         <source>check each PLAN against a licence list, band edges (MHz) and a channel raster (kHz); --band and --raster also work without --licence</source>
-        <translation type="unfinished"></translation>
+        <translation>vérifie chaque PLAN par rapport à une liste de licences, des limites de bande (MHz) et une grille des canaux (kHz)&#xa0;; --band et --raster fonctionnent aussi sans --licence</translation>
     </message>
     <message>
         <source>show this help</source>
-        <translation type="unfinished"></translation>
+        <translation>affiche cette aide</translation>
     </message>
     <message>
         <source>show the program&apos;s version</source>
-        <translation type="unfinished"></translation>
+        <translation>affiche la version du programme</translation>
     </message>
     <message>
         <source>Usage:</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation&#xa0;:</translation>
     </message>
     <message>
         <source>An OUT of &quot;-&quot; is standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un OUT égal à &quot;-&quot; désigne la sortie standard.</translation>
     </message>
 </context>
 <context>
     <name>RzeImport</name>
     <message>
         <source>left out number %1 &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>nombre n° %1 &quot;%2&quot; écarté&#xa0;: %3</translation>
     </message>
     <message numerus="yes">
         <source>left out %n more numbers</source>
         <comment>left out %n more number</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n autre nombre écarté</numerusform>
+            <numerusform>%n autres nombres écartés</numerusform>
         </translation>
     </message>
     <message>
         <source>no channel to write; %1 left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun canal à écrire&#xa0;; %1 laissé tel quel.</translation>
     </message>
     <message>
         <source>changed on saving: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>modifié à l&apos;enregistrement&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>RzeSheet</name>
     <message>
         <source>%1: not available: this rze was built without Qt, which lays out the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: indisponible&#xa0;: ce rze a été compilé sans Qt, qui met la page en forme.</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>RzeUsage</name>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nécessite une valeur</translation>
     </message>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ou %2</translation>
     </message>
     <message>
         <source>%1 takes %2 (kHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 attend %2 (kHz)</translation>
     </message>
     <message>
         <source>%1 edge %2 MHz is too high (%3 or more)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: la limite %2 MHz est trop élevée (%3 ou plus)</translation>
     </message>
     <message>
         <source>%1 takes %2 in MHz, such as 403-473</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 attend %2 en MHz, par exemple 403-473</translation>
     </message>
     <message>
         <source>%1 and %2 need %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2 nécessitent %3</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>commande inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>missing command</source>
-        <translation type="unfinished"></translation>
+        <translation>commande manquante</translation>
     </message>
     <message>
         <source>Try &apos;rze --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayez «&#xa0;rze --help&#xa0;».</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2</translation>
     </message>
     <message>
         <source>%1 needs at least one %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nécessite au moins un %2</translation>
     </message>
     <message>
         <source>%1 needs %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nécessite %2</translation>
     </message>
     <message>
         <source>%1 takes no operand, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;accepte aucun opérande, pas «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>%1 takes only %2, not &apos;%3&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;accepte que %2, pas «&#xa0;%3&#xa0;»</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
     <name>SaveAccount</name>
     <message>
         <source>Row %1, &quot;%2&quot;, is left out: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne %1, &quot;%2&quot;, est écartée&#xa0;: %3.</translation>
     </message>
     <message>
         <source>Row %1, &quot;%2&quot;, will be written as %3 %4: %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne %1, &quot;%2&quot;, sera écrite en %3 sous la forme %4&#xa0;: %5.</translation>
     </message>
     <message>
         <source>Row %1, &quot;%2&quot;, will be written as %3 %4: the frequency list file keeps four decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne %1, &quot;%2&quot;, sera écrite en %3 sous la forme %4&#xa0;: le fichier de fréquences garde quatre décimales.</translation>
     </message>
     <message>
         <source>%1 %2 will be written as %3 %4: the frequency list file keeps four decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 sera écrit en %3 sous la forme %4&#xa0;: le fichier de fréquences garde quatre décimales.</translation>
     </message>
     <message>
         <source>%1 %2 will be written as %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 sera écrit en %3.</translation>
     </message>
     <message>
         <source>%1 %2 will be written as %3: the frequency list file keeps four decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 sera écrit sous la forme %3&#xa0;: le fichier de fréquences garde quatre décimales.</translation>
     </message>
     <message>
         <source>%1 is set twice in the file: line %2&apos;s %3 replaced line %4&apos;s %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est défini deux fois dans le fichier&#xa0;: la valeur %3 de la ligne %2 a remplacé la valeur %5 de la ligne %4.</translation>
     </message>
     <message numerus="yes">
         <source>%1 is set %n times in the file: line %2&apos;s %3 replaced the others, line %4&apos;s %5 first.</source>
         <comment>%1 is set %n time in the file: line %2&apos;s %3 replaced the others, line %4&apos;s %5 first.</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 est défini %n fois dans le fichier&#xa0;: la valeur %3 de la ligne %2 a remplacé les autres, la première étant %5 à la ligne %4.</numerusform>
+            <numerusform>%1 est défini %n fois dans le fichier&#xa0;: la valeur %3 de la ligne %2 a remplacé les autres, la première étant %5 à la ligne %4.</numerusform>
         </translation>
     </message>
     <message>
         <source>Line %1 of the file holds lines that end in a carriage return alone: they were read as one line, and only its first channel was set.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne %1 du fichier contient des lignes terminées par un retour chariot seul&#xa0;: elles ont été lues comme une seule ligne, et seul son premier canal a été défini.</translation>
     </message>
     <message>
         <source>row %1 &quot;%2&quot; (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1 &quot;%2&quot; (%3)</translation>
     </message>
     <message>
         <source>row %1 &quot;%2&quot; written as %3</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1 &quot;%2&quot; écrite sous la forme %3</translation>
     </message>
     <message>
         <source>%1 would be written as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;enregistrement écrirait %1 en %2</translation>
     </message>
     <message>
         <source>%1 is now written as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est désormais écrit en %2</translation>
     </message>
     <message>
         <source>%1 are now written as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sont désormais écrits en %2</translation>
     </message>
 </context>
 <context>
     <name>SettingsStore</name>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire dans %1</translation>
     </message>
 </context>
 <context>
     <name>ShortReading</name>
     <message>
         <source>write one number, with &quot;%1&quot; before its decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>écrivez un seul nombre, avec &quot;%1&quot; avant ses décimales</translation>
     </message>
     <message>
         <source>write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>écrivez %1</translation>
     </message>
 </context>
 <context>
     <name>TableClipboard</name>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
 </context>
 <context>
     <name>UlsLicenceRecords</name>
     <message>
         <source>the record has no field %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;enregistrement n&apos;a pas de champ %1 (%2)</translation>
     </message>
     <message>
         <source>record type</source>
-        <translation type="unfinished"></translation>
+        <translation>type d&apos;enregistrement</translation>
     </message>
     <message>
         <source>record type %1 is neither FR nor EM</source>
-        <translation type="unfinished"></translation>
+        <translation>le type d&apos;enregistrement %1 n&apos;est ni FR ni EM</translation>
     </message>
     <message>
         <source>call sign</source>
-        <translation type="unfinished"></translation>
+        <translation>indicatif d&apos;appel</translation>
     </message>
     <message>
         <source>%1 (frequency_assigned)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (frequency_assigned)</translation>
     </message>
     <message>
         <source>%1 is not an emission designator</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas une désignation d&apos;émission</translation>
     </message>
     <message>
         <source>no frequency record of call sign %1</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun enregistrement de fréquence pour l&apos;indicatif d&apos;appel %1</translation>
     </message>
 </context>
 <context>
     <name>UnsavedChangesQuestion</name>
     <message>
         <source>The channel plan has changes that are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plan des canaux comporte des modifications non enregistrées.</translation>
     </message>
     <message>
         <source>Save them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous les enregistrer&#xa0;?</translation>
     </message>
     <message>
         <source>Save them to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous les enregistrer dans %1&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>&amp;Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ne pas enregistrer</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message numerus="yes">
         <source>The read of %1 stopped at line %2 after %n channels: the rest of the file is not in the table.</source>
         <comment>The read of %1 stopped at line %2 after %n channel: the rest of the file is not in the table.</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La lecture de %1 s&apos;est arrêtée à la ligne %2 après %n canal&#xa0;: le reste du fichier n&apos;est pas dans le tableau.</numerusform>
+            <numerusform>La lecture de %1 s&apos;est arrêtée à la ligne %2 après %n canaux&#xa0;: le reste du fichier n&apos;est pas dans le tableau.</numerusform>
         </translation>
     </message>
     <message>
         <source>Replace the whole file with the table?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer tout le fichier par le tableau&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remplacer</translation>
     </message>
     <message>
         <source>The file Save writes will not hold the plan exactly as shown:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier écrit par Enregistrer ne contiendra pas le plan exactement tel qu&apos;affiché&#xa0;:</translation>
     </message>
     <message>
         <source>What Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que l&apos;enregistrement modifie</translation>
     </message>
     <message>
         <source>Save it all the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrer quand même&#xa0;?</translation>
     </message>
     <message>
         <source>The plan sheet shows the plan as its file holds it, and the table has changes that are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fiche du plan montre le plan tel que son fichier le contient, et le tableau comporte des modifications non enregistrées.</translation>
     </message>
     <message>
         <source>Save them first?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous d&apos;abord les enregistrer&#xa0;?</translation>
     </message>
     <message>
         <source>Save them to %1 first?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous d&apos;abord les enregistrer dans %1&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>VersionInfo</name>
     <message>
         <source>Ver: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>WindowParts</name>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence</translation>
     </message>
     <message>
         <source>Channel plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan des canaux</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal</translation>
     </message>
     <message>
         <source>Activity log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal d&apos;activité</translation>
     </message>
     <message>
         <source>Vessik logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo Vessik</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Pages</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Size grip</source>
-        <translation type="unfinished"></translation>
+        <translation>Poignée de redimensionnement</translation>
     </message>
     <message>
         <source>Status line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne d&apos;état</translation>
     </message>
 </context>
 <context>
     <name>rze::ChannelGridModel</name>
     <message>
         <source>Channel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal %1</translation>
     </message>
     <message>
         <source>Channel %1 (%2 in the file)</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal %1 (%2 dans le fichier)</translation>
     </message>
     <message>
         <source>Invalid: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non valide&#xa0;: %1</translation>
     </message>
     <message>
         <source>Saved as</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré sous</translation>
     </message>
     <message>
         <source>The channel under which Save writes the row, as the receiver names it; empty for a row Save leaves out</source>
-        <translation type="unfinished"></translation>
+        <translation>Le canal sous lequel Enregistrer écrit la ligne, tel que le récepteur le nomme&#xa0;; vide pour une ligne qu&apos;Enregistrer écarte</translation>
     </message>
 </context>
 <context>
     <name>rze::LicenceChecking</name>
     <message>
         <source>&amp;Licence List...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Liste de licences...</translation>
     </message>
     <message>
         <source>Check &amp;Band and Raster...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier la &amp;bande et la grille...</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>The summary of the check, then the licence list&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message numerus="yes">
         <source>Licence list read from %1: %n frequencies</source>
         <comment>Licence list read from %1: %n frequency</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Liste de licences lue dans %1&#xa0;: %n fréquence</numerusform>
+            <numerusform>Liste de licences lue dans %1&#xa0;: %n fréquences</numerusform>
         </translation>
     </message>
     <message>
         <source>Open Licence List</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une liste de licences</translation>
     </message>
     <message>
         <source>Licence lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listes de licences</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers</translation>
     </message>
     <message>
         <source>Licence list not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de licences non lue&#xa0;: %1</translation>
     </message>
     <message>
         <source>Saved %1: %2, no findings</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enregistré&#xa0;: %2, aucun constat</translation>
     </message>
     <message numerus="yes">
         <source>Saved %1 with the %n findings listed above: %2</source>
         <comment>Saved %1 with the %n finding listed above: %2</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 enregistré avec %n constat listé ci-dessus&#xa0;: %2</numerusform>
+            <numerusform>%1 enregistré avec les %n constats listés ci-dessus&#xa0;: %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Saved %1 with %n findings: %2</source>
         <comment>Saved %1 with %n finding: %2</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 enregistré avec %n constat&#xa0;: %2</numerusform>
+            <numerusform>%1 enregistré avec %n constats&#xa0;: %2</numerusform>
         </translation>
     </message>
 </context>
@@ -1743,139 +1750,139 @@ Try &apos;%1 --help&apos;.</source>
     <name>rze::PlanFileCommands</name>
     <message>
         <source>CSV Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers</translation>
     </message>
     <message>
         <source>Co&amp;mpare With File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;mparer avec un fichier...</translation>
     </message>
     <message>
         <source>Export &amp;CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en &amp;CSV...</translation>
     </message>
     <message>
         <source>Import CS&amp;V...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un CS&amp;V...</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Im&amp;primer...</translation>
     </message>
     <message>
         <source>Export P&amp;DF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en P&amp;DF...</translation>
     </message>
     <message>
         <source>Compare With Frequency List File</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer avec un fichier de fréquences</translation>
     </message>
     <message numerus="yes">
         <source>Compared the table (as it would be saved) with %1: %n channels differ</source>
         <comment>Compared the table (as it would be saved) with %1: %n channel differs</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tableau (tel qu&apos;il serait enregistré) comparé avec %1&#xa0;: %n canal diffère</numerusform>
+            <numerusform>Tableau (tel qu&apos;il serait enregistré) comparé avec %1&#xa0;: %n canaux diffèrent</numerusform>
         </translation>
     </message>
     <message>
         <source>Differs from the file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffère du fichier&#xa0;: %1</translation>
     </message>
     <message>
         <source>The table gives the same channels as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tableau donne les mêmes canaux que %1</translation>
     </message>
     <message numerus="yes">
         <source>%n channels differ from %1: see the Log</source>
         <comment>%n channel differs from %1: see the Log</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n canal diffère de %1&#xa0;: voir le Journal</numerusform>
+            <numerusform>%n canaux diffèrent de %1&#xa0;: voir le Journal</numerusform>
         </translation>
     </message>
     <message>
         <source>Export Channels as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les canaux en CSV</translation>
     </message>
     <message>
         <source>Export channels to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation des canaux vers %1</translation>
     </message>
     <message>
         <source>Channels exported to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Canaux exportés vers %1</translation>
     </message>
     <message>
         <source>Import Channels from CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des canaux depuis un CSV</translation>
     </message>
     <message>
         <source>Line %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 de %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>Import CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un CSV</translation>
     </message>
     <message>
         <source>Channels imported from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Canaux importés depuis %1</translation>
     </message>
     <message>
         <source>Imported %1 as a table of memories:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 importé comme un tableau de mémoires&#xa0;:</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Channels imported from %1; see the Log for how the table was read</source>
-        <translation type="unfinished"></translation>
+        <translation>Canaux importés depuis %1&#xa0;; voir le Journal pour la lecture du tableau</translation>
     </message>
     <message numerus="yes">
         <source>Imported %1: saving the table gives %n channels otherwise than the CSV table:</source>
         <comment>Imported %1: saving the table gives %n channel otherwise than the CSV table:</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 importé&#xa0;: l&apos;enregistrement du tableau donne %n canal autrement que le tableau CSV&#xa0;:</numerusform>
+            <numerusform>%1 importé&#xa0;: l&apos;enregistrement du tableau donne %n canaux autrement que le tableau CSV&#xa0;:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Imported %1: %2; saving the table gives %n channels otherwise than the CSV table:</source>
         <comment>Imported %1: %2; saving the table gives %n channel otherwise than the CSV table:</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 importé&#xa0;: %2&#xa0;; l&apos;enregistrement du tableau donne %n canal autrement que le tableau CSV&#xa0;:</numerusform>
+            <numerusform>%1 importé&#xa0;: %2&#xa0;; l&apos;enregistrement du tableau donne %n canaux autrement que le tableau CSV&#xa0;:</numerusform>
         </translation>
     </message>
     <message>
         <source>Channels imported from %1; some are placed otherwise: see the Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Canaux importés depuis %1&#xa0;; certains sont placés autrement&#xa0;: voir le Journal</translation>
     </message>
     <message>
         <source>Channel plan %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan des canaux %1</translation>
     </message>
     <message>
         <source>Print Plan Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer la fiche du plan</translation>
     </message>
     <message>
         <source>Export Plan Sheet as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la fiche du plan en PDF</translation>
     </message>
     <message>
         <source>PDF Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF</translation>
     </message>
     <message>
         <source>Plan sheet saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiche du plan enregistrée dans %1</translation>
     </message>
 </context>
 <context>
@@ -1883,11 +1890,11 @@ Try &apos;%1 --help&apos;.</source>
     <message>
         <source>%1: %2.</source>
         <extracomment>A file name, then why it cannot be opened.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The recent files were not remembered: unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers récents n&apos;ont pas été mémorisés&#xa0;: impossible d&apos;écrire dans %1</translation>
     </message>
 </context>
 <context>
@@ -1895,39 +1902,39 @@ Try &apos;%1 --help&apos;.</source>
     <message>
         <source>Typing</source>
         <comment>the name of an undo step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Saisie</translation>
     </message>
     <message>
         <source>Escape</source>
         <comment>the name of an undo step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Échap</translation>
     </message>
 </context>
 <context>
     <name>rze::TfRiri_UHF_Radio</name>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oller</translation>
     </message>
     <message>
         <source>Initializing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisation...</translation>
     </message>
     <message>
         <source>Reading configuration from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture de la configuration de %1</translation>
     </message>
     <message>
         <source>Ready...</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt...</translation>
     </message>
     <message>
         <source>The current file&apos;s name cannot be stored in the settings; the default name is stored instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du fichier courant ne peut pas être stocké dans les paramètres&#xa0;; le nom par défaut est stocké à la place</translation>
     </message>
 </context>
 <context>
@@ -1959,19 +1966,43 @@ penalty for misuse is very high:
     “PIRATE” Act (S.1228)’ was signed raising the penalty for non-compliance to 
     $100,000 per day with a $2,000,000 maximum.</source>
         <extracomment>Keep the breaks of the lines so that each fits the box. &quot;FCC&quot;, the amounts and the name of the act stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement&#xa0;:
+
+Le récepteur Riri comporte une radio UHF capable de diffuser des données numériques.
+
+Une licence FCC valide et non expirée est requise pour l&apos;utilisation en émission.
+
+Vous êtes responsable de ne programmer dans le récepteur Oru que des fréquences que
+l&apos;opérateur est autorisé à utiliser.
+
+Voici la liste de contrôle pour une utilisation légale&#xa0;:
+
+ o Obtenir une licence FCC valide.
+ o Vérifier que les tables de fréquences correspondent à votre licence.
+ o Ajouter l&apos;ID FCC aux radios internes afin qu&apos;elles diffusent correctement votre 
+       licence en code Morse toutes les 15 minutes.
+ o Apposer sur les appareils une étiquette portant l&apos;ID de licence FCC.
+ o Toujours conserver une copie de la licence FCC avec les appareils émetteurs
+       lorsqu&apos;ils sont en service.
+
+En continuant, vous reconnaissez comprendre les exigences d&apos;utilisation de la FCC et que 
+les amendes en cas d&apos;usage abusif sont très élevées&#xa0;:
+
+    En janvier 2020, la loi ‘Preventing Illegal Radio Abuse Through Enforcement Act, or
+    “PIRATE” Act (S.1228)’ a été promulguée, portant l&apos;amende pour non-conformité à 
+    $100,000 par jour avec un maximum de $2,000,000.</translation>
     </message>
     <message>
         <source>FCC Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement FCC</translation>
     </message>
     <message>
         <source>I Agree!</source>
-        <translation type="unfinished"></translation>
+        <translation>J&apos;accepte&#xa0;!</translation>
     </message>
     <message>
         <source>Licensing warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement sur les licences</translation>
     </message>
 </context>
 </TS>
