@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Windows installer silently into a fresh Wine prefix, starts the installed editor
-# on a virtual display, and uninstalls it, checking the installed files and the registry entries
-# after each step, and that the user's settings outlive the uninstall.
+# Installs the Windows installer silently into a fresh Wine prefix (with rze on the user's PATH),
+# starts the installed editor on a virtual display, and uninstalls it, checking the installed
+# files and the registry entries after each step, that neither an upgrade nor the uninstaller
+# goes on while the editor runs, and that the user's settings outlive the uninstall.
 # Usage: scripts/test-windows-installer.sh SETUP.exe
 set -euo pipefail
 
@@ -71,10 +72,17 @@ installed=(
     Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll
     libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll
     platforms/qwindows.dll styles/qwindowsvistastyle.dll
+    translations/qtbase_de.qm translations/qtbase_es.qm translations/qtbase_fr.qm
+    translations/qtbase_pt_BR.qm
 )
+user_environment='HKCU\Environment'
+# The user's PATH holds the program folder as one of its entries.
+path_holds_folder() { [[ ";$(reg_value "$user_environment" Path Path);" == *";$win_dir;"* ]]; }
 
 echo "== install"
-"$wine" "$setup" /S
+# A PATH of the user's own, which the uninstall must give back as it was.
+"$wine" reg add "$user_environment" /v Path /t REG_EXPAND_SZ /d 'C:\tools' /f >/dev/null 2>&1
+"$wine" "$setup" /S /PATH
 wineserver -w
 for f in "${installed[@]}"; do
     check "installed $f" test -f "$dir/$f"
@@ -96,6 +104,9 @@ check "the editor opens the file it is given" equals \
     "$(reg_default "HKLM\\Software\\Classes\\$progid\\shell\\open\\command")" "\"$editor\" \"%1\""
 check ".cfg offers the editor under Open with" reg_has_key 'HKLM\Software\Classes\.cfg\OpenWithProgids'
 check ".cfg is not taken over" test "$(reg_default 'HKLM\Software\Classes\.cfg')" != "$progid"
+check "rze on the user's PATH" path_holds_folder
+check "the user's PATH keeps its own entries" equals "$(reg_value "$user_environment" Path Path)" \
+    "C:\tools;$win_dir"
 
 echo "== start the installed editor"
 # The DLLs it imports are all there: it loads and reads its own version resource.
@@ -119,6 +130,21 @@ for _ in $(seq 60); do
     sleep 1
 done
 check "the installed editor shows its warning window" $shown
+# While it runs, neither an upgrade nor the uninstaller goes on: a silent one gives up, changing
+# nothing.
+status=0
+"$wine" "$setup" /S >/dev/null 2>&1 || status=$?
+check "an upgrade gives up while the editor runs" test "$status" -ne 0
+# The uninstaller runs from a copy of itself (Un_A.exe), which has ended once it gave up.
+"$wine" "$win_dir\\Uninstall.exe" /S >/dev/null 2>&1 || true
+sleep 3
+for _ in $(seq 30); do
+    pgrep -f 'Un_A\.exe' >/dev/null || break
+    sleep 1
+done
+check "the uninstaller gives up while the editor runs" test -f "$dir/RiriZazozErozide.exe"
+check "the uninstaller leaves itself while the editor runs" test -f "$dir/Uninstall.exe"
+check "the Add/Remove Programs entry stays while the editor runs" reg_has_key "$uninstall_key"
 wineserver -k 2>/dev/null || true
 wineserver -w
 
@@ -145,6 +171,7 @@ check ".frq is gone" reg_lacks_key 'HKLM\Software\Classes\.frq'
 check ".cfg no longer offers the editor" \
     reg_lacks_value 'HKLM\Software\Classes\.cfg\OpenWithProgids' "$progid"
 check "the user's settings stay" test -f "$settings"
+check "rze is off the user's PATH" equals "$(reg_value "$user_environment" Path Path)" 'C:\tools'
 
 echo "installer: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]
