@@ -837,6 +837,10 @@ Weitere Informationen mit &apos;%1 --help&apos;.</translation>
         <source>Find (Return: next, Escape: close)</source>
         <translation>Suchen (Eingabe: weiter, Esc: schließen)</translation>
     </message>
+    <message>
+        <source>This manual is in English; the program speaks the language you chose.</source>
+        <translation>Dieses Handbuch ist auf Englisch; das Programm spricht die von Ihnen gewählte Sprache.</translation>
+    </message>
 </context>
 <context>
     <name>MemoryList</name>

@@ -837,6 +837,10 @@ Pruebe &apos;%1 --help&apos;.</translation>
         <source>Find (Return: next, Escape: close)</source>
         <translation>Buscar (Intro: siguiente, Esc: cerrar)</translation>
     </message>
+    <message>
+        <source>This manual is in English; the program speaks the language you chose.</source>
+        <translation>Este manual está en inglés; el programa habla el idioma que usted eligió.</translation>
+    </message>
 </context>
 <context>
     <name>MemoryList</name>

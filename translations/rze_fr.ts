@@ -837,6 +837,10 @@ Essayez «&#xa0;%1 --help&#xa0;».</translation>
         <source>Find (Return: next, Escape: close)</source>
         <translation>Rechercher (Entrée&#xa0;: suivant, Échap&#xa0;: fermer)</translation>
     </message>
+    <message>
+        <source>This manual is in English; the program speaks the language you chose.</source>
+        <translation>Ce manuel est en anglais&#xa0;; le programme parle la langue que vous avez choisie.</translation>
+    </message>
 </context>
 <context>
     <name>MemoryList</name>

@@ -837,6 +837,10 @@ Experimente &apos;%1 --help&apos;.</translation>
         <source>Find (Return: next, Escape: close)</source>
         <translation>Localizar (Enter: próximo, Esc: fechar)</translation>
     </message>
+    <message>
+        <source>This manual is in English; the program speaks the language you chose.</source>
+        <translation>Este manual está em inglês; o programa fala o idioma que você escolheu.</translation>
+    </message>
 </context>
 <context>
     <name>MemoryList</name>
