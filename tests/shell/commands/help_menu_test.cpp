@@ -1,12 +1,17 @@
 // The Help menu: About names the program, its version, its licence, the Qt it runs with and the
-// settings file; F1 opens the built-in manual once, whose links and search work by keys.
+// settings file; F1 opens the built-in manual once, whose links and search work by keys;
+// Language... keeps the language chosen for the next start.
+#include "common/temp_folder.h"
 #include "common/window_fixture.h"
+#include "profile/language_setting.h"
 #include "shell/commands/help_commands.h"
 #include "shell/dialogs/about_dialog.h"
+#include "shell/dialogs/language_choice.h"
 #include "shell/dialogs/manual_window.h"
 #include "support/version_info.h"
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -73,6 +78,47 @@ TEST_F(HelpMenuTest, AboutShowsTheRunningProgramsFacts) {
     QTest::qWait(0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(window_.findChild<AboutDialog*>(), nullptr);
+}
+
+TEST(LanguageEntries, TheDesktopsFirstThenEnglishThenEachInItsOwnName) {
+    const std::vector<LanguageEntry> entries = LanguageEntries({"de", "pt_BR"});
+    ASSERT_EQ(entries.size(), 4U);
+    EXPECT_EQ(entries[0].setting, "");
+    EXPECT_EQ(entries[0].name, QStringLiteral("The desktop's language"));
+    EXPECT_EQ(entries[1].setting, "en");
+    EXPECT_EQ(entries[1].name, QStringLiteral("English"));
+    EXPECT_EQ(entries[2].name, QStringLiteral("Deutsch"));
+    EXPECT_EQ(entries[3].setting, "pt_BR");
+    EXPECT_EQ(entries[3].name, QStringLiteral("português (Brasil)"));
+}
+
+TEST_F(HelpMenuTest, LanguageIsKeptForTheNextStart) {
+    TempFolder folder;
+    window_.ChProgINIFilename = (folder.path() / "Settings.ini").u16string();
+    ShowActive();
+    const auto choose = [&](const QString& name) {
+        Item("Language1")->trigger();
+        auto* dialog = window_.findChild<QInputDialog*>(QStringLiteral("LanguageDialog"));
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->isVisible());
+        dialog->setTextValue(name);
+        dialog->accept();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    choose(QStringLiteral("Deutsch"));
+    EXPECT_EQ(ReadLanguageSetting(window_.ChProgINIFilename), "de");
+    EXPECT_EQ(window_.StatusText(), "The editor speaks the language chosen from its next start.");
+    // The dialog offers the kept choice first; English and the desktop's are choices too.
+    Item("Language1")->trigger();
+    auto* again = window_.findChild<QInputDialog*>(QStringLiteral("LanguageDialog"));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->textValue(), QStringLiteral("Deutsch"));
+    again->reject();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    choose(QStringLiteral("English"));
+    EXPECT_EQ(ReadLanguageSetting(window_.ChProgINIFilename), "en");
+    choose(QStringLiteral("The desktop's language"));
+    EXPECT_EQ(ReadLanguageSetting(window_.ChProgINIFilename), "");
 }
 
 TEST_F(HelpMenuTest, F1OpensTheManualOnceWithItsTextFocused) {
