@@ -83,6 +83,26 @@ if(NOT WIN32)
         LIBS rze_shell Qt6::Widgets Qt6::Test)
 endif()
 
+# The windows in each language: every language's access keys, and in the native build (where the
+# pseudo catalogue is made) every text shown translated and not cut off.
+set(rze_translation_test_sources
+    common/qt_environment.cpp
+    shell/translation/shown_texts.cpp
+    shell/translation/window_tour.cpp
+    shell/translation/shown_texts_test.cpp
+    shell/translation/access_keys_test.cpp)
+if(TARGET rze_pseudo_catalogue)
+    list(APPEND rze_translation_test_sources shell/translation/pseudo_translation_test.cpp)
+endif()
+rze_add_test(translation_window_tests
+    SOURCES ${rze_translation_test_sources}
+    LIBS rze_shell Qt6::Widgets Qt6::Test)
+if(TARGET rze_pseudo_catalogue)
+    add_dependencies(translation_window_tests rze_pseudo_catalogue)
+    target_compile_definitions(translation_window_tests PRIVATE
+        RZE_PSEUDO_CATALOGUE="${RZE_PSEUDO_CATALOGUE}")
+endif()
+
 # The program entry's whole run, with a QApplication of its own in each test. Windows finds the
 # settings file in the user's profile whatever the environment says, so there the tests share it
 # and must not run at the same time.
@@ -97,7 +117,8 @@ rze_add_test(editor_program_tests
 
 # On Windows the window's title reads the version resource of the running program.
 if(WIN32)
-    foreach(rze_window_tests IN ITEMS shell_tests startup_tests editor_program_tests)
+    foreach(rze_window_tests IN ITEMS shell_tests startup_tests editor_program_tests
+                                     translation_window_tests)
         target_link_libraries(${rze_window_tests} PRIVATE rze_version_resource)
     endforeach()
 endif()
