@@ -13,4 +13,10 @@ inline constexpr int kUiFontPixels = 11;
 QFont WindowFont();
 QFont LogFont();
 
+// Gives the application's own fonts (the default and those the platform sets for menus, the
+// status line, message boxes and tooltips) the same sans-serif faces to fall back on: they keep
+// the face the platform names where the system has it, and never become a serif where it does
+// not (the menus of Wine without Tahoma). Once, after the application object is made.
+void AddSansSerifFallbacks();
+
 } // namespace rze

@@ -14,6 +14,7 @@
 #include "shell/dialogs/file_dialogs.h"
 #include "shell/dialogs/warning_dialog.h"
 #include "shell/looks/shell_resources.h"
+#include "shell/looks/ui_fonts.h"
 #include "shell/window/main_window.h"
 #include "shell/window/startup_services.h"
 #include "support/known_folders.h"
@@ -184,6 +185,7 @@ int RunEditor(int argc, char* argv[], const EditorHooks& hooks) {
     console_catalogues.reset();
     ProgramCatalogues catalogues(LanguageOfEditor());
     catalogues.Install();
+    AddSansSerifFallbacks();
 
     EditorCommandLine command_line;
     // The arguments without Qt's options, which QApplication has taken out of argv.

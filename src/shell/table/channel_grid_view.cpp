@@ -112,18 +112,7 @@ ChannelGridView::ChannelGridView(ChannelGridModel& model, QWidget* parent)
     setRowHidden(0, true);
     setColumnHidden(kLabelColumn, true);
     setColumnWidth(kFrequencyColumn, kFrequencyWidth);
-    // The widest pair of names in this font, with the cell's margins, and the header, which
-    // another language may say in a longer word.
-    const int renamed_width = fontMetrics().horizontalAdvance(QStringLiteral("M8 \u2192 M8")) +
-                              2 * fontMetrics().averageCharWidth();
-    const QFontMetrics header_metrics = horizontalHeader()->fontMetrics();
-    const int header_width =
-        header_metrics.horizontalAdvance(
-            model_.headerData(ChannelGridModel::kReceiverChannelColumn, Qt::Horizontal)
-                .toString()) +
-        2 * header_metrics.averageCharWidth();
-    setColumnWidth(ChannelGridModel::kReceiverChannelColumn,
-                   std::max({kChannelNameWidth, renamed_width, header_width}));
+    FitSavedAsColumn();
 
     // The corner shows cell (0, 0), the header of the label column.
     corner_ = findChild<QAbstractButton*>();
@@ -228,7 +217,24 @@ void ChannelGridView::changeEvent(QEvent* event) {
         if (corner_ != nullptr) {
             corner_->setFont(font());
         }
+        FitSavedAsColumn();
     }
+}
+
+void ChannelGridView::FitSavedAsColumn() {
+    // The widest pair of names in this font, with the cell's margins, and the header, which
+    // another language may say in a longer word. Again when the font changes: the window
+    // gives the table its font after the table is made.
+    const int renamed_width = fontMetrics().horizontalAdvance(QStringLiteral("M8 \u2192 M8")) +
+                              2 * fontMetrics().averageCharWidth();
+    const QFontMetrics header_metrics = horizontalHeader()->fontMetrics();
+    const int header_width =
+        header_metrics.horizontalAdvance(
+            model_.headerData(ChannelGridModel::kReceiverChannelColumn, Qt::Horizontal)
+                .toString()) +
+        2 * header_metrics.averageCharWidth();
+    setColumnWidth(ChannelGridModel::kReceiverChannelColumn,
+                   std::max({kChannelNameWidth, renamed_width, header_width}));
 }
 
 void ChannelGridView::focusInEvent(QFocusEvent* event) {

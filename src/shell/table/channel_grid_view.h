@@ -70,6 +70,7 @@ protected:
 
 private:
     void OpenEditorInCurrentCell();
+    void FitSavedAsColumn();
     void PaintCorner(QAbstractButton& corner);
 
     ChannelGridModel& model_;

@@ -2,7 +2,9 @@
 // kind, never to the first face the system has (Wine without Tahoma showed a serif one).
 #include "shell/looks/ui_fonts.h"
 
+#include <QApplication>
 #include <QFontInfo>
+#include <array>
 #include <gtest/gtest.h>
 
 namespace rze::testing {
@@ -39,6 +41,30 @@ TEST(UiFonts, FallBackToFacesOfTheirKind) {
     EXPECT_TRUE(LogFont().fixedPitch());
     if (!QFontInfo(LogFont()).family().isEmpty()) {
         EXPECT_TRUE(QFontInfo(LogFont()).fixedPitch());
+    }
+}
+
+// The application's own fonts keep the face the platform named first and gain the sans-serif
+// faces after it; the menus' font among them.
+TEST(UiFonts, ApplicationFontsFallBackToSansSerif) {
+    const std::array<const char*, 3> classes = {nullptr, "QMenu", "QStatusBar"};
+    std::array<QFont, 3> before;
+    for (std::size_t i = 0; i < classes.size(); ++i) {
+        before[i] = QApplication::font(classes[i]);
+    }
+    AddSansSerifFallbacks();
+    for (std::size_t i = 0; i < classes.size(); ++i) {
+        const QFont font = QApplication::font(classes[i]);
+        const char* name = classes[i] != nullptr ? classes[i] : "default";
+        ASSERT_FALSE(font.families().isEmpty()) << name;
+        EXPECT_EQ(font.families().front(), before[i].families().value(0, before[i].family()))
+            << name;
+        EXPECT_TRUE(font.families().contains(QStringLiteral("DejaVu Sans"))) << name;
+        EXPECT_EQ(font.styleHint(), QFont::SansSerif) << name;
+        EXPECT_EQ(font.pointSizeF(), before[i].pointSizeF()) << name;
+    }
+    for (std::size_t i = 0; i < classes.size(); ++i) {
+        QApplication::setFont(before[i], classes[i]);
     }
 }
 
