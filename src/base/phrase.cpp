@@ -3,7 +3,6 @@
 #include "base/unicode.h"
 
 #include <atomic>
-#include <vector>
 
 namespace rze {
 namespace {
@@ -11,8 +10,7 @@ namespace {
 std::atomic<const Catalogue*> g_catalogue{nullptr};
 
 std::u16string Fill(std::u16string_view text, const std::u16string* count,
-                    std::initializer_list<std::u16string_view> values) {
-    const std::vector<std::u16string_view> listed(values);
+                    std::span<const std::u16string_view> listed) {
     std::u16string filled;
     filled.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -59,7 +57,7 @@ void UseCatalogue(const Catalogue* catalogue) {
     g_catalogue.store(catalogue);
 }
 
-std::u16string Say(Phrase phrase, std::initializer_list<std::u16string_view> values) {
+std::u16string Say(Phrase phrase, std::span<const std::u16string_view> values) {
     std::u16string text = Translated(phrase.context, phrase.english, nullptr, -1);
     if (text.empty()) {
         text = FromUtf8(phrase.english);
@@ -68,7 +66,7 @@ std::u16string Say(Phrase phrase, std::initializer_list<std::u16string_view> val
 }
 
 std::u16string Say(CountedPhrase phrase, std::int64_t count,
-                   std::initializer_list<std::u16string_view> values) {
+                   std::span<const std::u16string_view> values) {
     std::u16string text =
         Translated(phrase.context, phrase.plural, phrase.singular, CatalogueCount(count));
     if (text.empty()) {
@@ -78,14 +76,32 @@ std::u16string Say(CountedPhrase phrase, std::int64_t count,
     return Fill(text, &digits, values);
 }
 
-std::u16string SayInEnglish(Phrase phrase, std::initializer_list<std::u16string_view> values) {
+std::u16string SayInEnglish(Phrase phrase, std::span<const std::u16string_view> values) {
     return Fill(FromUtf8(phrase.english), nullptr, values);
 }
 
 std::u16string SayInEnglish(CountedPhrase phrase, std::int64_t count,
-                            std::initializer_list<std::u16string_view> values) {
+                            std::span<const std::u16string_view> values) {
     const std::u16string digits = FromUtf8(std::to_string(count));
     return Fill(EnglishOf(phrase, count), &digits, values);
+}
+
+std::u16string Say(Phrase phrase, std::initializer_list<std::u16string_view> values) {
+    return Say(phrase, std::span(values.begin(), values.size()));
+}
+
+std::u16string Say(CountedPhrase phrase, std::int64_t count,
+                   std::initializer_list<std::u16string_view> values) {
+    return Say(phrase, count, std::span(values.begin(), values.size()));
+}
+
+std::u16string SayInEnglish(Phrase phrase, std::initializer_list<std::u16string_view> values) {
+    return SayInEnglish(phrase, std::span(values.begin(), values.size()));
+}
+
+std::u16string SayInEnglish(CountedPhrase phrase, std::int64_t count,
+                            std::initializer_list<std::u16string_view> values) {
+    return SayInEnglish(phrase, count, std::span(values.begin(), values.size()));
 }
 
 } // namespace rze

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -56,6 +57,14 @@ std::u16string Say(CountedPhrase phrase, std::int64_t count,
 std::u16string SayInEnglish(Phrase phrase, std::initializer_list<std::u16string_view> values = {});
 std::u16string SayInEnglish(CountedPhrase phrase, std::int64_t count,
                             std::initializer_list<std::u16string_view> values = {});
+
+// The same with values gathered at run time.
+std::u16string Say(Phrase phrase, std::span<const std::u16string_view> values);
+std::u16string Say(CountedPhrase phrase, std::int64_t count,
+                   std::span<const std::u16string_view> values);
+std::u16string SayInEnglish(Phrase phrase, std::span<const std::u16string_view> values);
+std::u16string SayInEnglish(CountedPhrase phrase, std::int64_t count,
+                            std::span<const std::u16string_view> values);
 
 } // namespace rze
 

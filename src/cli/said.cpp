@@ -3,47 +3,39 @@
 #include "base/unicode.h"
 
 #include <cstddef>
+#include <span>
 
 namespace rze {
 
 namespace {
 
-// Each placeholder said as itself, so that the phrase comes back in its language with the
-// placeholders where that language puts them.
-constexpr std::initializer_list<std::u16string_view> kKeptPlaceholders = {
-    u"%1", u"%2", u"%3", u"%4", u"%5", u"%6", u"%7", u"%8", u"%9"};
-
-// The placeholders of the said text replaced by the values, in one pass as Say does it.
-std::string Filled(const std::u16string& said, std::initializer_list<std::string_view> values) {
-    const std::string text = ToUtf8(said);
-    const std::vector<std::string_view> listed(values);
-    std::string filled;
-    filled.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9' &&
-            static_cast<std::size_t>(text[i + 1] - '1') < listed.size()) {
-            filled += listed[static_cast<std::size_t>(text[i + 1] - '1')];
-            ++i;
-            continue;
-        }
-        filled += text[i];
+// The values as the phrases take them: bytes that are not UTF-8 (a file's name as the system
+// gave it) travel escaped and come back as they were (ToUtf8).
+template <typename Say>
+std::string SaidWith(std::initializer_list<std::string_view> values, Say say) {
+    std::vector<std::u16string> texts;
+    texts.reserve(values.size());
+    for (const std::string_view value : values) {
+        texts.push_back(FromUtf8(value));
     }
-    return filled;
+    const std::vector<std::u16string_view> views(texts.begin(), texts.end());
+    return ToUtf8(say(std::span<const std::u16string_view>(views)));
 }
 
 } // namespace
 
 std::string SayUtf8(Phrase phrase, std::initializer_list<std::string_view> values, Speech speech) {
-    return Filled(speech == Speech::kScript ? SayInEnglish(phrase, kKeptPlaceholders)
-                                            : Say(phrase, kKeptPlaceholders),
-                  values);
+    return SaidWith(values, [&](std::span<const std::u16string_view> texts) {
+        return speech == Speech::kScript ? SayInEnglish(phrase, texts) : Say(phrase, texts);
+    });
 }
 
 std::string SayUtf8(CountedPhrase phrase, std::int64_t count,
                     std::initializer_list<std::string_view> values, Speech speech) {
-    return Filled(speech == Speech::kScript ? SayInEnglish(phrase, count, kKeptPlaceholders)
-                                            : Say(phrase, count, kKeptPlaceholders),
-                  values);
+    return SaidWith(values, [&](std::span<const std::u16string_view> texts) {
+        return speech == Speech::kScript ? SayInEnglish(phrase, count, texts)
+                                         : Say(phrase, count, texts);
+    });
 }
 
 std::string Listed(const std::vector<std::string>& names, Phrase last_two) {

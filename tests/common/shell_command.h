@@ -19,10 +19,12 @@ inline std::string ShellQuote(const std::string& text) {
     return quoted + "'";
 }
 
-// The command that runs the program with the arguments in the locale (LC_ALL and LANG).
+// The command that runs the program with the arguments in the locale (LC_ALL and LANG), in
+// English.
 inline std::string LocaleCommand(const std::string& program, const std::vector<std::string>& args,
                                  const std::string& locale) {
-    std::string command = "LC_ALL=" + locale + " LANG=" + locale + " " + program;
+    // English texts in every locale: the tests read them.
+    std::string command = "LANGUAGE=en LC_ALL=" + locale + " LANG=" + locale + " " + program;
     // Appended piece by piece: GCC 12 misreads a literal + a temporary string as overlapping
     // when optimising.
     for (const auto& arg : args) {
