@@ -592,6 +592,11 @@ Weitere Informationen mit &apos;%1 --help&apos;.</translation>
             <numerusform>%1 von %n Kanälen in der Lizenz</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A channel with its frequency (&quot;M3 462.5500&quot;), then what the check found on it.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>LicenceQuestions</name>

@@ -592,6 +592,11 @@ Essayez «&#xa0;%1 --help&#xa0;».</translation>
             <numerusform>%1 sur %n canaux dans la licence</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A channel with its frequency (&quot;M3 462.5500&quot;), then what the check found on it.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>LicenceQuestions</name>

@@ -592,6 +592,11 @@ Experimente &apos;%1 --help&apos;.</translation>
             <numerusform>%1 de %n canais na licença</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A channel with its frequency (&quot;M3 462.5500&quot;), then what the check found on it.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>LicenceQuestions</name>

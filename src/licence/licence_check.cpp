@@ -139,7 +139,8 @@ PlanCheck CheckChannels(const ReceiverChannels& channels, const Licence* licence
 }
 
 std::u16string FindingLine(const Finding& finding) {
-    return finding.channel + u": " + finding.text;
+    //: A channel with its frequency ("M3 462.5500"), then what the check found on it.
+    return Say(RZE_PHRASE("LicenceCheck", "%1: %2"), {finding.channel, finding.text});
 }
 
 std::u16string OnLicenceSummary(const PlanCheck& check) {
