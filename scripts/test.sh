@@ -86,10 +86,26 @@ trap - EXIT
 part_done "waiting for Qt for Windows"
 cmake --preset windows-editor "${one_run_a_program}" "${test_files_in_batches}"
 build_under_wine windows-editor
+part_done "windows-editor build"
+
+# The fuzzing goes on beside the tests under Wine and the installer's test, which mostly wait
+# for Wine and the virtual screen.
+fuzz_log=build/fuzz.log
+scripts/fuzz.sh 10 >"${fuzz_log}" 2>&1 &
+fuzzing=$!
+trap 'kill "${fuzzing}" 2>/dev/null || true' EXIT
 ctest --preset windows-editor
 cmake --build --preset windows-editor --target rze_installer
 scripts/test-windows-installer.sh build/windows-editor/RiriZazozErozide-*-setup.exe
-part_done "windows-editor"
+part_done "windows-editor tests and installer"
 
-scripts/fuzz.sh 10
-part_done "fuzzing"
+fuzz_status=0
+wait "${fuzzing}" || fuzz_status=$?
+trap - EXIT
+grep -E '^== |DONE|ERROR|SUMMARY' "${fuzz_log}" || true
+if [ "${fuzz_status}" -ne 0 ]; then
+    tail -n 50 "${fuzz_log}" >&2
+    echo "Fuzzing failed; its whole output is in ${fuzz_log}" >&2
+    exit 1
+fi
+part_done "fuzzing (the rest of it)"
