@@ -27,7 +27,6 @@
 #include <QStringList>
 #include <QUrl>
 #include <cstdio>
-#include <optional>
 
 namespace rze {
 
@@ -130,11 +129,15 @@ std::u16string FullPathOf(const QString& argument) {
 }
 
 // The language the user chose in the editor, else the desktop's.
-std::string LanguageOfEditor() {
-    const DesktopServices desktop;
-    const std::string setting =
-        ReadLanguageSetting(SettingsFilePath(LocalAppDataFolder(desktop.folders())));
+std::string LanguageOfEditor(const SpecialFolders& folders) {
+    const std::string setting = ReadLanguageSetting(SettingsFilePath(LocalAppDataFolder(folders)));
     return EditorLanguage(setting, DesktopLanguages(), ProgramCatalogues::Languages());
+}
+
+// The language of what is printed before the application exists: the desktop's, as the
+// settings that may choose another are read only then.
+std::string ConsoleLanguage() {
+    return ChooseLanguage(DesktopLanguages(), ProgramCatalogues::Languages());
 }
 
 // A command line the editor cannot use: the reason in one line, status 2.
@@ -148,18 +151,16 @@ int Refuse(const QString& reason) {
 } // namespace
 
 int RunEditor(int argc, char* argv[], const EditorHooks& hooks) {
-    // The texts before the window's (help, refusals) in the desktop's language: the settings
-    // that may choose another are found once the application exists.
-    std::optional<ProgramCatalogues> console_catalogues(
-        std::in_place, ChooseLanguage(DesktopLanguages(), ProgramCatalogues::Languages()));
-    console_catalogues->Install();
     // Help and version need no display. Qt's own options are still on the command line here,
     // so only these two are looked at.
     {
         EditorCommandLine early;
         (void)early.Parse(ArgumentsOf(argc, argv));
         if (early.WantsHelp()) {
-            Print(stdout, early.HelpText());
+            ProgramCatalogues console(ConsoleLanguage());
+            console.Install();
+            // Made again, so that its texts are said in that language.
+            Print(stdout, EditorCommandLine().HelpText());
             return 0;
         }
         if (early.WantsVersion()) {
@@ -168,6 +169,8 @@ int RunEditor(int argc, char* argv[], const EditorHooks& hooks) {
         }
     }
     if (!DisplayAvailable()) {
+        ProgramCatalogues console(ConsoleLanguage());
+        console.Install();
         Print(stderr, Said(RZE_PHRASE("EditorProgram", "%1: no display to show the window on "
                                                        "(DISPLAY and WAYLAND_DISPLAY are empty)"),
                            {kProgramName16}) +
@@ -181,9 +184,10 @@ int RunEditor(int argc, char* argv[], const EditorHooks& hooks) {
     int qt_argc = argc > 0 && argv[0] != nullptr ? argc : 1;
     char** qt_argv = argc > 0 && argv[0] != nullptr ? argv : fallback_argv;
     QApplication application(qt_argc, qt_argv);
+    // The desktop's folders, volumes, files and screens, for the language's setting and start-up.
+    DesktopServices desktop_services;
     // Before any window or text is made; the catalogues outlive them.
-    console_catalogues.reset();
-    ProgramCatalogues catalogues(LanguageOfEditor());
+    ProgramCatalogues catalogues(LanguageOfEditor(desktop_services.folders()));
     catalogues.Install();
     AddSansSerifFallbacks();
 
@@ -211,7 +215,7 @@ int RunEditor(int argc, char* argv[], const EditorHooks& hooks) {
     MessageBoxErrorReporter errors;
     QtClipboardSource clipboard;
     TfWarning fWarning;
-    DesktopStartupServices desktop(fWarning);
+    DesktopStartupServices desktop(desktop_services, fWarning);
     StartupServices startup = desktop.Services();
     if (!files.isEmpty()) {
         startup.file_to_open = FullPathOf(files.constFirst());

@@ -33,17 +33,18 @@ std::u16string StartFile(const StartupServices& services, const std::u16string& 
 // and that file as start-up does, and changes nothing.
 bool StartShowsWarning(const StartupServices& services);
 
-// The services of this desktop, showing `warning` modally.
+// The services of this desktop, showing `warning` modally. Both must outlive it.
 class DesktopStartupServices {
 public:
-    explicit DesktopStartupServices(TfWarning& warning) : warning_(warning) {}
+    DesktopStartupServices(DesktopServices& desktop, TfWarning& warning)
+        : desktop_(desktop), warning_(warning) {}
     DesktopStartupServices(const DesktopStartupServices&) = delete;
     DesktopStartupServices& operator=(const DesktopStartupServices&) = delete;
 
     StartupServices Services();
 
 private:
-    DesktopServices desktop_;
+    DesktopServices& desktop_;
     TfWarning& warning_;
 };
 

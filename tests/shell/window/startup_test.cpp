@@ -80,7 +80,8 @@ TEST_F(StartupSequenceTest, FirstRunLoadsThePresetShowsTheWarningAloneAndWritesA
 // waits for the window to appear, which is then on the screen under the warning.
 TEST_F(StartupSequenceTest, RealWarningIsModalAndTheWindowAppearsAfterItCloses) {
     TfWarning warning;
-    DesktopStartupServices desktop(warning);
+    DesktopServices desktop_services;
+    DesktopStartupServices desktop(desktop_services, warning);
     const std::function<void()> modal = desktop.Services().show_warning;
     bool warning_was_visible = false;
     ModalAnswer user;
