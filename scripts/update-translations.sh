@@ -3,11 +3,14 @@
 # unfinished, texts no longer in the sources go. Run it after changing a text a person reads,
 # then translate the new entries (Qt Linguist, or by hand) and commit the catalogues.
 #
-# Usage: scripts/update-translations.sh [catalogue.ts ...]   (default: every catalogue)
+# The tests collect the texts the same way, into copies (LUPDATE names the program then).
+#
+# Usage: scripts/update-translations.sh [catalogue.ts ...]   (default: every catalogue; a new
+#        file takes the language its name ends in, as rze_pl.ts)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-lupdate=$(command -v lupdate || true)
+lupdate=${LUPDATE:-$(command -v lupdate || true)}
 [ -n "$lupdate" ] || lupdate=/usr/lib/qt6/bin/lupdate
 [ -x "$lupdate" ] || { echo "lupdate not found: scripts/install-deps.sh installs it" >&2; exit 1; }
 

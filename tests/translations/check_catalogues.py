@@ -6,15 +6,16 @@ so a text added to the sources and not to the catalogues is found); each transla
 placeholders of its source (%1 to %9, and %n in every form of a counted text) and, where the
 source has an access key (&), has exactly one.
 
-Usage: check_catalogues.py LUPDATE SOURCE_DIR CATALOGUE.ts ...
+Usage: check_catalogues.py LUPDATE CATALOGUE.ts ...
 """
 import os
 import re
 import shutil
-import subprocess
 import sys
 import tempfile
 import xml.etree.ElementTree as ElementTree
+
+from collected_texts import collect
 
 PLACEHOLDER = re.compile(r"%(?:[1-9]|n)")
 
@@ -50,7 +51,7 @@ def problems_of(path):
     return problems
 
 
-def main(lupdate, sources, catalogues):
+def main(lupdate, catalogues):
     problems = []
     with tempfile.TemporaryDirectory() as folder:
         copies = []
@@ -58,11 +59,7 @@ def main(lupdate, sources, catalogues):
             copy = os.path.join(folder, os.path.basename(catalogue))
             shutil.copyfile(catalogue, copy)
             copies.append(copy)
-        subprocess.run(
-            [lupdate, "-silent", "-no-obsolete", "-locations", "none", "-extensions", "cpp,h",
-             "-I", sources, "-tr-function-alias",
-             "QT_TRANSLATE_NOOP+=RZE_PHRASE,QT_TRANSLATE_N_NOOP3+=RZE_COUNTED", sources, "-ts",
-             *copies], check=True)
+        collect(lupdate, copies)
         for copy in copies:
             problems += problems_of(copy)
     for problem in problems:
@@ -72,4 +69,4 @@ def main(lupdate, sources, catalogues):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1], sys.argv[2], sys.argv[3:]))
+    sys.exit(main(sys.argv[1], sys.argv[2:]))

@@ -6,7 +6,8 @@ accented: "&Save %1" becomes "[&Sávé %1~~~]". Placeholders (%1 to %9, %n), the
 letter, doubled ampersands and the lines of the text stay as they are, so a text shown without
 its translation, or cut off by a widget too narrow for a longer language, is plain to see.
 
-Usage: pseudo_catalogue.py LUPDATE LRELEASE SOURCE_DIR OUT.ts OUT.qm
+Usage: pseudo_catalogue.py LUPDATE LRELEASE OUT_pl.ts OUT.qm   (the .ts name ends in the
+language: pl)
 """
 import math
 import os
@@ -15,9 +16,10 @@ import subprocess
 import sys
 import xml.etree.ElementTree as ElementTree
 
-# A language with three plural forms, so that every form of a counted text is filled and looked
-# up; its first form is the singular.
-TARGET_LANGUAGE = "pl"
+from collected_texts import collect
+
+# The catalogue's language, from its name (rze_pl.ts): one with three plural forms, so that
+# every form of a counted text is filled and looked up; its first form is the singular.
 
 ACCENTED = str.maketrans("aceinosuyzACEINOSUYZ", "áçéíñóśúýźÁÇÉÍÑÓŚÚÝŹ")
 # What passes through unchanged: placeholders, "&&", and an access key with its letter.
@@ -63,19 +65,14 @@ def fill(path):
         tree.write(out, encoding="utf-8", xml_declaration=False)
 
 
-def main(lupdate, lrelease, sources, ts, qm):
+def main(lupdate, lrelease, ts, qm):
     if os.path.exists(ts):
         os.remove(ts)
-    # Collected as scripts/update-translations.sh collects the real catalogues.
-    subprocess.run(
-        [lupdate, "-silent", "-no-obsolete", "-locations", "none", "-extensions", "cpp,h", "-I",
-         sources, "-tr-function-alias",
-         "QT_TRANSLATE_NOOP+=RZE_PHRASE,QT_TRANSLATE_N_NOOP3+=RZE_COUNTED", sources,
-         "-target-language", TARGET_LANGUAGE, "-ts", ts], check=True)
+    collect(lupdate, [ts])
     fill(ts)
     subprocess.run([lrelease, "-silent", ts, "-qm", qm], check=True)
     return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main(*sys.argv[1:6]))
+    sys.exit(main(*sys.argv[1:5]))
