@@ -4,7 +4,7 @@
 
 namespace rze {
 
-std::u16string ListOf(const std::vector<std::u16string>& items) {
+std::u16string ListOf(const std::vector<std::u16string>& items, Phrase last_two) {
     if (items.empty()) {
         return {};
     }
@@ -15,8 +15,7 @@ std::u16string ListOf(const std::vector<std::u16string>& items) {
     if (items.size() == 1) {
         return text;
     }
-    // The last item joins the others as the language joins them.
-    return Say(RZE_PHRASE("ListOf", "%1 and %2"), {text, items.back()});
+    return Say(last_two, {text, items.back()});
 }
 
 } // namespace rze

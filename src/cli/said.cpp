@@ -1,5 +1,6 @@
 #include "cli/said.h"
 
+#include "base/list_of.h"
 #include "base/unicode.h"
 
 #include <cstddef>
@@ -39,17 +40,12 @@ std::string SayUtf8(CountedPhrase phrase, std::int64_t count,
 }
 
 std::string Listed(const std::vector<std::string>& names, Phrase last_two) {
-    std::string text;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i == 0) {
-            text = names[i];
-        } else if (i + 1 < names.size()) {
-            text += ", " + names[i];
-        } else {
-            text = SayUtf8(last_two, {text, names[i]});
-        }
+    std::vector<std::u16string> texts;
+    texts.reserve(names.size());
+    for (const std::string& name : names) {
+        texts.push_back(FromUtf8(name));
     }
-    return text;
+    return ToUtf8(ListOf(texts, last_two));
 }
 
 } // namespace rze

@@ -22,8 +22,8 @@ std::string SayUtf8(CountedPhrase phrase, std::int64_t count,
                     std::initializer_list<std::string_view> values = {},
                     Speech speech = Speech::kPerson);
 
-// The names listed: commas between them, and between the last two the phrase `last_two` ("%1
-// and %2") says, whose %1 is the names before the last.
+// ListOf for rze's UTF-8 names: commas between them, and `last_two` ("%1 or %2") joining the
+// last to the others.
 std::string Listed(const std::vector<std::string>& names, Phrase last_two);
 
 } // namespace rze
