@@ -52,8 +52,11 @@ ProgramCatalogues::ProgramCatalogues(const std::string& language) {
 }
 
 ProgramCatalogues::~ProgramCatalogues() {
+    if (!installed_) {
+        return;
+    }
     UseCatalogue(nullptr);
-    if (installed_ && QCoreApplication::instance() != nullptr) {
+    if (QCoreApplication::instance() != nullptr) {
         QCoreApplication::removeTranslator(&program_);
         QCoreApplication::removeTranslator(&qt_);
     }
@@ -63,9 +66,9 @@ void ProgramCatalogues::Install() {
     if (language_.empty()) {
         return;
     }
+    installed_ = true;
     UseCatalogue(this);
     if (QCoreApplication::instance() != nullptr) {
-        installed_ = true;
         QCoreApplication::installTranslator(&qt_);
         QCoreApplication::installTranslator(&program_);
     }
