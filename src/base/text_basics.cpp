@@ -60,8 +60,4 @@ bool ContainsIgnoringAsciiCase(std::u16string_view text, std::u16string_view low
     return false;
 }
 
-std::u16string CountOf(std::int64_t n, std::u16string_view one, std::u16string_view many) {
-    return DecimalText(n) + u' ' + std::u16string(n == 1 ? one : many);
-}
-
 } // namespace rze

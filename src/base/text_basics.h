@@ -53,7 +53,4 @@ std::u16string DecimalText(std::int64_t v);
 // The decimal text of v padded with zeros in front (sign included) to n characters.
 std::u16string IntToZeroPadded(std::int64_t v, int n);
 
-// N and the word for N of them: "1 channel", "3 channels", "0 channels".
-std::u16string CountOf(std::int64_t n, std::u16string_view one, std::u16string_view many);
-
 } // namespace rze

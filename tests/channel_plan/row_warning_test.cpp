@@ -43,11 +43,5 @@ TEST(RowWarning, RangesAreNamedFromTheirBounds) {
     EXPECT_EQ(FreqRangeText(100.0L, 1000.0L), u"100 to 1000 MHz");
 }
 
-TEST(CountOf, TakesTheWordForTheNumber) {
-    EXPECT_EQ(CountOf(0, u"channel", u"channels"), u"0 channels");
-    EXPECT_EQ(CountOf(1, u"channel differs", u"channels differ"), u"1 channel differs");
-    EXPECT_EQ(CountOf(27, u"value", u"values"), u"27 values");
-}
-
 } // namespace
 } // namespace rze
