@@ -26,6 +26,9 @@ export CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR="${PWD}" CCACHE_NOHASHD
 # The files compiled with a precompiled header (cmake/PrecompiledHeaders.cmake) are cached too
 # once ccache may take the header's defines and time macros as they are: it cannot see them.
 export CCACHE_SLOPPINESS=pch_defines,time_macros
+# ccache learns a file's headers from the dependency list the compiler writes anyway, instead of
+# running the preprocessor once more for every file it has not seen: a tenth of a cold build.
+export CCACHE_DEPEND=1
 
 # Builds a Windows preset: the build lists the tests by running each test program under Wine, so
 # one Wine server serves them all (the tests then start their own, as a fixture of ctest).
