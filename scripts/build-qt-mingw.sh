@@ -60,10 +60,34 @@ configure_options=(
 # Qt's copy of HarfBuzz serves text shaping alone: nothing in Qt calls its font subsetter, so
 # those files stay out, and the rest, written to be compiled as one file too, are compiled in
 # a few batches. Together that takes a fifth of HarfBuzz's compile time.
+#
+# Most of the time of a file of the Windows platform plugin, and much of one of Widgets, goes to
+# parsing the same Windows and Qt headers, private ones included, which Qt's precompiled headers
+# leave out (the plugin has none). Precompiled too, they cut the plugin's files to under half
+# their time and Widgets' to two thirds. The files that set a macro before their first include
+# go on including for themselves.
 patch_sources() {
     local list="$1/src/3rdparty/harfbuzz-ng/CMakeLists.txt"
     sed -i '/src\/hb-subset/d' "$list"
     echo 'set_target_properties(BundledHarfbuzz PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)' >>"$list"
+
+    cat >>"$1/src/plugins/platforms/windows/CMakeLists.txt" <<'EOF'
+target_precompile_headers(QWindowsIntegrationPlugin PRIVATE
+    <QtCore/qt_windows.h> <shlobj.h> <shlwapi.h> <algorithm>
+    <QtCore/qdebug.h> <QtCore/qloggingcategory.h> <QtCore/qvariant.h>
+    <QtGui/qguiapplication.h> <QtGui/qaccessible.h> <QtGui/qwindow.h> <QtGui/qevent.h>
+    <QtGui/qscreen.h> <qpa/qwindowsysteminterface.h>
+    <QtGui/private/qguiapplication_p.h> <QtGui/private/qhighdpiscaling_p.h>)
+set_source_files_properties(qwindowsdialoghelpers.cpp qwindowstheme.cpp qwindowsservices.cpp
+    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+EOF
+    cat >>"$1/src/widgets/CMakeLists.txt" <<'EOF'
+target_precompile_headers(Widgets PRIVATE
+    <qdebug.h> <qevent.h> <qpainter.h> <qstyleoption.h> <qpa/qplatformtheme.h>
+    <private/qguiapplication_p.h> <private/qapplication_p.h> <private/qwidget_p.h>)
+set_source_files_properties(compat/removed_api.cpp dialogs/qfiledialog.cpp
+    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+EOF
 }
 
 # Fetches the source package into $cache/sources with a private apt configuration whose source
@@ -155,8 +179,8 @@ fi
 
 # Release libraries carry no debug information, but strip what the linker left.
 find "$qt/bin" "$qt/plugins" -name '*.dll' -exec x86_64-w64-mingw32-strip --strip-unneeded {} + >&2
-# The objects are only needed for rebuilding.
-find "$qt" -name '*.obj' -delete
+# The objects and precompiled headers are only needed for rebuilding.
+find "$qt" \( -name '*.obj' -o -name '*.gch' \) -delete
 touch "$qt/.complete"
 echo "Qt for MinGW-w64 built in $(($(date +%s) - start)) s" >&2
 echo "$qt"
