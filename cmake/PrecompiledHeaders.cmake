@@ -3,7 +3,7 @@
 # includes what it uses, so a build without them (-DRZE_PRECOMPILE_HEADERS=OFF) compiles the
 # same. GoogleTest's headers alone are worth it only where a test program compiles many files one
 # by one: their precompiled header costs as much as parsing them two or three times.
-option(RZE_PRECOMPILE_HEADERS "Precompile Qt's headers for the editor and its window tests" ON)
+option(RZE_PRECOMPILE_HEADERS "Precompile the headers that many files parse: Qt's and GoogleTest's" ON)
 
 set(rze_pch_qt_widgets_headers
     <QAction> <QApplication> <QDir> <QFile> <QLabel> <QMenu> <QMenuBar> <QMessageBox>
