@@ -1,6 +1,5 @@
 #include "profile/language_setting.h"
 
-#include "base/errors.h"
 #include "base/unicode.h"
 #include "platform/ui_languages.h"
 #include "profile/profile_file.h"
@@ -29,7 +28,7 @@ std::string ReadLanguageSetting(const std::u16string& path) {
 void WriteLanguageSetting(const std::u16string& path, std::string_view language,
                           const FileOps& ops) {
     if (!WriteProfileStrings(path, {{kLanguageSection, kLanguageKey, FromUtf8(language)}}, ops)) {
-        throw Error(u"Unable to write to " + path);
+        RaiseUnableToWrite(path);
     }
 }
 

@@ -1,7 +1,5 @@
 #include "licence_settings_store.h"
 
-#include "base/errors.h"
-#include "base/phrase.h"
 #include "profile/profile_file.h"
 
 namespace rze {
@@ -28,7 +26,7 @@ void WriteLicenceSettings(const std::u16string& path, const LicenceSettings& set
                                  {kLicenceSection, kChannelWidthKey, settings.channel_width},
                              },
                              ops)) {
-        throw Error(Say(RZE_PHRASE("SettingsStore", "Unable to write to %1"), {path}));
+        RaiseUnableToWrite(path);
     }
 }
 

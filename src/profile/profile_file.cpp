@@ -1,6 +1,7 @@
 #include "profile_file.h"
 
 #include "base/errors.h"
+#include "base/phrase.h"
 #include "platform/atomic_replacement.h"
 #include "platform/file_blocks.h"
 #include "platform/file_ops.h"
@@ -101,6 +102,10 @@ bool WriteProfileStrings(const std::u16string& path, std::initializer_list<Profi
 bool WriteProfileString(const std::u16string& path, std::u16string_view section,
                         std::u16string_view key, std::u16string_view value, const FileOps& ops) {
     return WriteProfileStrings(path, {{section, key, value}}, ops);
+}
+
+void RaiseUnableToWrite(std::u16string_view shown_path) {
+    throw Error(Say(RZE_PHRASE("SettingsStore", "Unable to write to %1"), {shown_path}));
 }
 
 } // namespace rze

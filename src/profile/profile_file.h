@@ -73,4 +73,8 @@ struct ProfileEntry {
                                       std::u16string_view key, std::u16string_view value,
                                       const FileOps& ops = SystemFileOps());
 
+// The settings stores' error for a write that failed: "Unable to write to " and the path as it
+// is to be shown.
+[[noreturn]] void RaiseUnableToWrite(std::u16string_view shown_path);
+
 } // namespace rze

@@ -1,8 +1,6 @@
 #include "settings_store.h"
 
-#include "base/errors.h"
 #include "base/escaped_controls.h"
-#include "base/phrase.h"
 #include "base/text_basics.h"
 #include "profile/profile_file.h"
 #include "profile/profile_text.h"
@@ -51,8 +49,7 @@ void WriteStoredSettings(const std::u16string& path, const StoredSettings& setti
                                  {kOptionsSection, kSettingsFNKey, settings.settings_fn},
                              },
                              ops)) {
-        throw Error(
-            Say(RZE_PHRASE("SettingsStore", "Unable to write to %1"), {WithControlsEscaped(path)}));
+        RaiseUnableToWrite(WithControlsEscaped(path));
     }
 }
 

@@ -1,4 +1,5 @@
 // The language chosen in the editor, in the settings file's section LANGUAGE.
+#include "base/errors.h"
 #include "common/temp_folder.h"
 #include "profile/language_setting.h"
 
@@ -22,6 +23,20 @@ TEST(LanguageSetting, WrittenAfterTheOtherSectionsAndReadBack) {
     EXPECT_EQ(ReadLanguageSetting(path.u16string()), "pt_BR");
     WriteLanguageSetting(path.u16string(), "");
     EXPECT_EQ(ReadLanguageSetting(path.u16string()), "");
+}
+
+// The choice reaches the user as the other settings' failures do, and the file stays as it was.
+TEST(LanguageSetting, AFailedWriteSaysWhere) {
+    TempFolder folder;
+    WriteBytes(folder.path() / "Vessik", "not a folder");
+    const std::u16string path = (folder.path() / "Vessik" / "Settings.ini").u16string();
+    try {
+        WriteLanguageSetting(path, "de");
+        FAIL() << "no error";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.message(), u"Unable to write to " + path);
+    }
+    EXPECT_EQ(ReadBytes(folder.path() / "Vessik"), "not a folder");
 }
 
 TEST(LanguageSetting, WhatIsNotALanguagesNameIsTheDesktops) {
