@@ -12,13 +12,18 @@ namespace {
 
 // The values as the phrases take them: bytes that are not UTF-8 (a file's name as the system
 // gave it) travel escaped and come back as they were (ToUtf8).
-template <typename Say>
-std::string SaidWith(std::initializer_list<std::string_view> values, Say say) {
+template <typename Values> std::vector<std::u16string> FromUtf8Each(const Values& values) {
     std::vector<std::u16string> texts;
     texts.reserve(values.size());
     for (const std::string_view value : values) {
         texts.push_back(FromUtf8(value));
     }
+    return texts;
+}
+
+template <typename Say>
+std::string SaidWith(std::initializer_list<std::string_view> values, Say say) {
+    const std::vector<std::u16string> texts = FromUtf8Each(values);
     const std::vector<std::u16string_view> views(texts.begin(), texts.end());
     return ToUtf8(say(std::span<const std::u16string_view>(views)));
 }
@@ -40,12 +45,7 @@ std::string SayUtf8(CountedPhrase phrase, std::int64_t count,
 }
 
 std::string Listed(const std::vector<std::string>& names, Phrase last_two) {
-    std::vector<std::u16string> texts;
-    texts.reserve(names.size());
-    for (const std::string& name : names) {
-        texts.push_back(FromUtf8(name));
-    }
-    return ToUtf8(ListOf(texts, last_two));
+    return ToUtf8(ListOf(FromUtf8Each(names), last_two));
 }
 
 } // namespace rze
