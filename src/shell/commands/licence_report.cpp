@@ -1,5 +1,6 @@
 #include "shell/commands/licence_report.h"
 
+#include "base/list_of.h"
 #include "base/phrase.h"
 #include "platform/qt/qt_text.h"
 
@@ -16,12 +17,13 @@ std::int64_t FindingCount(const PlanCheck& check) {
 
 // "A", "A and B", "A, B and C".
 QString Listed(const QStringList& parts) {
-    if (parts.size() < 2) {
-        return parts.join(QString());
+    std::vector<std::u16string> texts;
+    texts.reserve(static_cast<std::size_t>(parts.size()));
+    for (const QString& part : parts) {
+        texts.push_back(part.toStdU16String());
     }
     //: The last two of a list of what the plan is checked against; %1 may itself be a list.
-    return QCoreApplication::translate("LicenceReport", "%1 and %2")
-        .arg(parts.mid(0, parts.size() - 1).join(u", "), parts.last());
+    return ToQString(ListOf(texts, RZE_PHRASE("LicenceReport", "%1 and %2")));
 }
 
 } // namespace
