@@ -121,6 +121,24 @@ public:
         return next;
     }
 
+    // The next question about a file that changed on disk gets this answer (nothing queued:
+    // Cancel).
+    void AnswerReplaceChanged(bool replace) { changed_answers_.push_back(replace); }
+
+    bool ReplaceChangedFile(const std::u16string& file_name, FileChangeOnDisk change) override {
+        changed_asked.push_back({file_name, change});
+        return Next(changed_answers_, false);
+    }
+
+    // The next question when the settings cannot be written at close gets this answer (nothing
+    // queued: Cancel).
+    void AnswerCloseWithoutSettings(bool close) { close_answers_.push_back(close); }
+
+    bool CloseWithoutSettings(const std::u16string& error) override {
+        close_asked.push_back(error);
+        return Next(close_answers_, false);
+    }
+
     // The next question about what Save writes otherwise gets this answer (nothing queued:
     // Save).
     void AnswerWritingOtherwise(bool save) { leaving_out_answers_.push_back(save); }
@@ -162,11 +180,31 @@ public:
     };
     std::vector<ReplaceQuestion> replace_asked;
 
+    struct ChangedQuestion {
+        std::u16string file_name;
+        FileChangeOnDisk change;
+        bool operator==(const ChangedQuestion&) const = default;
+    };
+    std::vector<ChangedQuestion> changed_asked;
+    // The error each question at close showed.
+    std::vector<std::u16string> close_asked;
+
 private:
+    static bool Next(std::deque<bool>& answers, bool otherwise) {
+        if (answers.empty()) {
+            return otherwise;
+        }
+        const bool next = answers.front();
+        answers.pop_front();
+        return next;
+    }
+
     std::deque<UnsavedChangesAnswer> answers_;
     std::deque<bool> replace_answers_;
     std::deque<bool> leaving_out_answers_;
     std::deque<bool> sheet_answers_;
+    std::deque<bool> changed_answers_;
+    std::deque<bool> close_answers_;
 };
 
 // The stand-ins that a window test gives the main window, for fixtures to inherit: the window,

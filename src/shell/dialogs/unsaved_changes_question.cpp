@@ -86,6 +86,41 @@ std::unique_ptr<QMessageBox> MakeReplacePartlyReadBox(const QString& title,
         QMessageBox::Cancel, parent);
 }
 
+std::unique_ptr<QMessageBox> MakeReplaceChangedFileBox(const QString& title,
+                                                       const std::u16string& file_name,
+                                                       FileChangeOnDisk change, QWidget* parent) {
+    const QString text =
+        change == FileChangeOnDisk::kAppeared
+            ? QCoreApplication::translate("UnsavedChangesQuestion",
+                                          "%1 did not exist when the table was filled, and it "
+                                          "exists now: the table does not show what it holds.")
+            : QCoreApplication::translate("UnsavedChangesQuestion",
+                                          "%1 has changed on disk since the table was read from "
+                                          "it or saved to it: the table does not show what it "
+                                          "holds now.");
+    return MakeQuestionBox(
+        QMessageBox::Warning, title, text.arg(ToQString(file_name)),
+        QCoreApplication::translate("UnsavedChangesQuestion",
+                                    "Replace the whole file with the table?"),
+        {{QMessageBox::Yes, QCoreApplication::translate("UnsavedChangesQuestion", "&Replace")},
+         {QMessageBox::Cancel, QCoreApplication::translate("UnsavedChangesQuestion", "&Cancel")}},
+        QMessageBox::Cancel, parent);
+}
+
+std::unique_ptr<QMessageBox>
+MakeCloseWithoutSettingsBox(const QString& title, const std::u16string& error, QWidget* parent) {
+    return MakeQuestionBox(
+        QMessageBox::Warning, title, ToQString(error),
+        QCoreApplication::translate("UnsavedChangesQuestion",
+                                    "Close without saving the settings? The window's place and "
+                                    "size and the name of the current file are then not kept "
+                                    "for the next start."),
+        {{QMessageBox::Close,
+          QCoreApplication::translate("UnsavedChangesQuestion", "Close &without saving settings")},
+         {QMessageBox::Cancel, QCoreApplication::translate("UnsavedChangesQuestion", "&Cancel")}},
+        QMessageBox::Cancel, parent);
+}
+
 std::unique_ptr<QDialog> MakeSaveWritingOtherwiseBox(const QString& title,
                                                      const std::vector<std::u16string>& notes,
                                                      QWidget* parent) {
@@ -142,6 +177,20 @@ bool MessageBoxUnsavedChangesQuestion::ReplacePartlyRead(const std::u16string& f
         MakeReplacePartlyReadBox(title_, file_name, channels, line, parent_);
     box->exec();
     return box->standardButton(box->clickedButton()) == QMessageBox::Yes;
+}
+
+bool MessageBoxUnsavedChangesQuestion::ReplaceChangedFile(const std::u16string& file_name,
+                                                          FileChangeOnDisk change) {
+    const std::unique_ptr<QMessageBox> box =
+        MakeReplaceChangedFileBox(title_, file_name, change, parent_);
+    box->exec();
+    return box->standardButton(box->clickedButton()) == QMessageBox::Yes;
+}
+
+bool MessageBoxUnsavedChangesQuestion::CloseWithoutSettings(const std::u16string& error) {
+    const std::unique_ptr<QMessageBox> box = MakeCloseWithoutSettingsBox(title_, error, parent_);
+    box->exec();
+    return box->standardButton(box->clickedButton()) == QMessageBox::Close;
 }
 
 bool MessageBoxUnsavedChangesQuestion::SaveWritingOtherwise(

@@ -119,7 +119,21 @@ void PlanDocument::ReadAtStart(const std::u16string& path) {
     ReadFile(path, false);
 }
 
+void PlanDocument::MissingAtStart(const std::u16string& path) {
+    // Not looked at again: start-up has just found nothing there, or a drive that is not ready.
+    Remember(path, KnownFile{});
+}
+
+void PlanDocument::RestorePath(const std::u16string& path) {
+    path_ = path;
+    links_.plan_file(PlanFile() != nullptr ? std::optional<FileReading>(*PlanFile())
+                                           : std::nullopt);
+}
+
 void PlanDocument::ReadFile(const std::u16string& path, bool as_open) {
+    // Looked at before the read: a change while it runs is a change Save asks about.
+    KnownFile known;
+    known.on_disk = IdentifyFile(path);
     FrequencyListRead found;
     try {
         if (as_open) {
@@ -128,12 +142,15 @@ void PlanDocument::ReadFile(const std::u16string& path, bool as_open) {
             ReadFrequencyList(links_.cells, path, links_.status, found);
         }
     } catch (const Error& error) {
-        SetPlanFile(found.reading);
+        known.reading = found.reading;
         if (found.stopped_at_line != 0) {
-            partly_read_ = PartlyRead{path, CountValidRows(links_.cells), found.stopped_at_line};
+            known.partly_read = PartlyRead{CountValidRows(links_.cells), found.stopped_at_line};
+        }
+        Remember(path, std::move(known));
+        if (found.stopped_at_line != 0) {
             Report(
                 QCoreApplication::translate("PlanDocument", "The read of %1 stopped at line %2: %3")
-                    .arg(ToQString(path), ToQString(DecimalText(partly_read_->line)),
+                    .arg(ToQString(path), ToQString(DecimalText(found.stopped_at_line)),
                          ToQString(error.message()))
                     .toStdU16String());
         } else {
@@ -143,12 +160,11 @@ void PlanDocument::ReadFile(const std::u16string& path, bool as_open) {
         }
         throw;
     }
-    if (partly_read_ && partly_read_->path == path) {
-        partly_read_.reset();
-    }
-    SetPlanFile(found.reading);
+    // A whole read replaces all that was known of the file, a read that stopped early included.
+    known.reading = found.reading;
+    Remember(path, std::move(known));
     const std::vector<std::u16string> notes =
-        SaveAccountNotes(AccountOfSave(links_.cells, &*plan_file_));
+        SaveAccountNotes(AccountOfSave(links_.cells, &found.reading));
     if (!notes.empty()) {
         links_.log(QCoreApplication::translate(
                        "PlanDocument", "A Save of this plan writes it otherwise than %1 holds it:")
@@ -160,9 +176,36 @@ void PlanDocument::ReadFile(const std::u16string& path, bool as_open) {
     }
 }
 
-void PlanDocument::SetPlanFile(std::optional<FileReading> file) {
-    plan_file_ = std::move(file);
-    links_.plan_file(plan_file_);
+void PlanDocument::Remember(const std::u16string& path, KnownFile file) {
+    known_files_[path] = std::move(file);
+    if (path == path_) {
+        RestorePath(path);
+    }
+}
+
+const PlanDocument::KnownFile* PlanDocument::Known(const std::u16string& path) const {
+    const auto known = known_files_.find(path);
+    return known != known_files_.end() ? &known->second : nullptr;
+}
+
+const FileReading* PlanDocument::PlanFile() const {
+    const KnownFile* known = Known(path_);
+    return known != nullptr && known->reading ? &*known->reading : nullptr;
+}
+
+bool PlanDocument::MayReplaceOnDisk(const std::u16string& path) {
+    const KnownFile* known = Known(path);
+    if (known == nullptr) {
+        return true;
+    }
+    const FileIdentity now = IdentifyFile(path);
+    // A file gone since is written anew: nothing of it is lost.
+    if (now.state == FileIdentity::State::kAbsent || SameFileIdentity(known->on_disk, now)) {
+        return true;
+    }
+    return links_.unsaved_changes.ReplaceChangedFile(
+        path, known->on_disk.state == FileIdentity::State::kAbsent ? FileChangeOnDisk::kAppeared
+                                                                   : FileChangeOnDisk::kChanged);
 }
 
 void PlanDocument::Save() {
@@ -184,7 +227,7 @@ bool PlanDocument::SaveBeforeShowingTheFile() {
 void PlanDocument::SaveFile() {
     links_.history.FinishTyping();
     // Save's Pack changes nothing that the account tells.
-    const SaveAccount account = AccountOfSave(links_.cells, plan_file_ ? &*plan_file_ : nullptr);
+    const SaveAccount account = AccountOfSave(links_.cells, PlanFile());
     // Whatever the file will hold otherwise than shown is told before it is written, the
     // licence findings beside it; without such notes, the findings alone are asked about.
     if (std::vector<std::u16string> notes = SaveAccountNotes(account); !notes.empty()) {
@@ -204,9 +247,14 @@ void PlanDocument::SaveFile() {
     if (!path) {
         return;
     }
-    if (partly_read_ && partly_read_->path == *path &&
-        !links_.unsaved_changes.ReplacePartlyRead(*path, partly_read_->channels,
-                                                  partly_read_->line)) {
+    if (const KnownFile* chosen = Known(*path);
+        chosen != nullptr && chosen->partly_read &&
+        !links_.unsaved_changes.ReplacePartlyRead(*path, chosen->partly_read->channels,
+                                                  chosen->partly_read->line)) {
+        return;
+    }
+    // The dialog has asked before it lets Save replace any other file.
+    if (*path == path_ && !MayReplaceOnDisk(*path)) {
         return;
     }
     links_.show_top();
@@ -219,9 +267,6 @@ void PlanDocument::SaveFile() {
         SaveFrequencyList(links_.cells, path_, status, links_.file_ops);
         links_.history.MarkStored(path_);
     });
-    if (partly_read_ && partly_read_->path == *path) {
-        partly_read_.reset();
-    }
     ReportSaveNotes(*path, account, status.last());
     links_.saved(path_);
 }
@@ -238,10 +283,12 @@ void PlanDocument::ReportSaveNotes(const std::u16string& path, const SaveAccount
     if (!notes.empty()) {
         Report(notes);
     }
-    // The file now holds what was written, under the names it was written as.
-    FileReading written;
-    written.channels = account.written;
-    SetPlanFile(std::move(written));
+    // The file now holds what was written, under the names it was written as, and the next
+    // Save compares with the file as this one left it.
+    KnownFile written;
+    written.reading.emplace().channels = account.written;
+    written.on_disk = IdentifyFile(path);
+    Remember(path, std::move(written));
 }
 
 void PlanDocument::Report(const std::u16string& text) {

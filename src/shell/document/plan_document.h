@@ -3,11 +3,13 @@
 #include "exchange/frequency_file.h"
 #include "exchange/save_account.h"
 #include "exchange/status_sink.h"
+#include "platform/file_identity.h"
 #include "platform/file_ops.h"
 
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,9 +54,12 @@ public:
     explicit PlanDocument(Links links);
 
     // Full path of the current frequency list file; Open and Save replace it with the file the
-    // user chose, and undoing an Open restores the file it replaced.
+    // user chose, and undoing an Open restores the file it replaced (RestorePath).
     std::u16string& Path() { return path_; }
     const std::u16string& Path() const { return path_; }
+    // Undo or redo of an Open: `path` is the current file again, and what Save compares with is
+    // what was last read from or saved to that file.
+    void RestorePath(const std::u16string& path);
 
     // True while the table differs from what was last opened or saved under Path().
     bool HasUnsavedChanges() const;
@@ -74,13 +79,22 @@ public:
     bool SaveBeforeShowingTheFile();
     // The file start-up reads: its rows where the file puts them, no Clear All or Pack.
     void ReadAtStart(const std::u16string& path);
+    // Start-up found no file at `path` and shows the preset under its name: a file that appears
+    // there later is asked about before Save replaces it.
+    void MissingAtStart(const std::u16string& path);
 
 private:
     // Where a read that ended in an error stopped: Save asks before it replaces that file.
     struct PartlyRead {
-        std::u16string path;
         int channels = 0;
         std::int64_t line = 0;
+    };
+    // What the document knows of a file it read or saved: what the read found or Save wrote,
+    // where the read stopped early, and the file as it stood on disk then.
+    struct KnownFile {
+        std::optional<FileReading> reading;
+        std::optional<PartlyRead> partly_read;
+        FileIdentity on_disk;
     };
 
     // Shows the file dialog for a frequency list at Path(). Once a file is confirmed, keeps the
@@ -94,7 +108,14 @@ private:
     // told in the status line and the log with the file and the line where it stopped; what
     // the next Save would write otherwise than the file holds goes to the log.
     void ReadFile(const std::u16string& path, bool as_open);
-    void SetPlanFile(std::optional<FileReading> file);
+    // What is known of `path` from now on; the table shows it when it is the current file.
+    void Remember(const std::u16string& path, KnownFile file);
+    const KnownFile* Known(const std::u16string& path) const;
+    // What the current file held when it was last read or saved; nothing when unknown.
+    const FileReading* PlanFile() const;
+    // Before Save replaces the plan's own file: true when it is as it was read or saved, gone,
+    // or the user lets Save replace it all the same.
+    bool MayReplaceOnDisk(const std::u16string& path);
     // A status text that also goes to the log.
     void Report(const std::u16string& text);
     // What the user may not expect of the saved file, from the account made before it was
@@ -104,9 +125,9 @@ private:
 
     Links links_;
     std::u16string path_;
-    // What the read of the file last read found, or what the last Save wrote.
-    std::optional<FileReading> plan_file_;
-    std::optional<PartlyRead> partly_read_;
+    // Per file, what its last read found or what the last Save wrote there. Kept by path, so
+    // that undoing an Open compares with the file that is current again.
+    std::map<std::u16string, KnownFile> known_files_;
     // The file type each dialog shows next: the one last confirmed there.
     int open_filter_index_ = 0;
     int save_filter_index_ = 0;

@@ -46,7 +46,8 @@ TfRiri_UHF_Radio::TfRiri_UHF_Radio(Services services, QWidget* parent)
       grid_model_(new ChannelGridModel(this)), grid_(new ChannelGridView(*grid_model_)),
       cells_(*grid_),
       history_(new TableHistory(
-          cells_, [this](const std::u16string& file_name) { document_.Path() = file_name; }, this)),
+          cells_, [this](const std::u16string& file_name) { document_.RestorePath(file_name); },
+          this)),
       document_(DocumentLinks()), SettingsFN(document_.Path()) {
     InitShellResources();
     setObjectName(QStringLiteral("fRiri_UHF_Radio"));

@@ -148,6 +148,9 @@ public:
     // Writes the window's outer frame and SettingsFN to the settings file; raises "Unable to
     // write to " and the path at the first key that cannot be written.
     void FormClose();
+    // FormClose; when it cannot write the settings, asks whether to close without them. True
+    // when the window may close.
+    bool SettingsWrittenOrLetGo();
 
     // True while the table differs from what was last opened or saved under SettingsFN.
     bool HasUnsavedChanges() const;
@@ -157,7 +160,8 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    // Closes only when FormClose succeeds; the window stays open otherwise.
+    // Closes when FormClose succeeds, or when the user lets the settings go after it failed;
+    // the window stays open otherwise.
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -1,11 +1,13 @@
 // The main window's creation, start-up and close: the settings it restores and keeps, the table
 // it starts with, and the warning shown before the window appears.
+#include "base/errors.h"
 #include "base/escaped_controls.h"
 #include "channel_plan/channel_table.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/widget_window.h"
 #include "profile/settings_store.h"
 #include "shell/commands/licence_checking.h"
+#include "shell/dialogs/unsaved_changes_question.h"
 #include "shell/document/plan_document.h"
 #include "shell/document/table_history.h"
 #include "shell/table/channel_grid_model.h"
@@ -14,6 +16,7 @@
 #include "shell/window/startup_services.h"
 #include "support/folder_creation.h"
 #include "support/known_folders.h"
+#include "support/path_routines.h"
 #include "support/version_info.h"
 #include "support/window_fitting.h"
 
@@ -69,28 +72,43 @@ void TfRiri_UHF_Radio::FormShow() {
     // width and height. Setting one value leaves the others as they were, so reading all five
     // first comes to the same as applying each as it is read.
     WidgetWindow frame(*this);
+    // No name read from the settings file holds a line end (CanStoreSettingsFN): given as the
+    // default, such a name tells that the settings named no plan, as on a first run.
+    const std::u16string none_stored = u"\n";
     const StoredSettings stored = ReadStoredSettings(
-        ChProgINIFilename, {frame.Left(), frame.Top(), frame.Width(), frame.Height(),
-                            DefaultSettingsFN(DocumentsFolder(services.folders))});
+        ChProgINIFilename, {frame.Left(), frame.Top(), frame.Width(), frame.Height(), none_stored});
     frame.SetLeft(WithinReach(stored.left));
     frame.SetTop(WithinReach(stored.top));
     frame.SetWidth(stored.width);
     frame.SetHeight(stored.height);
-    SettingsFN = stored.settings_fn;
+    const bool plan_remembered = stored.settings_fn != none_stored;
+    SettingsFN =
+        plan_remembered ? stored.settings_fn : DefaultSettingsFN(DocumentsFolder(services.folders));
 
     WriteLabels(cells_);
     // An error reading the file ends start-up here: the rows read so far stay, and the window
     // is neither fitted nor packed, and shows no warning this time. A file named on the command
     // line becomes the current file and is read as Open reads it: a missing one is an error.
-    if (const std::u16string file = StartFile(services, SettingsFN); !file.empty()) {
+    const std::u16string file = StartFile(services, SettingsFN);
+    if (!file.empty()) {
         SettingsFN = file;
         document_.ReadAtStart(SettingsFN);
     } else {
         USAStandard1Click();
+        document_.MissingAtStart(SettingsFN);
     }
     FitFormToScreen(frame, services.screens);
     Pack();
     Stat(tr("Ready...").toStdU16String());
+    // The preset stands under the remembered plan's name: the user is told that it is not the
+    // plan (Save asks before it replaces a plan that comes back).
+    if (file.empty() && plan_remembered && !SettingsFN.empty()) {
+        const std::u16string missing = tr("%1 not found: the USA Standard preset is shown")
+                                           .arg(ToQString(ExtractFileName(SettingsFN)))
+                                           .toStdU16String();
+        Stat(missing);
+        LogMessage(missing);
+    }
     services.show_warning();
 }
 
@@ -137,11 +155,25 @@ void TfRiri_UHF_Radio::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    if (started_ && !RunCommand([this] { FormClose(); })) {
+    if (started_ && !RunCommand([this, &may_close] { may_close = SettingsWrittenOrLetGo(); })) {
+        may_close = false;
+    }
+    if (!may_close) {
         event->ignore();
         return;
     }
     QMainWindow::closeEvent(event);
+}
+
+bool TfRiri_UHF_Radio::SettingsWrittenOrLetGo() {
+    // Settings that cannot be written (a read-only file, a missing folder) must not keep the
+    // window open for good: the user is told why and may close without them.
+    try {
+        FormClose();
+        return true;
+    } catch (const Error& error) {
+        return unsaved_changes_->CloseWithoutSettings(WithFullStop(error.message()));
+    }
 }
 
 } // namespace rze

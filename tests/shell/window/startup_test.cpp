@@ -18,6 +18,7 @@
 #include <array>
 #include <cctype>
 #include <functional>
+#include <string_view>
 #include <sys/stat.h>
 
 namespace rze::testing {
@@ -149,12 +150,14 @@ TEST_F(StartupSequenceTest, SectionAndKeyNamesMatchInAnyCase) {
     EXPECT_EQ(warning_.shown, 1);
 }
 
-// What the remembered frequency list file gives: its rows, or the preset with the name kept.
+// What the remembered frequency list file gives: its rows, or the preset with the name kept and
+// the missing plan named in the status line and the Log.
 struct RememberedFileCase {
     const char* name;
     bool file_exists;
     bool drive_ready;
     bool file_read;
+    const char* status;
 };
 
 void PrintTo(const RememberedFileCase& file, std::ostream* out) {
@@ -183,18 +186,56 @@ TEST_P(RememberedFileTest, IsReadOnlyWhenItsDriveHoldsIt) {
     } else {
         ExpectPreset();
     }
-    EXPECT_EQ(window.StatusText(), "Ready...");
+    EXPECT_EQ(window.StatusText(), remembered.status);
+    EXPECT_EQ(window.LogMemo().toPlainText().contains(remembered.status),
+              std::string_view(remembered.status) != "Ready...");
     EXPECT_TRUE(errors_.shown.isEmpty());
     EXPECT_EQ(warning_.shown, 1);
     ASSERT_TRUE(Close());
     EXPECT_EQ(StoredSettings(), SettingsText(37, 53, 601, 457, name));
 }
 
-INSTANTIATE_TEST_SUITE_P(StartupTest, RememberedFileTest,
-                         ::testing::Values(RememberedFileCase{"plan.cfg", true, true, true},
-                                           RememberedFileCase{"gone.cfg", false, true, false},
-                                           RememberedFileCase{"plan.cfg", true, false, false},
-                                           RememberedFileCase{"", false, true, false}));
+INSTANTIATE_TEST_SUITE_P(
+    StartupTest, RememberedFileTest,
+    ::testing::Values(RememberedFileCase{"plan.cfg", true, true, true, "Ready..."},
+                      RememberedFileCase{"gone.cfg", false, true, false,
+                                         "gone.cfg not found: the USA Standard preset "
+                                         "is shown"},
+                      RememberedFileCase{"plan.cfg", true, false, false,
+                                         "plan.cfg not found: the USA Standard preset "
+                                         "is shown"},
+                      RememberedFileCase{"", false, true, false, "Ready..."}));
+
+// The remembered plan is missing at start (its stick not plugged in) and back before Save: Save
+// asks before the preset shown replaces it, and Cancel writes nothing. Once the user has let
+// Save replace it, the next Save does not ask again.
+TEST_F(StartupSequenceTest, SaveAsksBeforeReplacingAPlanThatCameBack) {
+    StoreSettings(kStoredFrame +
+                  ("[OPTIONS]\r\nSettingsFN=" + DocumentText("site-a.cfg") + "\r\n"));
+    TfRiri_UHF_Radio& window = Start();
+    ExpectPreset();
+    EXPECT_EQ(window.StatusText(), "site-a.cfg not found: the USA Standard preset is shown");
+    const std::string plan = "L1:461.0250,A\r\nL2:461.0750,A\r\nL3:467.9000,A\r\n";
+    WriteBytes(Document("site-a.cfg"), plan);
+    const auto save = [&] {
+        dialogs_.Choose(QString::fromStdU16String(window.SettingsFN));
+        Item("Save1").trigger();
+    };
+
+    save();
+    using Asked = FakeUnsavedChangesQuestion::ChangedQuestion;
+    EXPECT_EQ(question_.changed_asked,
+              (std::vector<Asked>{{window.SettingsFN, FileChangeOnDisk::kAppeared}}));
+    EXPECT_EQ(ReadBytes(Document("site-a.cfg")), plan) << "cancelled: the plan stays whole";
+
+    question_.AnswerReplaceChanged(true);
+    save();
+    EXPECT_EQ(question_.changed_asked.size(), 2U);
+    EXPECT_NE(ReadBytes(Document("site-a.cfg")), plan);
+    save();
+    EXPECT_EQ(question_.changed_asked.size(), 2U);
+    EXPECT_TRUE(errors_.shown.isEmpty());
+}
 
 TEST_F(StartupSequenceTest, BadLineInTheRememberedFileEndsStartUpThere) {
     // Rows 2, 4, 6 and 8, then a fifth line whose frequency is not a number.
@@ -377,9 +418,9 @@ TEST_F(StartupSequenceTest, StoredPositionFarOffTheScreenIsFittedBack) {
     EXPECT_EQ(Frame(), QRect(screen.right() + 1 - 601, screen.top(), 601, 457));
 }
 
-// A close that cannot write the settings shows why and keeps the window open, with the keys
-// before the failing one written; once the cause is gone, the next close writes every key from
-// the first and closes.
+// A close that cannot write the settings says why and offers to close without them; Cancel keeps
+// the window open with the settings file as it was, and once the cause is gone, the next close
+// writes every key and closes.
 struct UnwritableCase {
     const char* name;
     std::function<void(StartupTest&)> before_start;
@@ -405,7 +446,10 @@ TEST_P(UnwritableSettingsTest, KeepsTheWindowOpenUntilACloseSucceeds) {
 
     EXPECT_FALSE(Close());
     EXPECT_TRUE(window_->isVisible());
-    EXPECT_EQ(errors_.shown, QStringList{"Unable to write to " + SettingsPathText() + "."});
+    ASSERT_EQ(question_.close_asked.size(), 1U);
+    EXPECT_EQ(QString::fromStdU16String(question_.close_asked[0]),
+              "Unable to write to " + SettingsPathText() + ".");
+    EXPECT_TRUE(errors_.shown.isEmpty());
     if (unwritable.after_failed_close != nullptr) {
         EXPECT_EQ(StoredSettings(), unwritable.after_failed_close);
     } else {
@@ -417,9 +461,30 @@ TEST_P(UnwritableSettingsTest, KeepsTheWindowOpenUntilACloseSucceeds) {
     const QRect frame = Frame();
     EXPECT_TRUE(Close());
     EXPECT_FALSE(window_->isVisible());
-    EXPECT_EQ(errors_.shown.size(), 1);
+    EXPECT_EQ(question_.close_asked.size(), 1U);
     EXPECT_EQ(StoredSettings(), SettingsText(43, 61, frame.width(), frame.height(),
                                              DocumentText("Oru8_RadioFreq.cfg")));
+}
+
+// The user is never kept in the window: closing without the settings closes at once and leaves
+// the settings file as it was.
+TEST_P(UnwritableSettingsTest, ClosesWithoutThemWhenTheUserSaysSo) {
+    const UnwritableCase& unwritable = GetParam();
+    unwritable.before_start(*this);
+    Start();
+    unwritable.block(*this);
+    window_->move(41, 59);
+    question_.AnswerCloseWithoutSettings(true);
+
+    EXPECT_TRUE(Close());
+    EXPECT_FALSE(window_->isVisible());
+    EXPECT_EQ(question_.close_asked.size(), 1U);
+    EXPECT_TRUE(errors_.shown.isEmpty());
+    if (unwritable.after_failed_close != nullptr) {
+        EXPECT_EQ(StoredSettings(), unwritable.after_failed_close);
+    } else {
+        EXPECT_FALSE(fs::exists(SettingsFile()));
+    }
 }
 
 void StoreFrame(StartupTest& test) {
