@@ -1625,6 +1625,22 @@ Weitere Informationen mit &apos;%1 --help&apos;.</translation>
         <source>Save them to %1 first?</source>
         <translation>Änderungen zuerst in %1 speichern?</translation>
     </message>
+    <message>
+        <source>%1 did not exist when the table was filled, and it exists now: the table does not show what the file holds.</source>
+        <translation>%1 existierte nicht, als die Tabelle gefüllt wurde, und existiert jetzt: Die Tabelle zeigt nicht, was die Datei enthält.</translation>
+    </message>
+    <message>
+        <source>Close without saving the settings? The window&apos;s place and size and the name of the current file are then not kept for the next start.</source>
+        <translation>Ohne Speichern der Einstellungen schließen? Position und Größe des Fensters und der Name der aktuellen Datei werden dann nicht für den nächsten Start behalten.</translation>
+    </message>
+    <message>
+        <source>Close &amp;without saving settings</source>
+        <translation>Schließen, &amp;ohne Einstellungen zu speichern</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since the table was read from it or saved to it: the table does not show what the file holds now.</source>
+        <translation>%1 wurde auf dem Datenträger geändert, seit die Tabelle daraus gelesen oder darin gespeichert wurde: Die Tabelle zeigt nicht, was die Datei jetzt enthält.</translation>
+    </message>
 </context>
 <context>
     <name>VersionInfo</name>
@@ -1944,6 +1960,10 @@ Weitere Informationen mit &apos;%1 --help&apos;.</translation>
     <message>
         <source>The current file&apos;s name cannot be stored in the settings; the default name is stored instead</source>
         <translation>Der Name der aktuellen Datei kann nicht in den Einstellungen gespeichert werden; stattdessen wird der Standardname gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 not found: the USA Standard preset is shown</source>
+        <translation>%1 nicht gefunden: Die Vorgabe USA-Standard wird angezeigt</translation>
     </message>
 </context>
 <context>

@@ -1625,6 +1625,22 @@ Pruebe &apos;%1 --help&apos;.</translation>
         <source>Save them to %1 first?</source>
         <translation>¿Guardarlos primero en %1?</translation>
     </message>
+    <message>
+        <source>%1 did not exist when the table was filled, and it exists now: the table does not show what the file holds.</source>
+        <translation>%1 no existía cuando se llenó la tabla, y ahora existe: la tabla no muestra lo que contiene el archivo.</translation>
+    </message>
+    <message>
+        <source>Close without saving the settings? The window&apos;s place and size and the name of the current file are then not kept for the next start.</source>
+        <translation>¿Cerrar sin guardar la configuración? La posición y el tamaño de la ventana y el nombre del archivo actual no se conservarán para el próximo inicio.</translation>
+    </message>
+    <message>
+        <source>Close &amp;without saving settings</source>
+        <translation>Cerrar &amp;sin guardar la configuración</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since the table was read from it or saved to it: the table does not show what the file holds now.</source>
+        <translation>%1 ha cambiado en el disco desde que la tabla se leyó de él o se guardó en él: la tabla no muestra lo que contiene ahora el archivo.</translation>
+    </message>
 </context>
 <context>
     <name>VersionInfo</name>
@@ -1944,6 +1960,10 @@ Pruebe &apos;%1 --help&apos;.</translation>
     <message>
         <source>The current file&apos;s name cannot be stored in the settings; the default name is stored instead</source>
         <translation>El nombre del archivo actual no se puede guardar en la configuración; se guarda el nombre predeterminado</translation>
+    </message>
+    <message>
+        <source>%1 not found: the USA Standard preset is shown</source>
+        <translation>No se encontró %1: se muestra el preajuste Estándar de EE. UU.</translation>
     </message>
 </context>
 <context>

@@ -1625,6 +1625,22 @@ Essayez «&#xa0;%1 --help&#xa0;».</translation>
         <source>Save them to %1 first?</source>
         <translation>Voulez-vous d&apos;abord les enregistrer dans %1&#xa0;?</translation>
     </message>
+    <message>
+        <source>%1 did not exist when the table was filled, and it exists now: the table does not show what the file holds.</source>
+        <translation>%1 n&apos;existait pas quand le tableau a été rempli, et existe maintenant&#xa0;: le tableau ne montre pas ce que contient le fichier.</translation>
+    </message>
+    <message>
+        <source>Close without saving the settings? The window&apos;s place and size and the name of the current file are then not kept for the next start.</source>
+        <translation>Fermer sans enregistrer les paramètres&#xa0;? La position et la taille de la fenêtre et le nom du fichier courant ne seront alors pas conservés pour le prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>Close &amp;without saving settings</source>
+        <translation>Fermer &amp;sans enregistrer les paramètres</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since the table was read from it or saved to it: the table does not show what the file holds now.</source>
+        <translation>%1 a changé sur le disque depuis que le tableau en a été lu ou y a été enregistré&#xa0;: le tableau ne montre pas ce que contient maintenant le fichier.</translation>
+    </message>
 </context>
 <context>
     <name>VersionInfo</name>
@@ -1944,6 +1960,10 @@ Essayez «&#xa0;%1 --help&#xa0;».</translation>
     <message>
         <source>The current file&apos;s name cannot be stored in the settings; the default name is stored instead</source>
         <translation>Le nom du fichier courant ne peut pas être stocké dans les paramètres&#xa0;; le nom par défaut est stocké à la place</translation>
+    </message>
+    <message>
+        <source>%1 not found: the USA Standard preset is shown</source>
+        <translation>%1 introuvable&#xa0;: le préréglage Standard USA est affiché</translation>
     </message>
 </context>
 <context>

@@ -1625,6 +1625,22 @@ Experimente &apos;%1 --help&apos;.</translation>
         <source>Save them to %1 first?</source>
         <translation>Salvar as alterações em %1 antes?</translation>
     </message>
+    <message>
+        <source>%1 did not exist when the table was filled, and it exists now: the table does not show what the file holds.</source>
+        <translation>%1 não existia quando a tabela foi preenchida, e existe agora: a tabela não mostra o que o arquivo contém.</translation>
+    </message>
+    <message>
+        <source>Close without saving the settings? The window&apos;s place and size and the name of the current file are then not kept for the next start.</source>
+        <translation>Fechar sem salvar as configurações? A posição e o tamanho da janela e o nome do arquivo atual não serão mantidos para o próximo início.</translation>
+    </message>
+    <message>
+        <source>Close &amp;without saving settings</source>
+        <translation>Fechar &amp;sem salvar as configurações</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since the table was read from it or saved to it: the table does not show what the file holds now.</source>
+        <translation>%1 foi alterado no disco desde que a tabela foi lida dele ou salva nele: a tabela não mostra o que o arquivo contém agora.</translation>
+    </message>
 </context>
 <context>
     <name>VersionInfo</name>
@@ -1944,6 +1960,10 @@ Experimente &apos;%1 --help&apos;.</translation>
     <message>
         <source>The current file&apos;s name cannot be stored in the settings; the default name is stored instead</source>
         <translation>O nome do arquivo atual não pode ser guardado nas configurações; o nome padrão foi guardado no lugar</translation>
+    </message>
+    <message>
+        <source>%1 not found: the USA Standard preset is shown</source>
+        <translation>%1 não encontrado: a predefinição Padrão EUA é exibida</translation>
     </message>
 </context>
 <context>

@@ -91,13 +91,14 @@ std::unique_ptr<QMessageBox> MakeReplaceChangedFileBox(const QString& title,
                                                        FileChangeOnDisk change, QWidget* parent) {
     const QString text =
         change == FileChangeOnDisk::kAppeared
-            ? QCoreApplication::translate("UnsavedChangesQuestion",
-                                          "%1 did not exist when the table was filled, and it "
-                                          "exists now: the table does not show what it holds.")
+            ? QCoreApplication::translate(
+                  "UnsavedChangesQuestion",
+                  "%1 did not exist when the table was filled, and it "
+                  "exists now: the table does not show what the file holds.")
             : QCoreApplication::translate("UnsavedChangesQuestion",
                                           "%1 has changed on disk since the table was read from "
-                                          "it or saved to it: the table does not show what it "
-                                          "holds now.");
+                                          "it or saved to it: the table does not show what the "
+                                          "file holds now.");
     return MakeQuestionBox(
         QMessageBox::Warning, title, text.arg(ToQString(file_name)),
         QCoreApplication::translate("UnsavedChangesQuestion",

@@ -14,7 +14,10 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace rze::testing {
@@ -284,6 +287,66 @@ TEST(UnsavedChangesBox, ReplacesAFileReadInPartOnlyWhenTold) {
             box->button(button)->click();
         });
         EXPECT_EQ(question.ReplacePartlyRead(u"/plans/plan.cfg", 4, 5), replace);
+    }
+}
+
+// The boxes that may replace a file or let the settings go: each names what it is about, has a
+// key for each answer, and Enter or Escape cancels.
+TEST(UnsavedChangesBox, ReplacingAChangedFileOrLeavingTheSettingsDefaultsToCancel) {
+    struct Case {
+        std::unique_ptr<QMessageBox> box;
+        const char* text;
+    };
+    Case cases[] = {
+        {MakeReplaceChangedFileBox("Ririzazozerozide", u"/plans/plan.cfg",
+                                   FileChangeOnDisk::kChanged, nullptr),
+         "/plans/plan.cfg has changed on disk since the table was read from it or saved to it: "
+         "the table does not show what the file holds now."},
+        {MakeReplaceChangedFileBox("Ririzazozerozide", u"/plans/site-a.cfg",
+                                   FileChangeOnDisk::kAppeared, nullptr),
+         "/plans/site-a.cfg did not exist when the table was filled, and it exists now: the "
+         "table does not show what the file holds."},
+        {MakeCloseWithoutSettingsBox("Ririzazozerozide", u"Unable to write to /s/Settings.ini.",
+                                     nullptr),
+         "Unable to write to /s/Settings.ini."},
+    };
+    for (const Case& c : cases) {
+        QMessageBox& box = *c.box;
+        EXPECT_EQ(box.text(), QString::fromUtf8(c.text));
+        QList<QKeySequence> keys;
+        for (QAbstractButton* button : box.buttons()) {
+            const QKeySequence key = QKeySequence::mnemonic(button->text());
+            EXPECT_FALSE(key.isEmpty()) << button->text().toStdString();
+            EXPECT_FALSE(keys.contains(key)) << button->text().toStdString();
+            keys << key;
+        }
+        EXPECT_EQ(box.buttons().size(), 2) << c.text;
+        EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::Cancel)) << c.text;
+        EXPECT_EQ(box.escapeButton(), box.button(QMessageBox::Cancel)) << c.text;
+    }
+}
+
+TEST(UnsavedChangesBox, ReplacesAChangedFileOrClosesOnlyWhenTold) {
+    MessageBoxUnsavedChangesQuestion question(nullptr, "Ririzazozerozide");
+    struct Case {
+        std::function<bool()> ask;
+        QMessageBox::StandardButton go_on;
+    } const cases[] = {
+        {[&] { return question.ReplaceChangedFile(u"/p.cfg", FileChangeOnDisk::kChanged); },
+         QMessageBox::Yes},
+        {[&] { return question.CloseWithoutSettings(u"Unable to write to /s.ini."); },
+         QMessageBox::Close},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [button, go_on] :
+             {std::pair{c.go_on, true}, std::pair{QMessageBox::Cancel, false}}) {
+            const ModalAnswer user([button = button] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                ASSERT_NE(box, nullptr);
+                box->button(button)->click();
+            });
+            EXPECT_EQ(c.ask(), go_on);
+        }
     }
 }
 
