@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <ostream>
@@ -185,9 +186,13 @@ TEST_P(CloseFaultTest, KeepsTheWindowOpenAndTheFileWholeUntilACloseSucceeds) {
         ASSERT_NE(SettingsText(now.left, now.top, now.width, now.height, now.settings_fn), *before);
     }
 
+    // The user is told why and keeps the window open (Cancel).
     EXPECT_FALSE(Close());
     EXPECT_TRUE(window_->isVisible());
-    EXPECT_EQ(errors_.shown, QStringList{"Unable to write to " + SettingsPathText() + "."});
+    EXPECT_TRUE(errors_.shown.isEmpty());
+    ASSERT_EQ(question_.close_asked.size(), 1U);
+    EXPECT_EQ(QString::fromStdU16String(question_.close_asked[0]),
+              "Unable to write to " + SettingsPathText() + ".");
     EXPECT_EQ(Stored(), before);
     const std::vector<std::string> settings_only{"Settings.ini"};
     EXPECT_EQ(Entries(SettingsFile().parent_path()),
@@ -196,7 +201,7 @@ TEST_P(CloseFaultTest, KeepsTheWindowOpenAndTheFileWholeUntilACloseSucceeds) {
     // The next close writes every key and closes.
     EXPECT_TRUE(Close());
     EXPECT_FALSE(window_->isVisible());
-    EXPECT_EQ(errors_.shown.size(), 1);
+    EXPECT_EQ(question_.close_asked.size(), 1U);
     EXPECT_EQ(Stored(), SettingsText(now.left, now.top, now.width, now.height, now.settings_fn));
     EXPECT_EQ(Entries(SettingsFile().parent_path()), settings_only);
     EXPECT_TRUE(Entries(documents_.path()).empty());
@@ -236,9 +241,11 @@ TEST_F(FaultInjectionTest, SettingsFolderThatCannotBeMade) {
     for (int attempt = 1; attempt <= 2; ++attempt) {
         EXPECT_FALSE(Close());
         EXPECT_TRUE(window.isVisible());
-        EXPECT_EQ(errors_.shown.size(), attempt);
-        EXPECT_EQ(errors_.shown.back(), "Unable to write to " + SettingsPathText() + ".");
+        ASSERT_EQ(question_.close_asked.size(), static_cast<std::size_t>(attempt));
+        EXPECT_EQ(QString::fromStdU16String(question_.close_asked.back()),
+                  "Unable to write to " + SettingsPathText() + ".");
     }
+    EXPECT_TRUE(errors_.shown.isEmpty());
     EXPECT_EQ(Entries(app_data_.path()), std::vector<std::string>{"Vessik"});
     EXPECT_TRUE(fs::is_regular_file(app_data_ / "Vessik"));
     EXPECT_EQ(ReadBytes(app_data_ / "Vessik"), blocker);
