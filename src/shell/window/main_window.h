@@ -148,9 +148,6 @@ public:
     // Writes the window's outer frame and SettingsFN to the settings file; raises "Unable to
     // write to " and the path at the first key that cannot be written.
     void FormClose();
-    // FormClose; when it cannot write the settings, asks whether to close without them. True
-    // when the window may close.
-    bool SettingsWrittenOrLetGo();
 
     // True while the table differs from what was last opened or saved under SettingsFN.
     bool HasUnsavedChanges() const;
@@ -169,6 +166,9 @@ private:
     void BuildMenus();
     void BuildTableActions(const QList<QKeySequence>& menu_keys);
     void LeaveMenuBar();
+    // FormClose; when it cannot write the settings, asks whether to close without them. True
+    // when the window may close.
+    bool SettingsWrittenOrLetGo();
     // The table shows row 1 after this command (it changed the table as a whole).
     void ShowTopAfterCommand() { show_top_after_command_ = true; }
     // The client minimum that gives the minimum outer size with the frame the window has now.
