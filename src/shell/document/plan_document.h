@@ -78,7 +78,7 @@ public:
     // Before another command writes the channels Save would (Export CSV): asks Save's question
     // about what the table holds otherwise than it is written, when there is anything to ask.
     // True when the command may go on.
-    bool ConfirmWritingOtherwise();
+    [[nodiscard]] bool ConfirmWritingOtherwise();
     // The file start-up reads: its rows where the file puts them, no Clear All or Pack.
     void ReadAtStart(const std::u16string& path);
 
