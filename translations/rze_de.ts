@@ -1365,6 +1365,14 @@ Weitere Informationen mit &apos;%1 --help&apos;.</translation>
         <source>changed on saving: %1</source>
         <translation>beim Speichern geändert: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n texts were split at a comma between digits; nothing written, %1 left as it was.</source>
+        <comment>%n text was split at a comma between digits; nothing written, %1 left as it was.</comment>
+        <translation>
+            <numerusform>%n Text wurde an einem Komma zwischen Ziffern geteilt; nichts geschrieben, %1 bleibt unverändert.</numerusform>
+            <numerusform>%n Texte wurden an einem Komma zwischen Ziffern geteilt; nichts geschrieben, %1 bleibt unverändert.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RzeSheet</name>
@@ -1438,6 +1446,10 @@ Weitere Informationen mit &apos;%1 --help&apos;.</translation>
     <message>
         <source>unknown option &apos;%1&apos;</source>
         <translation>unbekannte Option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1: PLAN &apos;%2&apos; and OUT &apos;%3&apos; are the same file, which %1 would replace</source>
+        <translation>%1: PLAN &apos;%2&apos; und OUT &apos;%3&apos; sind dieselbe Datei, die %1 ersetzen würde</translation>
     </message>
 </context>
 <context>
@@ -1709,6 +1721,14 @@ Weitere Informationen mit &apos;%1 --help&apos;.</translation>
     <message>
         <source>The channel under which Save writes the row, as the receiver names it; empty for a row Save leaves out</source>
         <translation>Der Kanal, unter dem Speichern die Zeile schreibt, wie der Empfänger ihn nennt; leer bei einer Zeile, die Speichern auslässt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hold numbers the import split from one text at a comma: %2</source>
+        <comment>%1 holds a number the import split from a text at a comma: %2</comment>
+        <translation>
+            <numerusform>%1 enthält eine Zahl, die der Import aus einem Text an einem Komma geteilt hat: %2</numerusform>
+            <numerusform>%1 enthalten Zahlen, die der Import aus einem Text an einem Komma geteilt hat: %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>

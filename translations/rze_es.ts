@@ -1365,6 +1365,14 @@ Pruebe &apos;%1 --help&apos;.</translation>
         <source>changed on saving: %1</source>
         <translation>cambiado al guardar: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n texts were split at a comma between digits; nothing written, %1 left as it was.</source>
+        <comment>%n text was split at a comma between digits; nothing written, %1 left as it was.</comment>
+        <translation>
+            <numerusform>%n texto se dividió en una coma entre cifras; no se escribe nada, %1 se deja como estaba.</numerusform>
+            <numerusform>%n textos se dividieron en una coma entre cifras; no se escribe nada, %1 se deja como estaba.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RzeSheet</name>
@@ -1438,6 +1446,10 @@ Pruebe &apos;%1 --help&apos;.</translation>
     <message>
         <source>unknown option &apos;%1&apos;</source>
         <translation>opción desconocida &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1: PLAN &apos;%2&apos; and OUT &apos;%3&apos; are the same file, which %1 would replace</source>
+        <translation>%1: PLAN &apos;%2&apos; y OUT &apos;%3&apos; son el mismo archivo, que %1 reemplazaría</translation>
     </message>
 </context>
 <context>
@@ -1709,6 +1721,14 @@ Pruebe &apos;%1 --help&apos;.</translation>
     <message>
         <source>The channel under which Save writes the row, as the receiver names it; empty for a row Save leaves out</source>
         <translation>El canal con el que Guardar escribe la fila, como lo nombra el receptor; vacío en una fila que Guardar omite</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hold numbers the import split from one text at a comma: %2</source>
+        <comment>%1 holds a number the import split from a text at a comma: %2</comment>
+        <translation>
+            <numerusform>%1 contiene un número que la importación separó de un texto en una coma: %2</numerusform>
+            <numerusform>%1 contienen números que la importación separó de un mismo texto en una coma: %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1365,6 +1365,14 @@ Essayez «&#xa0;%1 --help&#xa0;».</translation>
         <source>changed on saving: %1</source>
         <translation>modifié à l&apos;enregistrement&#xa0;: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n texts were split at a comma between digits; nothing written, %1 left as it was.</source>
+        <comment>%n text was split at a comma between digits; nothing written, %1 left as it was.</comment>
+        <translation>
+            <numerusform>%n texte a été coupé à une virgule entre des chiffres&#xa0;; rien n&apos;est écrit, %1 laissé tel quel.</numerusform>
+            <numerusform>%n textes ont été coupés à une virgule entre des chiffres&#xa0;; rien n&apos;est écrit, %1 laissé tel quel.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RzeSheet</name>
@@ -1438,6 +1446,10 @@ Essayez «&#xa0;%1 --help&#xa0;».</translation>
     <message>
         <source>unknown option &apos;%1&apos;</source>
         <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1: PLAN &apos;%2&apos; and OUT &apos;%3&apos; are the same file, which %1 would replace</source>
+        <translation>%1&#xa0;: PLAN «&#xa0;%2&#xa0;» et OUT «&#xa0;%3&#xa0;» sont le même fichier, que %1 remplacerait</translation>
     </message>
 </context>
 <context>
@@ -1709,6 +1721,14 @@ Essayez «&#xa0;%1 --help&#xa0;».</translation>
     <message>
         <source>The channel under which Save writes the row, as the receiver names it; empty for a row Save leaves out</source>
         <translation>Le canal sous lequel Enregistrer écrit la ligne, tel que le récepteur le nomme&#xa0;; vide pour une ligne qu&apos;Enregistrer écarte</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hold numbers the import split from one text at a comma: %2</source>
+        <comment>%1 holds a number the import split from a text at a comma: %2</comment>
+        <translation>
+            <numerusform>%1 contient un nombre que l&apos;importation a coupé d&apos;un texte à une virgule&#xa0;: %2</numerusform>
+            <numerusform>%1 contiennent des nombres que l&apos;importation a coupés d&apos;un même texte à une virgule&#xa0;: %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>

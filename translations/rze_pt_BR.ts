@@ -1365,6 +1365,14 @@ Experimente &apos;%1 --help&apos;.</translation>
         <source>changed on saving: %1</source>
         <translation>alterado ao salvar: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n texts were split at a comma between digits; nothing written, %1 left as it was.</source>
+        <comment>%n text was split at a comma between digits; nothing written, %1 left as it was.</comment>
+        <translation>
+            <numerusform>%n texto foi dividido numa vírgula entre algarismos; nada foi gravado, %1 ficou como estava.</numerusform>
+            <numerusform>%n textos foram divididos numa vírgula entre algarismos; nada foi gravado, %1 ficou como estava.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RzeSheet</name>
@@ -1438,6 +1446,10 @@ Experimente &apos;%1 --help&apos;.</translation>
     <message>
         <source>unknown option &apos;%1&apos;</source>
         <translation>opção desconhecida &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1: PLAN &apos;%2&apos; and OUT &apos;%3&apos; are the same file, which %1 would replace</source>
+        <translation>%1: PLAN &apos;%2&apos; e OUT &apos;%3&apos; são o mesmo arquivo, que %1 substituiria</translation>
     </message>
 </context>
 <context>
@@ -1709,6 +1721,14 @@ Experimente &apos;%1 --help&apos;.</translation>
     <message>
         <source>The channel under which Save writes the row, as the receiver names it; empty for a row Save leaves out</source>
         <translation>O canal em que a linha é gravada ao salvar, como o receptor o nomeia; vazio para uma linha omitida ao salvar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hold numbers the import split from one text at a comma: %2</source>
+        <comment>%1 holds a number the import split from a text at a comma: %2</comment>
+        <translation>
+            <numerusform>%1 contém um número que a importação dividiu de um texto numa vírgula: %2</numerusform>
+            <numerusform>%1 contêm números que a importação dividiu de um mesmo texto numa vírgula: %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>

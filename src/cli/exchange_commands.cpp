@@ -76,13 +76,16 @@ public:
     }
 
     // A text that a comma between digits split into several numbers ("462,550"), as the import
-    // names it: the first kNamedLeftOut; the others are counted.
-    void TakeSplit(const std::u16string& note) {
+    // names it, at the line it begins on: the first kNamedLeftOut; the others are counted.
+    void TakeSplit(std::int64_t line, const std::u16string& note) {
         if (++splits_ <= kNamedLeftOut) {
-            err_ << "rze: " << StandardInputName() << ": " << ToUtf8(WithControlsEscaped(note))
-                 << '\n';
+            err_ << "rze: " << StandardInputName() << ':' << line << ": "
+                 << ToUtf8(WithControlsEscaped(note)) << '\n';
         }
     }
+
+    // Texts split at a comma between digits: the numbers they gave were not typed as such.
+    std::int64_t Splits() const { return splits_; }
 
     // "rze: standard input: left out 12 more numbers", for those not named, and the split
     // texts not named.
@@ -117,6 +120,19 @@ private:
     std::array<std::pair<std::int64_t, std::u16string>, kLastChannelRow> placed_{};
 };
 
+// A number split at a comma is a value nobody typed: nothing is written until the input says
+// each frequency whole.
+void ReportSplitRefusal(std::ostream& err, std::int64_t splits, const std::string& out_file) {
+    err << "rze: " << StandardInputName() << ": "
+        << SayUtf8(RZE_COUNTED("RzeImport",
+                               "%n texts were split at a comma between digits; nothing written, "
+                               "%1 left as it was.",
+                               "%n text was split at a comma between digits; nothing written, %1 "
+                               "left as it was."),
+                   splits, {OutName(out_file)})
+        << '\n';
+}
+
 // Nothing is written when nothing is left to write: the output keeps what it held.
 void ReportNothingToWrite(std::ostream& err, const std::string& where,
                           const std::string& out_file) {
@@ -131,7 +147,7 @@ void ReportNothingToWrite(std::ostream& err, const std::string& where,
 // Reads standard input a block at a time: the import holds one number of it at a time, never
 // the whole text. A read error ends the import like any other error, the output untouched.
 // Each number left out, and each text split at a comma between digits, is named on standard
-// error; with no channel to write, nothing is.
+// error; with a split text or no channel to write, nothing is written.
 int RunImport(const Invocation& call) {
     std::istream& in = call.in;
     MemoryCellStore store;
@@ -141,7 +157,7 @@ int RunImport(const Invocation& call) {
         in.exceptions(in.exceptions() | std::ios::badbit);
         TextImport import(
             store, [&](const ImportedNumber& taken) { report.Take(taken); },
-            [&](const std::u16string& note) { report.TakeSplit(note); });
+            [&](std::int64_t line, const std::u16string& note) { report.TakeSplit(line, note); });
         Utf8Decoder decoder;
         std::string block(kInputBlockSize, '\0');
         std::u16string text;
@@ -161,6 +177,10 @@ int RunImport(const Invocation& call) {
         return 1;
     }
     report.ReportUncounted();
+    if (report.Splits() > 0) {
+        ReportSplitRefusal(call.err, report.Splits(), call.operands[0]);
+        return 1;
+    }
     report.ReportUnsaved(store);
     if (CountValidRows(store) == 0) {
         ReportNothingToWrite(call.err, StandardInputName(), call.operands[0]);
@@ -171,6 +191,7 @@ int RunImport(const Invocation& call) {
 
 int RunExport(const Invocation& call) {
     const std::string& out_file = call.operands[1];
+    RequireOutOtherThanPlan(call.command.name, call.operands[0], out_file);
     ReceiverChannels channels;
     if (!ReadChannels(call.operands[0], channels, call.err)) {
         return 1;

@@ -4,10 +4,12 @@
 #include "base/unicode.h"
 #include "channel_plan/channel_table.h"
 #include "cli/said.h"
+#include "cli/usage_error.h"
 #include "exchange/frequency_file.h"
 #include "exchange/receiver_channels.h"
 #include "exchange/status_sink.h"
 #include "platform/native_path.h"
+#include "platform/std_file_system.h"
 
 #include <ostream>
 #include <string_view>
@@ -40,6 +42,16 @@ std::u16string OutPath(const std::string& out_file) {
 
 std::string OutName(const std::string& out_file) {
     return out_file == "-" ? StandardOutputName() : Shown(out_file);
+}
+
+void RequireOutOtherThanPlan(std::string_view command, const std::string& plan_file,
+                             const std::string& out_file) {
+    if (SameExistingFile(FromUtf8(plan_file), OutPath(out_file))) {
+        throw UsageError(SayUtf8(
+            RZE_PHRASE("RzeUsage", "%1: PLAN '%2' and OUT '%3' are the same file, which %1 would "
+                                   "replace"),
+            {command, Shown(plan_file), OutName(out_file)}));
+    }
 }
 
 bool OpenPlan(CellStore& store, const std::string& file, std::ostream& err,

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 
 namespace rze {
 
@@ -29,6 +30,12 @@ void ReportError(std::ostream& err, const std::string& where, const Error& error
 // The path that an OUT operand names ("-" is standard output), and how messages name it.
 std::u16string OutPath(const std::string& out_file);
 std::string OutName(const std::string& out_file);
+
+// For a command that writes the plan it reads in another form: raises UsageError when OUT
+// reaches the file PLAN, however either is spelt (a hard link, "./", a symbolic link), as cp
+// refuses to copy a file onto itself; the plan would be replaced before anything was shown.
+void RequireOutOtherThanPlan(std::string_view command, const std::string& plan_file,
+                             const std::string& out_file);
 
 // An error that ended a read, for the JSON output: the line where it is in a line's text (0 when
 // it is not), and the message as MessageText gives it.

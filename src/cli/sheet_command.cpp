@@ -24,6 +24,7 @@ int RunSheet(const Invocation& call) {
         ThrowUnknownOption("--json");
     }
     RequireOperands(call.command, request.files);
+    RequireOutOtherThanPlan(call.command.name, request.files[0], request.files[1]);
     std::ostream& err = call.err;
     if (call.make_sheet == nullptr) {
         err << "rze: "

@@ -60,6 +60,10 @@ void TextImport::Add(std::u16string_view piece) {
 }
 
 void TextImport::Feed(char16_t c) {
+    // A line feed after a carriage return ends the line that return ended.
+    if (c == u'\r' || (c == u'\n' && previous_ != u'\r')) {
+        ++line_;
+    }
     if (comma_separates_) {
         joins_ = joining_comma_ && IsDecimalDigit(c);
         joining_comma_ = c == u',' && IsDecimalDigit(previous_) && !number_has_decimal_;
@@ -105,6 +109,7 @@ void TextImport::Take(char16_t c) {
         }
         EmitHeld(false);
         token_joins_ = joins_;
+        token_line_ = line_;
         ++tokens_;
         if (IsQuote(c)) {
             quote_ = c;
@@ -202,6 +207,7 @@ void TextImport::Emit(std::u16string_view token) {
     }
     if (!token_joins_) {
         CloseSplit();
+        split_line_ = token_line_;
     }
     split_.Add(token, value, taken.outcome, taken.row);
     if (watcher_) {
@@ -217,7 +223,7 @@ void TextImport::CloseSplit() {
             summary_.row_notes.push_back({row, note});
         }
         if (split_watcher_) {
-            split_watcher_(note);
+            split_watcher_(split_line_, note);
         }
         if (summary_.comma_notes.size() < kMisreadingsNamed) {
             summary_.comma_notes.push_back(std::move(note));

@@ -56,8 +56,9 @@ struct ImportedNumber {
 using ImportWatcher = std::function<void(const ImportedNumber&)>;
 
 // Told of the note on each text that a comma between digits split (CommaSplit), once the
-// numbers of that text are read.
-using CommaSplitWatcher = std::function<void(const std::u16string& note)>;
+// numbers of that text are read, with the line of the text the split one begins on (from 1;
+// LF, CR LF and a lone CR each end a line).
+using CommaSplitWatcher = std::function<void(std::int64_t line, const std::u16string& note)>;
 
 // What Import says it did: "Imported 3 values", then what it left out and why ("; 1 value left
 // out: outside 100 to 1000 MHz", "; 2 values left out: the table ends at row 27"), the notes
@@ -115,10 +116,13 @@ private:
     bool comma_separates_;
     char16_t decimal_;
     State state_ = State::kBetween;
-    bool ended_ = false;         // the first NUL or Finish ended the text
-    bool after_space_ = false;   // the last character was a separator: runs count as one
-    char16_t previous_ = 0;      // the last character of the text fed
-    bool pending_comma_ = false; // a comma after a digit: a decimal comma if a digit follows
+    bool ended_ = false;          // the first NUL or Finish ended the text
+    bool after_space_ = false;    // the last character was a separator: runs count as one
+    std::int64_t line_ = 1;       // the line of the character fed now
+    std::int64_t token_line_ = 1; // the line the token being read, or held, begins on
+    std::int64_t split_line_ = 1; // the line the text in split_ begins on
+    char16_t previous_ = 0;       // the last character of the text fed
+    bool pending_comma_ = false;  // a comma after a digit: a decimal comma if a digit follows
     // Where commas separate numbers: the last character was a comma after a digit of a number
     // without a decimal separator, so a digit after it joins the next token to the text of the
     // last one (CommaSplit).

@@ -93,7 +93,14 @@ std::u16string SplitDecimalCommaReason(char16_t delimiter, std::u16string_view f
     };
     field = TrimView(field);
     next = TrimView(next);
-    if (delimiter != u',' || !digits(field) || next.size() != 3 || !digits(next)) {
+    if (delimiter != u',' || !digits(field) || !digits(next)) {
+        return {};
+    }
+    // Three digits of a whole number are 100 to 999: a channel's whole megahertz, which a decimal
+    // comma splits from decimals of any length ("462,5625"). A whole number of another length
+    // (kilohertz, hertz) is a frequency of its own, and only three digits after it read as the
+    // thousands it lost.
+    if (field.size() != 3 && next.size() != 3) {
         return {};
     }
     const std::u16string whole(field);

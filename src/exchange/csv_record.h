@@ -46,10 +46,11 @@ private:
     std::vector<std::u16string> fields_;
 };
 
-// Where "," separates the fields, a number written with a decimal comma ("461,025") comes apart
-// into a field of digits and a next field of three digits, whatever that column is for. The
-// reason to refuse the row then ("\"461\" and the next field \"025\" read as 461,025 split by
-// the separator: write 461.025 or quote the number"); empty otherwise.
+// Where "," separates the fields, a number written with a decimal comma ("461,025", "462,5")
+// comes apart into a field of digits and a next field of digits, whatever that column is for:
+// caught where the whole part has three digits (whole megahertz) or the next field has three.
+// The reason to refuse the row then ("\"461\" and the next field \"025\" read as 461,025 split
+// by the separator: write 461.025 or quote the number"); empty otherwise.
 std::u16string SplitDecimalCommaReason(char16_t delimiter, std::u16string_view field,
                                        std::u16string_view next);
 

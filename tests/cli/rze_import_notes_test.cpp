@@ -1,6 +1,6 @@
 // "rze import" where "." is the decimal separator: a comma between two digits still splits the
-// number, and standard error says how each such text was read and how to write one frequency;
-// the plan is written as before, with the same exit status.
+// number, so standard error says how each such text was read, on which line, and how to write
+// one frequency, and nothing is written: exit 1, the output as it was.
 #include "base/number_separators.h"
 #include "cli/rze_cli.h"
 #include "common/locale_fixture.h"
@@ -57,21 +57,46 @@ private:
     rze::NumberSeparators saved_;
 };
 
-TEST_F(RzeImportNotes, NamesEachTextACommaSplit) {
+TEST_F(RzeImportNotes, NamesEachTextACommaSplitAndWritesNothing) {
+    const std::string plan = Plan({"461.0250"});
+    rze::testing::WriteBytes(out_, plan);
     const RunResult result = Import("462,550\n461,025\n");
-    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "");
     const std::string in = "rze: standard input: ";
     EXPECT_EQ(result.err,
-              in +
-                  "\"462,550\" was read as 2 numbers, 462 and 550, because \",\" separates "
-                  "numbers here: write one frequency as 462.550\n" +
+              "rze: standard input:1: "
+              "\"462,550\" was read as 2 numbers, 462 and 550, because \",\" separates "
+              "numbers here: write one frequency as 462.550\n" +
                   in + "left out number 4 \"025\": outside 100 to 1000 MHz, the import's range\n" +
-                  in +
+                  "rze: standard input:2: "
                   "\"461,025\" was read as 2 numbers, 461 and 25 (left out: outside 100 to 1000 "
                   "MHz, the import's range), because \",\" separates numbers here: write one "
-                  "frequency as 461.025\n");
-    EXPECT_EQ(ReadBytes(out_), Plan({"462.0000", "550.0000", "461.0000"}));
+                  "frequency as 461.025\n" +
+                  in + "2 texts were split at a comma between digits; nothing written, " +
+                  out_.string() + " left as it was.\n");
+    EXPECT_EQ(ReadBytes(out_), plan);
+}
+
+// The line a split text begins on, whatever ends the lines before it; no file is made.
+TEST_F(RzeImportNotes, NamesTheLineOfTheSplitText) {
+    struct Case {
+        const char* input;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"461.5\n462,5\n", ":2: "}, {"461.5\r\n\r\n462,5", ":3: "}, {"461.5\r462.5\r462,5", ":3: "},
+        {"461.5 462,5", ":1: "},    {"461.5,\n\n  462,5", ":3: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        const RunResult result = Import(c.input);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_NE(result.err.find(std::string("rze: standard input") + c.line + "\"462,5\" was"),
+                  std::string::npos)
+            << result.err;
+        EXPECT_FALSE(fs::exists(out_));
+    }
 }
 
 // Written with "." the same numbers are read whole and need no word.
@@ -89,15 +114,19 @@ TEST_F(RzeImportNotes, CountsTheSplitTextsNotNamed) {
         input += "470,5 ";
     }
     const RunResult result = Import(input);
-    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.status, 1);
     const std::string note =
-        "rze: standard input: \"470,5\" was read as 2 numbers, 470 and 5 "
+        "rze: standard input:1: \"470,5\" was read as 2 numbers, 470 and 5 "
         "(left out: outside 100 to 1000 MHz, the import's range), because \",\" separates "
         "numbers here: write one frequency as 470.5\n";
     const std::string last_lines =
-        note + "rze: standard input: left out 2 more numbers\n"
-               "rze: standard input: 2 more texts with a comma between digits were read as "
-               "several numbers\n";
+        note +
+        "rze: standard input: left out 2 more numbers\n"
+        "rze: standard input: 2 more texts with a comma between digits were read as "
+        "several numbers\n"
+        "rze: standard input: 22 texts were split at a comma between digits; nothing "
+        "written, " +
+        out_.string() + " left as it was.\n";
     ASSERT_GE(result.err.size(), last_lines.size());
     EXPECT_EQ(result.err.substr(result.err.size() - last_lines.size()), last_lines);
     std::size_t notes = 0;

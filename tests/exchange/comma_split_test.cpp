@@ -160,7 +160,8 @@ TEST_P(CommaSplitTest, NamesTheTextAndMarksItsRows) {
     // Fed one character at a time, the import gives each note once its text is read.
     MemoryCellStore streamed;
     std::vector<std::u16string> told;
-    TextImport import(streamed, {}, [&told](const std::u16string& note) { told.push_back(note); });
+    TextImport import(streamed, {},
+                      [&told](std::int64_t, const std::u16string& note) { told.push_back(note); });
     for (const char16_t ch : c.text) {
         import.Add(std::u16string_view(&ch, 1));
     }

@@ -151,6 +151,12 @@ TEST(MemoryTable, RefusesWhatItCannotTakeWithItsLine) {
         {u"Location,Frequency\n1,461,025\n", 2,
          "The row has more fields than the header (\"025\"; a decimal comma in a table separated "
          "by commas?)"},
+        {u"Location,Name,Frequency,Duplex\n1,Ch1,462,5625,,\n", 2,
+         "The frequency \"462\" and the next field \"5625\" read as 462,5625 split by the "
+         "separator: write 462.5625 or quote the number"},
+        {u"Location,Name,Frequency\n1,Ch1,462,5625,,\n", 2,
+         "The row has more fields than the header (\"5625\"; a decimal comma in a table "
+         "separated by commas?)"},
         // With bank and channel, the table is the program's own, whose column names its unit.
         {u"Location,bank,channel,Frequency\n", 1,
          "The frequency column \"Frequency\" does not name its unit (Hz, kHz or MHz)"},

@@ -137,6 +137,12 @@ TEST(PlanCsv, ReadsTablesAsSpreadsheetsWriteThem) {
         {"empty fields beyond the header's",
          u"bank,channel,frequency_mhz\nL,1,461,,\n",
          {{"L1", "461.0000"}}},
+        {"a note of digits after whole kilohertz",
+         u"bank,channel,frequency_khz,notes\nM,1,461025,12\n",
+         {{"M1", "461.0250"}}},
+        {"a width in hertz after whole hertz",
+         u"bank,channel,frequency_hz,width_hz\nM,1,461025000,12500\n",
+         {{"M1", "461.0250"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -174,6 +180,15 @@ TEST(PlanCsv, RefusesWhatItCannotTakeWithItsLine) {
         {u"bank,channel,frequency_mhz,notes\nM,1,461,025\n", 2,
          "The frequency \"461\" and the next field \"025\" read as 461,025 split by the "
          "separator: write 461.025 or quote the number"},
+        {u"bank,channel,frequency_mhz,note\nM,1,462,5\n", 2,
+         "The frequency \"462\" and the next field \"5\" read as 462,5 split by the "
+         "separator: write 462.5 or quote the number"},
+        {u"bank,channel,frequency_mhz,note\r\nL,1,461.5\r\nM,1,462,5625,\r\n", 3,
+         "The frequency \"462\" and the next field \"5625\" read as 462,5625 split by the "
+         "separator: write 462.5625 or quote the number"},
+        {u"bank,channel,frequency_mhz\nM,1,462,5\n", 2,
+         "The row has more fields than the header (\"5\"; a decimal comma in a table separated "
+         "by commas?)"},
         {u"bank,channel,frequency_mhz,notes,site\nM,1, 461 , 025 ,\n", 2,
          "The frequency \"461\" and the next field \"025\" read as 461,025 split by the "
          "separator: write 461.025 or quote the number"},

@@ -144,6 +144,10 @@ void PlanFileCommands::CompareWithFile() {
 
 void PlanFileCommands::ExportCsv() {
     FinishTyping();
+    // The CSV holds the channels Save would write: what they lose is asked about as Save asks.
+    if (!document_.ConfirmWritingOtherwise()) {
+        return;
+    }
     const std::optional<ChosenFile> chosen =
         ChooseFile(file_dialogs_,
                    BesidePlan(document_.Path(), FileDialogKind::kSave, tr("Export Channels as CSV"),

@@ -37,7 +37,8 @@ public:
     // Compares the table as Save would write it with a file: the channels that differ go to
     // the Log, one line each, and their rows are marked until the next edit.
     void CompareWithFile();
-    // Writes the channels the table would save as a CSV table.
+    // Writes the channels the table would save as a CSV table, after the question Save asks
+    // when they differ from what the table shows.
     void ExportCsv();
     // Replaces the table with the channels of a CSV table, as one undo step; channels that the
     // table would save otherwise are named in the Log.

@@ -230,10 +230,7 @@ void PlanDocument::SaveFile() {
     const SaveAccount account = AccountOfSave(links_.cells, PlanFile());
     // Whatever the file will hold otherwise than shown is told before it is written, the
     // licence findings beside it; without such notes, the findings alone are asked about.
-    if (std::vector<std::u16string> notes = SaveAccountNotes(account); !notes.empty()) {
-        for (std::u16string& finding : links_.save_findings()) {
-            notes.push_back(std::move(finding));
-        }
+    if (const std::vector<std::u16string> notes = NotesBeforeWriting(account); !notes.empty()) {
         if (!links_.unsaved_changes.SaveWritingOtherwise(notes)) {
             return;
         }
@@ -269,6 +266,26 @@ void PlanDocument::SaveFile() {
     });
     ReportSaveNotes(*path, account, status.last());
     links_.saved(path_);
+}
+
+std::vector<std::u16string> PlanDocument::NotesBeforeWriting(const SaveAccount& account) const {
+    std::vector<std::u16string> notes = SaveAccountNotes(account);
+    for (std::u16string& row : links_.split_rows()) {
+        notes.push_back(std::move(row));
+    }
+    if (!notes.empty()) {
+        for (std::u16string& finding : links_.save_findings()) {
+            notes.push_back(std::move(finding));
+        }
+    }
+    return notes;
+}
+
+bool PlanDocument::ConfirmWritingOtherwise() {
+    links_.history.FinishTyping();
+    const std::vector<std::u16string> notes =
+        NotesBeforeWriting(AccountOfSave(links_.cells, plan_file_ ? &*plan_file_ : nullptr));
+    return notes.empty() || links_.unsaved_changes.SaveWritingOtherwise(notes);
 }
 
 void PlanDocument::ReportSaveNotes(const std::u16string& path, const SaveAccount& account,

@@ -49,6 +49,9 @@ public:
         std::function<void(const std::u16string&)> saved;
         // The plan's file changed: what its read found, or what Save wrote.
         std::function<void(const std::optional<FileReading>&)> plan_file;
+        // The rows that hold numbers the import split at a comma, one line for each text, for
+        // the question before a Save: values nobody typed as such.
+        std::function<std::vector<std::u16string>()> split_rows;
     };
 
     explicit PlanDocument(Links links);
@@ -77,6 +80,10 @@ public:
     // Before something that shows the file rather than the table (the plan sheet): with
     // unsaved changes, offers to save them first. True when the file now holds the table.
     bool SaveBeforeShowingTheFile();
+    // Before another command writes the channels Save would (Export CSV): asks Save's question
+    // about what the table holds otherwise than it is written, when there is anything to ask.
+    // True when the command may go on.
+    [[nodiscard]] bool ConfirmWritingOtherwise();
     // The file start-up reads: its rows where the file puts them, no Clear All or Pack.
     void ReadAtStart(const std::u16string& path);
     // Start-up found no file at `path` and shows the preset under its name: a file that appears
@@ -104,6 +111,9 @@ private:
                                                    int& filter_index);
     // Save: what the file would hold otherwise than shown is asked about first.
     void SaveFile();
+    // The lines of the question before the table is written: the account's notes and the rows
+    // split at a comma, then, when there are any, the licence findings.
+    std::vector<std::u16string> NotesBeforeWriting(const SaveAccount& account) const;
     // Reads a frequency list file into the table (Open also empties and packs it). An error is
     // told in the status line and the log with the file and the line where it stopped; what
     // the next Save would write otherwise than the file holds goes to the log.

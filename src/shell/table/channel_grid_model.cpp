@@ -1,5 +1,8 @@
 #include "shell/table/channel_grid_model.h"
 
+#include "base/list_of.h"
+#include "base/phrase.h"
+#include "base/text_basics.h"
 #include "channel_plan/channel_table.h"
 #include "channel_plan/memory_cell_store.h"
 #include "channel_plan/row_warning.h"
@@ -7,6 +10,8 @@
 #include "platform/qt/qt_text.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <utility>
 
 namespace rze {
 
@@ -150,6 +155,36 @@ void ChannelGridModel::SetRowMarks(RowMarkKind kind, const RowMarks& marks) {
             changed, changed,
             {Qt::ToolTipRole, Qt::AccessibleDescriptionRole, kRowMarkRole, kRowMarkKindsRole});
     }
+}
+
+std::vector<std::u16string> ChannelGridModel::SplitRowNotes() const {
+    // The rows of one text carry the same note.
+    std::vector<std::pair<QString, std::vector<std::u16string>>> texts;
+    const RowMarks& marks = marks_[static_cast<std::size_t>(RowMarkKind::kWarning)];
+    for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
+        const auto& mark = marks[static_cast<std::size_t>(row)];
+        if (!mark) {
+            continue;
+        }
+        auto text = std::find_if(texts.begin(), texts.end(),
+                                 [&mark](const auto& seen) { return seen.first == mark->tooltip; });
+        if (text == texts.end()) {
+            text = texts.insert(texts.end(), {mark->tooltip, {}});
+        }
+        // Named as the table's row headers name them.
+        text->second.push_back(std::u16string(TrimView(RowLabel(row))));
+    }
+    std::vector<std::u16string> notes;
+    for (const auto& [note, rows] : texts) {
+        notes.push_back(Say(RZE_COUNTED("rze::ChannelGridModel",
+                                        "%1 hold numbers the import split from one text at a "
+                                        "comma: %2",
+                                        "%1 holds a number the import split from a text at a "
+                                        "comma: %2"),
+                            static_cast<std::int64_t>(rows.size()),
+                            {ListOf(rows), note.toStdU16String()}));
+    }
+    return notes;
 }
 
 std::optional<ChannelGridModel::RowMark> ChannelGridModel::ShownMark(int row) const {

@@ -68,6 +68,12 @@ public:
     // channel cell takes them away.
     void SetRowMarks(RowMarkKind kind, const RowMarks& marks);
 
+    // The rows that still hold what the import read from a text split at a comma (its kWarning
+    // marks), one line for each such text, in the order of the rows: "CH 01 and CH 02 hold
+    // numbers the import split from one text at a comma: …", with the import's note. Empty when
+    // no row does.
+    std::vector<std::u16string> SplitRowNotes() const;
+
     // What the read of the plan's file found, or nothing for a plan no file gave: the channel
     // names then say where Save writes a frequency under another name than the file held it.
     void SetPlanFile(const std::optional<FileReading>& file);

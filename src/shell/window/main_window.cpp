@@ -147,6 +147,7 @@ PlanDocument::Links TfRiri_UHF_Radio::DocumentLinks() {
             recent_files_->Remember(path);
         },
         [this](const std::optional<FileReading>& file) { grid_model_->SetPlanFile(file); },
+        [this] { return grid_model_->SplitRowNotes(); },
     };
 }
 

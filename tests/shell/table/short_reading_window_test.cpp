@@ -1,8 +1,10 @@
 // A frequency typed with more of its number than the table reads ("462,5" where "." is the
 // decimal separator) is tinted like a row Save drops, says how it reads, and Save names the value
 // it writes for it; a unit after the number leaves the row as it is. The rows that the import
-// fills from a number split at a comma carry the same tint and say how it was read.
+// fills from a number split at a comma carry the same tint and say how it was read, and Save asks
+// about them. Export CSV writes what Save would, and asks what Save asks first.
 #include "base/number_separators.h"
+#include "base/unicode.h"
 #include "channel_plan/row_warning.h"
 #include "common/window_fixture.h"
 #include "shell/table/channel_grid_model.h"
@@ -10,10 +12,13 @@
 #include "shell/table/row_mark_kind.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace rze::testing {
 namespace {
@@ -135,6 +140,77 @@ TEST_F(ShortReadingWindowTest, RowsOfANumberSplitAtACommaAreTintedAndExplained) 
         EXPECT_TRUE(kinds(row).Empty()) << row;
         EXPECT_FALSE(Cell(row).data(Qt::ToolTipRole).isValid()) << row;
     }
+}
+
+// While rows hold numbers the import split at a comma, Save asks first, naming them as the
+// table does, one line for each text; Cancel writes nothing. A row typed again is no longer
+// named; with none left, Save asks nothing.
+TEST_F(ShortReadingWindowTest, SaveAsksAboutTheRowsOfASplitNumber) {
+    clipboard_.text = u"462,550\n461,025\n470\n";
+    Item("Import1")->trigger();
+    const std::u16string first = u"\"462,550\" was read as 2 numbers, 462 and 550, because \",\" "
+                                 u"separates numbers here: write one frequency as 462.550";
+    const std::u16string second =
+        u"\"461,025\" was read as 2 numbers, 461 and 25 (left out: outside 100 to 1000 MHz, the "
+        u"import's range), because \",\" separates numbers here: write one frequency as 461.025";
+    const QString file = QDir::toNativeSeparators(folder_.filePath("split.cfg"));
+
+    question_.AnswerWritingOtherwise(false);
+    dialogs_.Choose(file);
+    Item("Save1")->trigger();
+    ASSERT_EQ(question_.written_otherwise_asked.size(), 1u);
+    EXPECT_EQ(
+        question_.written_otherwise_asked[0],
+        (std::vector<std::u16string>{
+            u"CH 01 and CH 02 hold numbers the import split from one text at a comma: " + first,
+            u"CH 03 holds a number the import split from a text at a comma: " + second}));
+    EXPECT_FALSE(QFile::exists(file));
+
+    TypeInto(1, "462.550");
+    Item("Save1")->trigger();
+    ASSERT_EQ(question_.written_otherwise_asked.size(), 2u);
+    EXPECT_EQ(question_.written_otherwise_asked[1],
+              (std::vector<std::u16string>{
+                  u"CH 02 holds a number the import split from a text at a comma: " + first,
+                  u"CH 03 holds a number the import split from a text at a comma: " + second}));
+    EXPECT_TRUE(QFile::exists(file));
+
+    TypeInto(2, "461.025");
+    TypeInto(3, "470.5");
+    Item("Save1")->trigger();
+    EXPECT_EQ(question_.written_otherwise_asked.size(), 2u);
+}
+
+// Export CSV writes the channels Save would, so it asks Save's question first: Cancel writes
+// nothing, and going on writes the values the question named.
+TEST_F(ShortReadingWindowTest, CsvExportAsksWhatSaveAsks) {
+    TypeInto(1, "470.00625");
+    TypeInto(2, "462,5");
+    const QString csv = QDir::toNativeSeparators(folder_.filePath("plan.csv"));
+
+    question_.AnswerWritingOtherwise(false);
+    dialogs_.Choose(csv);
+    Item("ExportCsv1")->trigger();
+    ASSERT_EQ(question_.written_otherwise_asked.size(), 1u);
+    EXPECT_FALSE(QFile::exists(csv));
+    EXPECT_TRUE(dialogs_.setups.empty()); // asked before the file is chosen
+
+    question_.AnswerWritingOtherwise(false);
+    Item("Save1")->trigger();
+    ASSERT_EQ(question_.written_otherwise_asked.size(), 2u);
+    EXPECT_EQ(question_.written_otherwise_asked[0], question_.written_otherwise_asked[1]);
+    const std::vector<std::u16string>& notes = question_.written_otherwise_asked[0];
+    ASSERT_EQ(notes.size(), 2u);
+    EXPECT_NE(notes[0].find(u"470.00625"), std::u16string::npos) << ToUtf8(notes[0]);
+    EXPECT_NE(notes[1].find(u"462,5"), std::u16string::npos) << ToUtf8(notes[1]);
+
+    Item("ExportCsv1")->trigger();
+    EXPECT_EQ(question_.written_otherwise_asked.size(), 3u);
+    QFile written(csv);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll().toStdString(),
+              "bank,channel,frequency_mhz\r\nM,1,470.0063\r\nM,2,462.0000\r\n");
+    EXPECT_EQ(window_.StatusText(), "Channels exported to " + csv);
 }
 
 } // namespace
