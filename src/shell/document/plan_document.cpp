@@ -284,7 +284,7 @@ std::vector<std::u16string> PlanDocument::NotesBeforeWriting(const SaveAccount& 
 bool PlanDocument::ConfirmWritingOtherwise() {
     links_.history.FinishTyping();
     const std::vector<std::u16string> notes =
-        NotesBeforeWriting(AccountOfSave(links_.cells, plan_file_ ? &*plan_file_ : nullptr));
+        NotesBeforeWriting(AccountOfSave(links_.cells, PlanFile()));
     return notes.empty() || links_.unsaved_changes.SaveWritingOtherwise(notes);
 }
 
