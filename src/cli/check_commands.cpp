@@ -297,9 +297,9 @@ int CheckLines(const CheckRequest& request, CheckPrinter& printer) {
 int CheckLicence(const CheckRequest& request, CheckPrinter& printer, std::ostream& err) {
     Licence licence;
     std::string licence_error;
-    if (!ReadLicences(request, licence, err, &licence_error)) {
+    if (const int status = ReadLicences(request, licence, err, &licence_error); status != 0) {
         printer.LicenceError(licence_error);
-        return 1;
+        return status;
     }
     int status_code = 0;
     for (const auto& file : request.files) {

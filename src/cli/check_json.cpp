@@ -5,6 +5,7 @@
 #include "cli/check_printer.h"
 #include "cli/json_output.h"
 #include "exchange/channel_names.h"
+#include "exchange/receiver_channels.h"
 
 #include <array>
 #include <cstddef>
@@ -162,13 +163,10 @@ public:
     }
     void Finding(const rze::Finding& finding) override {
         Enter(Part::kFindings);
-        // Finding::channel is "M3 462.5000": the name as the file gives it, and the value.
-        const std::string channel = ToUtf8(finding.channel);
-        const std::size_t space = channel.find(' ');
         json_.BeginObject();
         json_.StringField("code", FindingCode(finding.kind));
-        json_.StringField("channel", channel.substr(0, space));
-        json_.StringField("frequency", space == std::string::npos ? "" : channel.substr(space + 1));
+        json_.StringField("channel", ToUtf8(ChannelName(finding.channel)));
+        json_.StringField("frequency", ToUtf8(ChannelFrequencyText(finding.value)));
         json_.StringField("text", ToUtf8(finding.text));
         json_.EndObject();
     }

@@ -23,9 +23,11 @@ struct CheckRequest {
 // Parses the options and files of "check" or "sheet"; raises UsageError.
 CheckRequest ParseCheckRequest(const std::vector<std::string>& args);
 
-// Reads the licence lists of the request into `licence`; false after reporting an error, whose
-// message is also kept in `failure` when given.
-[[nodiscard]] bool ReadLicences(const CheckRequest& request, Licence& licence, std::ostream& err,
-                                std::string* failure = nullptr);
+// Reads the licence lists of the request into `licence`. Gives the exit status: 0 when read,
+// 1 after reporting a list that cannot be read, 2 after listing the licences of a list that holds
+// several when --call-sign chooses none of them. The message is also kept in `failure` when
+// given.
+[[nodiscard]] int ReadLicences(const CheckRequest& request, Licence& licence, std::ostream& err,
+                               std::string* failure = nullptr);
 
 } // namespace rze
