@@ -1847,6 +1847,10 @@ Weitere Informationen mit &apos;%1 --help&apos;.</translation>
             <numerusform>Die Prüfung des Plans gegen Band oder Raster ergab %n Befunde:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Saved %1 without the licence check: %2 could not be read (%3)</source>
+        <translation>%1 ohne Lizenzprüfung gespeichert: %2 konnte nicht gelesen werden (%3)</translation>
+    </message>
 </context>
 <context>
     <name>rze::PlanFileCommands</name>

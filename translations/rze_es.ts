@@ -1847,6 +1847,10 @@ Pruebe &apos;%1 --help&apos;.</translation>
             <numerusform>El plan tiene %n incidencias frente a la banda o la canalización:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Saved %1 without the licence check: %2 could not be read (%3)</source>
+        <translation>Guardado %1 sin comprobación de licencia: no se pudo leer %2 (%3)</translation>
+    </message>
 </context>
 <context>
     <name>rze::PlanFileCommands</name>

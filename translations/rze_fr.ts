@@ -1847,6 +1847,10 @@ Essayez «&#xa0;%1 --help&#xa0;».</translation>
             <numerusform>Le plan présente %n constats par rapport à la bande ou à la grille&#xa0;:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Saved %1 without the licence check: %2 could not be read (%3)</source>
+        <translation>%1 enregistré sans vérification de la licence&#xa0;: %2 n&apos;a pas pu être lu (%3)</translation>
+    </message>
 </context>
 <context>
     <name>rze::PlanFileCommands</name>

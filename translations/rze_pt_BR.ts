@@ -1847,6 +1847,10 @@ Experimente &apos;%1 --help&apos;.</translation>
             <numerusform>O plano tem %n ocorrências ao ser conferido com a faixa ou a grade:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Saved %1 without the licence check: %2 could not be read (%3)</source>
+        <translation>%1 salvo sem a conferência da licença: não foi possível ler %2 (%3)</translation>
+    </message>
 </context>
 <context>
     <name>rze::PlanFileCommands</name>

@@ -26,6 +26,21 @@ bool HasOptions(const CheckOptions& options) {
     return options.band || options.raster || options.channel_width;
 }
 
+// Why a list could not be read, without its path, which the status line names by the file's
+// name: "File not found", "line 4: 'abc' is not a frequency".
+QString UnreadReason(const Error& error) {
+    const auto* list_error = dynamic_cast<const LicenceReadError*>(&error);
+    if (list_error == nullptr) {
+        return ToQString(error.message());
+    }
+    if (list_error->line() > 0) {
+        return LicenceChecking::tr("line %1: %2")
+            .arg(list_error->line())
+            .arg(ToQString(list_error->reason()));
+    }
+    return ToQString(list_error->reason());
+}
+
 } // namespace
 
 LicenceChecking::LicenceChecking(CommandLinks links, ChannelGridView& grid, QLabel& status_label,
@@ -237,17 +252,10 @@ void LicenceChecking::Restore(const std::u16string& settings_path) {
             if (!Load(settings_.list, settings_.call_sign)) {
                 unread_ = Unread{name, tr("no licence of the list was chosen")};
             }
-        } catch (const LicenceReadError& error) {
-            links_.log(
-                tr("Licence list not read: %1").arg(ToQString(error.message())).toStdU16String());
-            unread_ = Unread{
-                name, error.line() > 0
-                          ? tr("line %1: %2").arg(error.line()).arg(ToQString(error.reason()))
-                          : ToQString(error.reason())};
         } catch (const Error& error) {
             links_.log(
                 tr("Licence list not read: %1").arg(ToQString(error.message())).toStdU16String());
-            unread_ = Unread{name, ToQString(error.message())};
+            unread_ = Unread{name, UnreadReason(error)};
         }
     }
     Refresh();
@@ -287,6 +295,13 @@ std::vector<std::u16string> LicenceChecking::SaveFindings() {
 }
 
 void LicenceChecking::Saved(const std::u16string& path) {
+    if (unread_) {
+        // The Log keeps that this file went out unchecked.
+        links_.log(tr("Saved %1 without the licence check: %2 could not be read (%3)")
+                       .arg(ToQString(path), unread_->name, unread_->reason)
+                       .toStdU16String());
+        return;
+    }
     if (!licence_) {
         return;
     }

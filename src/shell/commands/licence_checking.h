@@ -64,7 +64,7 @@ public:
     // findings.
     std::vector<std::u16string> SaveFindings();
     // After Save: logs the file with the findings it was saved with, listed unless the Log
-    // lists them already from a check that found the same.
+    // lists them already from a check that found the same, or that it was saved unchecked.
     void Saved(const std::u16string& path);
 
     bool HasLicence() const { return licence_ != nullptr; }

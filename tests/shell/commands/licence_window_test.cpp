@@ -334,6 +334,10 @@ TEST_F(LicenceWindowTest, AListThatCannotBeReadAtStartIsShownAndAskedAboutBefore
     questions_.save = true;
     Item("Save1")->trigger(); // the file chosen first, as no dialog was shown
     EXPECT_TRUE(QFile::exists(out));
+    EXPECT_TRUE(Log().contains(QStringLiteral("Saved ") + out +
+                               QStringLiteral(" without the licence check: licence.csv could not "
+                                              "be read (File not found)")))
+        << Log().toStdString();
 
     // A list read clears the state.
     OpenLicence("plain_list.txt");
