@@ -72,11 +72,26 @@ public:
         json_.EndArray();
     }
 
-    void LicenceError(const std::string& message) override {
+    void LicenceError(const LicenceFailure& failure) override {
         json_.Key("error");
         json_.BeginObject();
-        json_.StringField("code", "licence_error");
-        json_.StringField("text", message);
+        json_.StringField("code",
+                          failure.choices.empty() ? "licence_error" : "licence_choice_needed");
+        json_.StringField("text", failure.message);
+        if (!failure.choices.empty()) {
+            // The licences --call-sign may choose, by any of their names.
+            json_.Key("licences");
+            json_.BeginArray();
+            for (const LicenceFound& found : failure.choices) {
+                json_.BeginObject();
+                json_.StringField("number", ToUtf8(found.holder.number));
+                json_.StringField("call_sign", ToUtf8(found.holder.call_sign));
+                json_.StringField("licensee", ToUtf8(found.holder.licensee));
+                json_.IntegerField("frequencies", static_cast<std::int64_t>(found.frequencies));
+                json_.EndObject();
+            }
+            json_.EndArray();
+        }
         json_.EndObject();
     }
     void BeginFile(const std::string& file) override {

@@ -132,9 +132,10 @@ CheckRequest ParseCheckRequest(const std::vector<std::string>& args) {
 }
 
 int ReadLicences(const CheckRequest& request, Licence& licence, std::ostream& err,
-                 std::string* failure) {
+                 LicenceFailure* failure) {
     for (const auto& list : request.licences) {
         std::string message;
+        std::vector<LicenceFound> choices;
         int status = 1;
         try {
             (void)ReadLicence(FromUtf8(list), FromUtf8(request.call_sign), licence);
@@ -148,6 +149,7 @@ int ReadLicences(const CheckRequest& request, Licence& licence, std::ostream& er
             message += '\n' + SayUtf8(RZE_PHRASE("RzeCheck", "Choose one with %1 and its licence "
                                                              "number, call sign or licensee."),
                                       {"--call-sign"});
+            choices = error.found();
             status = 2;
         } catch (const LicenceReadError& error) {
             message = MessageText(error);
@@ -163,7 +165,7 @@ int ReadLicences(const CheckRequest& request, Licence& licence, std::ostream& er
             start = end + 1;
         }
         if (failure != nullptr) {
-            *failure = message;
+            *failure = {message, std::move(choices)};
         }
         return status;
     }
