@@ -195,7 +195,8 @@ bool IsCsvHeader(std::u16string_view) {
 
 void ReadCsvList(std::u16string first_line, NumberedLines& lines, std::u16string_view call_sign,
                  Licence& licence) {
-    LicenceChoice choice(call_sign);
+    // A list without a column naming the licence is one licence, whatever the call sign.
+    std::optional<LicenceChoice> choice;
     const char16_t delimiter = GuessDelimiter(first_line);
     CsvRecordSplitter splitter(delimiter, kMaxLicenceLineLength);
     std::u16string line = std::move(first_line);
@@ -213,8 +214,11 @@ void ReadCsvList(std::u16string first_line, NumberedLines& lines, std::u16string
         if (complete) {
             if (!columns) {
                 columns = ColumnsOf(splitter.fields(), lines);
+                const bool names_licences =
+                    columns->licence || columns->call_sign || columns->licensee;
+                choice.emplace(names_licences ? call_sign : std::u16string_view());
             } else {
-                ReadCsvRow(splitter.fields(), *columns, delimiter, choice, licence, lines,
+                ReadCsvRow(splitter.fields(), *columns, delimiter, *choice, licence, lines,
                            record_line);
             }
         }
@@ -229,7 +233,9 @@ void ReadCsvList(std::u16string first_line, NumberedLines& lines, std::u16string
         lines.FailAt(record_line,
                      Say(RZE_PHRASE("CsvLicenceList", "a quoted field is not closed")));
     }
-    choice.Finish(lines.path(), licence);
+    if (choice) {
+        choice->Finish(lines.path(), licence);
+    }
 }
 
 } // namespace rze

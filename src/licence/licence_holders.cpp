@@ -29,10 +29,10 @@ LicenceChoice::LicenceChoice(std::u16string_view choice) : choice_(TrimView(choi
 
 bool LicenceChoice::Keeps(const LicenceHolder& holder) {
     all_.Count(holder);
-    if (choice_.empty() || !holder.Named()) {
-        // A row that names no holder belongs to the list as a whole.
+    if (choice_.empty()) {
         return all_.size() <= 1;
     }
+    // A row that names no licence is nobody's known grant once one is chosen.
     if (!holder.Matches(choice_)) {
         return false;
     }

@@ -41,7 +41,8 @@ public:
     explicit LicenceChoice(std::u16string_view choice);
 
     // Whether the row of `holder` is read into the licence. Without a choice, rows stop being
-    // kept once a second licence shows: the list is refused at its end.
+    // kept once a second licence shows: the list is refused at its end. With one, only the rows
+    // of the chosen licence are kept, not those that name no licence.
     [[nodiscard]] bool Keeps(const LicenceHolder& holder);
 
     // Raises LicenceChoiceNeeded when the list does not give one licence; else gives the

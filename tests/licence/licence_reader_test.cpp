@@ -344,7 +344,8 @@ TEST(ReadLicence, AListOfSeveralLicencesIsReadForTheOneChosen) {
                                      "1000001,Us Survey Ltd,461.0250,12.5\n"
                                      "2000002,Other Co,461.0750,25\n"
                                      "2000002,Other Co,462.1250,25\n"
-                                     "1000001,Us Survey Ltd,461.0750,12.5\n";
+                                     "1000001,Us Survey Ltd,461.0750,12.5\n"
+                                     ",,463.0000,25\n"; // nobody's known grant
     const std::string call_signs = "Call Sign,Holder,Frequency\n"
                                    "WQZZ123,Site A Surveys,461.025\n"
                                    "KA9XYZ,Site A Surveys,462.125\n";
@@ -397,6 +398,12 @@ TEST(ReadLicence, AListOfSeveralLicencesIsReadForTheOneChosen) {
             EXPECT_EQ(listed, c.listed);
         }
     }
+    // A list that names no licence is one, whatever the call sign given for other lists.
+    WriteBytes(path, "Frequency\n461.025\n");
+    Licence unnamed;
+    (void)ReadLicence(U16(path), u"WQZZ123", unnamed);
+    EXPECT_EQ(EntriesOf(unnamed), (std::vector<Expected>{{k461025, std::nullopt}}));
+    EXPECT_FALSE(unnamed.holder().has_value());
     // A list of one licence needs no choice, and names its holder.
     WriteBytes(path, "Licence;Frequency\nABC-1;461,025\n");
     Licence one;

@@ -78,8 +78,6 @@ public:
     // licence: licence.csv could not be read (File not found)" when the remembered list could
     // not be read; empty without a licence.
     QString StatusText() const;
-    // Whether the list named in the settings could not be read: the status text then warns.
-    bool ListUnread() const { return unread_.has_value(); }
     const LicenceSettings& Settings() const { return settings_; }
 
 signals:
