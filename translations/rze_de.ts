@@ -146,6 +146,14 @@ Läuft mit Qt %2.
         <source>a quoted field is not closed</source>
         <translation>ein Feld in Anführungszeichen ist nicht geschlossen</translation>
     </message>
+    <message numerus="yes">
+        <source>the field %1 stands beyond the %n columns of the header</source>
+        <comment>the field %1 stands beyond the %n column of the header</comment>
+        <translation>
+            <numerusform>das Feld %1 geht über die Kopfzeile hinaus, die %n Spalte hat</numerusform>
+            <numerusform>das Feld %1 geht über die Kopfzeile hinaus, die %n Spalten hat</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CsvRecord</name>
@@ -553,6 +561,23 @@ Weitere Informationen mit &apos;%1 --help&apos;.</translation>
         <source>ULS records need the call sign of the licence</source>
         <translation>ULS-Datensätze erfordern das Rufzeichen der Lizenz</translation>
     </message>
+    <message>
+        <source>licence %1</source>
+        <translation>Lizenz %1</translation>
+    </message>
+    <message>
+        <source>%1, licence %2</source>
+        <extracomment>The licensee, then the number of the licence.</extracomment>
+        <translation>%1, Lizenz %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n frequencies</source>
+        <comment>%1: %n frequency</comment>
+        <translation>
+            <numerusform>%1: %n Frequenz</numerusform>
+            <numerusform>%1: %n Frequenzen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LicenceCheck</name>
@@ -596,6 +621,29 @@ Weitere Informationen mit &apos;%1 --help&apos;.</translation>
         <source>%1: %2</source>
         <extracomment>A channel with its frequency (&quot;M3 462.5500&quot;), then what the check found on it.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LicenceChoice</name>
+    <message numerus="yes">
+        <source>the list holds %n licences</source>
+        <comment>the list holds %n licence</comment>
+        <translation>
+            <numerusform>die Liste enthält %n Lizenz</numerusform>
+            <numerusform>die Liste enthält %n Lizenzen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no licence of the list has the call sign, number or licensee %1</source>
+        <translation>keine Lizenz der Liste hat das Rufzeichen, die Nummer oder den Lizenznehmer %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 names %n licences of the list</source>
+        <comment>%1 names %n licence of the list</comment>
+        <translation>
+            <numerusform>%1 bezeichnet %n Lizenz der Liste</numerusform>
+            <numerusform>%1 bezeichnet %n Lizenzen der Liste</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -679,6 +727,14 @@ Weitere Informationen mit &apos;%1 --help&apos;.</translation>
     <message>
         <source>The band is LOW-HIGH in MHz, such as 403-473.</source>
         <translation>Geben Sie das Band als VON-BIS in MHz an, z. B. 403-473.</translation>
+    </message>
+    <message>
+        <source>Choose the Licence</source>
+        <translation>Lizenz wählen</translation>
+    </message>
+    <message>
+        <source>%1 holds several licences. Check the plan against:</source>
+        <translation>%1 enthält mehrere Lizenzen. Den Plan prüfen gegen:</translation>
     </message>
 </context>
 <context>
@@ -1272,6 +1328,10 @@ Weitere Informationen mit &apos;%1 --help&apos;.</translation>
         <source>error: %1</source>
         <translation>Fehler: %1</translation>
     </message>
+    <message>
+        <source>Choose one with %1 and its licence number, call sign or licensee.</source>
+        <translation>Wählen Sie eine mit %1 und ihrer Lizenznummer, ihrem Rufzeichen oder ihrem Lizenznehmer.</translation>
+    </message>
 </context>
 <context>
     <name>RzeFiles</name>
@@ -1789,6 +1849,43 @@ Weitere Informationen mit &apos;%1 --help&apos;.</translation>
             <numerusform>%1 mit %n Befund gespeichert: %2</numerusform>
             <numerusform>%1 mit %n Befunden gespeichert: %2</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Not checked against the licence: %1 could not be read (%2)</source>
+        <translation>Nicht gegen die Lizenz geprüft: %1 konnte nicht gelesen werden (%2)</translation>
+    </message>
+    <message>
+        <source>The plan was not checked against the licence: %1 could not be read (%2).</source>
+        <translation>Der Plan wurde nicht gegen die Lizenz geprüft: %1 konnte nicht gelesen werden (%2).</translation>
+    </message>
+    <message>
+        <source>%1 (%2: %3)</source>
+        <extracomment>The summary of the check, the licence list&apos;s file name, then the licence of the list it was checked against (&quot;Us Survey Ltd, licence 1000001&quot;).</extracomment>
+        <translation>%1 (%2: %3)</translation>
+    </message>
+    <message>
+        <source>no licence of the list was chosen</source>
+        <translation>keine Lizenz der Liste gewählt</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The plan has %n findings against the band or raster:</source>
+        <comment>The plan has %n finding against the band or raster:</comment>
+        <translation>
+            <numerusform>Die Prüfung des Plans gegen Band oder Raster ergab %n Befund:</numerusform>
+            <numerusform>Die Prüfung des Plans gegen Band oder Raster ergab %n Befunde:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saved %1 without the licence check: %2 could not be read (%3)</source>
+        <translation>%1 ohne Lizenzprüfung gespeichert: %2 konnte nicht gelesen werden (%3)</translation>
     </message>
 </context>
 <context>

@@ -146,6 +146,14 @@ Funciona con Qt %2.
         <source>a quoted field is not closed</source>
         <translation>un campo entre comillas no está cerrado</translation>
     </message>
+    <message numerus="yes">
+        <source>the field %1 stands beyond the %n columns of the header</source>
+        <comment>the field %1 stands beyond the %n column of the header</comment>
+        <translation>
+            <numerusform>el campo %1 queda fuera del encabezado, que tiene %n columna</numerusform>
+            <numerusform>el campo %1 queda fuera del encabezado, que tiene %n columnas</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CsvRecord</name>
@@ -553,6 +561,23 @@ Pruebe &apos;%1 --help&apos;.</translation>
         <source>ULS records need the call sign of the licence</source>
         <translation>Las entradas ULS necesitan el indicativo de la licencia</translation>
     </message>
+    <message>
+        <source>licence %1</source>
+        <translation>licencia %1</translation>
+    </message>
+    <message>
+        <source>%1, licence %2</source>
+        <extracomment>The licensee, then the number of the licence.</extracomment>
+        <translation>%1, licencia %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n frequencies</source>
+        <comment>%1: %n frequency</comment>
+        <translation>
+            <numerusform>%1: %n frecuencia</numerusform>
+            <numerusform>%1: %n frecuencias</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LicenceCheck</name>
@@ -596,6 +621,29 @@ Pruebe &apos;%1 --help&apos;.</translation>
         <source>%1: %2</source>
         <extracomment>A channel with its frequency (&quot;M3 462.5500&quot;), then what the check found on it.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LicenceChoice</name>
+    <message numerus="yes">
+        <source>the list holds %n licences</source>
+        <comment>the list holds %n licence</comment>
+        <translation>
+            <numerusform>la lista contiene %n licencia</numerusform>
+            <numerusform>la lista contiene %n licencias</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no licence of the list has the call sign, number or licensee %1</source>
+        <translation>ninguna licencia de la lista tiene el indicativo, número o titular %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 names %n licences of the list</source>
+        <comment>%1 names %n licence of the list</comment>
+        <translation>
+            <numerusform>%1 designa %n licencia de la lista</numerusform>
+            <numerusform>%1 designa %n licencias de la lista</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -679,6 +727,14 @@ Pruebe &apos;%1 --help&apos;.</translation>
     <message>
         <source>The band is LOW-HIGH in MHz, such as 403-473.</source>
         <translation>La banda se escribe MÍN-MÁX en MHz, p. ej. 403-473.</translation>
+    </message>
+    <message>
+        <source>Choose the Licence</source>
+        <translation>Elegir la licencia</translation>
+    </message>
+    <message>
+        <source>%1 holds several licences. Check the plan against:</source>
+        <translation>%1 contiene varias licencias. Comprobar el plan frente a:</translation>
     </message>
 </context>
 <context>
@@ -1272,6 +1328,10 @@ Pruebe &apos;%1 --help&apos;.</translation>
         <source>error: %1</source>
         <translation>error: %1</translation>
     </message>
+    <message>
+        <source>Choose one with %1 and its licence number, call sign or licensee.</source>
+        <translation>Elija una con %1 y su número de licencia, su indicativo o su titular.</translation>
+    </message>
 </context>
 <context>
     <name>RzeFiles</name>
@@ -1789,6 +1849,43 @@ Pruebe &apos;%1 --help&apos;.</translation>
             <numerusform>Guardado %1 con %n incidencia: %2</numerusform>
             <numerusform>Guardado %1 con %n incidencias: %2</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Not checked against the licence: %1 could not be read (%2)</source>
+        <translation>Sin comprobar frente a la licencia: no se pudo leer %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The plan was not checked against the licence: %1 could not be read (%2).</source>
+        <translation>El plan no se comprobó frente a la licencia: no se pudo leer %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1 (%2: %3)</source>
+        <extracomment>The summary of the check, the licence list&apos;s file name, then the licence of the list it was checked against (&quot;Us Survey Ltd, licence 1000001&quot;).</extracomment>
+        <translation>%1 (%2: %3)</translation>
+    </message>
+    <message>
+        <source>no licence of the list was chosen</source>
+        <translation>no se eligió ninguna licencia de la lista</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The plan has %n findings against the band or raster:</source>
+        <comment>The plan has %n finding against the band or raster:</comment>
+        <translation>
+            <numerusform>El plan tiene %n incidencia frente a la banda o la canalización:</numerusform>
+            <numerusform>El plan tiene %n incidencias frente a la banda o la canalización:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saved %1 without the licence check: %2 could not be read (%3)</source>
+        <translation>Guardado %1 sin comprobación de licencia: no se pudo leer %2 (%3)</translation>
     </message>
 </context>
 <context>

@@ -146,6 +146,14 @@ Fonctionne avec Qt %2.
         <source>a quoted field is not closed</source>
         <translation>un champ entre guillemets n&apos;est pas fermé</translation>
     </message>
+    <message numerus="yes">
+        <source>the field %1 stands beyond the %n columns of the header</source>
+        <comment>the field %1 stands beyond the %n column of the header</comment>
+        <translation>
+            <numerusform>le champ %1 dépasse l&apos;en-tête, qui compte %n colonne</numerusform>
+            <numerusform>le champ %1 dépasse l&apos;en-tête, qui compte %n colonnes</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CsvRecord</name>
@@ -553,6 +561,23 @@ Essayez «&#xa0;%1 --help&#xa0;».</translation>
         <source>ULS records need the call sign of the licence</source>
         <translation>Les enregistrements ULS nécessitent l&apos;indicatif d&apos;appel de la licence</translation>
     </message>
+    <message>
+        <source>licence %1</source>
+        <translation>licence %1</translation>
+    </message>
+    <message>
+        <source>%1, licence %2</source>
+        <extracomment>The licensee, then the number of the licence.</extracomment>
+        <translation>%1, licence %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n frequencies</source>
+        <comment>%1: %n frequency</comment>
+        <translation>
+            <numerusform>%1&#xa0;: %n fréquence</numerusform>
+            <numerusform>%1&#xa0;: %n fréquences</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LicenceCheck</name>
@@ -596,6 +621,29 @@ Essayez «&#xa0;%1 --help&#xa0;».</translation>
         <source>%1: %2</source>
         <extracomment>A channel with its frequency (&quot;M3 462.5500&quot;), then what the check found on it.</extracomment>
         <translation>%1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LicenceChoice</name>
+    <message numerus="yes">
+        <source>the list holds %n licences</source>
+        <comment>the list holds %n licence</comment>
+        <translation>
+            <numerusform>la liste contient %n licence</numerusform>
+            <numerusform>la liste contient %n licences</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no licence of the list has the call sign, number or licensee %1</source>
+        <translation>aucune licence de la liste n&apos;a pour indicatif d&apos;appel, numéro ou titulaire %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 names %n licences of the list</source>
+        <comment>%1 names %n licence of the list</comment>
+        <translation>
+            <numerusform>%1 désigne %n licence de la liste</numerusform>
+            <numerusform>%1 désigne %n licences de la liste</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -679,6 +727,14 @@ Essayez «&#xa0;%1 --help&#xa0;».</translation>
     <message>
         <source>The band is LOW-HIGH in MHz, such as 403-473.</source>
         <translation>La bande s&apos;écrit BAS-HAUT en MHz, par exemple 403-473.</translation>
+    </message>
+    <message>
+        <source>Choose the Licence</source>
+        <translation>Choisir la licence</translation>
+    </message>
+    <message>
+        <source>%1 holds several licences. Check the plan against:</source>
+        <translation>%1 contient plusieurs licences. Vérifier le plan par rapport à&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1272,6 +1328,10 @@ Essayez «&#xa0;%1 --help&#xa0;».</translation>
         <source>error: %1</source>
         <translation>erreur&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Choose one with %1 and its licence number, call sign or licensee.</source>
+        <translation>Choisissez-en une avec %1 et son numéro de licence, son indicatif d&apos;appel ou son titulaire.</translation>
+    </message>
 </context>
 <context>
     <name>RzeFiles</name>
@@ -1789,6 +1849,43 @@ Essayez «&#xa0;%1 --help&#xa0;».</translation>
             <numerusform>%1 enregistré avec %n constat&#xa0;: %2</numerusform>
             <numerusform>%1 enregistré avec %n constats&#xa0;: %2</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Not checked against the licence: %1 could not be read (%2)</source>
+        <translation>Non vérifié par rapport à la licence&#xa0;: %1 n&apos;a pas pu être lu (%2)</translation>
+    </message>
+    <message>
+        <source>The plan was not checked against the licence: %1 could not be read (%2).</source>
+        <translation>Le plan n&apos;a pas été vérifié par rapport à la licence&#xa0;: %1 n&apos;a pas pu être lu (%2).</translation>
+    </message>
+    <message>
+        <source>%1 (%2: %3)</source>
+        <extracomment>The summary of the check, the licence list&apos;s file name, then the licence of the list it was checked against (&quot;Us Survey Ltd, licence 1000001&quot;).</extracomment>
+        <translation>%1 (%2&#xa0;: %3)</translation>
+    </message>
+    <message>
+        <source>no licence of the list was chosen</source>
+        <translation>aucune licence de la liste n&apos;a été choisie</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1&#xa0;: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The plan has %n findings against the band or raster:</source>
+        <comment>The plan has %n finding against the band or raster:</comment>
+        <translation>
+            <numerusform>Le plan présente %n constat par rapport à la bande ou à la grille&#xa0;:</numerusform>
+            <numerusform>Le plan présente %n constats par rapport à la bande ou à la grille&#xa0;:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saved %1 without the licence check: %2 could not be read (%3)</source>
+        <translation>%1 enregistré sans vérification de la licence&#xa0;: %2 n&apos;a pas pu être lu (%3)</translation>
     </message>
 </context>
 <context>

@@ -146,6 +146,14 @@ Executado com Qt %2.
         <source>a quoted field is not closed</source>
         <translation>um campo entre aspas não foi fechado</translation>
     </message>
+    <message numerus="yes">
+        <source>the field %1 stands beyond the %n columns of the header</source>
+        <comment>the field %1 stands beyond the %n column of the header</comment>
+        <translation>
+            <numerusform>o campo %1 fica além do cabeçalho, que tem %n coluna</numerusform>
+            <numerusform>o campo %1 fica além do cabeçalho, que tem %n colunas</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CsvRecord</name>
@@ -553,6 +561,23 @@ Experimente &apos;%1 --help&apos;.</translation>
         <source>ULS records need the call sign of the licence</source>
         <translation>Registros ULS precisam do indicativo de chamada da licença</translation>
     </message>
+    <message>
+        <source>licence %1</source>
+        <translation>licença %1</translation>
+    </message>
+    <message>
+        <source>%1, licence %2</source>
+        <extracomment>The licensee, then the number of the licence.</extracomment>
+        <translation>%1, licença %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n frequencies</source>
+        <comment>%1: %n frequency</comment>
+        <translation>
+            <numerusform>%1: %n frequência</numerusform>
+            <numerusform>%1: %n frequências</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LicenceCheck</name>
@@ -596,6 +621,29 @@ Experimente &apos;%1 --help&apos;.</translation>
         <source>%1: %2</source>
         <extracomment>A channel with its frequency (&quot;M3 462.5500&quot;), then what the check found on it.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LicenceChoice</name>
+    <message numerus="yes">
+        <source>the list holds %n licences</source>
+        <comment>the list holds %n licence</comment>
+        <translation>
+            <numerusform>a lista contém %n licença</numerusform>
+            <numerusform>a lista contém %n licenças</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no licence of the list has the call sign, number or licensee %1</source>
+        <translation>nenhuma licença da lista tem o indicativo de chamada, número ou titular %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 names %n licences of the list</source>
+        <comment>%1 names %n licence of the list</comment>
+        <translation>
+            <numerusform>%1 designa %n licença da lista</numerusform>
+            <numerusform>%1 designa %n licenças da lista</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -679,6 +727,14 @@ Experimente &apos;%1 --help&apos;.</translation>
     <message>
         <source>The band is LOW-HIGH in MHz, such as 403-473.</source>
         <translation>A faixa é MÍN-MÁX em MHz, como 403-473.</translation>
+    </message>
+    <message>
+        <source>Choose the Licence</source>
+        <translation>Escolher a licença</translation>
+    </message>
+    <message>
+        <source>%1 holds several licences. Check the plan against:</source>
+        <translation>%1 contém várias licenças. Conferir o plano com:</translation>
     </message>
 </context>
 <context>
@@ -1272,6 +1328,10 @@ Experimente &apos;%1 --help&apos;.</translation>
         <source>error: %1</source>
         <translation>erro: %1</translation>
     </message>
+    <message>
+        <source>Choose one with %1 and its licence number, call sign or licensee.</source>
+        <translation>Escolha uma com %1 e o número da licença, o indicativo de chamada ou o titular.</translation>
+    </message>
 </context>
 <context>
     <name>RzeFiles</name>
@@ -1789,6 +1849,43 @@ Experimente &apos;%1 --help&apos;.</translation>
             <numerusform>%1 salvo com %n ocorrência: %2</numerusform>
             <numerusform>%1 salvo com %n ocorrências: %2</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Not checked against the licence: %1 could not be read (%2)</source>
+        <translation>Não conferido com a licença: não foi possível ler %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The plan was not checked against the licence: %1 could not be read (%2).</source>
+        <translation>O plano não foi conferido com a licença: não foi possível ler %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1 (%2: %3)</source>
+        <extracomment>The summary of the check, the licence list&apos;s file name, then the licence of the list it was checked against (&quot;Us Survey Ltd, licence 1000001&quot;).</extracomment>
+        <translation>%1 (%2: %3)</translation>
+    </message>
+    <message>
+        <source>no licence of the list was chosen</source>
+        <translation>nenhuma licença da lista foi escolhida</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>linha %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The plan has %n findings against the band or raster:</source>
+        <comment>The plan has %n finding against the band or raster:</comment>
+        <translation>
+            <numerusform>O plano tem %n ocorrência ao ser conferido com a faixa ou a grade:</numerusform>
+            <numerusform>O plano tem %n ocorrências ao ser conferido com a faixa ou a grade:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saved %1 without the licence check: %2 could not be read (%3)</source>
+        <translation>%1 salvo sem a conferência da licença: não foi possível ler %2 (%3)</translation>
     </message>
 </context>
 <context>

@@ -116,7 +116,7 @@ public:
     TextPrinter(std::ostream& out, bool errors_said) : out_(out), errors_said_(errors_said) {}
 
     // ReadLicences has said it on standard error.
-    void LicenceError(const std::string&) override {}
+    void LicenceError(const LicenceFailure&) override {}
     void BeginFile(const std::string& file) override { file_ = Shown(file); }
     void Line(std::int64_t number, const LineOutcome& outcome,
               const std::optional<Replacement>& replaced) override {
@@ -296,10 +296,10 @@ int CheckLines(const CheckRequest& request, CheckPrinter& printer) {
 // of reading go to standard error, as they do for the other commands.
 int CheckLicence(const CheckRequest& request, CheckPrinter& printer, std::ostream& err) {
     Licence licence;
-    std::string licence_error;
-    if (!ReadLicences(request, licence, err, &licence_error)) {
+    LicenceFailure licence_error;
+    if (const int status = ReadLicences(request, licence, err, &licence_error); status != 0) {
         printer.LicenceError(licence_error);
-        return 1;
+        return status;
     }
     int status_code = 0;
     for (const auto& file : request.files) {

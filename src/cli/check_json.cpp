@@ -5,6 +5,7 @@
 #include "cli/check_printer.h"
 #include "cli/json_output.h"
 #include "exchange/channel_names.h"
+#include "exchange/receiver_channels.h"
 
 #include <array>
 #include <cstddef>
@@ -71,11 +72,26 @@ public:
         json_.EndArray();
     }
 
-    void LicenceError(const std::string& message) override {
+    void LicenceError(const LicenceFailure& failure) override {
         json_.Key("error");
         json_.BeginObject();
-        json_.StringField("code", "licence_error");
-        json_.StringField("text", message);
+        json_.StringField("code",
+                          failure.choices.empty() ? "licence_error" : "licence_choice_needed");
+        json_.StringField("text", failure.message);
+        if (!failure.choices.empty()) {
+            // The licences --call-sign may choose, by any of their names.
+            json_.Key("licences");
+            json_.BeginArray();
+            for (const LicenceFound& found : failure.choices) {
+                json_.BeginObject();
+                json_.StringField("number", ToUtf8(found.holder.number));
+                json_.StringField("call_sign", ToUtf8(found.holder.call_sign));
+                json_.StringField("licensee", ToUtf8(found.holder.licensee));
+                json_.IntegerField("frequencies", static_cast<std::int64_t>(found.frequencies));
+                json_.EndObject();
+            }
+            json_.EndArray();
+        }
         json_.EndObject();
     }
     void BeginFile(const std::string& file) override {
@@ -162,13 +178,10 @@ public:
     }
     void Finding(const rze::Finding& finding) override {
         Enter(Part::kFindings);
-        // Finding::channel is "M3 462.5000": the name as the file gives it, and the value.
-        const std::string channel = ToUtf8(finding.channel);
-        const std::size_t space = channel.find(' ');
         json_.BeginObject();
         json_.StringField("code", FindingCode(finding.kind));
-        json_.StringField("channel", channel.substr(0, space));
-        json_.StringField("frequency", space == std::string::npos ? "" : channel.substr(space + 1));
+        json_.StringField("channel", ToUtf8(ChannelName(finding.channel)));
+        json_.StringField("frequency", ToUtf8(ChannelFrequencyText(finding.value)));
         json_.StringField("text", ToUtf8(finding.text));
         json_.EndObject();
     }

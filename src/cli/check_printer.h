@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/check_request.h"
 #include "cli/plan_io.h"
 #include "cli/said.h"
 #include "exchange/frequency_line.h"
@@ -49,8 +50,9 @@ std::string ChannelsSetText(const ChannelsSetSummary& summary, Speech speech);
 class CheckPrinter {
 public:
     virtual ~CheckPrinter() = default;
-    // A licence list could not be read; nothing else follows.
-    virtual void LicenceError(const std::string& message) = 0;
+    // A licence list could not be read, or holds several licences of which none was chosen;
+    // nothing else follows.
+    virtual void LicenceError(const LicenceFailure& failure) = 0;
     virtual void BeginFile(const std::string& file) = 0;
     // One line of the file as the reader meets it.
     virtual void Line(std::int64_t number, const LineOutcome& outcome,

@@ -131,25 +131,45 @@ CheckRequest ParseCheckRequest(const std::vector<std::string>& args) {
     return request;
 }
 
-bool ReadLicences(const CheckRequest& request, Licence& licence, std::ostream& err,
-                  std::string* failure) {
+int ReadLicences(const CheckRequest& request, Licence& licence, std::ostream& err,
+                 LicenceFailure* failure) {
     for (const auto& list : request.licences) {
         std::string message;
+        std::vector<LicenceFound> choices;
+        int status = 1;
         try {
             (void)ReadLicence(FromUtf8(list), FromUtf8(request.call_sign), licence);
             continue;
+        } catch (const LicenceChoiceNeeded& error) {
+            // The licences to choose from, one a line, and how to choose.
+            message = MessageText(error);
+            for (const LicenceFound& found : error.found()) {
+                message += "\n  " + ToUtf8(LicenceFoundText(found));
+            }
+            message += '\n' + SayUtf8(RZE_PHRASE("RzeCheck", "Choose one with %1 and its licence "
+                                                             "number, call sign or licensee."),
+                                      {"--call-sign"});
+            choices = error.found();
+            status = 2;
         } catch (const LicenceReadError& error) {
             message = MessageText(error);
         } catch (const Error& error) {
             message = Shown(list) + ": " + MessageText(error);
         }
-        err << "rze: " << message << '\n';
-        if (failure != nullptr) {
-            *failure = message;
+        std::size_t start = 0;
+        for (std::size_t end = message.find('\n');; end = message.find('\n', start)) {
+            err << "rze: " << message.substr(start, end - start) << '\n';
+            if (end == std::string::npos) {
+                break;
+            }
+            start = end + 1;
         }
-        return false;
+        if (failure != nullptr) {
+            *failure = {message, std::move(choices)};
+        }
+        return status;
     }
-    return true;
+    return 0;
 }
 
 } // namespace rze

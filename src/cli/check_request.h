@@ -1,5 +1,6 @@
 #pragma once
 
+#include "licence/licence.h"
 #include "licence/licence_check.h"
 
 #include <iosfwd>
@@ -7,8 +8,6 @@
 #include <vector>
 
 namespace rze {
-
-class Licence;
 
 // What "check" and "sheet" are asked for besides their files.
 struct CheckRequest {
@@ -23,9 +22,18 @@ struct CheckRequest {
 // Parses the options and files of "check" or "sheet"; raises UsageError.
 CheckRequest ParseCheckRequest(const std::vector<std::string>& args);
 
-// Reads the licence lists of the request into `licence`; false after reporting an error, whose
-// message is also kept in `failure` when given.
-[[nodiscard]] bool ReadLicences(const CheckRequest& request, Licence& licence, std::ostream& err,
-                                std::string* failure = nullptr);
+// Why the licence lists could not be read: the message said, and for a list of several
+// licences that --call-sign does not choose one of, the licences to choose from.
+struct LicenceFailure {
+    std::string message;
+    std::vector<LicenceFound> choices;
+};
+
+// Reads the licence lists of the request into `licence`. Gives the exit status: 0 when read,
+// 1 after reporting a list that cannot be read, 2 after listing the licences of a list that holds
+// several when --call-sign chooses none of them. What was said is also kept in `failure` when
+// given.
+[[nodiscard]] int ReadLicences(const CheckRequest& request, Licence& licence, std::ostream& err,
+                               LicenceFailure* failure = nullptr);
 
 } // namespace rze

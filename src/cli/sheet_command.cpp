@@ -37,8 +37,8 @@ int RunSheet(const Invocation& call) {
     const std::string& plan_file = request.files[0];
     const std::string& out_file = request.files[1];
     Licence licence;
-    if (!ReadLicences(request, licence, err)) {
-        return 1;
+    if (const int status = ReadLicences(request, licence, err); status != 0) {
+        return status;
     }
     const std::unique_ptr<SheetMaker> maker = call.make_sheet();
     ChannelRecorder counter;

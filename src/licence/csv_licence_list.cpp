@@ -4,6 +4,7 @@
 #include "base/text_basics.h"
 #include "channel_plan/text_routines.h"
 #include "exchange/csv_record.h"
+#include "licence_holders.h"
 #include "licence_reader.h"
 #include "licence_values.h"
 
@@ -38,6 +39,10 @@ struct CsvColumns {
     FrequencyUnit bandwidth_unit = FrequencyUnit::kNone;
     std::optional<std::size_t> emission;
     std::optional<std::size_t> licence;
+    std::optional<std::size_t> call_sign;
+    std::optional<std::size_t> licensee;
+    // The header's count of fields: a row's fields beyond it are none of its columns.
+    std::size_t count = 0;
 };
 
 // The Australian register's export names its columns in capitals, FREQUENCY and BANDWIDTH in
@@ -69,10 +74,18 @@ CsvColumns ColumnsOf(const std::vector<std::u16string>& names, const NumberedLin
             columns.bandwidth_unit = UnitNamedIn(name);
         } else if (!columns.emission && Contains(name, u"emission")) {
             columns.emission = i;
+        } else if (!columns.licensee &&
+                   (Contains(name, u"licensee") || Contains(name, u"holder"))) {
+            columns.licensee = i;
         } else if (!columns.licence && (Contains(name, u"licence") || Contains(name, u"license"))) {
             columns.licence = i;
+        } else if (!columns.call_sign &&
+                   (Contains(name, u"call sign") || Contains(name, u"callsign") ||
+                    Contains(name, u"call_sign") || Contains(name, u"call-sign"))) {
+            columns.call_sign = i;
         }
     }
+    columns.count = names.size();
     if (!found) {
         lines.Fail(Say(
             RZE_PHRASE("CsvLicenceList", "no column of the header names a frequency (\"freq\")")));
@@ -97,9 +110,26 @@ bool AllEmpty(const std::vector<std::u16string>& fields) {
     return true;
 }
 
+// A field beyond the header's columns is a value that went astray, such as a number split at a
+// decimal comma ("462,5" read as 462 and 5); the empty fields a spreadsheet adds are harmless.
+void RefuseFieldsBeyondHeader(const std::vector<std::u16string>& fields, const CsvColumns& columns,
+                              const NumberedLines& lines, std::int64_t line) {
+    for (std::size_t i = columns.count; i < fields.size(); ++i) {
+        if (!TrimView(fields[i]).empty()) {
+            lines.FailAt(line, Say(RZE_COUNTED("CsvLicenceList",
+                                               "the field %1 stands beyond the %n columns of the "
+                                               "header",
+                                               "the field %1 stands beyond the %n column of the "
+                                               "header"),
+                                   static_cast<std::int64_t>(columns.count),
+                                   {Quoted(TrimView(fields[i]))}));
+        }
+    }
+}
+
 void ReadCsvRow(const std::vector<std::u16string>& fields, const CsvColumns& columns,
-                char16_t delimiter, Licence& licence, const NumberedLines& lines,
-                std::int64_t line) {
+                char16_t delimiter, LicenceChoice& choice, Licence& licence,
+                const NumberedLines& lines, std::int64_t line) {
     if (AllEmpty(fields)) {
         return;
     }
@@ -118,6 +148,7 @@ void ReadCsvRow(const std::vector<std::u16string>& fields, const CsvColumns& col
             lines.FailAt(line, Say(RZE_PHRASE("CsvLicenceList", "the frequency %1"), {split}));
         }
     }
+    RefuseFieldsBeyondHeader(fields, columns, lines, line);
     const auto frequency = FrequencyOf(text, columns.frequency_unit, comma_decimal);
     if (!frequency) {
         lines.FailAt(line, Say(RZE_PHRASE("CsvLicenceList", "%1 (%2)"),
@@ -149,7 +180,11 @@ void ReadCsvRow(const std::vector<std::u16string>& fields, const CsvColumns& col
         entry.designator.clear();
     }
     entry.licence_number = std::u16string(field(columns.licence));
-    AddTo(licence, entry, lines);
+    const LicenceHolder holder{entry.licence_number, std::u16string(field(columns.call_sign)),
+                               std::u16string(field(columns.licensee))};
+    if (choice.Keeps(holder)) {
+        AddTo(licence, entry, lines);
+    }
 }
 
 } // namespace
@@ -158,8 +193,10 @@ bool IsCsvHeader(std::u16string_view) {
     return true;
 }
 
-void ReadCsvList(std::u16string first_line, NumberedLines& lines, std::u16string_view,
+void ReadCsvList(std::u16string first_line, NumberedLines& lines, std::u16string_view call_sign,
                  Licence& licence) {
+    // A list without a column naming the licence is one licence, whatever the call sign.
+    std::optional<LicenceChoice> choice;
     const char16_t delimiter = GuessDelimiter(first_line);
     CsvRecordSplitter splitter(delimiter, kMaxLicenceLineLength);
     std::u16string line = std::move(first_line);
@@ -177,8 +214,12 @@ void ReadCsvList(std::u16string first_line, NumberedLines& lines, std::u16string
         if (complete) {
             if (!columns) {
                 columns = ColumnsOf(splitter.fields(), lines);
+                const bool names_licences =
+                    columns->licence || columns->call_sign || columns->licensee;
+                choice.emplace(names_licences ? call_sign : std::u16string_view());
             } else {
-                ReadCsvRow(splitter.fields(), *columns, delimiter, licence, lines, record_line);
+                ReadCsvRow(splitter.fields(), *columns, delimiter, *choice, licence, lines,
+                           record_line);
             }
         }
         if (!lines.Next(line)) {
@@ -191,6 +232,9 @@ void ReadCsvList(std::u16string first_line, NumberedLines& lines, std::u16string
     if (splitter.InQuotes()) {
         lines.FailAt(record_line,
                      Say(RZE_PHRASE("CsvLicenceList", "a quoted field is not closed")));
+    }
+    if (choice) {
+        choice->Finish(lines.path(), licence);
     }
 }
 

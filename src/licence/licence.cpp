@@ -1,7 +1,10 @@
 #include "licence.h"
 
 #include "base/escaped_controls.h"
+#include "base/text_basics.h"
 #include "channel_plan/text_routines.h"
+
+#include <initializer_list>
 
 namespace rze {
 
@@ -11,6 +14,55 @@ LicenceReadError::LicenceReadError(const std::u16string& file, std::int64_t line
     : Error(WithControlsEscaped(file) + (line > 0 ? u":" + DecimalText(line) : std::u16string()) +
             u": " + WithControlsEscaped(reason)),
       line_(line), reason_(WithControlsEscaped(reason)) {}
+
+namespace {
+
+bool SameIgnoringCase(std::u16string_view a, std::u16string_view b) {
+    a = TrimView(a);
+    b = TrimView(b);
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (LowerAscii(a[i]) != LowerAscii(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool LicenceHolder::Matches(std::u16string_view choice) const {
+    for (const std::u16string* name : {&number, &call_sign, &licensee}) {
+        if (!name->empty() && SameIgnoringCase(*name, choice)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::u16string LicenceHolder::Choice() const {
+    return !number.empty() ? number : !call_sign.empty() ? call_sign : licensee;
+}
+
+std::u16string LicenceHolderText(const LicenceHolder& holder) {
+    const std::u16string& id = holder.number.empty() ? holder.call_sign : holder.number;
+    const std::u16string name = WithControlsEscaped(holder.licensee);
+    if (id.empty()) {
+        return name;
+    }
+    if (name.empty()) {
+        return Say(RZE_PHRASE("Licence", "licence %1"), {WithControlsEscaped(id)});
+    }
+    //: The licensee, then the number of the licence.
+    return Say(RZE_PHRASE("Licence", "%1, licence %2"), {name, WithControlsEscaped(id)});
+}
+
+std::u16string LicenceFoundText(const LicenceFound& found) {
+    return Say(RZE_COUNTED("Licence", "%1: %n frequencies", "%1: %n frequency"),
+               static_cast<std::int64_t>(found.frequencies), {LicenceHolderText(found.holder)});
+}
 
 bool Licence::Add(const LicensedFrequency& entry) {
     const auto found = entries_.find(entry.frequency);

@@ -9,6 +9,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace rze {
 
@@ -35,6 +37,49 @@ public:
               Say(RZE_PHRASE("Licence", "ULS records need the call sign of the licence"))) {}
 };
 
+// Who holds a licence, as a list names it; any of the three may be empty.
+struct LicenceHolder {
+    std::u16string number;
+    std::u16string call_sign;
+    std::u16string licensee;
+
+    bool Named() const { return !number.empty() || !call_sign.empty() || !licensee.empty(); }
+    // Whether `choice` is its number, call sign or licensee, without regard to case or to
+    // blanks at the ends of either.
+    bool Matches(std::u16string_view choice) const;
+    // What chooses it again among the others: its number, else its call sign, else its licensee.
+    std::u16string Choice() const;
+
+    auto operator<=>(const LicenceHolder&) const = default;
+    bool operator==(const LicenceHolder&) const = default;
+};
+
+// A licence of a list, with the count of the list's rows that grant it a frequency.
+struct LicenceFound {
+    LicenceHolder holder;
+    std::size_t frequencies = 0;
+};
+
+// "Us Survey Ltd, licence 1000001", "licence 1000001" or "Us Survey Ltd"; the call sign stands
+// for a number the list does not give.
+std::u16string LicenceHolderText(const LicenceHolder& holder);
+
+// "Us Survey Ltd, licence 1000001: 2 frequencies".
+std::u16string LicenceFoundText(const LicenceFound& found);
+
+// A list that holds several licences read without the choice of one, or with a choice that
+// names none of them or several; found() lists the licences to choose from.
+class LicenceChoiceNeeded : public LicenceReadError {
+public:
+    LicenceChoiceNeeded(const std::u16string& file, const std::u16string& reason,
+                        std::vector<LicenceFound> found)
+        : LicenceReadError(file, 0, reason), found_(std::move(found)) {}
+    const std::vector<LicenceFound>& found() const noexcept { return found_; }
+
+private:
+    std::vector<LicenceFound> found_;
+};
+
 // One frequency a licence grants, with the widest bandwidth granted on it when the list gives
 // one.
 struct LicensedFrequency {
@@ -48,12 +93,18 @@ struct LicensedFrequency {
 // choice of licence would otherwise hold memory without bound.
 inline constexpr std::size_t kMostLicensedFrequencies = 100000;
 
-// The frequencies of a licence list, each once.
+// The frequencies of one licence, each once: a list of several is read for one of them alone
+// (LicenceChoice), so that another's grant never counts as the user's.
 class Licence {
 public:
-    // Adds a frequency; one already held keeps the wider of the two bandwidths. False when the
-    // frequency is new and kMostLicensedFrequencies are held already.
+    // Adds a frequency; one already held keeps the wider of the two bandwidths the licence
+    // grants on it. False when the frequency is new and kMostLicensedFrequencies are held
+    // already.
     [[nodiscard]] bool Add(const LicensedFrequency& entry);
+
+    // Who holds the licence, when the list names it.
+    const std::optional<LicenceHolder>& holder() const { return holder_; }
+    void SetHolder(const LicenceHolder& holder) { holder_ = holder; }
 
     std::size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
@@ -70,6 +121,7 @@ public:
 
 private:
     std::map<Millihertz, LicensedFrequency> entries_;
+    std::optional<LicenceHolder> holder_;
 };
 
 } // namespace rze

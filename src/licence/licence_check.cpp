@@ -33,11 +33,12 @@ Millihertz MillihertzOfText(const std::u16string& text) {
     return number ? ToMillihertz(*number, FrequencyUnit::kMegahertz) : 0;
 }
 
-// A channel as the check sees it: its label ("M3 462.5000"), the value the licence, the band and
-// the raster are judged on, and what the editor writes for it when four decimals cannot hold it.
+// A channel as the check sees it: its number and value as the file holds them, the value the
+// licence, the band and the raster are judged on, and what the editor writes for it when four
+// decimals cannot hold it.
 struct Channel {
     int row = 0;
-    std::u16string label;
+    long double value = 0.0L;
     Millihertz judged = 0;
     std::optional<std::u16string> written_as;
 };
@@ -45,7 +46,8 @@ struct Channel {
 void CheckChannel(const Channel& channel, const Licence* licence, const CheckOptions& options,
                   PlanCheck& check) {
     const auto find = [&](FindingKind kind, std::u16string text) {
-        check.findings.push_back(Finding{channel.row, channel.label, kind, std::move(text)});
+        check.findings.push_back(
+            Finding{channel.row, channel.row, channel.value, kind, std::move(text)});
     };
     if (channel.written_as) {
         find(FindingKind::kNotWritable, *channel.written_as);
@@ -127,7 +129,7 @@ PlanCheck CheckChannels(const ReceiverChannels& channels, const Licence* licence
         const std::u16string written_text = FormatFixedWith(*value, 4, u'.');
         Channel channel;
         channel.row = kFirstChannelRow + index;
-        channel.label = ChannelName(channel.row) + u" " + held_text;
+        channel.value = *value;
         channel.judged = MillihertzOfText(held_text);
         if (held_text != written_text) {
             channel.written_as =
@@ -138,9 +140,13 @@ PlanCheck CheckChannels(const ReceiverChannels& channels, const Licence* licence
     return check;
 }
 
+std::u16string FindingChannelText(const Finding& finding) {
+    return ChannelName(finding.channel) + u" " + ChannelFrequencyText(finding.value);
+}
+
 std::u16string FindingLine(const Finding& finding) {
     //: A channel with its frequency ("M3 462.5500"), then what the check found on it.
-    return Say(RZE_PHRASE("LicenceCheck", "%1: %2"), {finding.channel, finding.text});
+    return Say(RZE_PHRASE("LicenceCheck", "%1: %2"), {FindingChannelText(finding), finding.text});
 }
 
 std::u16string OnLicenceSummary(const PlanCheck& check) {

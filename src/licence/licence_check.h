@@ -36,8 +36,9 @@ enum class FindingKind {
 };
 
 struct Finding {
-    int row = 0;            // the table row, 1 to 27
-    std::u16string channel; // "M3 462.5000": the name as written and the value
+    int row = 0;              // the table row, 1 to 27
+    int channel = 0;          // the channel as the file names it, 1 (L1) to 27 (H9)
+    long double value = 0.0L; // its value as the file holds it, in MHz
     FindingKind kind = FindingKind::kNotOnLicence;
     std::u16string text; // "not on the licence (nearest 462.4750, 25.0 kHz away)"
 };
@@ -60,6 +61,9 @@ PlanCheck CheckPlan(const CellStore& store, const Licence* licence, const CheckO
 // is found as "written as 461.0313 by the editor".
 PlanCheck CheckChannels(const ReceiverChannels& channels, const Licence* licence,
                         const CheckOptions& options);
+
+// "M3 462.5000": the channel's name and its value as the file holds it.
+std::u16string FindingChannelText(const Finding& finding);
 
 // "M3 462.5000: not on the licence (nearest 462.4750, 25.0 kHz away)".
 std::u16string FindingLine(const Finding& finding);

@@ -143,6 +143,22 @@ TEST_F(RzeJson, ErrorsAreInTheDocument) {
     EXPECT_EQ(licence["error"]["code"].text, "licence_error");
     EXPECT_TRUE(licence["files"].items.empty());
 
+    // A list of several licences: each one with every name --call-sign may choose it by.
+    const auto list = dir_ / "register.csv";
+    WriteBytes(list, "Licence,Call sign,Licensee,Frequency\n"
+                     "1000001,VK2ABC,Us Survey Ltd,461.025\n"
+                     "2000002,,Other Co,461.075\n");
+    const Json several = Document({"check", "--json", "--licence", list.string(), Plan()}, 2);
+    EXPECT_EQ(several["error"]["code"].text, "licence_choice_needed");
+    const auto& choices = several["error"]["licences"].items;
+    ASSERT_EQ(choices.size(), 2U);
+    EXPECT_EQ(choices[0]["number"].text, "1000001");
+    EXPECT_EQ(choices[0]["call_sign"].text, "VK2ABC");
+    EXPECT_EQ(choices[0]["licensee"].text, "Us Survey Ltd");
+    EXPECT_EQ(choices[0]["frequencies"].text, "1");
+    EXPECT_EQ(choices[1]["call_sign"].text, "");
+    EXPECT_TRUE(several["files"].items.empty());
+
     const Json show = Document({"show", "--json", missing}, 1);
     EXPECT_EQ(show["error"]["code"].text, "read_error");
     EXPECT_TRUE(show["rows"].items.empty());

@@ -114,6 +114,58 @@ TEST(RzeCheckLicence, ALicenceThatCannotBeReadStopsTheCheck) {
               "rze: " + plan + ":1: no column of the header names a frequency (\"freq\")\n");
 }
 
+// A register's export of two licensees: refused with the licences listed until --call-sign names
+// one, by its number, call sign or licensee; the width check then takes that licence's grants
+// alone (461.0750 is Other Co's at 25 kHz, not ours).
+TEST(RzeCheckLicence, AListOfSeveralLicencesNeedsTheChoiceOfOne) {
+    TempFolder folder;
+    const std::string list = (folder / "register.csv").string();
+    WriteBytes(list, "Licence No,Call Sign,Licensee,Frequency (MHz),Bandwidth (kHz)\n"
+                     "1000001,VK2ABC,Us Survey Ltd,461.0250,12.5\n"
+                     "2000002,VK3XYZ,Other Co,461.0750,25\n"
+                     "2000002,VK3XYZ,Other Co,462.1250,25\n");
+    const std::string plan = (folder / "plan.cfg").string();
+    WriteBytes(plan, "M1:461.0250,A\nM2:461.0750,A\nM3:462.1250,A\n");
+
+    const Result unchosen = RunRzeInProcess({"check", "--licence", list, plan});
+    EXPECT_EQ(unchosen.status, 2);
+    EXPECT_EQ(unchosen.out, "");
+    EXPECT_EQ(unchosen.err, "rze: " + list +
+                                ": the list holds 2 licences.\n"
+                                "rze:   Us Survey Ltd, licence 1000001: 1 frequency\n"
+                                "rze:   Other Co, licence 2000002: 2 frequencies\n"
+                                "rze: Choose one with --call-sign and its licence number, call "
+                                "sign or licensee.\n");
+    const Result unknown =
+        RunRzeInProcess({"check", "--licence", list, "--call-sign", "VK9ZZZ", plan});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("no licence of the list has the call sign, number or licensee "
+                               "VK9ZZZ"),
+              std::string::npos)
+        << unknown.err;
+
+    for (const char* choice : {"1000001", "vk2abc", "Us Survey Ltd"}) {
+        SCOPED_TRACE(choice);
+        const Result ours = RunRzeInProcess(
+            {"check", "--licence", list, "--call-sign", choice, "--channel-width", "25", plan});
+        EXPECT_EQ(ours.status, 1);
+        EXPECT_EQ(
+            ours.out,
+            plan +
+                ": M1 461.0250: licensed for 12.5 kHz, narrower than the 25.0 kHz "
+                "channel\n" +
+                plan + ": M2 461.0750: not on the licence (nearest 461.0250, 50.0 kHz away)\n" +
+                plan + ": M3 462.1250: not on the licence (nearest 461.0250, 1100.0 kHz away)\n" +
+                plan + ": 1 of 3 channels on the licence\n");
+        EXPECT_EQ(ours.err, "");
+    }
+    const Result theirs = RunRzeInProcess(
+        {"check", "--licence", list, "--call-sign", "2000002", "--channel-width", "25", plan});
+    EXPECT_EQ(theirs.out,
+              plan + ": M1 461.0250: not on the licence (nearest 461.0750, 50.0 kHz away)\n" +
+                  plan + ": 2 of 3 channels on the licence\n");
+}
+
 TEST(RzeCheckLicence, BandAndRasterWithoutALicence) {
     const std::string plan = Data("site_a.cfg");
     const Result result =

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // The main window with the licence check's questions answered by a stand-in, and the fixture
@@ -37,6 +38,14 @@ public:
         asked_to_save.push_back(findings);
         return save;
     }
+    bool SaveAllTheSame(const QString& text, const QStringList& findings) override {
+        asked_all_the_same.push_back({text, findings});
+        return save;
+    }
+    std::optional<int> ChooseLicence(const QString& file, const QStringList& licences) override {
+        licence_choices.push_back({file, licences});
+        return licence_chosen;
+    }
     std::optional<LicenceSettings> BandAndRaster(const LicenceSettings& now) override {
         if (!band_and_raster) {
             return std::nullopt;
@@ -51,6 +60,11 @@ public:
     QStringList call_sign_files;
     bool save = false;
     std::vector<QStringList> asked_to_save;
+    // The text and the findings of each SaveAllTheSame.
+    std::vector<std::pair<QString, QStringList>> asked_all_the_same;
+    // The file and the licences of each ChooseLicence, and the answer.
+    std::vector<std::pair<QString, QStringList>> licence_choices;
+    std::optional<int> licence_chosen;
     std::optional<LicenceSettings> band_and_raster;
 };
 

@@ -97,9 +97,9 @@ TEST(CheckPlan, ChannelsAreNamedAsTheFileWritesThem) {
     SetRowText(few, 12, u"462.0000");
     const PlanCheck small = CheckPlan(few, &licence, {});
     ASSERT_EQ(small.findings.size(), 2u);
-    EXPECT_EQ(small.findings[0].channel, u"M1 461.0250");
+    EXPECT_EQ(FindingChannelText(small.findings[0]), u"M1 461.0250");
     EXPECT_EQ(small.findings[0].row, 3);
-    EXPECT_EQ(small.findings[1].channel, u"M2 462.0000");
+    EXPECT_EQ(FindingChannelText(small.findings[1]), u"M2 462.0000");
     EXPECT_EQ(small.findings[1].row, 12);
 
     MemoryCellStore many;
@@ -108,9 +108,9 @@ TEST(CheckPlan, ChannelsAreNamedAsTheFileWritesThem) {
     }
     const PlanCheck full = CheckPlan(many, &licence, {});
     ASSERT_EQ(full.findings.size(), 19u);
-    EXPECT_EQ(full.findings[0].channel, u"L1 461.0250");
-    EXPECT_EQ(full.findings[9].channel, u"M1 461.0250");
-    EXPECT_EQ(full.findings[18].channel, u"H1 461.0250");
+    EXPECT_EQ(FindingChannelText(full.findings[0]), u"L1 461.0250");
+    EXPECT_EQ(FindingChannelText(full.findings[9]), u"M1 461.0250");
+    EXPECT_EQ(FindingChannelText(full.findings[18]), u"H1 461.0250");
 
     MemoryCellStore eighteen;
     for (int row = 1; row <= 18; ++row) {
@@ -118,9 +118,9 @@ TEST(CheckPlan, ChannelsAreNamedAsTheFileWritesThem) {
     }
     // In the order of the file Save writes: bank L, from rows 10 to 18, first.
     const PlanCheck exchanged = CheckPlan(eighteen, &licence, {});
-    EXPECT_EQ(exchanged.findings[0].channel, u"L1 461.0250");
+    EXPECT_EQ(FindingChannelText(exchanged.findings[0]), u"L1 461.0250");
     EXPECT_EQ(exchanged.findings[0].row, 10);
-    EXPECT_EQ(exchanged.findings[17].channel, u"M9 461.0250");
+    EXPECT_EQ(FindingChannelText(exchanged.findings[17]), u"M9 461.0250");
     EXPECT_EQ(exchanged.findings[17].row, 9);
 }
 
@@ -222,8 +222,8 @@ TEST(CheckPlan, FindsWhatTheCheckOfTheSavedFileFinds) {
                 // Each finding marks the row the channel is written from.
                 for (const Finding& finding : editor.findings) {
                     EXPECT_EQ(u" " + FormatFixedWith(RowFreq(table, finding.row), 4, u'.'),
-                              finding.channel.substr(2))
-                        << ToUtf8(finding.channel);
+                              FindingChannelText(finding).substr(2))
+                        << ToUtf8(FindingChannelText(finding));
                 }
             }
         }

@@ -2,6 +2,7 @@
 // bandwidths expected were worked out by hand from the files. The same six frequencies stand in
 // every fixture, written as each register writes them.
 #include "base/errors.h"
+#include "base/unicode.h"
 #include "common/temp_folder.h"
 #include "common/test_data.h"
 #include "licence/licence_reader.h"
@@ -167,8 +168,8 @@ TEST(ReadLicence, TabsReadAsSemicolonsDo) {
         "Licence;Frequency (MHz, centre);Bandwidth (kHz);Emission;Note\r\n"
         "ABC-1;461,025;12,5;;\"base; site\tA\"\r\n"
         "ABC-1; 461,03125 ;;6K25F1D;\r\n"
-        "ABC-2;462,475;;11K2F1D;\"a \"\"quoted\"\"\r\nnote\"\r\n"
-        "ABC-2;464,550051;25;;\r\n";
+        "ABC-1;462,475;;11K2F1D;\"a \"\"quoted\"\"\r\nnote\"\r\n"
+        "ABC-1;464,550051;25;;\r\n";
     std::string tabs;
     bool quoted = false;
     for (const char c : semicolons) {
@@ -195,7 +196,7 @@ TEST(ReadLicence, TabsReadAsSemicolonsDo) {
     }
     EXPECT_EQ(
         designators_and_numbers[0],
-        (std::vector<std::u16string>{u" ABC-1", u"6K25F1D ABC-1", u"11K2F1D ABC-2", u" ABC-2"}));
+        (std::vector<std::u16string>{u" ABC-1", u"6K25F1D ABC-1", u"11K2F1D ABC-1", u" ABC-1"}));
     EXPECT_EQ(designators_and_numbers[1], designators_and_numbers[0]);
 }
 
@@ -296,6 +297,11 @@ TEST(ReadLicence, RefusesWhatItWouldChangeAndEscapesWhatItNames) {
          u"separator: write 461.025 or quote the number"},
         {"461.025\n46\x1b[2J1\n", u"", u":2: '46\\x1b[2J1' is not a frequency"},
         {"\"Freq\nuency\"\nx\n", u"", u":3: 'x' is not a frequency (Freq\\nuency)"},
+        // A decimal comma that parts a number into a field beyond the header's columns.
+        {"frequency_mhz,bandwidth_khz\n461.025,12.5\n462,5,12.5\n", u"",
+         u":3: the field '12.5' stands beyond the 2 columns of the header"},
+        {"Frequency\n461.025\n462,5\n", u"",
+         u":3: the field '5' stands beyond the 1 column of the header"},
     };
     TempFolder folder;
 #ifdef _WIN32
@@ -316,6 +322,94 @@ TEST(ReadLicence, RefusesWhatItWouldChangeAndEscapesWhatItNames) {
             EXPECT_EQ(error.message(), shown + c.message);
         }
     }
+}
+
+// Empty fields after the last column, as spreadsheets write them, are no values.
+TEST(ReadLicence, EmptyFieldsBeyondTheHeaderAreHarmless) {
+    TempFolder folder;
+    const auto path = folder / "sheet.csv";
+    WriteBytes(path, "Frequency,Bandwidth (kHz)\n461.025,12.5,,\n462.475,25, ,\t\n");
+    Licence licence;
+    EXPECT_EQ(ReadLicence(U16(path), u"", licence), LicenceFormat::kCsv);
+    EXPECT_EQ(EntriesOf(licence), (std::vector<Expected>{{k461025, k12k5}, {k462475, k25k}}));
+}
+
+// A register's export of several licences: read for the one chosen by its number, call sign or
+// licensee, with the bandwidths of that licence alone; without a choice, or with one that names
+// no licence or several, the licences are listed to choose from.
+TEST(ReadLicence, AListOfSeveralLicencesIsReadForTheOneChosen) {
+    constexpr Millihertz k461075 = 461'075'000'000;
+    constexpr Millihertz k462125 = 462'125'000'000;
+    const std::string register_csv = "licence_number,licensee,frequency_mhz,bandwidth_khz\n"
+                                     "1000001,Us Survey Ltd,461.0250,12.5\n"
+                                     "2000002,Other Co,461.0750,25\n"
+                                     "2000002,Other Co,462.1250,25\n"
+                                     "1000001,Us Survey Ltd,461.0750,12.5\n"
+                                     ",,463.0000,25\n"; // nobody's known grant
+    const std::string call_signs = "Call Sign,Holder,Frequency\n"
+                                   "WQZZ123,Site A Surveys,461.025\n"
+                                   "KA9XYZ,Site A Surveys,462.125\n";
+    struct Case {
+        const std::string* content;
+        const char16_t* choice;
+        std::vector<Expected> entries; // none: refused
+        const char16_t* message;       // after "FILE"
+        std::vector<std::u16string> listed;
+    };
+    const std::vector<std::u16string> both = {u"Us Survey Ltd, licence 1000001: 2 frequencies",
+                                              u"Other Co, licence 2000002: 2 frequencies"};
+    const Case cases[] = {
+        // 461.0750 is the other licensee's at 25 kHz, ours at 12.5 kHz.
+        {&register_csv, u"1000001", {{k461025, k12k5}, {k461075, k12k5}}, u"", {}},
+        {&register_csv, u" us survey LTD ", {{k461025, k12k5}, {k461075, k12k5}}, u"", {}},
+        {&register_csv, u"2000002", {{k461075, k25k}, {k462125, k25k}}, u"", {}},
+        {&register_csv, u"", {}, u": the list holds 2 licences", both},
+        {&register_csv,
+         u"3000003",
+         {},
+         u": no licence of the list has the call sign, number or licensee 3000003",
+         both},
+        {&call_signs, u"ka9xyz", {{k462125, std::nullopt}}, u"", {}},
+        {&call_signs,
+         u"Site A Surveys",
+         {},
+         u": Site A Surveys names 2 licences of the list",
+         {u"Site A Surveys, licence KA9XYZ: 1 frequency",
+          u"Site A Surveys, licence WQZZ123: 1 frequency"}},
+    };
+    TempFolder folder;
+    const auto path = folder / "register.csv";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.choice));
+        WriteBytes(path, *c.content);
+        Licence licence;
+        try {
+            (void)ReadLicence(U16(path), c.choice, licence);
+            EXPECT_EQ(EntriesOf(licence), c.entries);
+            ASSERT_TRUE(licence.holder().has_value());
+            EXPECT_TRUE(licence.holder()->Matches(c.choice));
+        } catch (const LicenceChoiceNeeded& error) {
+            EXPECT_TRUE(c.entries.empty());
+            EXPECT_EQ(error.message(), U16(path) + c.message);
+            std::vector<std::u16string> listed;
+            for (const LicenceFound& found : error.found()) {
+                listed.push_back(LicenceFoundText(found));
+            }
+            EXPECT_EQ(listed, c.listed);
+        }
+    }
+    // A list that names no licence is one, whatever the call sign given for other lists.
+    WriteBytes(path, "Frequency\n461.025\n");
+    Licence unnamed;
+    (void)ReadLicence(U16(path), u"WQZZ123", unnamed);
+    EXPECT_EQ(EntriesOf(unnamed), (std::vector<Expected>{{k461025, std::nullopt}}));
+    EXPECT_FALSE(unnamed.holder().has_value());
+    // A list of one licence needs no choice, and names its holder.
+    WriteBytes(path, "Licence;Frequency\nABC-1;461,025\n");
+    Licence one;
+    (void)ReadLicence(U16(path), u"", one);
+    ASSERT_TRUE(one.holder().has_value());
+    EXPECT_EQ(LicenceHolderText(*one.holder()), u"licence ABC-1");
 }
 
 TEST(ReadLicence, AMissingFileIsAFileError) {

@@ -26,6 +26,21 @@ bool HasOptions(const CheckOptions& options) {
     return options.band || options.raster || options.channel_width;
 }
 
+// Why a list could not be read, without its path, which the status line names by the file's
+// name: "File not found", "line 4: 'abc' is not a frequency".
+QString UnreadReason(const Error& error) {
+    const auto* list_error = dynamic_cast<const LicenceReadError*>(&error);
+    if (list_error == nullptr) {
+        return ToQString(error.message());
+    }
+    if (list_error->line() > 0) {
+        return LicenceChecking::tr("line %1: %2")
+            .arg(list_error->line())
+            .arg(ToQString(list_error->reason()));
+    }
+    return ToQString(list_error->reason());
+}
+
 } // namespace
 
 LicenceChecking::LicenceChecking(CommandLinks links, ChannelGridView& grid, QLabel& status_label,
@@ -75,9 +90,12 @@ void LicenceChecking::Refresh() {
     }
     model_.SetRowMarks(RowMarkKind::kLicence, marks);
     status_->setText(StatusText());
-    // The line may show it shortened.
+    // The line may show it shortened; a screen reader reads it whole, with the warning.
     status_->setToolTip(status_->text());
+    status_->setAccessibleName(status_->text());
+    status_->setAccessibleDescription(unread_ ? tr("Warning") : QString());
     status_->setVisible(!status_->text().isEmpty());
+    emit StatusWarns(unread_.has_value());
 }
 
 QStringList LicenceChecking::FindingLines() const {
@@ -89,7 +107,16 @@ QStringList LicenceChecking::FindingLines() const {
 }
 
 QString LicenceChecking::StatusText() const {
+    if (unread_) {
+        return tr("Not checked against the licence: %1 could not be read (%2)")
+            .arg(unread_->name, unread_->reason);
+    }
     return licence_ ? SummaryOf(check_) : QString();
+}
+
+QString LicenceChecking::UncheckedText() const {
+    return tr("The plan was not checked against the licence: %1 could not be read (%2).")
+        .arg(unread_->name, unread_->reason);
 }
 
 PlanCheck LicenceChecking::CheckFile(const ReceiverChannels& channels) const {
@@ -97,9 +124,16 @@ PlanCheck LicenceChecking::CheckFile(const ReceiverChannels& channels) const {
 }
 
 QString LicenceChecking::SummaryOf(const PlanCheck& check) const {
+    const QString summary = ToQString(OnLicenceSummary(check));
+    const QString list = ToQString(ExtractFileName(settings_.list));
+    if (licence_ && licence_->holder()) {
+        //: The summary of the check, the licence list's file name, then the licence of the list
+        //: it was checked against ("Us Survey Ltd, licence 1000001").
+        return tr("%1 (%2: %3)")
+            .arg(summary, list, ToQString(LicenceHolderText(*licence_->holder())));
+    }
     //: The summary of the check, then the licence list's file name.
-    return tr("%1 (%2)").arg(ToQString(OnLicenceSummary(check)),
-                             ToQString(ExtractFileName(settings_.list)));
+    return tr("%1 (%2)").arg(summary, list);
 }
 
 QString LicenceChecking::CheckedAgainstNow() const {
@@ -136,8 +170,22 @@ bool LicenceChecking::Load(const std::u16string& path, std::u16string call_sign)
         call_sign = sign->toStdU16String();
         licence = std::make_unique<Licence>();
         (void)ReadLicence(path, call_sign, *licence);
+    } catch (const LicenceChoiceNeeded& error) {
+        QStringList licences;
+        for (const LicenceFound& found : error.found()) {
+            licences << ToQString(LicenceFoundText(found));
+        }
+        const std::optional<int> chosen =
+            questions_->ChooseLicence(ToQString(ExtractFileName(path)), licences);
+        if (!chosen) {
+            return false;
+        }
+        call_sign = error.found()[static_cast<std::size_t>(*chosen)].holder.Choice();
+        licence = std::make_unique<Licence>();
+        (void)ReadLicence(path, call_sign, *licence);
     }
     licence_ = std::move(licence);
+    unread_.reset();
     settings_.list = path;
     settings_.call_sign = call_sign;
     links_.log(Say(RZE_COUNTED("rze::LicenceChecking", "Licence list read from %1: %n frequencies",
@@ -199,11 +247,15 @@ void LicenceChecking::CheckBandRaster1Click() {
 void LicenceChecking::Restore(const std::u16string& settings_path) {
     settings_ = ReadLicenceSettings(settings_path);
     if (!settings_.list.empty()) {
+        const QString name = ToQString(ExtractFileName(settings_.list));
         try {
-            (void)Load(settings_.list, settings_.call_sign);
+            if (!Load(settings_.list, settings_.call_sign)) {
+                unread_ = Unread{name, tr("no licence of the list was chosen")};
+            }
         } catch (const Error& error) {
             links_.log(
                 tr("Licence list not read: %1").arg(ToQString(error.message())).toStdU16String());
+            unread_ = Unread{name, UnreadReason(error)};
         }
     }
     Refresh();
@@ -212,19 +264,30 @@ void LicenceChecking::Restore(const std::u16string& settings_path) {
 }
 
 bool LicenceChecking::ConfirmSave() {
-    if (!licence_) {
+    Refresh();
+    if (unread_) {
+        return questions_->SaveAllTheSame(UncheckedText(), FindingLines());
+    }
+    if (check_.findings.empty()) {
         return true;
     }
-    Refresh();
-    return check_.findings.empty() || questions_->SaveWithFindings(FindingLines());
+    if (licence_) {
+        return questions_->SaveWithFindings(FindingLines());
+    }
+    return questions_->SaveAllTheSame(
+        ToQString(Say(RZE_COUNTED("rze::LicenceChecking",
+                                  "The plan has %n findings against the band or raster:",
+                                  "The plan has %n finding against the band or raster:"),
+                      static_cast<std::int64_t>(check_.findings.size()))),
+        FindingLines());
 }
 
 std::vector<std::u16string> LicenceChecking::SaveFindings() {
-    std::vector<std::u16string> lines;
-    if (!licence_) {
-        return lines;
-    }
     Refresh();
+    std::vector<std::u16string> lines;
+    if (unread_) {
+        lines.push_back(UncheckedText().toStdU16String());
+    }
     for (const Finding& finding : check_.findings) {
         lines.push_back(FindingLine(finding));
     }
@@ -232,6 +295,13 @@ std::vector<std::u16string> LicenceChecking::SaveFindings() {
 }
 
 void LicenceChecking::Saved(const std::u16string& path) {
+    if (unread_) {
+        // The Log keeps that this file went out unchecked.
+        links_.log(tr("Saved %1 without the licence check: %2 could not be read (%3)")
+                       .arg(ToQString(path), unread_->name, unread_->reason)
+                       .toStdU16String());
+        return;
+    }
     if (!licence_) {
         return;
     }

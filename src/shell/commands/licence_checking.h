@@ -19,9 +19,11 @@ class QLabel;
 // The licence check in the editor: File › Licence List... and Edit › Check Band and Raster...,
 // the rows with findings marked in the table with the findings as their tooltips, the count of
 // channels on the licence in the status bar, the question before a plan with findings is saved
-// and the log of what was saved with which findings. The marks follow every change of the
-// table, undo and redo included, as they are worked out again from the table each time. Each
-// command says in the status line what it did and lists the findings it made in the Log.
+// and the log of what was saved with which findings. A remembered list that cannot be read is a
+// state of its own: the status bar says it, marked, and Save asks first. A list of several
+// licences is read for the one the user chooses, remembered with the list. The marks follow every
+// change of the table, undo and redo included, as they are worked out again from the table each
+// time. Each command says in the status line what it did and lists the findings it made in the Log.
 namespace rze {
 
 class ChannelGridModel;
@@ -51,16 +53,18 @@ public:
     void CheckBandRaster1Click();
 
     // Reads the remembered licence list and options from the settings file at start; a list
-    // that cannot be read is logged and left unloaded.
+    // that cannot be read is logged, left unloaded and shown as unread until a list is read.
     void Restore(const std::u16string& settings_path);
 
-    // Before Save: with a licence loaded and findings on the plan, asks whether to save all
-    // the same. True when the save may go on.
+    // Before Save: with findings on the plan (of the licence, the band or the raster), or a
+    // remembered list that could not be read, asks whether to save all the same. True when the
+    // save may go on.
     bool ConfirmSave();
-    // The findings ConfirmSave would list, one line each; none without a licence loaded.
+    // What ConfirmSave would say, one line each: that the list could not be read, then the
+    // findings.
     std::vector<std::u16string> SaveFindings();
     // After Save: logs the file with the findings it was saved with, listed unless the Log
-    // lists them already from a check that found the same.
+    // lists them already from a check that found the same, or that it was saved unchecked.
     void Saved(const std::u16string& path);
 
     bool HasLicence() const { return licence_ != nullptr; }
@@ -70,12 +74,27 @@ public:
     QString SummaryOf(const PlanCheck& check) const;
     // "M3 462.5000: not on the licence (...)" for each finding.
     QStringList FindingLines() const;
-    // "25 of 27 channels on the licence (site-a licence.csv)"; empty without a licence.
+    // "25 of 27 channels on the licence (site-a licence.csv)"; "Not checked against the
+    // licence: licence.csv could not be read (File not found)" when the remembered list could
+    // not be read; empty without a licence.
     QString StatusText() const;
     const LicenceSettings& Settings() const { return settings_; }
 
+signals:
+    // The status line's place for the summary warns (a list that could not be read) or not.
+    void StatusWarns(bool warns);
+
 private:
+    // A remembered list that could not be read: its file name and why.
+    struct Unread {
+        QString name;
+        QString reason;
+    };
+
     void Refresh();
+    // "The plan was not checked against the licence: licence.csv could not be read (File not
+    // found)."
+    QString UncheckedText() const;
     // False when the user cancelled the call sign's question.
     [[nodiscard]] bool Load(const std::u16string& path, std::u16string call_sign);
     void Remember();
@@ -93,6 +112,7 @@ private:
     FileDialogs& file_dialogs_;
     GivenOrOwn<LicenceQuestions> questions_;
     std::unique_ptr<Licence> licence_;
+    std::optional<Unread> unread_;
     LicenceSettings settings_;
     std::u16string settings_path_;
     PlanCheck check_;

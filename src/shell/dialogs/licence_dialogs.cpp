@@ -76,6 +76,37 @@ bool DialogLicenceQuestions::SaveWithFindings(const QStringList& findings) {
     return AskListQuestion(setup, parent_);
 }
 
+bool DialogLicenceQuestions::SaveAllTheSame(const QString& text, const QStringList& findings) {
+    ListQuestionSetup setup;
+    setup.title = ProgramTitle(QApplication::applicationFilePath());
+    setup.icon = QMessageBox::Warning;
+    setup.text = text;
+    setup.question = QCoreApplication::translate("LicenceQuestions", "Save it all the same?");
+    setup.items = findings;
+    setup.items_name = QCoreApplication::translate("LicenceQuestions", "Findings");
+    setup.go_on = QCoreApplication::translate("LicenceQuestions", "&Save");
+    return AskListQuestion(setup, parent_);
+}
+
+std::optional<int> DialogLicenceQuestions::ChooseLicence(const QString& file,
+                                                         const QStringList& licences) {
+    QInputDialog dialog(parent_);
+    dialog.setWindowTitle(QCoreApplication::translate("LicenceQuestions", "Choose the Licence"));
+    dialog.setLabelText(
+        QCoreApplication::translate("LicenceQuestions",
+                                    "%1 holds several licences. Check the plan against:")
+            .arg(file));
+    dialog.setComboBoxItems(licences);
+    dialog.setComboBoxEditable(false);
+    dialog.setOkButtonText(QCoreApplication::translate("LicenceQuestions", "&OK"));
+    dialog.setCancelButtonText(QCoreApplication::translate("LicenceQuestions", "&Cancel"));
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    const auto chosen = static_cast<int>(licences.indexOf(dialog.textValue()));
+    return chosen < 0 ? std::nullopt : std::optional<int>(chosen);
+}
+
 std::optional<LicenceSettings> DialogLicenceQuestions::BandAndRaster(const LicenceSettings& now) {
     QDialog dialog(parent_);
     dialog.setWindowTitle(QCoreApplication::translate("LicenceQuestions", "Check Band and Raster"));

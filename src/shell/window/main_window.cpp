@@ -77,6 +77,11 @@ TfRiri_UHF_Radio::TfRiri_UHF_Radio(Services services, QWidget* parent)
         std::make_unique<TableClipboard>(cells_, *grid_, *history_, services_.clipboard, status);
     licence_ = new LicenceChecking(OwnerLinks(), *grid_, *licence_status_, ChProgINIFilename,
                                    document_, services_.file_dialogs, services_.licence_questions);
+    // A licence list that could not be read is marked as a row Save would misread.
+    connect(licence_, &LicenceChecking::StatusWarns, this,
+            [label = parts.licence_status](bool warns) {
+                label->SetMark(warns ? std::optional(RowMarkKind::kWarning) : std::nullopt);
+            });
     plan_commands_ = new PlanFileCommands(OwnerLinks(), *grid_, document_, *licence_,
                                           services_.file_dialogs, *services_.file_ops);
     recent_files_ = new RecentFiles(

@@ -16,6 +16,7 @@
 #include "shell/table/channel_grid_model.h"
 #include "shell/table/channel_grid_view.h"
 #include "shell/table/row_mark_colours.h"
+#include "shell/window/elided_label.h"
 #include "shell/window/main_window.h"
 
 #include <QAction>
@@ -287,6 +288,138 @@ TEST_F(LicenceWindowTest, ARememberedListThatCannotBeReadIsLoggedAtStart) {
     SetRowText(window_.Cells(), 1, u"474.0000");
     EXPECT_EQ(MarkedRows(), (std::vector<int>{1}));
     EXPECT_EQ(window_.Licence().Settings().list, missing);
+}
+
+// A remembered list missing at start (a stick not plugged in) is a state the window shows, marked
+// and named for screen readers, and Save asks before a plan goes out unchecked, whether the
+// question is the licence's own or the one that lists what Save changes.
+TEST_F(LicenceWindowTest, AListThatCannotBeReadAtStartIsShownAndAskedAboutBeforeSave) {
+    QTemporaryDir folder;
+    const std::u16string settings =
+        folder.filePath(QStringLiteral("Settings.ini")).toStdU16String();
+    WriteLicenceSettings(settings, {folder.filePath(QStringLiteral("licence.csv")).toStdU16String(),
+                                    u"", u"", u"", u""});
+    window_.Licence().Restore(settings);
+    const QString unread =
+        QStringLiteral("Not checked against the licence: licence.csv could not be read (File not "
+                       "found)");
+    const auto* field = window_.findChild<ElidedLabel*>(QStringLiteral("LicenceStatus"));
+    EXPECT_EQ(field->text(), unread);
+    EXPECT_FALSE(field->isHidden());
+    EXPECT_EQ(field->Mark(), RowMarkKind::kWarning);
+    EXPECT_EQ(field->accessibleName(), unread);
+    EXPECT_EQ(field->accessibleDescription(), QStringLiteral("Warning"));
+
+    OpenPlan();
+    const QString out = folder.filePath(QStringLiteral("out.cfg"));
+    const QString unchecked = QStringLiteral("The plan was not checked against the licence: "
+                                             "licence.csv could not be read (File not found).");
+    questions_.save = false;
+    dialogs_.Choose(out);
+    Item("Save1")->trigger();
+    ASSERT_EQ(questions_.asked_all_the_same.size(), 1u);
+    EXPECT_EQ(questions_.asked_all_the_same[0].first, unchecked);
+    EXPECT_TRUE(questions_.asked_all_the_same[0].second.isEmpty());
+    EXPECT_FALSE(QFile::exists(out));
+
+    // A value Save rounds: the one question lists the rounding and the unchecked list.
+    SetRowText(window_.Cells(), 7, u"467.90005");
+    question_.AnswerWritingOtherwise(false);
+    Item("Save1")->trigger();
+    ASSERT_EQ(question_.written_otherwise_asked.size(), 1u);
+    EXPECT_EQ(question_.written_otherwise_asked[0].back(), unchecked.toStdU16String());
+    EXPECT_FALSE(QFile::exists(out));
+    SetRowText(window_.Cells(), 7, u"");
+
+    questions_.save = true;
+    Item("Save1")->trigger(); // the file chosen first, as no dialog was shown
+    EXPECT_TRUE(QFile::exists(out));
+    EXPECT_TRUE(Log().contains(QStringLiteral("Saved ") + out +
+                               QStringLiteral(" without the licence check: licence.csv could not "
+                                              "be read (File not found)")))
+        << Log().toStdString();
+
+    // A list read clears the state.
+    OpenLicence("plain_list.txt");
+    EXPECT_EQ(Status(), QStringLiteral("3 of 6 channels on the licence (plain_list.txt)"));
+    EXPECT_FALSE(field->Mark().has_value());
+    EXPECT_TRUE(field->accessibleDescription().isEmpty());
+}
+
+// The band and the raster are checked at Save without a licence list too.
+TEST_F(LicenceWindowTest, BandAndRasterFindingsAreAskedAboutWithoutAList) {
+    QTemporaryDir folder;
+    const QString out = folder.filePath(QStringLiteral("out.cfg"));
+    OpenPlan();
+    questions_.band_and_raster = LicenceSettings{{}, {}, u"403-464.5", u"6.25", u""};
+    Item("CheckBandRaster1")->trigger();
+    questions_.save = false;
+    dialogs_.Choose(out);
+    Item("Save1")->trigger();
+    ASSERT_EQ(questions_.asked_all_the_same.size(), 1u);
+    EXPECT_EQ(questions_.asked_all_the_same[0].first,
+              QStringLiteral("The plan has 3 findings against the band or raster:"));
+    EXPECT_EQ(questions_.asked_all_the_same[0].second,
+              (QStringList{QStringLiteral("M2 461.0313: off the 6.25 kHz raster (nearest "
+                                          "461.03125, 0.05 kHz away)"),
+                           QStringLiteral("M5 464.5500: outside the band 403.0000 to 464.5000 MHz"),
+                           QStringLiteral("M6 469.9750: outside the band 403.0000 to 464.5000 "
+                                          "MHz")}));
+    EXPECT_TRUE(questions_.asked_to_save.empty());
+    EXPECT_FALSE(QFile::exists(out));
+    questions_.save = true;
+    Item("Save1")->trigger();
+    EXPECT_TRUE(QFile::exists(out));
+}
+
+// A register's export of two licensees: the editor asks which licence is the user's, checks
+// against it alone, says it in the status line and remembers it for the next start.
+TEST_F(LicenceWindowTest, AListOfSeveralLicencesAsksWhichAndRemembersIt) {
+    QTemporaryDir folder;
+    const QString list = folder.filePath(QStringLiteral("register.csv"));
+    {
+        QFile file(list);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("licence_number,licensee,frequency_mhz,bandwidth_khz\n"
+                   "1000001,Us Survey Ltd,461.0250,12.5\n"
+                   "2000002,Other Co,461.0750,25\n"
+                   "2000002,Other Co,462.1250,25\n");
+    }
+    const std::u16string settings =
+        folder.filePath(QStringLiteral("Settings.ini")).toStdU16String();
+    window_.ChProgINIFilename = settings;
+    OpenPlan();
+
+    questions_.licence_chosen = std::nullopt; // cancelled: nothing loaded
+    dialogs_.Choose(list);
+    Item("LicenceList1")->trigger();
+    ASSERT_EQ(questions_.licence_choices.size(), 1u);
+    EXPECT_EQ(questions_.licence_choices[0].first, QStringLiteral("register.csv"));
+    EXPECT_EQ(questions_.licence_choices[0].second,
+              (QStringList{QStringLiteral("Us Survey Ltd, licence 1000001: 1 frequency"),
+                           QStringLiteral("Other Co, licence 2000002: 2 frequencies")}));
+    EXPECT_FALSE(window_.Licence().HasLicence());
+
+    questions_.licence_chosen = 0;
+    dialogs_.Choose(list);
+    Item("LicenceList1")->trigger();
+    ASSERT_TRUE(errors_.shown.isEmpty()) << errors_.shown.join(u'\n').toStdString();
+    const QString ours =
+        QStringLiteral("1 of 6 channels on the licence (register.csv: Us Survey Ltd, licence "
+                       "1000001)");
+    EXPECT_EQ(Status(), ours);
+    EXPECT_EQ(ReadLicenceSettings(settings).call_sign, u"1000001");
+
+    // Another window restores the choice without asking.
+    FakeLicenceQuestions none;
+    TfRiri_UHF_Radio again(
+        {dialogs_, errors_, clipboard_, &SystemFileOps(), nullptr, &question_, &none});
+    WriteLabels(again.Cells());
+    dialogs_.Choose(LicenceData("site_a.cfg"));
+    again.findChild<QAction*>(QStringLiteral("Open1"))->trigger();
+    again.Licence().Restore(settings);
+    EXPECT_TRUE(none.licence_choices.empty());
+    EXPECT_EQ(again.Licence().StatusText(), ours);
 }
 
 TEST(LicenceRowColours, ReadableAndApartFromTheWarningInLightAndDarkSchemes) {

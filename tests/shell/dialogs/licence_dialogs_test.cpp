@@ -7,12 +7,14 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace rze::testing {
 namespace {
@@ -77,6 +79,58 @@ TEST(LicenceDialogs, SaveWithFindingsListsThemAndCancelIsTheDefault) {
         EXPECT_EQ(listed, QStringLiteral("M3 462.5000: not on the licence\nM5 464.5500: not on "
                                          "the licence"));
         EXPECT_TRUE(cancel_default);
+    }
+}
+
+// The question before a Save the check cannot vouch for: its text, the findings under it, and
+// Cancel the default, so that Enter never saves an unchecked plan.
+TEST(LicenceDialogs, SaveAllTheSameSaysWhyAndCancelIsTheDefault) {
+    QWidget parent;
+    DialogLicenceQuestions questions(&parent);
+    const QString why = QStringLiteral("The plan was not checked against the licence: licence.csv "
+                                       "could not be read (File not found).");
+    for (const bool save : {true, false}) {
+        QString text;
+        int listed = -1;
+        bool cancel_default = false;
+        const ModalAnswer user([&] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            for (const QLabel* label : box->findChildren<QLabel*>()) {
+                text += label->text() + QLatin1Char('\n');
+            }
+            listed = box->findChild<QListView*>(QStringLiteral("Items"))->model()->rowCount();
+            auto* cancel = box->findChild<QPushButton*>(QStringLiteral("Cancel"));
+            cancel_default = cancel->isDefault();
+            (save ? box->findChild<QPushButton*>(QStringLiteral("GoOn")) : cancel)->click();
+        });
+        EXPECT_EQ(
+            questions.SaveAllTheSame(
+                why, {QStringLiteral("M5 464.5500: outside the band 403.0000 to 464.5000 MHz")}),
+            save);
+        EXPECT_TRUE(text.contains(why)) << text.toStdString();
+        EXPECT_EQ(listed, 1);
+        EXPECT_TRUE(cancel_default);
+    }
+}
+
+TEST(LicenceDialogs, ChooseLicenceGivesTheOneChosen) {
+    QWidget parent;
+    DialogLicenceQuestions questions(&parent);
+    const QStringList licences{QStringLiteral("Us Survey Ltd, licence 1000001: 1 frequency"),
+                               QStringLiteral("Other Co, licence 2000002: 2 frequencies")};
+    for (const bool accept : {true, false}) {
+        QStringList offered;
+        const ModalAnswer user([&] {
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            offered = dialog->comboBoxItems();
+            dialog->setTextValue(licences[1]);
+            accept ? dialog->accept() : dialog->reject();
+        });
+        EXPECT_EQ(questions.ChooseLicence(QStringLiteral("register.csv"), licences),
+                  accept ? std::optional<int>(1) : std::nullopt);
+        EXPECT_EQ(offered, licences);
     }
 }
 
