@@ -297,11 +297,15 @@ TEST(ReadLicence, RefusesWhatItWouldChangeAndEscapesWhatItNames) {
          u"separator: write 461.025 or quote the number"},
         {"461.025\n46\x1b[2J1\n", u"", u":2: '46\\x1b[2J1' is not a frequency"},
         {"\"Freq\nuency\"\nx\n", u"", u":3: 'x' is not a frequency (Freq\\nuency)"},
-        // A decimal comma that parts a number into a field beyond the header's columns.
+        // A decimal comma that parts a number is named as such, also where it pushes a field
+        // beyond the header's columns; any other field there is refused for standing there.
         {"frequency_mhz,bandwidth_khz\n461.025,12.5\n462,5,12.5\n", u"",
-         u":3: the field '12.5' stands beyond the 2 columns of the header"},
-        {"Frequency\n461.025\n462,5\n", u"",
-         u":3: the field '5' stands beyond the 1 column of the header"},
+         u":3: the frequency \"462\" and the next field \"5\" read as 462,5 split by the "
+         u"separator: write 462.5 or quote the number"},
+        {"frequency_mhz,bandwidth_khz\n461.025,12.5\n462.5,12.5,25\n", u"",
+         u":3: the field '25' stands beyond the 2 columns of the header"},
+        {"Frequency\n461.025\n462.5,7\n", u"",
+         u":3: the field '7' stands beyond the 1 column of the header"},
     };
     TempFolder folder;
 #ifdef _WIN32
