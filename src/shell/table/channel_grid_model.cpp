@@ -37,14 +37,11 @@ void ChannelGridModel::SetCell(int column, int row, const std::u16string& text) 
     if (!IsInGrid(column, row) || cells_[column][row] == text) {
         return;
     }
-    cells_[column][row] = text;
+    const std::u16string left = std::exchange(cells_[column][row], text);
     std::vector<int> renamed;
     if (IsFrequencyCell(column, row)) {
         SetRowMarks(RowMarkKind::kDifference, {}); // they describe the table as it stood
-        // The import's note is on the value it gave the row; the cell's own signal below
-        // carries the change.
-        marks_[static_cast<std::size_t>(RowMarkKind::kWarning)][static_cast<std::size_t>(row)]
-            .reset();
+        MoveWarningMark(row, left);
         renamed = UpdateChannelNames();
     }
     const QModelIndex changed = index(row, column);
@@ -155,6 +152,47 @@ void ChannelGridModel::SetRowMarks(RowMarkKind kind, const RowMarks& marks) {
             changed, changed,
             {Qt::ToolTipRole, Qt::AccessibleDescriptionRole, kRowMarkRole, kRowMarkKindsRole});
     }
+}
+
+void ChannelGridModel::MoveWarningMark(int row, const std::u16string& left) {
+    // The import's note is on the value it gave the row, not on the row: the cell's own signal
+    // carries the change of its marks.
+    RowMarks& marks = marks_[static_cast<std::size_t>(RowMarkKind::kWarning)];
+    const auto& texts = cells_[kFrequencyColumn];
+    set_in_change_[static_cast<std::size_t>(row)] = true;
+    if (std::optional<RowMark> mark = std::exchange(marks[static_cast<std::size_t>(row)], {})) {
+        // A row set earlier in this change may have taken the text already: Pack copies a text
+        // up before it empties the row it came from.
+        int taker = 0;
+        for (int other = kFirstChannelRow; other <= kLastChannelRow && taker == 0; ++other) {
+            const auto at = static_cast<std::size_t>(other);
+            if (other != row && set_in_change_[at] && !marks[at] && texts[at] == left) {
+                taker = other;
+            }
+        }
+        if (taker != 0) {
+            marks[static_cast<std::size_t>(taker)] = std::move(mark);
+            const QModelIndex changed = index(taker, kFrequencyColumn);
+            emit dataChanged(
+                changed, changed,
+                {Qt::ToolTipRole, Qt::AccessibleDescriptionRole, kRowMarkRole, kRowMarkKindsRole});
+        } else {
+            moving_marks_.emplace_back(left, std::move(*mark));
+        }
+    }
+    const auto arriving =
+        std::find_if(moving_marks_.begin(), moving_marks_.end(), [&](const auto& moving) {
+            return moving.first == texts[static_cast<std::size_t>(row)];
+        });
+    if (arriving != moving_marks_.end()) {
+        marks[static_cast<std::size_t>(row)] = std::move(arriving->second);
+        moving_marks_.erase(arriving);
+    }
+}
+
+void ChannelGridModel::SettleMovedMarks() {
+    moving_marks_.clear();
+    set_in_change_.fill(false);
 }
 
 std::vector<std::u16string> ChannelGridModel::SplitRowNotes() const {

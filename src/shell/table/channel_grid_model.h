@@ -42,9 +42,10 @@ public:
     // Each kind of mark (RowMarkKind) has one part that sets it: the licence check its
     // kLicence marks, a comparison its kDifference marks, and the import its kWarning marks on
     // the rows it filled with a value the text may not have meant (a number split at a comma),
-    // like a row whose text reads as another number; such a mark stays as long as the row keeps
-    // the text the import gave it. A row marked by several kinds shows the tooltips of all, a
-    // licence finding's first, and the colours of the kind its tint goes by (Tinting()).
+    // like a row whose text reads as another number; such a mark stays with the text the import
+    // gave, to whichever row a command moves it, until that text is changed. A row marked by
+    // several kinds shows the tooltips of all, a licence finding's first, and the colours of the
+    // kind its tint goes by (Tinting()).
 
     // A mark another part of the window puts on a channel row: the row's colours and tooltip,
     // where the row has no RowWarning of its own (the tooltip shows even then).
@@ -67,6 +68,12 @@ public:
     // roles alone. The comparison's marks describe the table as it stood: the next change of a
     // channel cell takes them away.
     void SetRowMarks(RowMarkKind kind, const RowMarks& marks);
+
+    // One change of the table (a command, an undo step, the typing into a cell) is over: a
+    // kWarning mark whose row's text left during it and went to no other row is gone for good.
+    // Until then a mark follows its text to the row that takes it, so that Pack, Move, Insert
+    // and Delete Line keep the import's note on the value it belongs to.
+    void SettleMovedMarks();
 
     // The rows that still hold what the import read from a text split at a comma (its kWarning
     // marks), one line for each such text, in the order of the rows: "CH 01 and CH 02 hold
@@ -100,6 +107,9 @@ private:
     static bool IsFrequencyCell(int column, int row);
     static bool IsChannelNameCell(int column, int row);
 
+    // The frequency of `row` changed from `left`: its kWarning mark goes with that text to the
+    // row that takes it in this change, and a mark whose text arrives here comes with it.
+    void MoveWarningMark(int row, const std::u16string& left);
     // Names the rows again after a frequency changed; gives the rows whose name changed.
     std::vector<int> UpdateChannelNames();
     QVariant ChannelNameData(int row, int role) const;
@@ -113,6 +123,10 @@ private:
 
     std::array<std::array<std::u16string, kRows>, kStoredColumns> cells_;
     std::array<RowMarks, kRowMarkKindCount> marks_;
+    // Within one change: the kWarning marks whose text left their row, with that text, and the
+    // rows whose text was set (a text arrives before or after the mark leaves its old row).
+    std::vector<std::pair<std::u16string, RowMark>> moving_marks_;
+    std::array<bool, kRows> set_in_change_{};
     std::optional<FileReading> plan_file_;
     // Index 0 is row 1: the channel Save writes the row as, and the one the file held it as
     // when that differs ("M3", "L5").

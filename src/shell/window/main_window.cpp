@@ -53,6 +53,7 @@ TfRiri_UHF_Radio::TfRiri_UHF_Radio(Services services, QWidget* parent)
     setObjectName(QStringLiteral("fRiri_UHF_Radio"));
     setWindowIcon(ProgramIcon());
     connect(history_, &TableHistory::Changed, this, &TfRiri_UHF_Radio::ShowEditState);
+    connect(history_, &TableHistory::Changed, grid_model_, &ChannelGridModel::SettleMovedMarks);
     // Typing changes the cells without a step; the items and the title follow it at once.
     connect(grid_model_, &QAbstractItemModel::dataChanged, this, &TfRiri_UHF_Radio::ShowEditState);
     connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -146,7 +147,11 @@ PlanDocument::Links TfRiri_UHF_Radio::DocumentLinks() {
         [this] { ShowTopAfterCommand(); },
         [this] { return licence_->ConfirmSave(); },
         [this] { return licence_->SaveFindings(); },
-        [this](const std::u16string& path) { recent_files_->Remember(path); },
+        [this](const std::u16string& path) {
+            // The plan is the file's now: no value of it came from the import.
+            grid_model_->SetRowMarks(RowMarkKind::kWarning, {});
+            recent_files_->Remember(path);
+        },
         [this](const std::u16string& path) {
             licence_->Saved(path);
             recent_files_->Remember(path);

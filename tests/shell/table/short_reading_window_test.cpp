@@ -181,6 +181,65 @@ TEST_F(ShortReadingWindowTest, SaveAsksAboutTheRowsOfASplitNumber) {
     EXPECT_EQ(question_.written_otherwise_asked.size(), 2u);
 }
 
+// The import's note stays on the value it belongs to when a command moves it to another row,
+// also when Undo moves it back; a file opened in its place holds no value of the import.
+TEST_F(ShortReadingWindowTest, TheNoteOfASplitNumberMovesWithItsValue) {
+    struct Case {
+        const char* command;
+        int current_row;
+        const char16_t* rows;   // what the question names after the command
+        const char16_t* undone; // and after Undo
+    };
+    const Case cases[] = {
+        {"PacK1", 1, u"CH 01 and CH 02", u"CH 02 and CH 03"},
+        {"DeleteLine1", 1, u"CH 01 and CH 02", u"CH 02 and CH 03"},
+        {"InsertLine1", 1, u"CH 03 and CH 04", u"CH 02 and CH 03"},
+        {"MoveUp1", 2, u"CH 01 and CH 03", u"CH 02 and CH 03"},
+        {"MoveDown1", 3, u"CH 02 and CH 04", u"CH 02 and CH 03"},
+    };
+    const std::u16string note = u" hold numbers the import split from one text at a comma: "
+                                u"\"462,550\" was read as 2 numbers, 462 and 550, because \",\" "
+                                u"separates numbers here: write one frequency as 462.550";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        clipboard_.text = u"\n462,550\n";
+        Item("Import1")->trigger();
+        if (std::string_view(c.command) == "PacK1") {
+            window_.Cells().SetCurrentRow(1);
+            Item("InsertLine1")->trigger(); // a gap for Pack to close
+        } else {
+            clipboard_.text = u"470\n462,550\n";
+            Item("Import1")->trigger();
+        }
+        window_.Cells().SetCurrentRow(c.current_row);
+        Item(c.command)->trigger();
+        for (const char16_t* rows : {c.rows, c.undone}) {
+            question_.AnswerWritingOtherwise(false); // asked before the file dialog
+            Item("Save1")->trigger();
+            ASSERT_FALSE(question_.written_otherwise_asked.empty());
+            EXPECT_EQ(question_.written_otherwise_asked.back(),
+                      std::vector<std::u16string>{rows + note});
+            Item("Undo1")->trigger();
+        }
+    }
+
+    // Opened over the imported plan: the file's 462.0000 is no number the import split.
+    QFile plain(folder_.filePath("plain.cfg"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.write("L1:462.0000,A\r\nL2:550.0000,A\r\n");
+    plain.close();
+    dialogs_.Choose(QDir::toNativeSeparators(folder_.filePath("plain.cfg")));
+    Item("Open1")->trigger();
+    const std::size_t asked = question_.written_otherwise_asked.size();
+    dialogs_.Choose(QDir::toNativeSeparators(folder_.filePath("plain.cfg")));
+    Item("Save1")->trigger();
+    for (std::size_t i = asked; i < question_.written_otherwise_asked.size(); ++i) {
+        for (const std::u16string& line : question_.written_otherwise_asked[i]) {
+            EXPECT_EQ(line.find(u"the import split"), std::u16string::npos);
+        }
+    }
+}
+
 // Export CSV writes the channels Save would, so it asks Save's question first: Cancel writes
 // nothing, and going on writes the values the question named.
 TEST_F(ShortReadingWindowTest, CsvExportAsksWhatSaveAsks) {
