@@ -33,6 +33,13 @@ LineOutcome::Kind KindOf(long double value, char16_t flag) {
     return IsValidFreq(value) ? LineOutcome::Kind::SetsRow : LineOutcome::Kind::InvalidFreq;
 }
 
+// True when the row is named as the reader takes it: L, M or H (l is read as L too) and a
+// channel number from 1 to 9.
+bool NamedAsRead(char16_t letter, std::int32_t number) {
+    const bool bank_as_read = letter == u'L' || letter == u'l' || letter == u'M' || letter == u'H';
+    return bank_as_read && number >= 1 && number <= kRowsPerBank;
+}
+
 } // namespace
 
 // The line is read in place; only the two fields are copied out of it.
@@ -42,16 +49,23 @@ LineOutcome ClassifyLine(std::u16string_view line) {
     if (rest.empty()) {
         return outcome;
     }
+    outcome.text = rest;
     if (rest.front() == u';') {
         outcome.kind = LineOutcome::Kind::Comment;
         return outcome;
     }
-    const int offset = BankOffset(rest.front());
+    const char16_t letter = rest.front();
     rest.remove_prefix(1);
-    const std::int64_t row = std::int64_t{StrToIntOrZero(ExtractToken(rest, kChannelEnd))} + offset;
+    const std::int32_t number = StrToIntOrZero(ExtractToken(rest, kChannelEnd));
+    const std::int64_t row = std::int64_t{number} + BankOffset(letter);
     outcome.row = row;
     if (!IntInRange(row, kFirstChannelRow, kLastChannelRow)) {
         outcome.kind = LineOutcome::Kind::RowOutOfRange;
+        return outcome;
+    }
+    outcome.name_misread = !NamedAsRead(letter, number);
+    if (!outcome.name_misread && TrimView(rest) == kUnusedChannelField) {
+        outcome.kind = LineOutcome::Kind::Unused;
         return outcome;
     }
     // The file always uses "." as decimal separator and no thousands separator.
@@ -59,6 +73,23 @@ LineOutcome ClassifyLine(std::u16string_view line) {
     outcome.value = value;
     outcome.kind = KindOf(value, FirstChar(rest));
     return outcome;
+}
+
+bool LooksLikeUtf16(std::u16string_view line) {
+    // FF FE and FE FF as Windows-1252 shows them; other code pages are caught by the NULs.
+    if (line.starts_with(u"\u00FF\u00FE") || line.starts_with(u"\u00FE\u00FF")) {
+        return true;
+    }
+    if (line.size() < 2) {
+        return false;
+    }
+    // The reader has trimmed the NULs at the ends: the line starts with a character.
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if ((line[i] == u'\0') != (i % 2 == 1)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace rze
