@@ -288,9 +288,8 @@ bool PrintFindings(const PlanCheck& check, CheckPrinter& printer) {
 }
 
 // The report of every line, the channels a save would rename, then what the band and raster
-// find in the channels read.
+// find in the channels read, and the values Save would round.
 int CheckLines(const CheckRequest& request, CheckPrinter& printer) {
-    const bool checks_plan = request.options.band || request.options.raster;
     int status_code = 0;
     for (const auto& file : request.files) {
         printer.BeginFile(file);
@@ -299,8 +298,11 @@ int CheckLines(const CheckRequest& request, CheckPrinter& printer) {
             status_code = 1;
         } else {
             PrintRenames(channels, printer);
-            if (checks_plan &&
-                !PrintFindings(CheckChannels(channels, nullptr, request.options), printer)) {
+            // Without a band or a raster, a value four decimals cannot hold is still found; the
+            // exit status then tells only whether every file read.
+            const bool checks_plan = request.options.band || request.options.raster;
+            if (!PrintFindings(CheckChannels(channels, nullptr, request.options), printer) &&
+                checks_plan) {
                 status_code = 1;
             }
         }

@@ -60,6 +60,9 @@ int RunSave(const Invocation& call) {
     ChannelRecorder read;
     if (!OpenPlan(store, call.operands[0], call.err, read)) {
         // Writing what a read in part gave would drop the rest of the plan unasked.
+        if (!read.opened()) {
+            return 1;
+        }
         call.err << "rze: "
                  << SayUtf8(RZE_PHRASE("RzeSave", "%1 was not written: the plan could not be read "
                                                   "to its end."),

@@ -123,7 +123,8 @@ void ReadLines(TextFileReader& reader, PendingRows& rows, ReadObserver* observer
             outcome = ClassifyReadLine(line, read, number);
         } catch (const Error&) {
             // The rest of the file is looked at, so that what the read never took can be named.
-            if (observer != nullptr) {
+            // A line too long names itself: its error is not placed at a line.
+            if (observer != nullptr && read != LineRead::kCut) {
                 observer->Stopped(number);
             }
             const std::exception_ptr stop = std::current_exception();

@@ -136,6 +136,8 @@ void PlanDocument::ReadFile(const std::u16string& path, bool as_open) {
                     .arg(ToQString(path), ToQString(DecimalText(partly_read_->line)),
                          ToQString(error.message()))
                     .toStdU16String());
+            // What the read passed over and never reached is told as after a whole read.
+            LogSaveNotes(path);
         } else {
             Report(QCoreApplication::translate("PlanDocument", "Cannot read %1: %2")
                        .arg(ToQString(path), ToQString(error.message()))
@@ -147,16 +149,21 @@ void PlanDocument::ReadFile(const std::u16string& path, bool as_open) {
         partly_read_.reset();
     }
     SetPlanFile(found.reading);
+    LogSaveNotes(path);
+}
+
+void PlanDocument::LogSaveNotes(const std::u16string& path) {
     const std::vector<std::u16string> notes =
-        SaveAccountNotes(AccountOfSave(links_.cells, &*plan_file_));
-    if (!notes.empty()) {
-        links_.log(QCoreApplication::translate(
-                       "PlanDocument", "A Save of this plan writes it otherwise than %1 holds it:")
-                       .arg(ToQString(ExtractFileName(path)))
-                       .toStdU16String());
-        for (const std::u16string& note : notes) {
-            links_.log(u"  " + note);
-        }
+        SaveAccountNotes(AccountOfSave(links_.cells, plan_file_ ? &*plan_file_ : nullptr));
+    if (notes.empty()) {
+        return;
+    }
+    links_.log(QCoreApplication::translate(
+                   "PlanDocument", "A Save of this plan writes it otherwise than %1 holds it:")
+                   .arg(ToQString(ExtractFileName(path)))
+                   .toStdU16String());
+    for (const std::u16string& note : notes) {
+        links_.log(u"  " + note);
     }
 }
 

@@ -95,6 +95,8 @@ private:
     // the next Save would write otherwise than the file holds goes to the log.
     void ReadFile(const std::u16string& path, bool as_open);
     void SetPlanFile(std::optional<FileReading> file);
+    // Logs what a Save of the table now writes otherwise than the file at `path` holds.
+    void LogSaveNotes(const std::u16string& path);
     // A status text that also goes to the log.
     void Report(const std::u16string& text);
     // What the user may not expect of the saved file, from the account made before it was
