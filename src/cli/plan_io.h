@@ -49,8 +49,7 @@ bool ReadPlanReporting(const std::string& file, const ChannelRecorder& counter, 
     } catch (const Error& error) {
         // The line where the read stopped, when the error is in a line's text (0 when not).
         const std::int64_t line = counter.Reading().stopped_at_line;
-        ReportError(err, line > 0 ? Shown(file) + ':' + std::to_string(line) : Shown(file),
-                    error);
+        ReportError(err, line > 0 ? Shown(file) + ':' + std::to_string(line) : Shown(file), error);
         if (failure != nullptr) {
             *failure = {line, MessageText(error)};
         }

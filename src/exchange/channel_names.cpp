@@ -8,13 +8,6 @@
 
 namespace rze {
 
-namespace {
-
-// The banks in the order of their rows.
-constexpr std::u16string_view kBankLetters = u"LMH";
-
-} // namespace
-
 std::u16string ChannelName(int row) {
     const int index = row - kFirstChannelRow;
     return {kBankLetters[static_cast<std::size_t>(index / kRowsPerBank)],
@@ -99,7 +92,7 @@ std::vector<FileChannel> NamedChannels(const ReceiverChannels& channels) {
     std::vector<FileChannel> named;
     for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
         if (const auto& value = channels[static_cast<std::size_t>(row - kFirstChannelRow)]) {
-            named.push_back({ChannelName(row), FormatFixedWith(*value, 4, u'.')});
+            named.push_back({ChannelName(row), WrittenFrequencyText(*value)});
         }
     }
     return named;

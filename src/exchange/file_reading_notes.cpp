@@ -5,8 +5,8 @@
 #include "base/phrase.h"
 #include "base/text_basics.h"
 #include "channel_names.h"
-#include "channel_plan/frequency_text.h"
 #include "channel_plan/row_warning.h"
+#include "receiver_channels.h"
 
 #include <cstddef>
 
@@ -26,9 +26,9 @@ void AddSetAgainNotes(const FileReading& file, std::vector<std::u16string>& note
         }
         const std::u16string name = ChannelName(channel);
         const std::u16string last_line = DecimalText(file.last_line[At(channel)]);
-        const std::u16string last = FrequencyTextWith(*file.channels[At(channel)], u'.');
+        const std::u16string last = ChannelFrequencyText(*file.channels[At(channel)]);
         const std::u16string first_line = DecimalText(file.first_line[At(channel)]);
-        const std::u16string first = FrequencyTextWith(file.first_value[At(channel)], u'.');
+        const std::u16string first = ChannelFrequencyText(file.first_value[At(channel)]);
         notes.push_back(
             times == 2
                 ? Say(RZE_PHRASE("SaveAccount", "%1 is set twice in the file: line %2's %3 "
@@ -50,9 +50,9 @@ std::u16string PassedLineNote(PassedOver kind, const PassedLine& line) {
     const std::u16string channel = line.channel != 0 ? ChannelName(line.channel) : u"";
     switch (kind) {
     case PassedOver::kComment:
-        return Say(RZE_PHRASE("SaveAccount",
-                              "line %1 \"%2\" is a comment: Save does not write it again"),
-                   {number, text});
+        return Say(
+            RZE_PHRASE("SaveAccount", "line %1 \"%2\" is a comment: Save does not write it again"),
+            {number, text});
     case PassedOver::kNotActive:
         return Say(RZE_PHRASE("SaveAccount", "line %1 \"%2\" does not set %3, its flag is not "
                                              "\"A\": Save does not write it again"),
@@ -103,15 +103,15 @@ void AddStopNote(const FileReading& file, std::vector<std::u16string>& notes) {
     std::vector<std::u16string> unreached;
     for (int channel = kFirstChannelRow; channel <= kLastChannelRow; ++channel) {
         if (const auto& value = file.unreached[At(channel)]) {
-            unreached.push_back(ChannelName(channel) + u" " + FrequencyTextWith(*value, u'.'));
+            unreached.push_back(ChannelName(channel) + u" " + ChannelFrequencyText(*value));
         }
     }
     const std::u16string line = DecimalText(file.stopped_at_line);
     if (unreached.empty()) {
-        notes.push_back(Say(RZE_PHRASE("SaveAccount",
-                                       "The read stopped at line %1: what the file holds from "
-                                       "there on was not read, and Save does not write it."),
-                            {line}));
+        notes.push_back(
+            Say(RZE_PHRASE("SaveAccount", "The read stopped at line %1: what the file holds from "
+                                          "there on was not read, and Save does not write it."),
+                {line}));
         return;
     }
     notes.push_back(Say(RZE_COUNTED("SaveAccount",

@@ -173,9 +173,9 @@ struct BankSource {
 // back (ExchangeLowBanksIfFew).
 std::array<BankSource, 3> WriteOrder(int valid_rows) {
     if (!LowBanksExchanged(valid_rows)) {
-        return {{{u'L', 1}, {u'M', 10}, {u'H', 19}}};
+        return {{{kBankLetters[0], 1}, {kBankLetters[1], 10}, {kBankLetters[2], 19}}};
     }
-    return {{{u'L', 10}, {u'M', 1}, {u'H', 19}}};
+    return {{{kBankLetters[0], 10}, {kBankLetters[1], 1}, {kBankLetters[2], 19}}};
 }
 
 std::array<BankSource, 3> WriteOrder(const CellStore& store) {
@@ -189,7 +189,7 @@ void AddBank(const CellStore& store, int first_row, char16_t letter,
         const long double value = RowFreq(store, first_row + k - 1);
         std::u16string line{letter, static_cast<char16_t>(u'0' + k), u':'};
         if (IsValidFreq(value)) {
-            line += FormatFixedWith(value, 4, u'.');
+            line += WrittenFrequencyText(value);
             line += u",A";
         } else {
             line += kUnusedChannelField;

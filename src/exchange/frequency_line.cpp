@@ -15,14 +15,8 @@ constexpr std::u16string_view kFrequencyEnd = u" ,\t";
 
 // Rows before the first channel of each bank; any letter but "M" and "H" means bank L.
 int BankOffset(char16_t letter) {
-    switch (letter) {
-    case u'H':
-        return 2 * kRowsPerBank;
-    case u'M':
-        return kRowsPerBank;
-    default:
-        return 0;
-    }
+    const std::size_t bank = kBankLetters.find(letter);
+    return bank == std::u16string_view::npos ? 0 : static_cast<int>(bank) * kRowsPerBank;
 }
 
 // The kind of a line whose row lies in 1 to 27, from its value and its channel flag.
@@ -36,7 +30,8 @@ LineOutcome::Kind KindOf(long double value, char16_t flag) {
 // True when the row is named as the reader takes it: L, M or H (l is read as L too) and a
 // channel number from 1 to 9.
 bool NamedAsRead(char16_t letter, std::int32_t number) {
-    const bool bank_as_read = letter == u'L' || letter == u'l' || letter == u'M' || letter == u'H';
+    const bool bank_as_read =
+        letter == u'l' || kBankLetters.find(letter) != std::u16string_view::npos;
     return bank_as_read && number >= 1 && number <= kRowsPerBank;
 }
 
@@ -73,6 +68,10 @@ LineOutcome ClassifyLine(std::u16string_view line) {
     outcome.value = value;
     outcome.kind = KindOf(value, FirstChar(rest));
     return outcome;
+}
+
+std::u16string WrittenFrequencyText(long double value) {
+    return FormatFixedWith(value, 4, u'.');
 }
 
 bool LooksLikeUtf16(std::u16string_view line) {

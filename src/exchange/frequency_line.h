@@ -1,9 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace rze {
+
+// The bank letters in the order of their rows: L1 to L9 are rows 1 to 9, M rows 10 to 18, H
+// rows 19 to 27.
+inline constexpr std::u16string_view kBankLetters = u"LMH";
+
+// A frequency as a line of the file holds it when Save writes it: four decimals with "." in
+// every locale ("462.5500"). Save rounds a value with more decimals here, and only here.
+std::u16string WrittenFrequencyText(long double value);
 
 // The frequency field and flag Save writes for a channel without a valid frequency, "." in
 // every locale: "M3:461.0000,U". The reader passes such a line over without a word, as it is

@@ -3,10 +3,10 @@
 #include "base/phrase.h"
 #include "base/text_basics.h"
 #include "channel_plan/channel_table.h"
-#include "channel_plan/frequency_text.h"
 #include "channel_plan/text_routines.h"
 #include "file_reading_notes.h"
 #include "frequency_file.h"
+#include "frequency_line.h"
 #include "receiver_channels.h"
 
 #include <cstddef>
@@ -27,7 +27,7 @@ void MatchFileChannels(SaveAccount& account, const ReceiverChannels& file) {
     std::array<std::u16string, kChannelCount> file_text;
     for (int channel = kFirstChannelRow; channel <= kLastChannelRow; ++channel) {
         if (const auto& value = file[At(channel)]) {
-            file_text[At(channel)] = FrequencyTextWith(*value, u'.');
+            file_text[At(channel)] = ChannelFrequencyText(*value);
         }
     }
     const auto match = [&](int channel, int candidate) {
@@ -43,7 +43,7 @@ void MatchFileChannels(SaveAccount& account, const ReceiverChannels& file) {
         return row == 0 || account.rows[At(row)].channel != channel ||
                        account.rows[At(row)].warning == RowWarning::kReadsShort
                    ? std::u16string()
-                   : FrequencyTextWith(StrToFloatOr(Trim(account.rows[At(row)].text), 0), u'.');
+                   : ChannelFrequencyText(StrToFloatOr(Trim(account.rows[At(row)].text), 0));
     };
     for (int channel = kFirstChannelRow; channel <= kLastChannelRow; ++channel) {
         const std::u16string text = held(channel);
@@ -128,7 +128,7 @@ SaveAccount AccountOfSave(const CellStore& table, const FileReading* file) {
             continue;
         }
         account.rows[At(row)].channel = channel;
-        account.rows[At(row)].written = FormatFixedWith(*account.written[At(channel)], 4, u'.');
+        account.rows[At(row)].written = WrittenFrequencyText(*account.written[At(channel)]);
     }
     if (file != nullptr) {
         account.file = *file;
@@ -167,9 +167,9 @@ void AddRowNotes(const SaveAccount& account, std::vector<std::u16string>& notes)
         left_out_above = left_out_above || DropsRow(entry.warning);
     }
     if (left_out_above) {
-        notes.push_back(Say(RZE_PHRASE("SaveAccount",
-                                       "After Save, the table is packed: the rows left out are "
-                                       "removed and the rows below them move up.")));
+        notes.push_back(
+            Say(RZE_PHRASE("SaveAccount", "After Save, the table is packed: the rows left out are "
+                                          "removed and the rows below them move up.")));
     }
 }
 

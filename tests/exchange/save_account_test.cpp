@@ -141,14 +141,24 @@ TEST(SaveAccount, AReadStoppedEarlyNamesWhatItNeverReached) {
          {u"The read stopped at line 2: what the file holds from there on was not read, and "
           u"Save does not write it."}},
         {"UTF-16 with a byte-order mark",
-         std::string("\xFF\xFEM\0" "1\0:\0" "4\0" "6\0" "1\0\r\0\n\0", 18),
+         std::string("\xFF\xFEM\0"
+                     "1\0:\0"
+                     "4\0"
+                     "6\0"
+                     "1\0\r\0\n\0",
+                     18),
          u"The file is written in UTF-16, two bytes per character, where a frequency list file "
          u"has one: save it as plain text (ANSI) and open it again.",
          1,
          {u"The read stopped at line 1: what the file holds from there on was not read, and "
           u"Save does not write it."}},
         {"UTF-16 without a byte-order mark",
-         std::string("M\0" "1\0:\0" "4\0" "6\0" "1\0\r\0\n\0", 16),
+         std::string("M\0"
+                     "1\0:\0"
+                     "4\0"
+                     "6\0"
+                     "1\0\r\0\n\0",
+                     16),
          u"The file is written in UTF-16, two bytes per character, where a frequency list file "
          u"has one: save it as plain text (ANSI) and open it again.",
          1,
