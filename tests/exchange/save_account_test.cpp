@@ -76,6 +76,14 @@ const FileCase kFiles[] = {
      "M1:461.0250,A\rM2:462.0000,A\rM3:463.0000,A\r",
      {u"Line 1 of the file holds lines that end in a carriage return alone: they were read as "
       u"one line, and only its first channel was set."}},
+    // Each channel of the file is matched once: the same value on two channels is two renames.
+    {"TheSameValueOnTwoChannelsIsTwoRenames",
+     "L1:461.0250,A\r\nL3:461.0250,A\r\n",
+     {u"L1 461.0250 will be written as M1.", u"L3 461.0250 will be written as M2."}},
+    // A written channel whose own name holds its value keeps it, though another comes first.
+    {"TheSameValueKeepsItsOwnName",
+     "M2:461.0250,A\r\nH5:461.0250,A\r\n",
+     {u"H5 461.0250 will be written as M1."}},
     {"PlaceholdersAndLineFeedsAloneSayNothing",
      "M1:461.0250,A\nM3:461.0000,U\n\nM2:462.0000,A\n",
      {}},

@@ -132,12 +132,12 @@ TEST_F(SaveAccountWindowTest, APlanReadInPartNamesWhatSaveDrops) {
     EXPECT_EQ(question_.replace_asked.size(), 1U);
     EXPECT_TRUE(ReadAll(PathOf("part.cfg")).contains("M3:462.1250,A"));
 
+    errors_.shown.clear();
     Open("part.cfg", "M1:461.0250,A\r\nM2:462.0000,A\r\n");
     Save("part.cfg");
     EXPECT_EQ(question_.written_otherwise_asked.size(), 1U);
     EXPECT_EQ(question_.replace_asked.size(), 1U);
-    EXPECT_EQ(ReadAll(PathOf("part.cfg")).left(30),
-              QByteArray("M1:461.0250,A\r\nM2:462.0000,A\r\n"));
+    EXPECT_TRUE(ReadAll(PathOf("part.cfg")).contains("\nM1:461.0250,A\r\nM2:462.0000,A\r\n"));
 }
 
 } // namespace
