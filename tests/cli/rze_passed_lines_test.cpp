@@ -86,7 +86,8 @@ TEST_F(RzePassedLines, CheckAndSaveNameTheSameLines) {
 // rows as the table names them.
 TEST_F(RzePassedLines, JsonGivesEachFileItsNotesAndRowsTheirNames) {
     const std::string first = Write("first.cfg", "L1:461.0250,A\r\n");
-    const std::string second = Write("second.cfg", "L2:462.0000,A\r\n");
+    const std::string second =
+        Write("second.cfg", "L2:462.0000,A\r\nM0:462.5500,A\r\nM5:461.0000,U\r\n");
     const auto check = RunRzeInProcess({"check", "--json", first, second});
     ASSERT_EQ(check.status, 0) << check.err;
     const rze::testing::Json doc = rze::testing::JsonReader::Parse(check.out);
@@ -94,10 +95,18 @@ TEST_F(RzePassedLines, JsonGivesEachFileItsNotesAndRowsTheirNames) {
     for (std::size_t i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
         const auto& notes = doc["files"][i]["notes"];
-        ASSERT_FALSE(notes.items.empty());
-        EXPECT_EQ(notes[notes.items.size() - 1]["text"].text,
+        ASSERT_GE(notes.items.size(), 2U);
+        EXPECT_EQ(notes[1]["text"].text,
                   i == 0 ? "L1 would be written as M1" : "L2 would be written as M1");
     }
+    // The line read as another channel has its note; Save's own unused-channel line no object.
+    const auto& lines = doc["files"][1]["lines"];
+    ASSERT_EQ(lines.items.size(), 2U);
+    EXPECT_EQ(lines[1]["channel"].text, "L9");
+    ASSERT_EQ(lines[1]["notes"].items.size(), 1U);
+    EXPECT_EQ(lines[1]["notes"][0]["code"].text, "name_read_as_another");
+    EXPECT_EQ(lines[1]["notes"][0]["text"].text,
+              "the line does not name its channel as L1 to H9 do: it is read as L9");
 
     const auto show = RunRzeInProcess({"show", "--json", first});
     ASSERT_EQ(show.status, 0) << show.err;
