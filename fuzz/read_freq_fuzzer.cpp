@@ -1,5 +1,6 @@
 // ReadFreq on arbitrary bytes as a frequency list file, under both separator pairs. It raises
-// nothing but the conversion error of a frequency field, and every row it sets (before an
+// nothing but the errors of a file's content (a frequency field, a NUL, UTF-16, a byte 26
+// before more lines), and every row it sets (before an
 // error too) holds a valid frequency as FrequencyText writes it: four decimals, or as many more
 // as the line holds. After a read without error, the table saved and read back gives the same
 // rows in the same places, rounded to the four decimals the file keeps (the read mirrors the
@@ -119,10 +120,10 @@ void CheckFile(std::string_view bytes) {
     bool complete = true;
     try {
         ReadFreq(table, input, status);
-    } catch (const ConversionError&) {
+    } catch (const InOutError& error) {
+        Fail("ReadFreq raises only the errors of the content", __FILE__, __LINE__, error.what());
+    } catch (const Error&) {
         complete = false;
-    } catch (const Error& error) {
-        Fail("ReadFreq raises only the conversion error", __FILE__, __LINE__, error.what());
     }
     const Rows rows = RowsOf(table);
     const int valid = CheckRows(rows, "after the read");

@@ -510,6 +510,22 @@ Weitere Informationen mit &apos;%1 --help&apos;.</translation>
         <source>left out %1</source>
         <translation>ausgelassen: %1</translation>
     </message>
+    <message>
+        <source>The file is written in UTF-16, two bytes per character, where a frequency list file has one: save it as plain text (ANSI) and open it again.</source>
+        <translation>Die Datei ist in UTF-16 geschrieben, zwei Bytes pro Zeichen, wo eine Frequenzlistendatei eines hat: Speichern Sie sie als reinen Text (ANSI) und öffnen Sie sie erneut.</translation>
+    </message>
+    <message>
+        <source>The line holds a NUL byte, which a frequency list file never holds: the read stops there.</source>
+        <translation>Die Zeile enthält ein NUL-Byte, das eine Frequenzlistendatei nie enthält: Das Lesen endet dort.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A byte 26 ends the file before this line: %n lines from here on were not read.</source>
+        <comment>A byte 26 ends the file before this line: %n line from here on was not read.</comment>
+        <translation>
+            <numerusform>Ein Byte 26 beendet die Datei vor dieser Zeile: %n Zeile ab hier wurde nicht gelesen.</numerusform>
+            <numerusform>Ein Byte 26 beendet die Datei vor dieser Zeile: %n Zeilen ab hier wurden nicht gelesen.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HelpCommands</name>
@@ -1332,6 +1348,10 @@ Weitere Informationen mit &apos;%1 --help&apos;.</translation>
         <source>Choose one with %1 and its licence number, call sign or licensee.</source>
         <translation>Wählen Sie eine mit %1 und ihrer Lizenznummer, ihrem Rufzeichen oder ihrem Lizenznehmer.</translation>
     </message>
+    <message>
+        <source>the line does not name its channel as L1 to H9 do: it is read as %1</source>
+        <translation>die Zeile nennt ihren Kanal nicht so wie L1 bis H9: Sie wird als %1 gelesen</translation>
+    </message>
 </context>
 <context>
     <name>RzeFiles</name>
@@ -1435,6 +1455,13 @@ Weitere Informationen mit &apos;%1 --help&apos;.</translation>
     </message>
 </context>
 <context>
+    <name>RzeSave</name>
+    <message>
+        <source>%1 was not written: the plan could not be read to its end.</source>
+        <translation>%1 wurde nicht geschrieben: Der Plan konnte nicht bis zu seinem Ende gelesen werden.</translation>
+    </message>
+</context>
+<context>
     <name>RzeSheet</name>
     <message>
         <source>%1: not available: this rze was built without Qt, which lays out the page.</source>
@@ -1515,18 +1542,6 @@ Weitere Informationen mit &apos;%1 --help&apos;.</translation>
 <context>
     <name>SaveAccount</name>
     <message>
-        <source>Row %1, &quot;%2&quot;, is left out: %3.</source>
-        <translation>Zeile %1, &quot;%2&quot;, wird ausgelassen: %3.</translation>
-    </message>
-    <message>
-        <source>Row %1, &quot;%2&quot;, will be written as %3 %4: %5.</source>
-        <translation>Zeile %1, &quot;%2&quot;, wird als %3 %4 geschrieben: %5.</translation>
-    </message>
-    <message>
-        <source>Row %1, &quot;%2&quot;, will be written as %3 %4: the frequency list file keeps four decimals.</source>
-        <translation>Zeile %1, &quot;%2&quot;, wird als %3 %4 geschrieben: Die Frequenzlistendatei hat vier Nachkommastellen.</translation>
-    </message>
-    <message>
         <source>%1 %2 will be written as %3 %4: the frequency list file keeps four decimals.</source>
         <translation>%1 %2 wird als %3 %4 geschrieben: Die Frequenzlistendatei hat vier Nachkommastellen.</translation>
     </message>
@@ -1573,6 +1588,66 @@ Weitere Informationen mit &apos;%1 --help&apos;.</translation>
     <message>
         <source>%1 are now written as %2</source>
         <translation>%1 werden jetzt als %2 geschrieben</translation>
+    </message>
+    <message>
+        <source>line %1 &quot;%2&quot; is a comment: Save does not write it again</source>
+        <translation>Zeile %1 &quot;%2&quot; ist ein Kommentar: Beim Speichern wird sie nicht wieder geschrieben</translation>
+    </message>
+    <message>
+        <source>line %1 &quot;%2&quot; does not set %3, its flag is not &quot;A&quot;: Save does not write it again</source>
+        <translation>Zeile %1 &quot;%2&quot; setzt %3 nicht, ihr Kennzeichen ist nicht &quot;A&quot;: Beim Speichern wird sie nicht wieder geschrieben</translation>
+    </message>
+    <message>
+        <source>line %1 &quot;%2&quot; names no channel: Save does not write it again</source>
+        <translation>Zeile %1 &quot;%2&quot; nennt keinen Kanal: Beim Speichern wird sie nicht wieder geschrieben</translation>
+    </message>
+    <message>
+        <source>line %1 &quot;%2&quot; does not set %3, its frequency is outside %4: Save does not write it again</source>
+        <translation>Zeile %1 &quot;%2&quot; setzt %3 nicht, ihre Frequenz liegt außerhalb von %4: Beim Speichern wird sie nicht wieder geschrieben</translation>
+    </message>
+    <message>
+        <source>line %1 &quot;%2&quot; is read as %3: Save does not write its name again</source>
+        <translation>Zeile %1 &quot;%2&quot; wird als %3 gelesen: Beim Speichern wird ihr Name nicht wieder geschrieben</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more lines of this kind</source>
+        <comment>and %n more line of this kind</comment>
+        <translation>
+            <numerusform>und %n weitere Zeile dieser Art</numerusform>
+            <numerusform>und %n weitere Zeilen dieser Art</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The read stopped at line %1: what the file holds from there on was not read, and Save does not write it.</source>
+        <translation>Das Lesen endete in Zeile %1: Was die Datei ab dort enthält, wurde nicht gelesen, und beim Speichern wird es nicht geschrieben.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The read stopped at line %1: %2, which the file sets from there on, were not read, and Save does not write them.</source>
+        <comment>The read stopped at line %1: %2, which the file sets from there on, was not read, and Save does not write it.</comment>
+        <translation>
+            <numerusform>Das Lesen endete in Zeile %1: %2, ab dort in der Datei gesetzt, wurde nicht gelesen, und beim Speichern wird er nicht geschrieben.</numerusform>
+            <numerusform>Das Lesen endete in Zeile %1: %2, ab dort in der Datei gesetzt, wurden nicht gelesen, und beim Speichern werden sie nicht geschrieben.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, &quot;%2&quot;, is left out: %3.</source>
+        <translation>%1, &quot;%2&quot;, wird ausgelassen: %3.</translation>
+    </message>
+    <message>
+        <source>%1, &quot;%2&quot;, will be written as %3 %4: %5.</source>
+        <translation>%1, &quot;%2&quot;, wird als %3 %4 geschrieben: %5.</translation>
+    </message>
+    <message>
+        <source>%1, &quot;%2&quot;, will be written as %3 %4: the frequency list file keeps four decimals.</source>
+        <translation>%1, &quot;%2&quot;, wird als %3 %4 geschrieben: Die Frequenzlistendatei hat vier Nachkommastellen.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s %2 will be written as %3, not %4: rows left out above it move it up.</source>
+        <translation>%2 in %1 wird als %3 geschrieben, nicht als %4: Ausgelassene Zeilen darüber rücken sie nach oben.</translation>
+    </message>
+    <message>
+        <source>After Save, the table is packed: the rows left out are removed and the rows below them move up.</source>
+        <translation>Nach dem Speichern wird die Tabelle verdichtet: Die ausgelassenen Zeilen werden entfernt, und die Zeilen darunter rücken nach oben.</translation>
     </message>
 </context>
 <context>

@@ -510,6 +510,22 @@ Pruebe &apos;%1 --help&apos;.</translation>
         <source>left out %1</source>
         <translation>sin guardar: %1</translation>
     </message>
+    <message>
+        <source>The file is written in UTF-16, two bytes per character, where a frequency list file has one: save it as plain text (ANSI) and open it again.</source>
+        <translation>El archivo está escrito en UTF-16, dos bytes por carácter, donde un archivo de lista de frecuencias tiene uno: guárdelo como texto sin formato (ANSI) y vuelva a abrirlo.</translation>
+    </message>
+    <message>
+        <source>The line holds a NUL byte, which a frequency list file never holds: the read stops there.</source>
+        <translation>La línea contiene un byte NUL, que un archivo de lista de frecuencias nunca contiene: la lectura se detiene ahí.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A byte 26 ends the file before this line: %n lines from here on were not read.</source>
+        <comment>A byte 26 ends the file before this line: %n line from here on was not read.</comment>
+        <translation>
+            <numerusform>Un byte 26 termina el archivo antes de esta línea: %n línea desde aquí no se leyó.</numerusform>
+            <numerusform>Un byte 26 termina el archivo antes de esta línea: %n líneas desde aquí no se leyeron.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HelpCommands</name>
@@ -1332,6 +1348,10 @@ Pruebe &apos;%1 --help&apos;.</translation>
         <source>Choose one with %1 and its licence number, call sign or licensee.</source>
         <translation>Elija una con %1 y su número de licencia, su indicativo o su titular.</translation>
     </message>
+    <message>
+        <source>the line does not name its channel as L1 to H9 do: it is read as %1</source>
+        <translation>la línea no nombra su canal como lo hacen L1 a H9: se lee como %1</translation>
+    </message>
 </context>
 <context>
     <name>RzeFiles</name>
@@ -1435,6 +1455,13 @@ Pruebe &apos;%1 --help&apos;.</translation>
     </message>
 </context>
 <context>
+    <name>RzeSave</name>
+    <message>
+        <source>%1 was not written: the plan could not be read to its end.</source>
+        <translation>%1 no se ha escrito: el plan no se pudo leer hasta el final.</translation>
+    </message>
+</context>
+<context>
     <name>RzeSheet</name>
     <message>
         <source>%1: not available: this rze was built without Qt, which lays out the page.</source>
@@ -1515,18 +1542,6 @@ Pruebe &apos;%1 --help&apos;.</translation>
 <context>
     <name>SaveAccount</name>
     <message>
-        <source>Row %1, &quot;%2&quot;, is left out: %3.</source>
-        <translation>La fila %1, &quot;%2&quot;, se omite: %3.</translation>
-    </message>
-    <message>
-        <source>Row %1, &quot;%2&quot;, will be written as %3 %4: %5.</source>
-        <translation>La fila %1, &quot;%2&quot;, se escribirá como %3 %4: %5.</translation>
-    </message>
-    <message>
-        <source>Row %1, &quot;%2&quot;, will be written as %3 %4: the frequency list file keeps four decimals.</source>
-        <translation>La fila %1, &quot;%2&quot;, se escribirá como %3 %4: el archivo de lista de frecuencias guarda cuatro decimales.</translation>
-    </message>
-    <message>
         <source>%1 %2 will be written as %3 %4: the frequency list file keeps four decimals.</source>
         <translation>%1 %2 se escribirá como %3 %4: el archivo de lista de frecuencias guarda cuatro decimales.</translation>
     </message>
@@ -1573,6 +1588,66 @@ Pruebe &apos;%1 --help&apos;.</translation>
     <message>
         <source>%1 are now written as %2</source>
         <translation>%1 se escriben ahora como %2</translation>
+    </message>
+    <message>
+        <source>line %1 &quot;%2&quot; is a comment: Save does not write it again</source>
+        <translation>la línea %1 &quot;%2&quot; es un comentario: Guardar no la vuelve a escribir</translation>
+    </message>
+    <message>
+        <source>line %1 &quot;%2&quot; does not set %3, its flag is not &quot;A&quot;: Save does not write it again</source>
+        <translation>la línea %1 &quot;%2&quot; no asigna %3, su indicador no es &quot;A&quot;: Guardar no la vuelve a escribir</translation>
+    </message>
+    <message>
+        <source>line %1 &quot;%2&quot; names no channel: Save does not write it again</source>
+        <translation>la línea %1 &quot;%2&quot; no nombra ningún canal: Guardar no la vuelve a escribir</translation>
+    </message>
+    <message>
+        <source>line %1 &quot;%2&quot; does not set %3, its frequency is outside %4: Save does not write it again</source>
+        <translation>la línea %1 &quot;%2&quot; no asigna %3, su frecuencia está fuera de %4: Guardar no la vuelve a escribir</translation>
+    </message>
+    <message>
+        <source>line %1 &quot;%2&quot; is read as %3: Save does not write its name again</source>
+        <translation>la línea %1 &quot;%2&quot; se lee como %3: Guardar no vuelve a escribir su nombre</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more lines of this kind</source>
+        <comment>and %n more line of this kind</comment>
+        <translation>
+            <numerusform>y %n línea más de este tipo</numerusform>
+            <numerusform>y %n líneas más de este tipo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The read stopped at line %1: what the file holds from there on was not read, and Save does not write it.</source>
+        <translation>La lectura se detuvo en la línea %1: lo que el archivo contiene desde ahí no se leyó, y Guardar no lo escribe.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The read stopped at line %1: %2, which the file sets from there on, were not read, and Save does not write them.</source>
+        <comment>The read stopped at line %1: %2, which the file sets from there on, was not read, and Save does not write it.</comment>
+        <translation>
+            <numerusform>La lectura se detuvo en la línea %1: %2, que el archivo asigna desde ahí, no se leyó, y Guardar no lo escribe.</numerusform>
+            <numerusform>La lectura se detuvo en la línea %1: %2, que el archivo asigna desde ahí, no se leyeron, y Guardar no los escribe.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, &quot;%2&quot;, is left out: %3.</source>
+        <translation>%1, &quot;%2&quot;, se omite: %3.</translation>
+    </message>
+    <message>
+        <source>%1, &quot;%2&quot;, will be written as %3 %4: %5.</source>
+        <translation>%1, &quot;%2&quot;, se escribirá como %3 %4: %5.</translation>
+    </message>
+    <message>
+        <source>%1, &quot;%2&quot;, will be written as %3 %4: the frequency list file keeps four decimals.</source>
+        <translation>%1, &quot;%2&quot;, se escribirá como %3 %4: el archivo de lista de frecuencias guarda cuatro decimales.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s %2 will be written as %3, not %4: rows left out above it move it up.</source>
+        <translation>%2 de %1 se escribirá como %3, no como %4: las filas omitidas por encima la hacen subir.</translation>
+    </message>
+    <message>
+        <source>After Save, the table is packed: the rows left out are removed and the rows below them move up.</source>
+        <translation>Después de guardar, la tabla se compacta: las filas omitidas se eliminan y las filas de debajo suben.</translation>
     </message>
 </context>
 <context>

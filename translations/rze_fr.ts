@@ -510,6 +510,22 @@ Essayez «&#xa0;%1 --help&#xa0;».</translation>
         <source>left out %1</source>
         <translation>sans %1</translation>
     </message>
+    <message>
+        <source>The file is written in UTF-16, two bytes per character, where a frequency list file has one: save it as plain text (ANSI) and open it again.</source>
+        <translation>Le fichier est écrit en UTF-16, deux octets par caractère, là où un fichier de fréquences n&apos;en a qu&apos;un&#xa0;: enregistrez-le en texte brut (ANSI) et rouvrez-le.</translation>
+    </message>
+    <message>
+        <source>The line holds a NUL byte, which a frequency list file never holds: the read stops there.</source>
+        <translation>La ligne contient un octet NUL, ce que ne contient jamais un fichier de fréquences&#xa0;: la lecture s&apos;arrête là.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A byte 26 ends the file before this line: %n lines from here on were not read.</source>
+        <comment>A byte 26 ends the file before this line: %n line from here on was not read.</comment>
+        <translation>
+            <numerusform>Un octet 26 termine le fichier avant cette ligne&#xa0;: %n ligne à partir d&apos;ici n&apos;a pas été lue.</numerusform>
+            <numerusform>Un octet 26 termine le fichier avant cette ligne&#xa0;: %n lignes à partir d&apos;ici n&apos;ont pas été lues.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HelpCommands</name>
@@ -1332,6 +1348,10 @@ Essayez «&#xa0;%1 --help&#xa0;».</translation>
         <source>Choose one with %1 and its licence number, call sign or licensee.</source>
         <translation>Choisissez-en une avec %1 et son numéro de licence, son indicatif d&apos;appel ou son titulaire.</translation>
     </message>
+    <message>
+        <source>the line does not name its channel as L1 to H9 do: it is read as %1</source>
+        <translation>la ligne ne nomme pas son canal comme L1 à H9&#xa0;: elle est lue comme %1</translation>
+    </message>
 </context>
 <context>
     <name>RzeFiles</name>
@@ -1435,6 +1455,13 @@ Essayez «&#xa0;%1 --help&#xa0;».</translation>
     </message>
 </context>
 <context>
+    <name>RzeSave</name>
+    <message>
+        <source>%1 was not written: the plan could not be read to its end.</source>
+        <translation>%1 n&apos;a pas été écrit&#xa0;: le plan n&apos;a pas pu être lu jusqu&apos;à sa fin.</translation>
+    </message>
+</context>
+<context>
     <name>RzeSheet</name>
     <message>
         <source>%1: not available: this rze was built without Qt, which lays out the page.</source>
@@ -1515,18 +1542,6 @@ Essayez «&#xa0;%1 --help&#xa0;».</translation>
 <context>
     <name>SaveAccount</name>
     <message>
-        <source>Row %1, &quot;%2&quot;, is left out: %3.</source>
-        <translation>La ligne %1, &quot;%2&quot;, est écartée&#xa0;: %3.</translation>
-    </message>
-    <message>
-        <source>Row %1, &quot;%2&quot;, will be written as %3 %4: %5.</source>
-        <translation>La ligne %1, &quot;%2&quot;, sera écrite en %3 sous la forme %4&#xa0;: %5.</translation>
-    </message>
-    <message>
-        <source>Row %1, &quot;%2&quot;, will be written as %3 %4: the frequency list file keeps four decimals.</source>
-        <translation>La ligne %1, &quot;%2&quot;, sera écrite en %3 sous la forme %4&#xa0;: le fichier de fréquences garde quatre décimales.</translation>
-    </message>
-    <message>
         <source>%1 %2 will be written as %3 %4: the frequency list file keeps four decimals.</source>
         <translation>%1 %2 sera écrit en %3 sous la forme %4&#xa0;: le fichier de fréquences garde quatre décimales.</translation>
     </message>
@@ -1573,6 +1588,66 @@ Essayez «&#xa0;%1 --help&#xa0;».</translation>
     <message>
         <source>%1 are now written as %2</source>
         <translation>%1 sont désormais écrits en %2</translation>
+    </message>
+    <message>
+        <source>line %1 &quot;%2&quot; is a comment: Save does not write it again</source>
+        <translation>la ligne %1 «&#xa0;%2&#xa0;» est un commentaire&#xa0;: l&apos;enregistrement ne l&apos;écrit pas de nouveau</translation>
+    </message>
+    <message>
+        <source>line %1 &quot;%2&quot; does not set %3, its flag is not &quot;A&quot;: Save does not write it again</source>
+        <translation>la ligne %1 «&#xa0;%2&#xa0;» ne définit pas %3, son indicateur n&apos;est pas «&#xa0;A&#xa0;»&#xa0;: l&apos;enregistrement ne l&apos;écrit pas de nouveau</translation>
+    </message>
+    <message>
+        <source>line %1 &quot;%2&quot; names no channel: Save does not write it again</source>
+        <translation>la ligne %1 «&#xa0;%2&#xa0;» ne nomme aucun canal&#xa0;: l&apos;enregistrement ne l&apos;écrit pas de nouveau</translation>
+    </message>
+    <message>
+        <source>line %1 &quot;%2&quot; does not set %3, its frequency is outside %4: Save does not write it again</source>
+        <translation>la ligne %1 «&#xa0;%2&#xa0;» ne définit pas %3, sa fréquence est hors de la plage %4&#xa0;: l&apos;enregistrement ne l&apos;écrit pas de nouveau</translation>
+    </message>
+    <message>
+        <source>line %1 &quot;%2&quot; is read as %3: Save does not write its name again</source>
+        <translation>la ligne %1 «&#xa0;%2&#xa0;» est lue comme %3&#xa0;: l&apos;enregistrement n&apos;écrit pas de nouveau son nom</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more lines of this kind</source>
+        <comment>and %n more line of this kind</comment>
+        <translation>
+            <numerusform>et %n autre ligne de ce genre</numerusform>
+            <numerusform>et %n autres lignes de ce genre</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The read stopped at line %1: what the file holds from there on was not read, and Save does not write it.</source>
+        <translation>La lecture s&apos;est arrêtée à la ligne %1&#xa0;: ce que le fichier contient à partir de là n&apos;a pas été lu, et l&apos;enregistrement ne l&apos;écrit pas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The read stopped at line %1: %2, which the file sets from there on, were not read, and Save does not write them.</source>
+        <comment>The read stopped at line %1: %2, which the file sets from there on, was not read, and Save does not write it.</comment>
+        <translation>
+            <numerusform>La lecture s&apos;est arrêtée à la ligne %1&#xa0;: %2, que le fichier définit à partir de là, n&apos;a pas été lu, et l&apos;enregistrement ne l&apos;écrit pas.</numerusform>
+            <numerusform>La lecture s&apos;est arrêtée à la ligne %1&#xa0;: %2, que le fichier définit à partir de là, n&apos;ont pas été lus, et l&apos;enregistrement ne les écrit pas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, &quot;%2&quot;, is left out: %3.</source>
+        <translation>%1, «&#xa0;%2&#xa0;», est écartée&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>%1, &quot;%2&quot;, will be written as %3 %4: %5.</source>
+        <translation>%1, «&#xa0;%2&#xa0;», sera écrite en %3 sous la forme %4&#xa0;: %5.</translation>
+    </message>
+    <message>
+        <source>%1, &quot;%2&quot;, will be written as %3 %4: the frequency list file keeps four decimals.</source>
+        <translation>%1, «&#xa0;%2&#xa0;», sera écrite en %3 sous la forme %4&#xa0;: le fichier de fréquences garde quatre décimales.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s %2 will be written as %3, not %4: rows left out above it move it up.</source>
+        <translation>La valeur %2 de %1 sera écrite en %3, et non en %4&#xa0;: les lignes écartées au-dessus la font remonter.</translation>
+    </message>
+    <message>
+        <source>After Save, the table is packed: the rows left out are removed and the rows below them move up.</source>
+        <translation>Après l&apos;enregistrement, le tableau est compacté&#xa0;: les lignes écartées sont retirées et les lignes en dessous remontent.</translation>
     </message>
 </context>
 <context>

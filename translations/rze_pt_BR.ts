@@ -510,6 +510,22 @@ Experimente &apos;%1 --help&apos;.</translation>
         <source>left out %1</source>
         <translation>omitindo %1</translation>
     </message>
+    <message>
+        <source>The file is written in UTF-16, two bytes per character, where a frequency list file has one: save it as plain text (ANSI) and open it again.</source>
+        <translation>O arquivo está escrito em UTF-16, dois bytes por caractere, onde um arquivo de lista de frequências tem um: salve-o como texto simples (ANSI) e abra-o novamente.</translation>
+    </message>
+    <message>
+        <source>The line holds a NUL byte, which a frequency list file never holds: the read stops there.</source>
+        <translation>A linha contém um byte NUL, que um arquivo de lista de frequências nunca contém: a leitura para aí.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A byte 26 ends the file before this line: %n lines from here on were not read.</source>
+        <comment>A byte 26 ends the file before this line: %n line from here on was not read.</comment>
+        <translation>
+            <numerusform>Um byte 26 encerra o arquivo antes desta linha: %n linha daqui em diante não foi lida.</numerusform>
+            <numerusform>Um byte 26 encerra o arquivo antes desta linha: %n linhas daqui em diante não foram lidas.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HelpCommands</name>
@@ -1332,6 +1348,10 @@ Experimente &apos;%1 --help&apos;.</translation>
         <source>Choose one with %1 and its licence number, call sign or licensee.</source>
         <translation>Escolha uma com %1 e o número da licença, o indicativo de chamada ou o titular.</translation>
     </message>
+    <message>
+        <source>the line does not name its channel as L1 to H9 do: it is read as %1</source>
+        <translation>a linha não indica seu canal como L1 a H9: ela é lida como %1</translation>
+    </message>
 </context>
 <context>
     <name>RzeFiles</name>
@@ -1435,6 +1455,13 @@ Experimente &apos;%1 --help&apos;.</translation>
     </message>
 </context>
 <context>
+    <name>RzeSave</name>
+    <message>
+        <source>%1 was not written: the plan could not be read to its end.</source>
+        <translation>%1 não foi gravado: o plano não pôde ser lido até o fim.</translation>
+    </message>
+</context>
+<context>
     <name>RzeSheet</name>
     <message>
         <source>%1: not available: this rze was built without Qt, which lays out the page.</source>
@@ -1515,18 +1542,6 @@ Experimente &apos;%1 --help&apos;.</translation>
 <context>
     <name>SaveAccount</name>
     <message>
-        <source>Row %1, &quot;%2&quot;, is left out: %3.</source>
-        <translation>A linha %1, &quot;%2&quot;, é omitida: %3.</translation>
-    </message>
-    <message>
-        <source>Row %1, &quot;%2&quot;, will be written as %3 %4: %5.</source>
-        <translation>A linha %1, &quot;%2&quot;, será gravada como %3 %4: %5.</translation>
-    </message>
-    <message>
-        <source>Row %1, &quot;%2&quot;, will be written as %3 %4: the frequency list file keeps four decimals.</source>
-        <translation>A linha %1, &quot;%2&quot;, será gravada como %3 %4: o arquivo de lista de frequências guarda quatro casas decimais.</translation>
-    </message>
-    <message>
         <source>%1 %2 will be written as %3 %4: the frequency list file keeps four decimals.</source>
         <translation>%1 %2 será gravado como %3 %4: o arquivo de lista de frequências guarda quatro casas decimais.</translation>
     </message>
@@ -1573,6 +1588,66 @@ Experimente &apos;%1 --help&apos;.</translation>
     <message>
         <source>%1 are now written as %2</source>
         <translation>%1 agora são gravados como %2</translation>
+    </message>
+    <message>
+        <source>line %1 &quot;%2&quot; is a comment: Save does not write it again</source>
+        <translation>a linha %1 &quot;%2&quot; é um comentário: Salvar não a grava de novo</translation>
+    </message>
+    <message>
+        <source>line %1 &quot;%2&quot; does not set %3, its flag is not &quot;A&quot;: Save does not write it again</source>
+        <translation>a linha %1 &quot;%2&quot; não define %3, seu indicador não é &quot;A&quot;: Salvar não a grava de novo</translation>
+    </message>
+    <message>
+        <source>line %1 &quot;%2&quot; names no channel: Save does not write it again</source>
+        <translation>a linha %1 &quot;%2&quot; não indica nenhum canal: Salvar não a grava de novo</translation>
+    </message>
+    <message>
+        <source>line %1 &quot;%2&quot; does not set %3, its frequency is outside %4: Save does not write it again</source>
+        <translation>a linha %1 &quot;%2&quot; não define %3, sua frequência está fora de %4: Salvar não a grava de novo</translation>
+    </message>
+    <message>
+        <source>line %1 &quot;%2&quot; is read as %3: Save does not write its name again</source>
+        <translation>a linha %1 &quot;%2&quot; é lida como %3: Salvar não grava seu nome de novo</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more lines of this kind</source>
+        <comment>and %n more line of this kind</comment>
+        <translation>
+            <numerusform>e mais %n linha deste tipo</numerusform>
+            <numerusform>e mais %n linhas deste tipo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The read stopped at line %1: what the file holds from there on was not read, and Save does not write it.</source>
+        <translation>A leitura parou na linha %1: o que o arquivo contém dali em diante não foi lido, e Salvar não o grava.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The read stopped at line %1: %2, which the file sets from there on, were not read, and Save does not write them.</source>
+        <comment>The read stopped at line %1: %2, which the file sets from there on, was not read, and Save does not write it.</comment>
+        <translation>
+            <numerusform>A leitura parou na linha %1: %2, que o arquivo define dali em diante, não foi lido, e Salvar não o grava.</numerusform>
+            <numerusform>A leitura parou na linha %1: %2, que o arquivo define dali em diante, não foram lidos, e Salvar não os grava.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, &quot;%2&quot;, is left out: %3.</source>
+        <translation>%1, &quot;%2&quot;, é omitida: %3.</translation>
+    </message>
+    <message>
+        <source>%1, &quot;%2&quot;, will be written as %3 %4: %5.</source>
+        <translation>%1, &quot;%2&quot;, será gravada como %3 %4: %5.</translation>
+    </message>
+    <message>
+        <source>%1, &quot;%2&quot;, will be written as %3 %4: the frequency list file keeps four decimals.</source>
+        <translation>%1, &quot;%2&quot;, será gravada como %3 %4: o arquivo de lista de frequências guarda quatro casas decimais.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s %2 will be written as %3, not %4: rows left out above it move it up.</source>
+        <translation>%2 da %1 será gravado como %3, não como %4: as linhas omitidas acima o fazem subir.</translation>
+    </message>
+    <message>
+        <source>After Save, the table is packed: the rows left out are removed and the rows below them move up.</source>
+        <translation>Depois de salvar, a tabela é compactada: as linhas omitidas são removidas e as linhas abaixo sobem.</translation>
     </message>
 </context>
 <context>

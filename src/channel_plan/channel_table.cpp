@@ -20,8 +20,12 @@ void SwapRows(CellStore& store, int a, int b) {
 
 } // namespace
 
+std::u16string RowName(int row) {
+    return u"CH " + IntToZeroPadded(row, 2);
+}
+
 std::u16string RowLabel(int row) {
-    return u" CH " + IntToZeroPadded(row, 2);
+    return u" " + RowName(row);
 }
 
 void WriteLabels(CellStore& store) {

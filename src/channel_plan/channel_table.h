@@ -20,7 +20,9 @@ inline constexpr std::u16string_view kUSAStandardList =
     u"461.0250,461.0750,461.1000,461.1500,462.1250,462.3750,462.4000,464.5000,464.5500,"
     u"464.6000,464.6250,464.6500,464.7000,464.7250,464.7500";
 
-// " CH 01" to " CH 27".
+// "CH 01" to "CH 27": a row as the table names it, and as messages and rze name it.
+std::u16string RowName(int row);
+// The label cell of the row, RowName after a space: " CH 01".
 std::u16string RowLabel(int row);
 
 // Writes the header row and the row labels.

@@ -46,6 +46,8 @@ std::string Describe(const LineOutcome& outcome, Speech speech) {
     case Kind::RowOutOfRange:
         return SayUtf8(RZE_PHRASE("RzeCheck", "names no channel from L1 to H9, line ignored"), {},
                        speech);
+    case Kind::Unused:
+        break;
     case Kind::NotActive:
         return SayUtf8(RZE_PHRASE("RzeCheck", "%1 not set: the channel flag is not \"A\""),
                        {Channel(outcome)}, speech);
@@ -78,6 +80,12 @@ std::string RunTogetherText(Speech speech) {
     return SayUtf8(RZE_PHRASE("RzeCheck", "lines that end in a carriage return alone run "
                                           "together here and are read as this one line"),
                    {}, speech);
+}
+
+std::string NameMisreadText(const LineOutcome& outcome, Speech speech) {
+    return SayUtf8(RZE_PHRASE("RzeCheck", "the line does not name its channel as L1 to H9 do: "
+                                          "it is read as %1"),
+                   {Channel(outcome)}, speech);
 }
 
 std::string BanksExchangedText(int count, Speech speech) {
@@ -125,6 +133,9 @@ public:
         if (outcome.lone_carriage_return) {
             out_ << file_ << ':' << number << ": " << RunTogetherText(kSpeech) << '\n';
         }
+        if (outcome.name_misread) {
+            out_ << file_ << ':' << number << ": " << NameMisreadText(outcome, kSpeech) << '\n';
+        }
     }
     void ReadError(const ReadFailure& failure) override {
         if (errors_said_) {
@@ -168,11 +179,19 @@ public:
     explicit CheckReport(CheckPrinter& printer) : printer_(printer) {}
 
     void LineRead(std::int64_t number, const LineOutcome& outcome) override {
-        printer_.Line(number, outcome, Replaced(outcome));
+        // Save's own line for an unused channel says nothing worth a line.
+        if (outcome.kind != LineOutcome::Kind::Unused || outcome.lone_carriage_return) {
+            printer_.Line(number, outcome, Replaced(outcome));
+        }
         channels_.LineRead(number, outcome);
+    }
+    void Stopped(std::int64_t number) override { channels_.Stopped(number); }
+    void LineAfterStop(std::int64_t number, const LineOutcome& outcome) override {
+        channels_.LineAfterStop(number, outcome);
     }
     void LowBanksExchanged() override { exchanged_ = true; }
     std::int64_t lines() const { return channels_.lines(); }
+    std::int64_t stopped_at_line() const { return channels_.Reading().stopped_at_line; }
     const ReceiverChannels& channels() const { return channels_.Values(); }
     bool exchanged() const { return exchanged_; }
 
@@ -232,11 +251,9 @@ bool CheckFile(const std::string& file, ReceiverChannels& channels, CheckPrinter
     bool ok = true;
     try {
         ReadFreq(store, FromUtf8(file), status, &report);
-    } catch (const ConversionError& error) {
-        printer.ReadError({report.lines() + 1, MessageText(error)});
-        ok = false;
     } catch (const Error& error) {
-        printer.ReadError({0, MessageText(error)});
+        // An error of the system's read is in no line's text.
+        printer.ReadError({report.stopped_at_line(), MessageText(error)});
         ok = false;
     }
     ChannelsSetSummary summary = ChannelsSet(report.channels());
@@ -271,9 +288,8 @@ bool PrintFindings(const PlanCheck& check, CheckPrinter& printer) {
 }
 
 // The report of every line, the channels a save would rename, then what the band and raster
-// find in the channels read.
+// find in the channels read, and the values Save would round.
 int CheckLines(const CheckRequest& request, CheckPrinter& printer) {
-    const bool checks_plan = request.options.band || request.options.raster;
     int status_code = 0;
     for (const auto& file : request.files) {
         printer.BeginFile(file);
@@ -282,8 +298,11 @@ int CheckLines(const CheckRequest& request, CheckPrinter& printer) {
             status_code = 1;
         } else {
             PrintRenames(channels, printer);
-            if (checks_plan &&
-                !PrintFindings(CheckChannels(channels, nullptr, request.options), printer)) {
+            // Without a band or a raster, a value four decimals cannot hold is still found; the
+            // exit status then tells only whether every file read.
+            const bool checks_plan = request.options.band || request.options.raster;
+            if (!PrintFindings(CheckChannels(channels, nullptr, request.options), printer) &&
+                checks_plan) {
                 status_code = 1;
             }
         }

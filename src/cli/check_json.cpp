@@ -27,6 +27,8 @@ std::string_view VerdictCode(LineOutcome::Kind kind) {
         return "comment";
     case Kind::RowOutOfRange:
         return "no_channel";
+    case Kind::Unused:
+        return "unused";
     case Kind::NotActive:
         return "not_active";
     case Kind::InvalidFreq:
@@ -126,10 +128,15 @@ public:
             json_.EndObject();
         }
         json_.StringField("text", LineVerdictText(outcome, replaced, Speech::kScript));
-        if (outcome.lone_carriage_return) {
+        if (outcome.lone_carriage_return || outcome.name_misread) {
             json_.Key("notes");
             json_.BeginArray();
-            Note("carriage_return_alone", RunTogetherText(Speech::kScript));
+            if (outcome.lone_carriage_return) {
+                Note("carriage_return_alone", RunTogetherText(Speech::kScript));
+            }
+            if (outcome.name_misread) {
+                Note("name_read_as_another", NameMisreadText(outcome, Speech::kScript));
+            }
             json_.EndArray();
         }
         json_.EndObject();

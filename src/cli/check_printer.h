@@ -43,6 +43,8 @@ struct ChannelsSetSummary {
 std::string LineVerdictText(const LineOutcome& outcome, const std::optional<Replacement>& replaced,
                             Speech speech);
 std::string RunTogetherText(Speech speech);
+// The note on a line whose name is read as another channel ("M0" as L9).
+std::string NameMisreadText(const LineOutcome& outcome, Speech speech);
 std::string BanksExchangedText(int count, Speech speech);
 // "3 channels set (L1-L2, L5)", ", read ended by an error" after a read that did not end.
 std::string ChannelsSetText(const ChannelsSetSummary& summary, Speech speech);

@@ -7,6 +7,7 @@
 #include "cli/commands.h"
 #include "cli/json_output.h"
 #include "cli/plan_io.h"
+#include "cli/said.h"
 #include "cli/usage_error.h"
 #include "exchange/channel_names.h"
 #include "exchange/frequency_file.h"
@@ -24,10 +25,10 @@ namespace rze {
 
 namespace {
 
-// The table as the editor shows it: the label without its leading space, a tab, the text.
+// The table as the editor shows it: the row's name, a tab, the text.
 void PrintTable(const CellStore& store, std::ostream& out) {
     for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
-        out << ToUtf8(RowLabel(row).substr(1)) << '\t' << ToUtf8(RowText(store, row)) << '\n';
+        out << ToUtf8(RowName(row)) << '\t' << ToUtf8(RowText(store, row)) << '\n';
     }
 }
 
@@ -58,6 +59,15 @@ int RunSave(const Invocation& call) {
     MemoryCellStore store;
     ChannelRecorder read;
     if (!OpenPlan(store, call.operands[0], call.err, read)) {
+        // Writing what a read in part gave would drop the rest of the plan unasked.
+        if (!read.opened()) {
+            return 1;
+        }
+        call.err << "rze: "
+                 << SayUtf8(RZE_PHRASE("RzeSave", "%1 was not written: the plan could not be read "
+                                                  "to its end."),
+                            {OutName(out_file)})
+                 << '\n';
         return 1;
     }
     // The bytes follow the writer's rule, as the editor's Save writes them; what they hold

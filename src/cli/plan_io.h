@@ -53,15 +53,12 @@ bool ReadPlanReporting(const std::string& file, const ChannelRecorder& counter, 
     try {
         read();
         return true;
-    } catch (const ConversionError& error) {
-        ReportError(err, Shown(file) + ':' + std::to_string(counter.lines() + 1), error);
-        if (failure != nullptr) {
-            *failure = {counter.lines() + 1, MessageText(error)};
-        }
     } catch (const Error& error) {
-        ReportError(err, Shown(file), error);
+        // The line where the read stopped, when the error is in a line's text (0 when not).
+        const std::int64_t line = counter.Reading().stopped_at_line;
+        ReportError(err, line > 0 ? Shown(file) + ':' + std::to_string(line) : Shown(file), error);
         if (failure != nullptr) {
-            *failure = {0, MessageText(error)};
+            *failure = {line, MessageText(error)};
         }
     }
     return false;

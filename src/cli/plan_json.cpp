@@ -54,7 +54,7 @@ void PrintShowJson(std::ostream& out, const std::string& file, const CellStore* 
     if (table != nullptr) {
         for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
             json.BeginObject();
-            json.StringField("label", ToUtf8(RowLabel(row).substr(1)));
+            json.StringField("label", ToUtf8(RowName(row)));
             json.StringField("text", RowTextWithPoint(*table, row));
             json.EndObject();
         }

@@ -4,14 +4,9 @@
 #include "channel_plan/text_routines.h"
 #include "frequency_line.h"
 
+#include <optional>
+
 namespace rze {
-
-namespace {
-
-// The banks in the order of their rows.
-constexpr std::u16string_view kBankLetters = u"LMH";
-
-} // namespace
 
 std::u16string ChannelName(int row) {
     const int index = row - kFirstChannelRow;
@@ -28,12 +23,50 @@ int ChannelRow(std::u16string_view name) {
     return kFirstChannelRow + static_cast<int>(bank) * kRowsPerBank + (name[1] - u'1');
 }
 
+namespace {
+
+// The kind under which a line is named, if any, besides a lone CR.
+std::optional<PassedOver> PassedOverKind(const LineOutcome& outcome) {
+    using Kind = LineOutcome::Kind;
+    switch (outcome.kind) {
+    case Kind::Comment:
+        return PassedOver::kComment;
+    case Kind::NotActive:
+        return PassedOver::kNotActive;
+    case Kind::RowOutOfRange:
+        return PassedOver::kNoChannel;
+    case Kind::InvalidFreq:
+        return PassedOver::kOutOfRange;
+    case Kind::SetsRow:
+        return outcome.name_misread ? std::optional(PassedOver::kNameMisread) : std::nullopt;
+    case Kind::Empty:
+    case Kind::Unused:
+        break;
+    }
+    return std::nullopt;
+}
+
+void Keep(PassedLines& lines, std::int64_t number, const LineOutcome& outcome) {
+    if (lines.count++ >= static_cast<std::int64_t>(kNamedPassedLines)) {
+        return;
+    }
+    const bool names_channel = outcome.kind != LineOutcome::Kind::Comment &&
+                               outcome.kind != LineOutcome::Kind::RowOutOfRange &&
+                               outcome.kind != LineOutcome::Kind::Empty;
+    lines.first.push_back({number, std::u16string(outcome.text.substr(0, kPassedLineLength)),
+                           names_channel ? static_cast<int>(outcome.row) : 0});
+}
+
+} // namespace
+
 void ChannelRecorder::LineRead(std::int64_t number, const LineOutcome& outcome) {
     lines_ = number;
     if (outcome.lone_carriage_return) {
-        if (reading_.run_together_lines++ == 0) {
-            reading_.first_run_together_line = number;
-        }
+        Keep(reading_.passed_over[static_cast<std::size_t>(PassedOver::kRunTogether)], number,
+             outcome);
+    }
+    if (const auto kind = PassedOverKind(outcome)) {
+        Keep(reading_.passed_over[static_cast<std::size_t>(*kind)], number, outcome);
     }
     if (outcome.kind != LineOutcome::Kind::SetsRow) {
         return;
@@ -47,11 +80,19 @@ void ChannelRecorder::LineRead(std::int64_t number, const LineOutcome& outcome) 
     reading_.channels[channel] = outcome.value;
 }
 
+void ChannelRecorder::LineAfterStop(std::int64_t /*number*/, const LineOutcome& outcome) {
+    ++reading_.lines_after_stop;
+    if (outcome.kind == LineOutcome::Kind::SetsRow) {
+        reading_.unreached[static_cast<std::size_t>(outcome.row - kFirstChannelRow)] =
+            outcome.value;
+    }
+}
+
 std::vector<FileChannel> NamedChannels(const ReceiverChannels& channels) {
     std::vector<FileChannel> named;
     for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
         if (const auto& value = channels[static_cast<std::size_t>(row - kFirstChannelRow)]) {
-            named.push_back({ChannelName(row), FormatFixedWith(*value, 4, u'.')});
+            named.push_back({ChannelName(row), WrittenFrequencyText(*value)});
         }
     }
     return named;

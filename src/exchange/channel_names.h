@@ -33,6 +33,8 @@ class ChannelRecorder final : public ReadObserver {
 public:
     void Opened() override { opened_ = true; }
     void LineRead(std::int64_t number, const LineOutcome& outcome) override;
+    void Stopped(std::int64_t number) override { reading_.stopped_at_line = number; }
+    void LineAfterStop(std::int64_t number, const LineOutcome& outcome) override;
 
     bool opened() const { return opened_; }
     std::int64_t lines() const { return lines_; }

@@ -15,15 +15,13 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <utility>
 
 namespace rze {
 
 namespace {
-
-// The line of a channel without a valid frequency, "." in every locale.
-constexpr std::u16string_view kPlaceholder = u"461.0000,U";
 
 // Up to this many valid rows, the writer takes bank L from rows 10 to 18 and bank M from rows
 // 1 to 9; with more, L from rows 1 to 9 and M from rows 10 to 18.
@@ -59,7 +57,59 @@ LineOutcome ClassifyLongLine(std::u16string_view start, std::int64_t number) {
     }
     LineOutcome outcome;
     outcome.kind = LineOutcome::Kind::Comment;
+    outcome.text = start;
     return outcome;
+}
+
+// A line as the reader takes it; raises the error that stops the read there. A NUL is never
+// part of a frequency list file's text: where it stands, the file is not known to say what
+// its lines seem to say.
+LineOutcome ClassifyReadLine(std::u16string_view line, LineRead read, std::int64_t number) {
+    if (read == LineRead::kCut) {
+        return ClassifyLongLine(line, number);
+    }
+    if (LooksLikeUtf16(line)) {
+        throw Error(Say(RZE_PHRASE("FrequencyFile",
+                                   "The file is written in UTF-16, two bytes per character, where "
+                                   "a frequency list file has one: save it as plain text "
+                                   "(ANSI) and open it again.")));
+    }
+    if (line.find(u'\0') != std::u16string_view::npos) {
+        throw Error(Say(RZE_PHRASE("FrequencyFile", "The line holds a NUL byte, which a frequency "
+                                                    "list file never holds: the read stops "
+                                                    "there.")));
+    }
+    return ClassifyLine(line);
+}
+
+// After the read stopped: tells the observer what each further line holds, never taking it.
+// Returns how many of them hold anything.
+std::int64_t LookPastStop(TextFileReader& reader, std::int64_t& number, ReadObserver* observer) {
+    std::u16string line;
+    std::int64_t held = 0;
+    for (;;) {
+        const LineRead read = reader.ReadLine(line, kMaxLineLength, true);
+        if (read == LineRead::kEnd) {
+            if (reader.ReadOnPastEndMark()) {
+                continue;
+            }
+            return held;
+        }
+        ++number;
+        if (line.empty()) {
+            continue;
+        }
+        ++held;
+        LineOutcome outcome;
+        try {
+            outcome = ClassifyReadLine(line, read, number);
+        } catch (const Error&) {
+            outcome = {};
+        }
+        if (observer != nullptr) {
+            observer->LineAfterStop(number, outcome);
+        }
+    }
 }
 
 void ReadLines(TextFileReader& reader, PendingRows& rows, ReadObserver* observer) {
@@ -68,8 +118,19 @@ void ReadLines(TextFileReader& reader, PendingRows& rows, ReadObserver* observer
     // Each line comes trimmed, as the line rule would trim it first.
     for (LineRead read; (read = reader.ReadLine(line, kMaxLineLength, true)) != LineRead::kEnd;) {
         ++number;
-        LineOutcome outcome =
-            read == LineRead::kCut ? ClassifyLongLine(line, number) : ClassifyLine(line);
+        LineOutcome outcome;
+        try {
+            outcome = ClassifyReadLine(line, read, number);
+        } catch (const Error&) {
+            // The rest of the file is looked at, so that what the read never took can be named.
+            // A line too long names itself: its error is not placed at a line.
+            if (observer != nullptr && read != LineRead::kCut) {
+                observer->Stopped(number);
+            }
+            const std::exception_ptr stop = std::current_exception();
+            LookPastStop(reader, number, observer);
+            std::rethrow_exception(stop);
+        }
         outcome.lone_carriage_return = reader.LineHeldLoneCarriageReturn();
         if (observer != nullptr) {
             observer->LineRead(number, outcome);
@@ -78,6 +139,24 @@ void ReadLines(TextFileReader& reader, PendingRows& rows, ReadObserver* observer
             rows.Set(outcome.row, outcome.value);
         }
     }
+    // A byte 26 ends the file: harmless at its end, a stop when lines follow it.
+    if (!reader.ReadOnPastEndMark()) {
+        return;
+    }
+    std::int64_t after = number;
+    const std::int64_t unread = LookPastStop(reader, after, observer);
+    if (unread == 0) {
+        return;
+    }
+    if (observer != nullptr) {
+        observer->Stopped(number + 1);
+    }
+    throw Error(Say(RZE_COUNTED("FrequencyFile",
+                                "A byte 26 ends the file before this line: %n lines from here on "
+                                "were not read.",
+                                "A byte 26 ends the file before this line: %n line from here on "
+                                "was not read."),
+                    unread));
 }
 
 bool LowBanksExchanged(int valid_rows) {
@@ -94,9 +173,9 @@ struct BankSource {
 // back (ExchangeLowBanksIfFew).
 std::array<BankSource, 3> WriteOrder(int valid_rows) {
     if (!LowBanksExchanged(valid_rows)) {
-        return {{{u'L', 1}, {u'M', 10}, {u'H', 19}}};
+        return {{{kBankLetters[0], 1}, {kBankLetters[1], 10}, {kBankLetters[2], 19}}};
     }
-    return {{{u'L', 10}, {u'M', 1}, {u'H', 19}}};
+    return {{{kBankLetters[0], 10}, {kBankLetters[1], 1}, {kBankLetters[2], 19}}};
 }
 
 std::array<BankSource, 3> WriteOrder(const CellStore& store) {
@@ -110,10 +189,10 @@ void AddBank(const CellStore& store, int first_row, char16_t letter,
         const long double value = RowFreq(store, first_row + k - 1);
         std::u16string line{letter, static_cast<char16_t>(u'0' + k), u':'};
         if (IsValidFreq(value)) {
-            line += FormatFixedWith(value, 4, u'.');
+            line += WrittenFrequencyText(value);
             line += u",A";
         } else {
-            line += kPlaceholder;
+            line += kUnusedChannelField;
         }
         lines[next++] = std::move(line);
     }
@@ -193,8 +272,15 @@ namespace {
 
 // What `recorder` saw of a read that ended by an error (`failed`) or reached its end.
 FrequencyListRead FoundBy(const ChannelRecorder& recorder, bool failed) {
-    return {recorder.Channels(), failed && recorder.opened() ? recorder.lines() + 1 : 0,
-            recorder.Reading()};
+    FrequencyListRead found{recorder.Channels(), 0, recorder.Reading()};
+    if (failed && recorder.opened()) {
+        // A failure of the system's read comes between lines: the next one was not read.
+        if (found.reading.stopped_at_line == 0) {
+            found.reading.stopped_at_line = recorder.lines() + 1;
+        }
+        found.stopped_at_line = found.reading.stopped_at_line;
+    }
+    return found;
 }
 
 // Runs `read` with a recorder of its own and tells in `found` what it saw.

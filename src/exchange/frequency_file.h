@@ -57,6 +57,13 @@ public:
     virtual void LineRead(std::int64_t number, const LineOutcome& outcome) = 0;
     // The read reached the end of the file and exchanged rows 1 to 9 with rows 10 to 18.
     virtual void LowBanksExchanged() {}
+    // The read stopped at line `number` before the end of the file: an error, a NUL, or a
+    // byte 26 with lines after it; not for a line too long, whose error names it. The lines
+    // after it are still looked at, never taken.
+    virtual void Stopped(std::int64_t /*number*/) {}
+    // A line after the stop that holds anything, as the reader would have taken it (kind
+    // Empty when it could not be read).
+    virtual void LineAfterStop(std::int64_t /*number*/, const LineOutcome& /*outcome*/) {}
 };
 
 // Sets channel rows from the lines of the file, each to its frequency as FrequencyText shows it:

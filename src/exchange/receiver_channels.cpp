@@ -20,15 +20,8 @@ std::u16string ExactText(long double value) {
     return FrequencyTextWith(value, u'.');
 }
 
-int DecimalsFor(long double value) {
-    const std::u16string text = ExactText(value);
-    const std::size_t point = text.find(u'.');
-    return point == std::u16string::npos ? 4 : static_cast<int>(text.size() - point - 1);
-}
-
-std::u16string FrequencyOrNone(const std::optional<long double>& value, int decimals) {
-    return value ? FormatFixedWith(*value, decimals, u'.')
-                 : Say(RZE_PHRASE("ReceiverChannels", "(none)"));
+std::u16string FrequencyOrNone(const std::optional<long double>& value) {
+    return value ? ExactText(*value) : Say(RZE_PHRASE("ReceiverChannels", "(none)"));
 }
 
 } // namespace
@@ -137,15 +130,8 @@ std::vector<ChannelDifference> CompareChannels(const ReceiverChannels& before,
 }
 
 std::u16string DescribeDifference(const ChannelDifference& difference) {
-    int decimals = 4;
-    for (const auto& value : {difference.before, difference.after}) {
-        if (value && DecimalsFor(*value) > decimals) {
-            decimals = DecimalsFor(*value);
-        }
-    }
-    return ChannelName(difference.index + 1) + u": " +
-           FrequencyOrNone(difference.before, decimals) + u" -> " +
-           FrequencyOrNone(difference.after, decimals);
+    return ChannelName(difference.index + 1) + u": " + FrequencyOrNone(difference.before) +
+           u" -> " + FrequencyOrNone(difference.after);
 }
 
 } // namespace rze

@@ -72,8 +72,8 @@ struct ChannelDifference {
 std::vector<ChannelDifference> CompareChannels(const ReceiverChannels& before,
                                                const ReceiverChannels& after);
 
-// "M3: 462.5000 -> 462.5250", "H1: (none) -> 463.0000". Both frequencies are written with the
-// same number of decimals, as many as it takes to tell them apart.
+// "M3: 462.5000 -> 462.5250", "H1: (none) -> 463.0000". Each frequency as its file holds it
+// (ChannelFrequencyText): "M4: 462.5562 -> 462.55625".
 std::u16string DescribeDifference(const ChannelDifference& difference);
 
 } // namespace rze

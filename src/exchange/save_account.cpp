@@ -3,8 +3,10 @@
 #include "base/phrase.h"
 #include "base/text_basics.h"
 #include "channel_plan/channel_table.h"
-#include "channel_plan/frequency_text.h"
 #include "channel_plan/text_routines.h"
+#include "file_reading_notes.h"
+#include "frequency_file.h"
+#include "frequency_line.h"
 #include "receiver_channels.h"
 
 #include <cstddef>
@@ -25,7 +27,7 @@ void MatchFileChannels(SaveAccount& account, const ReceiverChannels& file) {
     std::array<std::u16string, kChannelCount> file_text;
     for (int channel = kFirstChannelRow; channel <= kLastChannelRow; ++channel) {
         if (const auto& value = file[At(channel)]) {
-            file_text[At(channel)] = FrequencyTextWith(*value, u'.');
+            file_text[At(channel)] = ChannelFrequencyText(*value);
         }
     }
     const auto match = [&](int channel, int candidate) {
@@ -41,7 +43,7 @@ void MatchFileChannels(SaveAccount& account, const ReceiverChannels& file) {
         return row == 0 || account.rows[At(row)].channel != channel ||
                        account.rows[At(row)].warning == RowWarning::kReadsShort
                    ? std::u16string()
-                   : FrequencyTextWith(StrToFloatOr(Trim(account.rows[At(row)].text), 0), u'.');
+                   : ChannelFrequencyText(StrToFloatOr(Trim(account.rows[At(row)].text), 0));
     };
     for (int channel = kFirstChannelRow; channel <= kLastChannelRow; ++channel) {
         const std::u16string text = held(channel);
@@ -66,20 +68,20 @@ void MatchFileChannels(SaveAccount& account, const ReceiverChannels& file) {
 
 // The note of a row that no channel of the file gives, or nothing.
 std::u16string RowNote(int row, const RowAccount& account) {
-    const std::u16string number = DecimalText(row);
+    const std::u16string number = RowName(row);
     if (DropsRow(account.warning)) {
-        return Say(RZE_PHRASE("SaveAccount", "Row %1, \"%2\", is left out: %3."),
+        return Say(RZE_PHRASE("SaveAccount", "%1, \"%2\", is left out: %3."),
                    {number, account.text, RowWarningTooltip(account.text)});
     }
     const std::u16string channel = ChannelName(account.channel);
     if (account.warning == RowWarning::kReadsShort) {
         return Say(
-            RZE_PHRASE("SaveAccount", "Row %1, \"%2\", will be written as %3 %4: %5."),
+            RZE_PHRASE("SaveAccount", "%1, \"%2\", will be written as %3 %4: %5."),
             {number, account.text, channel, account.written, RowWarningTooltip(account.text)});
     }
     if (account.warning == RowWarning::kRounded) {
         return Say(RZE_PHRASE("SaveAccount",
-                              "Row %1, \"%2\", will be written as %3 %4: the frequency list file "
+                              "%1, \"%2\", will be written as %3 %4: the frequency list file "
                               "keeps four decimals."),
                    {number, account.text, channel, account.written});
     }
@@ -107,38 +109,6 @@ std::u16string FileChannelNote(const RowAccount& row) {
     return {};
 }
 
-void AddFileNotes(const FileReading& file, std::vector<std::u16string>& notes) {
-    for (int channel = kFirstChannelRow; channel <= kLastChannelRow; ++channel) {
-        const std::int64_t times = file.times_set[At(channel)];
-        if (times < 2 || !file.channels[At(channel)]) {
-            continue;
-        }
-        const std::u16string name = ChannelName(channel);
-        const std::u16string last_line = DecimalText(file.last_line[At(channel)]);
-        const std::u16string last = FrequencyTextWith(*file.channels[At(channel)], u'.');
-        const std::u16string first_line = DecimalText(file.first_line[At(channel)]);
-        const std::u16string first = FrequencyTextWith(file.first_value[At(channel)], u'.');
-        notes.push_back(
-            times == 2
-                ? Say(RZE_PHRASE("SaveAccount", "%1 is set twice in the file: line %2's %3 "
-                                                "replaced line %4's %5."),
-                      {name, last_line, last, first_line, first})
-                : Say(RZE_COUNTED("SaveAccount",
-                                  "%1 is set %n times in the file: line %2's %3 replaced the "
-                                  "others, line %4's %5 first.",
-                                  "%1 is set %n time in the file: line %2's %3 replaced the "
-                                  "others, line %4's %5 first."),
-                      times, {name, last_line, last, first_line, first}));
-    }
-    if (file.run_together_lines > 0) {
-        notes.push_back(
-            Say(RZE_PHRASE("SaveAccount", "Line %1 of the file holds lines that end in a carriage "
-                                          "return alone: they were read as one line, and only its "
-                                          "first channel was set."),
-                {DecimalText(file.first_run_together_line)}));
-    }
-}
-
 } // namespace
 
 SaveAccount AccountOfSave(const CellStore& table, const FileReading* file) {
@@ -158,7 +128,7 @@ SaveAccount AccountOfSave(const CellStore& table, const FileReading* file) {
             continue;
         }
         account.rows[At(row)].channel = channel;
-        account.rows[At(row)].written = FormatFixedWith(*account.written[At(channel)], 4, u'.');
+        account.rows[At(row)].written = WrittenFrequencyText(*account.written[At(channel)]);
     }
     if (file != nullptr) {
         account.file = *file;
@@ -167,16 +137,47 @@ SaveAccount AccountOfSave(const CellStore& table, const FileReading* file) {
     return account;
 }
 
-std::vector<std::u16string> SaveAccountNotes(const SaveAccount& account) {
-    std::vector<std::u16string> notes;
+namespace {
+
+// The notes of the rows that no channel of the file gives, in the order of the rows: those Save
+// leaves out or writes otherwise, those that move up because rows above them are left out,
+// and then that the table itself is packed.
+void AddRowNotes(const SaveAccount& account, std::vector<std::u16string>& notes) {
+    int written_rows = 0;
+    for (const RowAccount& entry : account.rows) {
+        written_rows += entry.channel != 0 ? 1 : 0;
+    }
+    bool left_out_above = false;
     for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
         const RowAccount& entry = account.rows[At(row)];
         if (entry.file_channel == 0) {
-            if (std::u16string note = RowNote(row, entry); !note.empty()) {
+            std::u16string note = RowNote(row, entry);
+            // Without rows left out, the row is written under the name of its place.
+            const std::u16string in_place = WrittenChannelName(row, written_rows);
+            if (note.empty() && left_out_above && entry.channel != 0 &&
+                ChannelName(entry.channel) != in_place) {
+                note = Say(RZE_PHRASE("SaveAccount", "%1's %2 will be written as %3, not %4: "
+                                                     "rows left out above it move it up."),
+                           {RowName(row), entry.text, ChannelName(entry.channel), in_place});
+            }
+            if (!note.empty()) {
                 notes.push_back(std::move(note));
             }
         }
+        left_out_above = left_out_above || DropsRow(entry.warning);
     }
+    if (left_out_above) {
+        notes.push_back(
+            Say(RZE_PHRASE("SaveAccount", "After Save, the table is packed: the rows left out are "
+                                          "removed and the rows below them move up.")));
+    }
+}
+
+} // namespace
+
+std::vector<std::u16string> SaveAccountNotes(const SaveAccount& account) {
+    std::vector<std::u16string> notes;
+    AddRowNotes(account, notes);
     // The file's channels in the order of their names, as the receiver lists them.
     for (int channel = kFirstChannelRow; channel <= kLastChannelRow; ++channel) {
         for (const RowAccount& entry : account.rows) {
@@ -188,7 +189,9 @@ std::vector<std::u16string> SaveAccountNotes(const SaveAccount& account) {
         }
     }
     if (account.file) {
-        AddFileNotes(*account.file, notes);
+        for (std::u16string& note : FileReadingNotes(*account.file)) {
+            notes.push_back(std::move(note));
+        }
     }
     return notes;
 }

@@ -52,6 +52,10 @@ public:
     // line.
     LineRead ReadLine(std::u16string& line, std::size_t max_length, bool trim);
 
+    // After ReadLine gave kEnd at a byte 26: reads on past it, so that a caller can tell what
+    // the file holds beyond the end it marks. False, doing nothing, when the file really ended.
+    bool ReadOnPastEndMark();
+
     // True when the line ReadLine gave last held a CR that no LF followed (LineEnds::kLfOrCrLf
     // drops it): the lines of a file that ends its lines with CR alone run together there.
     bool LineHeldLoneCarriageReturn() const;

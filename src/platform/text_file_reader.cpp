@@ -108,6 +108,7 @@ struct TextFileReader::Impl {
     std::size_t pos = 0;
     std::size_t end = 0;
     bool finished = false; // end of the file or byte 26 reached
+    bool end_mark = false; // a byte 26 ended the file
     bool at_start = true;
 
     ~Impl() { CloseQuietly(fd); }
@@ -171,6 +172,7 @@ void TextFileReader::SkipRestOfLine() {
         ++f.pos;
         if (*p == kEndOfFile) {
             f.finished = true;
+            f.end_mark = true;
             return;
         }
         if (*p == kLineFeed || f.ends == LineEnds::kAny) {
@@ -223,6 +225,7 @@ LineRead TextFileReader::ReadLine(std::u16string& line, std::size_t max_length, 
         ++f.pos;
         if (*p == kEndOfFile) {
             f.finished = true;
+            f.end_mark = true;
             builder.Add(nullptr, nullptr, true);
             break;
         }
@@ -238,6 +241,16 @@ LineRead TextFileReader::ReadLine(std::u16string& line, std::size_t max_length, 
         f.cr_dropped = true;
     }
     return has_line ? builder.Finish() : LineRead::kEnd;
+}
+
+bool TextFileReader::ReadOnPastEndMark() {
+    Impl& f = *impl_;
+    if (!f.end_mark) {
+        return false;
+    }
+    f.end_mark = false;
+    f.finished = false;
+    return true;
 }
 
 bool TextFileReader::LineHeldLoneCarriageReturn() const {

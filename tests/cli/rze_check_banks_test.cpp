@@ -72,7 +72,8 @@ TEST(RzeCheckBanks, SaysWhenTheLowBanksAreExchanged) {
             ASSERT_NE(at, std::string::npos) << result.out;
             // Once, after the report of the file's last line.
             EXPECT_EQ(result.out.find(note, at + 1), std::string::npos) << result.out;
-            const std::size_t last_line = result.out.find(file + ":27: ");
+            // Save's own lines for unused channels are not reported: the last channel set is.
+            const std::size_t last_line = result.out.rfind(": sets ");
             ASSERT_NE(last_line, std::string::npos) << result.out;
             EXPECT_GT(at, last_line) << result.out;
         } else {

@@ -98,7 +98,9 @@ TEST_F(RzeJson, CheckGivesEachLineItsVerdictAndTheNotes) {
     EXPECT_EQ(notes[1]["from_first"].text, "L1");
     EXPECT_EQ(notes[1]["to_first"].text, "M2");
     EXPECT_EQ(notes[1]["text"].text, "L1 would be written as M2");
-    EXPECT_TRUE(file["findings"].items.empty());
+    // The fifth decimal is found without a band or a raster.
+    ASSERT_EQ(file["findings"].items.size(), 1U);
+    EXPECT_EQ(file["findings"][0]["code"].text, "not_writable");
 }
 
 TEST_F(RzeJson, CheckAgainstALicenceGivesFindingsWithCodes) {
@@ -190,7 +192,8 @@ TEST_F(RzeJson, ShowAndDiffGiveValuesAsWritten) {
     ASSERT_EQ(differences.items.size(), 3U);
     EXPECT_EQ(differences[0]["channel"].text, "L3");
     EXPECT_EQ(differences[0]["before"].text, "470.00625");
-    EXPECT_EQ(differences[0]["after"].text, "470.00630");
+    // Each value as its file holds it.
+    EXPECT_EQ(differences[0]["after"].text, "470.0063");
     EXPECT_EQ(differences[1]["channel"].text, "M5");
     EXPECT_EQ(differences[1]["after"].type, Json::Type::kNull);
     EXPECT_EQ(differences[2]["before"].type, Json::Type::kNull);

@@ -341,13 +341,30 @@ TEST_F(RzeToolTest, EditorCoreAndRzeReadTheSameTable) {
     }
 }
 
+// A read that stops before the end of the file, at an error, a NUL or a byte 26 with lines
+// after it, is refused: saving it would drop the rest of the plan.
 TEST_F(RzeToolTest, FailedReadLeavesTheOutputUntouched) {
     WriteBytes(Path("out.cfg"), "previous plan\r\n");
-    const RunResult result = Run({"save", Data("third_line_error.cfg"), Path("out.cfg")});
-    EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "rze: " + Data("third_line_error.cfg") +
-                              ":3: 'x' is not a valid floating point value.\n");
-    EXPECT_EQ(ReadBytes(Path("out.cfg")), "previous plan\r\n");
+    WriteBytes(Path("ctrl_z.cfg"), "M1:461.0250,A\r\nM2:462.0000,A\r\n\x1AM3:463.0000,A\r\n");
+    WriteBytes(Path("nul.cfg"), std::string("M1:461.0250,A\r\nM2:462.0\0,A\r\n", 29));
+    const std::string not_written =
+        "rze: " + Path("out.cfg") + " was not written: the plan could not be read to its end.\n";
+    struct Case {
+        std::string plan;
+        std::string error;
+    } const cases[] = {
+        {Data("third_line_error.cfg"), ":3: 'x' is not a valid floating point value."},
+        {Path("ctrl_z.cfg"),
+         ":3: A byte 26 ends the file before this line: 1 line from here on was not read."},
+        {Path("nul.cfg"), ":2: The line holds a NUL byte, which a frequency list file never "
+                          "holds: the read stops there."},
+    };
+    for (const Case& c : cases) {
+        const RunResult result = Run({"save", c.plan, Path("out.cfg")});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err, "rze: " + c.plan + c.error + "\n" + not_written);
+        EXPECT_EQ(ReadBytes(Path("out.cfg")), "previous plan\r\n");
+    }
 
     const RunResult missing = Run({"save", Path("missing.cfg"), Path("out.cfg")});
     EXPECT_EQ(missing.status, 1);
@@ -501,7 +518,7 @@ TEST_F(RzeToolTest, DiffTellsPlansApartThatLookAlikeInTheTable) {
                        "L4: 464.7000 -> (none)\nL5: 464.7250 -> (none)\nL6: 464.7500 -> (none)\n"
                        "H1: (none) -> 464.6000\nH2: (none) -> 464.6250\nH3: (none) -> 464.6500\n"
                        "H4: (none) -> 464.7000\nH5: (none) -> 464.7250\nH6: (none) -> 464.7500\n"},
-        {"extra_decimals.cfg", "M1: 461.02500 -> 461.02504\n"},
+        {"extra_decimals.cfg", "M1: 461.0250 -> 461.02504\n"},
     };
     const std::string preset_table = Run({"show", kReferencePresetOperand}).out;
     for (const Case& c : cases) {
@@ -575,7 +592,7 @@ TEST_F(RzeToolTest, ImportCsvNamesWhatFourDecimalsCannotHold) {
     const RunResult result = Run({"import-csv", Path("plan.csv"), Path("plan.cfg")});
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.err,
-              "rze: " + Path("plan.csv") + ": changed on saving: H1: 462.50004 -> 462.50000\n");
+              "rze: " + Path("plan.csv") + ": changed on saving: H1: 462.50004 -> 462.5000\n");
     const std::string plan = ReadBytes(Path("plan.cfg"));
     EXPECT_NE(plan.find("\r\nL2:461.0250,A\r\n"), std::string::npos) << plan;
     EXPECT_NE(plan.find("\r\nH1:462.5000,A\r\n"), std::string::npos) << plan;
@@ -640,9 +657,9 @@ TEST_F(RzeToolTest, CheckOfAFileThatSetsNoRow) {
     WriteBytes(Path("empty.cfg"), "; nothing here\r\nL1:461.0000,U\r\n");
     const RunResult result = Run({"check", Path("empty.cfg")});
     EXPECT_EQ(result.status, 0);
+    // Save's own line for an unused channel is not worth a line.
     EXPECT_EQ(result.out, Path("empty.cfg") + ":1: comment, skipped\n" + Path("empty.cfg") +
-                              ":2: L1 not set: the channel flag is not \"A\"\n" +
-                              Path("empty.cfg") + ": 0 channels set\n");
+                              ": 0 channels set\n");
 }
 
 #if RZE_TOOL_HAS_SHEET
@@ -816,7 +833,6 @@ TEST_F(RzeToolTest, CheckSaysWhatEveryLineDoes) {
               file + ":1: sets L1 to 461.0250\n" + file + ":2: empty line, skipped\n" + file +
                   ":3: comment, skipped\n" + file +
                   ":4: names no channel from L1 to H9, line ignored\n" + file +
-                  ":5: M3 not set: the channel flag is not \"A\"\n" + file +
                   ":6: L2 not set: the frequency is outside 100 to 800 MHz, a channel's range\n" +
                   file + ":7: sets H9 to 462.5000\n" + file +
                   ":8: error: 'abc' is not a valid floating point value.\n" + file +
@@ -827,8 +843,10 @@ TEST_F(RzeToolTest, CheckExitsZeroWhenEveryFileReads) {
     const RunResult result = Run({"check", kReferencePresetOperand, Data("nineteen_rows.cfg")});
     EXPECT_EQ(result.status, 0);
     // The lines set L1 to L6 and M1 to M9; the editor lists bank M first, as Save writes it.
-    EXPECT_NE(result.out.find(kReferencePresetOperand +
-                              ":27: H9 not set: the channel flag is not \"A\"\n" +
+    EXPECT_NE(result.out.find(kReferencePresetOperand + ":15: sets M6 to 462.3750\n" +
+                              kReferencePresetOperand + ":16: sets M7 to 462.4000\n" +
+                              kReferencePresetOperand + ":17: sets M8 to 464.5000\n" +
+                              kReferencePresetOperand + ":18: sets M9 to 464.5500\n" +
                               kReferencePresetOperand +
                               ": 15 channels are set, 18 or fewer: the editor lists bank M before "
                               "bank L, as its Save writes them\n" +

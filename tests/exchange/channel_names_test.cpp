@@ -33,7 +33,8 @@ TEST(ChannelNames, TheRecorderKeepsTheChannelsTheLinesSet) {
     // Each channel set once; the unused channel's line sets nothing.
     EXPECT_EQ(recorder.Reading().times_set[0], 1);
     EXPECT_EQ(recorder.Reading().times_set[11], 0);
-    EXPECT_EQ(recorder.Reading().run_together_lines, 0);
+    EXPECT_EQ(recorder.Reading().Passed(PassedOver::kRunTogether).count, 0);
+    EXPECT_EQ(recorder.Reading().Passed(PassedOver::kNotActive).count, 0);
 }
 
 // A name and its row are one rule both ways; texts that are no channel's name give no row.

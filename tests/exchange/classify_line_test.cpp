@@ -98,5 +98,53 @@ TEST_P(ClassifyLineInPlace, ComesToWhatTheLiteralRuleGives) {
 
 RZE_INSTANTIATE_FOR_BOTH_LOCALES(ClassifyLineInPlace);
 
+// Save's own line for an unused channel is told apart from other lines without the flag "A",
+// and a line that names its channel otherwise than L1 to H9 is marked as read under another
+// name.
+TEST(ClassifyLine, UnusedChannelsAndNamesReadAsOthers) {
+    using Kind = LineOutcome::Kind;
+    struct Case {
+        std::u16string_view line;
+        Kind kind;
+        std::int64_t row;
+        bool misread;
+    } const cases[] = {
+        {u"M3:461.0000,U", Kind::Unused, 12, false},
+        {u"M3:461.0000,Ux", Kind::NotActive, 12, false},
+        {u"M3:461.00,U", Kind::NotActive, 12, false},
+        {u"M3:461.0000,X", Kind::NotActive, 12, false},
+        {u"M0:461.0000,U", Kind::NotActive, 9, true},
+        {u"M0:462.55,A", Kind::SetsRow, 9, true},
+        {u"m4:463,A", Kind::SetsRow, 4, true},
+        {u"x1:463,A", Kind::SetsRow, 1, true},
+        {u"L10:462,A", Kind::SetsRow, 10, true},
+        {u"l4:463,A", Kind::SetsRow, 4, false},
+        {u"H9:462,A", Kind::SetsRow, 27, false},
+        {u"H10:462.1250,A", Kind::RowOutOfRange, 28, false},
+    };
+    for (const Case& c : cases) {
+        const LineOutcome outcome = ClassifyLine(c.line);
+        EXPECT_EQ(outcome.kind, c.kind) << ToUtf8(std::u16string(c.line));
+        EXPECT_EQ(outcome.row, c.row) << ToUtf8(std::u16string(c.line));
+        EXPECT_EQ(outcome.name_misread, c.misread) << ToUtf8(std::u16string(c.line));
+        EXPECT_EQ(DescribeOutcome(ClassifyLine, c.line),
+                  DescribeOutcome(LiteralClassifyLine, c.line));
+    }
+}
+
+// Text of two bytes per character, as the file's code page shows it: with its byte-order mark
+// or with a NUL after every character. A NUL elsewhere is not UTF-16.
+TEST(LooksLikeUtf16, ByteOrderMarkOrEveryOtherCharacterANul) {
+    using namespace std::string_view_literals;
+    EXPECT_TRUE(LooksLikeUtf16(u"\u00FF\u00FEL\u00001\u0000"sv));
+    EXPECT_TRUE(LooksLikeUtf16(u"\u00FE\u00FF\u0000L\u00001"sv));
+    EXPECT_TRUE(LooksLikeUtf16(u"L\u00001\u0000:\u0000"sv));
+    EXPECT_TRUE(LooksLikeUtf16(u"L\u00001"sv));
+    EXPECT_FALSE(LooksLikeUtf16(u"L1:461.0250,A"sv));
+    EXPECT_FALSE(LooksLikeUtf16(u"L1:461.0\u0000250,A"sv));
+    EXPECT_FALSE(LooksLikeUtf16(u"L\u0000\u00001"sv));
+    EXPECT_FALSE(LooksLikeUtf16(u"L"sv));
+}
+
 } // namespace
 } // namespace rze

@@ -189,7 +189,8 @@ TEST_F(FrequencyFile, LineEndsCtrlZAndByteOrderMark) {
         {"LF only", lf_only},
         {"no line end after the last line", usa.substr(0, usa.size() - 2)},
         {"byte-order mark", "\xEF\xBB\xBF" + usa},
-        {"Ctrl-Z before more lines", usa + "\x1A" + "H1:462.0,A\r\n"},
+        {"Ctrl-Z at the end", usa + "\x1A"},
+        {"Ctrl-Z padding and blank lines after it", usa + "\x1A\r\n\x1A\x1A  \r\n"},
     };
     for (const auto& c : cases) {
         MemoryCellStore store;
@@ -330,9 +331,13 @@ TEST_F(FrequencyFile, ArbitraryBytesGiveRowsOrAnError) {
         }
         MemoryCellStore store;
         WriteBytes(folder_ / "in.cfg", bytes);
+        // A field that is not a number, a NUL or a byte 26 before more lines stops the read.
         try {
             OpenFrequencyList(store, PathOf("in.cfg"), status_);
         } catch (const ConversionError&) {
+        } catch (const InOutError&) {
+            throw;
+        } catch (const Error&) {
         }
         for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
             const std::u16string text = RowText(store, row);

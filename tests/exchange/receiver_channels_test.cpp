@@ -79,7 +79,9 @@ TEST(RowsOfSavedChannels, FollowPackAndTheBankOrder) {
     }
 }
 
-TEST(DescribeDifference, WritesBothFrequenciesAlike) {
+// Each frequency as the file holds it, at least four decimals: the comparison never adds a
+// digit that neither file holds.
+TEST(DescribeDifference, WritesEachFrequencyAsItsFileHoldsIt) {
     struct Case {
         ChannelDifference difference;
         const char* text;
@@ -88,8 +90,9 @@ TEST(DescribeDifference, WritesBothFrequenciesAlike) {
         {{11, 462.5L, 462.525L}, "M3: 462.5000 -> 462.5250"},
         {{18, std::nullopt, 463.0L}, "H1: (none) -> 463.0000"},
         {{8, 464.55L, std::nullopt}, "L9: 464.5500 -> (none)"},
-        {{26, 470.0L, 470.00001L}, "H9: 470.00000 -> 470.00001"},
-        {{0, 461.025L, 461.0250000000001L}, "L1: 461.0250000000000 -> 461.0250000000001"},
+        {{26, 470.0L, 470.00001L}, "H9: 470.0000 -> 470.00001"},
+        {{12, 462.5562L, 462.55625L}, "M4: 462.5562 -> 462.55625"},
+        {{0, 461.025L, 461.0250000000001L}, "L1: 461.0250 -> 461.0250000000001"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ToUtf8(DescribeDifference(c.difference)), c.text);

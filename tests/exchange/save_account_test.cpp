@@ -1,4 +1,5 @@
 // The one account of what Save writes: what it says must be what the bytes hold.
+#include "base/errors.h"
 #include "base/unicode.h"
 #include "channel_plan/channel_table.h"
 #include "channel_plan/memory_cell_store.h"
@@ -75,13 +76,139 @@ const FileCase kFiles[] = {
      "M1:461.0250,A\rM2:462.0000,A\rM3:463.0000,A\r",
      {u"Line 1 of the file holds lines that end in a carriage return alone: they were read as "
       u"one line, and only its first channel was set."}},
-    {"CommentsPlaceholdersAndLineFeedsAloneSayNothing",
-     ";site A\nM1:461.0250,A\nM3:461.0000,U\n\nM2:462.0000,A\n",
+    // Each channel of the file is matched once: the same value on two channels is two renames.
+    {"TheSameValueOnTwoChannelsIsTwoRenames",
+     "L1:461.0250,A\r\nL3:461.0250,A\r\n",
+     {u"L1 461.0250 will be written as M1.", u"L3 461.0250 will be written as M2."}},
+    // A written channel whose own name holds its value keeps it, though another comes first.
+    {"TheSameValueKeepsItsOwnName",
+     "M2:461.0250,A\r\nH5:461.0250,A\r\n",
+     {u"H5 461.0250 will be written as M1."}},
+    {"PlaceholdersAndLineFeedsAloneSayNothing",
+     "M1:461.0250,A\nM3:461.0000,U\n\nM2:462.0000,A\n",
      {}},
+    {"EveryRunOfLinesEndedByACarriageReturnAloneByItsLine",
+     "M1:461.0250,A\rM2:462.0000,A\r\nM3:463.0000,A\r\nM4:464.0000,A\rM5:465.0000,A\r\n",
+     {u"M3 463.0000 will be written as M2.", u"M4 464.0000 will be written as M3.",
+      u"Line 1 of the file holds lines that end in a carriage return alone: they were read as "
+      u"one line, and only its first channel was set.",
+      u"Line 3 of the file holds lines that end in a carriage return alone: they were read as "
+      u"one line, and only its first channel was set."}},
+    {"LinesPassedOverAreNamedByTheirLine",
+     ";site A\r\nM1:461.0250,A\r\nM2:462.0000,X\r\nH10:462.1250,A\r\nM3:850.0000,A\r\n"
+     "M0:462.5500,A\r\nm2:463.0000,A\r\n",
+     {u"L2 463.0000 will be written as M2.", u"L9 462.5500 will be written as M3.",
+      u"line 1 \";site A\" is a comment: Save does not write it again",
+      u"line 3 \"M2:462.0000,X\" does not set M2, its flag is not \"A\": Save does not write it "
+      u"again",
+      u"line 4 \"H10:462.1250,A\" names no channel: Save does not write it again",
+      u"line 5 \"M3:850.0000,A\" does not set M3, its frequency is outside 100 to 800 MHz: Save "
+      u"does not write it again",
+      u"line 6 \"M0:462.5500,A\" is read as L9: Save does not write its name again",
+      u"line 7 \"m2:463.0000,A\" is read as L2: Save does not write its name again"}},
+    {"TheFirstFiveOfAKindThenHowManyMore",
+     ";1\n;2\n;3\n;4\n;5\n;6\n;7\nM1:461.0250,A\n",
+     {u"line 1 \";1\" is a comment: Save does not write it again",
+      u"line 2 \";2\" is a comment: Save does not write it again",
+      u"line 3 \";3\" is a comment: Save does not write it again",
+      u"line 4 \";4\" is a comment: Save does not write it again",
+      u"line 5 \";5\" is a comment: Save does not write it again",
+      u"and 2 more lines of this kind"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, FileNotesTest, ::testing::ValuesIn(kFiles),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A read that stops before the end of the file: the error names why, and the account names
+// the channels the lines after the stop set, which the read never took.
+TEST(SaveAccount, AReadStoppedEarlyNamesWhatItNeverReached) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::u16string error;
+        std::int64_t line;
+        std::vector<std::u16string> notes;
+    } const cases[] = {
+        {"a field that is not a number",
+         "M1:461.0250,A\r\nM2:4x\r\nM3:462.1250,A\r\nM4:463.0000,A\r\nM3:462.2500,A\r\n",
+         u"'4x' is not a valid floating point value",
+         2,
+         {u"The read stopped at line 2: M3 462.2500 and M4 463.0000, which the file sets from "
+          u"there on, were not read, and Save does not write them."}},
+        {"a byte 26 with lines after it",
+         "M1:461.0250,A\r\nM2:462.0000,A\r\n\x1A\r\n\r\nM3:463.0000,A\r\n;end\r\n",
+         u"A byte 26 ends the file before this line: 2 lines from here on were not read.",
+         3,
+         {u"The read stopped at line 3: M3 463.0000, which the file sets from there on, was not "
+          u"read, and Save does not write it."}},
+        {"a NUL on the last line",
+         std::string("M1:461.0250,A\r\nM2:462.0\0,A\r\n", 29),
+         u"The line holds a NUL byte, which a frequency list file never holds: the read stops "
+         u"there.",
+         2,
+         {u"The read stopped at line 2: what the file holds from there on was not read, and "
+          u"Save does not write it."}},
+        {"UTF-16 with a byte-order mark",
+         std::string("\xFF\xFEM\0"
+                     "1\0:\0"
+                     "4\0"
+                     "6\0"
+                     "1\0\r\0\n\0",
+                     18),
+         u"The file is written in UTF-16, two bytes per character, where a frequency list file "
+         u"has one: save it as plain text (ANSI) and open it again.",
+         1,
+         {u"The read stopped at line 1: what the file holds from there on was not read, and "
+          u"Save does not write it."}},
+        {"UTF-16 without a byte-order mark",
+         std::string("M\0"
+                     "1\0:\0"
+                     "4\0"
+                     "6\0"
+                     "1\0\r\0\n\0",
+                     16),
+         u"The file is written in UTF-16, two bytes per character, where a frequency list file "
+         u"has one: save it as plain text (ANSI) and open it again.",
+         1,
+         {u"The read stopped at line 1: what the file holds from there on was not read, and "
+          u"Save does not write it."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder dir;
+        testing::WriteBytes(dir / "plan.cfg", c.bytes);
+        MemoryCellStore table;
+        NullStatusSink status;
+        FrequencyListRead found;
+        try {
+            OpenFrequencyList(table, U16(dir / "plan.cfg"), status, found);
+            ADD_FAILURE() << "read to its end";
+        } catch (const Error& error) {
+            EXPECT_EQ(error.message(), c.error);
+        }
+        EXPECT_EQ(found.stopped_at_line, c.line);
+        EXPECT_EQ(found.reading.stopped_at_line, c.line);
+        std::vector<std::u16string> notes = SaveAccountNotes(AccountOfSave(table, &found.reading));
+        // The channels read before the stop are told as ever; the stop comes last.
+        ASSERT_FALSE(notes.empty());
+        EXPECT_EQ(std::vector<std::u16string>(notes.end() - 1, notes.end()), c.notes);
+    }
+}
+
+// A good read after one that stopped says nothing of the stop.
+TEST(SaveAccount, AGoodReadAfterAStopSaysNothingOfIt) {
+    TempFolder dir;
+    testing::WriteBytes(dir / "plan.cfg", "M1:461.0250,A\r\n\x1A\r\nM2:462.0000,A\r\n");
+    MemoryCellStore table;
+    NullStatusSink status;
+    FrequencyListRead found;
+    EXPECT_THROW(OpenFrequencyList(table, U16(dir / "plan.cfg"), status, found), Error);
+    testing::WriteBytes(dir / "plan.cfg", "M1:461.0250,A\r\nM2:462.0000,A\r\n\x1A");
+    OpenFrequencyList(table, U16(dir / "plan.cfg"), status, found);
+    EXPECT_EQ(found.stopped_at_line, 0);
+    EXPECT_EQ(SaveAccountNotes(AccountOfSave(table, &found.reading)),
+              std::vector<std::u16string>{});
+}
 
 // A file the writer wrote reads back under the same names with the same values: nothing to say.
 TEST(SaveAccount, TheWritersOwnFilesSayNothing) {
@@ -106,12 +233,15 @@ TEST(SaveAccount, RowsTheTableShowsOtherwiseAreNamedWithTheirChannel) {
     EXPECT_EQ(
         SaveAccountNotes(AccountOfSave(table, nullptr)),
         (std::vector<std::u16string>{
-            u"Row 1, \"abc\", is left out: not a number.",
-            u"Row 2, \"462 5\", will be written as M1 462.0000: 462 5 reads as 462 here: write "
+            u"CH 01, \"abc\", is left out: not a number.",
+            u"CH 02, \"462 5\", will be written as M1 462.0000: 462 5 reads as 462 here: write "
             u"one number, with \".\" before its decimals.",
-            u"Row 3, \"470.00625\", will be written as M2 470.0063: the frequency list "
+            u"CH 03, \"470.00625\", will be written as M2 470.0063: the frequency list "
             u"file keeps four decimals.",
-            u"Row 4, \"900\", is left out: outside 100 to 800 MHz, a channel's range.",
+            u"CH 04, \"900\", is left out: outside 100 to 800 MHz, a channel's range.",
+            u"CH 05's 461.025 will be written as M3, not M5: rows left out above it move it up.",
+            u"After Save, the table is packed: the rows left out are removed and the rows below "
+            u"them move up.",
         }));
 }
 

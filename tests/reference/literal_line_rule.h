@@ -12,9 +12,9 @@
 #include <string_view>
 
 // The line rule of the frequency list file reader written step by step with copied texts and
-// the literal token cut: trim, bank letter, channel field up to ":", frequency field up to a
-// space, comma or tab, flag. ClassifyLine reads the line in place and is checked against it by
-// the tests and the fuzz target.
+// the literal token cut: trim, bank letter, channel field up to ":", Save's own line for an
+// unused channel, frequency field up to a space, comma or tab, flag. ClassifyLine reads the line in
+// place and is checked against it by the tests and the fuzz target.
 namespace rze {
 
 inline LineOutcome LiteralClassifyLine(std::u16string_view line) {
@@ -27,11 +27,19 @@ inline LineOutcome LiteralClassifyLine(std::u16string_view line) {
         outcome.kind = LineOutcome::Kind::Comment;
         return outcome;
     }
-    const int offset = rest[0] == u'H' ? 2 * kRowsPerBank : rest[0] == u'M' ? kRowsPerBank : 0;
+    const char16_t letter = rest[0];
+    const int offset = letter == u'H' ? 2 * kRowsPerBank : letter == u'M' ? kRowsPerBank : 0;
     rest.erase(0, 1);
-    outcome.row = std::int64_t{StrToIntOrZero(LiteralExtractToken(rest, u":"))} + offset;
+    const std::int32_t number = StrToIntOrZero(LiteralExtractToken(rest, u":"));
+    outcome.row = std::int64_t{number} + offset;
     if (outcome.row < kFirstChannelRow || outcome.row > kLastChannelRow) {
         outcome.kind = LineOutcome::Kind::RowOutOfRange;
+        return outcome;
+    }
+    const bool bank_named = letter == u'L' || letter == u'l' || letter == u'M' || letter == u'H';
+    outcome.name_misread = !bank_named || number < 1 || number > 9;
+    if (!outcome.name_misread && Trim(rest) == u"461.0000,U") {
+        outcome.kind = LineOutcome::Kind::Unused;
         return outcome;
     }
     outcome.value = StrToFloatWith(LiteralExtractToken(rest, u" ,\t"), u'.', 0);
@@ -55,7 +63,8 @@ std::string DescribeOutcome(Classify classify, std::u16string_view line) {
         char value[64];
         std::snprintf(value, sizeof value, "%La", outcome.value);
         return "kind " + std::to_string(static_cast<int>(outcome.kind)) + " row " +
-               std::to_string(outcome.row) + " value " + value;
+               std::to_string(outcome.row) + " value " + value +
+               (outcome.name_misread ? " misread" : "");
     } catch (const Error& error) {
         return std::string("error ") + error.what();
     }

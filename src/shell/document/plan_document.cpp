@@ -153,6 +153,8 @@ void PlanDocument::ReadFile(const std::u16string& path, bool as_open) {
                     .arg(ToQString(path), ToQString(DecimalText(found.stopped_at_line)),
                          ToQString(error.message()))
                     .toStdU16String());
+            // What the read passed over and never reached is told as after a whole read.
+            LogSaveNotes(path, found.reading);
         } else {
             Report(QCoreApplication::translate("PlanDocument", "Cannot read %1: %2")
                        .arg(ToQString(path), ToQString(error.message()))
@@ -163,16 +165,20 @@ void PlanDocument::ReadFile(const std::u16string& path, bool as_open) {
     // A whole read replaces all that was known of the file, a read that stopped early included.
     known.reading = found.reading;
     Remember(path, std::move(known));
-    const std::vector<std::u16string> notes =
-        SaveAccountNotes(AccountOfSave(links_.cells, &found.reading));
-    if (!notes.empty()) {
-        links_.log(QCoreApplication::translate(
-                       "PlanDocument", "A Save of this plan writes it otherwise than %1 holds it:")
-                       .arg(ToQString(ExtractFileName(path)))
-                       .toStdU16String());
-        for (const std::u16string& note : notes) {
-            links_.log(u"  " + note);
-        }
+    LogSaveNotes(path, found.reading);
+}
+
+void PlanDocument::LogSaveNotes(const std::u16string& path, const FileReading& file) {
+    const std::vector<std::u16string> notes = SaveAccountNotes(AccountOfSave(links_.cells, &file));
+    if (notes.empty()) {
+        return;
+    }
+    links_.log(QCoreApplication::translate(
+                   "PlanDocument", "A Save of this plan writes it otherwise than %1 holds it:")
+                   .arg(ToQString(ExtractFileName(path)))
+                   .toStdU16String());
+    for (const std::u16string& note : notes) {
+        links_.log(u"  " + note);
     }
 }
 

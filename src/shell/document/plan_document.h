@@ -126,6 +126,9 @@ private:
     // Before Save replaces the plan's own file: true when it is as it was read or saved, gone,
     // or the user lets Save replace it all the same.
     bool MayReplaceOnDisk(const std::u16string& path);
+    // Logs what a Save of the table now writes otherwise than `file`, what the read of `path`
+    // found, holds.
+    void LogSaveNotes(const std::u16string& path, const FileReading& file);
     // A status text that also goes to the log.
     void Report(const std::u16string& text);
     // What the user may not expect of the saved file, from the account made before it was

@@ -161,7 +161,13 @@ TEST_F(FileCommandTest, ABadFrequencyStopsOpenWithTheRowsReadSoFarAndNoPack) {
     const QString where =
         "The read of " + path + " stopped at line 3: 'x' is not a valid floating point value";
     EXPECT_EQ(window_.StatusText(), where);
-    EXPECT_EQ(window_.LogMemo().toPlainText(), where);
+    // Then what a Save would drop: the channel the file sets after the line that stopped it.
+    const QString log = window_.LogMemo().toPlainText();
+    EXPECT_TRUE(log.startsWith(where + u'\n')) << log.toStdString();
+    EXPECT_TRUE(log.endsWith(QStringLiteral("  The read stopped at line 3: L6 463.0000, which the "
+                                            "file sets from there on, was not read, and Save does "
+                                            "not write it.")))
+        << log.toStdString();
     EXPECT_EQ(window_.SettingsFN, path.toStdU16String());
 }
 

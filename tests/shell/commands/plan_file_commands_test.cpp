@@ -169,7 +169,7 @@ TEST_F(PlanFileCommandsTest, CsvImportOfOneChannelSavedOtherwise) {
     EXPECT_EQ(LogLines(), (QStringList{"Imported " + Q(csv) +
                                            ": saving the table gives 1 channel otherwise than "
                                            "the CSV table:",
-                                       "  M1: 462.50004 -> 462.50000"}));
+                                       "  M1: 462.50004 -> 462.5000"}));
     EXPECT_EQ(window_.StatusText(),
               "Channels imported from " + Q(csv) + "; some are placed otherwise: see the Log");
 }

@@ -113,7 +113,9 @@ TEST_F(SaveOnTheWayOutTest, CancelKeepsTheWindowAndTheFile) {
     EXPECT_FALSE(Close());
     ASSERT_EQ(question_.written_otherwise_asked.size(), 1U);
     EXPECT_EQ(question_.written_otherwise_asked[0],
-              (std::vector<std::u16string>{u"Row 2, \"abc\", is left out: not a number.",
+              (std::vector<std::u16string>{u"CH 02, \"abc\", is left out: not a number.",
+                                           u"After Save, the table is packed: the rows left out "
+                                           u"are removed and the rows below them move up.",
                                            u"L1 461.0250 will be written as M1."}));
     EXPECT_EQ(ReadBytes(Document("plan.cfg")), "L1:461.0250,A\r\n");
     EXPECT_EQ(RowText(window_->Cells(), 2), u"abc");

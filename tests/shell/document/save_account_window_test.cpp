@@ -108,5 +108,37 @@ TEST_F(SaveAccountWindowTest, LinesTheReaderPassedOverAreNamed) {
                   u"read as one line, and only its first channel was set."});
 }
 
+// A plan whose read stopped at line 3: the Log at Open and the question before Save name the
+// line passed over and the channel the read never reached; Save over that file asks once more.
+// Read again whole, the file is no longer one read in part.
+TEST_F(SaveAccountWindowTest, APlanReadInPartNamesWhatSaveDrops) {
+    WriteAll(PathOf("part.cfg"), "M1:461.0250,A\r\nH10:462.1250,A\r\nM2:4x\r\nM3:462.1250,A\r\n");
+    dialogs_.Choose(PathOf("part.cfg"));
+    Item("Open1")->trigger();
+    ASSERT_EQ(errors_.shown.size(), 1);
+    const std::vector<std::u16string> notes{
+        u"line 2 \"H10:462.1250,A\" names no channel: Save does not write it again",
+        u"The read stopped at line 3: M3 462.1250, which the file sets from there on, was not "
+        u"read, and Save does not write it."};
+    const QString log = window_.LogMemo().toPlainText();
+    for (const std::u16string& note : notes) {
+        EXPECT_TRUE(log.contains(QString::fromStdU16String(u"  " + note))) << log.toStdString();
+    }
+
+    question_.AnswerReplace(false);
+    Save("part.cfg");
+    ASSERT_EQ(question_.written_otherwise_asked.size(), 1U);
+    EXPECT_EQ(question_.written_otherwise_asked[0], notes);
+    EXPECT_EQ(question_.replace_asked.size(), 1U);
+    EXPECT_TRUE(ReadAll(PathOf("part.cfg")).contains("M3:462.1250,A"));
+
+    errors_.shown.clear();
+    Open("part.cfg", "M1:461.0250,A\r\nM2:462.0000,A\r\n");
+    Save("part.cfg");
+    EXPECT_EQ(question_.written_otherwise_asked.size(), 1U);
+    EXPECT_EQ(question_.replace_asked.size(), 1U);
+    EXPECT_TRUE(ReadAll(PathOf("part.cfg")).contains("\nM1:461.0250,A\r\nM2:462.0000,A\r\n"));
+}
+
 } // namespace
 } // namespace rze::testing
