@@ -1453,6 +1453,10 @@ Weitere Informationen mit &apos;%1 --help&apos;.</translation>
             <numerusform>%n Texte wurden an einem Komma zwischen Ziffern geteilt; nichts geschrieben, %1 bleibt unverändert.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>a NUL byte ends the text here and what follows it was not read; nothing written, %1 left as it was.</source>
+        <translation>ein NUL-Byte beendet hier den Text, und was ihm folgt, wurde nicht gelesen; nichts geschrieben, %1 bleibt unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>RzeSave</name>

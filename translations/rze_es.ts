@@ -1453,6 +1453,10 @@ Pruebe &apos;%1 --help&apos;.</translation>
             <numerusform>%n textos se dividieron en una coma entre cifras; no se escribe nada, %1 se deja como estaba.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>a NUL byte ends the text here and what follows it was not read; nothing written, %1 left as it was.</source>
+        <translation>un byte NUL termina aquí el texto y lo que le sigue no se leyó; no se escribe nada, %1 se deja como estaba.</translation>
+    </message>
 </context>
 <context>
     <name>RzeSave</name>

@@ -1453,6 +1453,10 @@ Essayez «&#xa0;%1 --help&#xa0;».</translation>
             <numerusform>%n textes ont été coupés à une virgule entre des chiffres&#xa0;; rien n&apos;est écrit, %1 laissé tel quel.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>a NUL byte ends the text here and what follows it was not read; nothing written, %1 left as it was.</source>
+        <translation>un octet NUL termine ici le texte et ce qui le suit n&apos;a pas été lu&#xa0;; rien n&apos;est écrit, %1 laissé tel quel.</translation>
+    </message>
 </context>
 <context>
     <name>RzeSave</name>

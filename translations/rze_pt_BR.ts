@@ -1453,6 +1453,10 @@ Experimente &apos;%1 --help&apos;.</translation>
             <numerusform>%n textos foram divididos numa vírgula entre algarismos; nada foi gravado, %1 ficou como estava.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>a NUL byte ends the text here and what follows it was not read; nothing written, %1 left as it was.</source>
+        <translation>um byte NUL encerra o texto aqui e o que vem depois dele não foi lido; nada foi gravado, %1 ficou como estava.</translation>
+    </message>
 </context>
 <context>
     <name>RzeSave</name>

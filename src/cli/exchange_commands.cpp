@@ -133,6 +133,16 @@ void ReportSplitRefusal(std::ostream& err, std::int64_t splits, const std::strin
         << '\n';
 }
 
+// A NUL ends the text the import reads; what follows it would be lost without a word.
+void ReportTextAfterNul(std::ostream& err, std::int64_t line, const std::string& out_file) {
+    err << "rze: " << StandardInputName() << ':' << line << ": "
+        << SayUtf8(RZE_PHRASE("RzeImport",
+                              "a NUL byte ends the text here and what follows it was not read; "
+                              "nothing written, %1 left as it was."),
+                   {OutName(out_file)})
+        << '\n';
+}
+
 // Nothing is written when nothing is left to write: the output keeps what it held.
 void ReportNothingToWrite(std::ostream& err, const std::string& where,
                           const std::string& out_file) {
@@ -152,6 +162,7 @@ int RunImport(const Invocation& call) {
     std::istream& in = call.in;
     MemoryCellStore store;
     LeftOutReport report(call.err);
+    ImportSummary summary;
     try {
         // A read error reaches here as the error it is, not as a quiet end of the input.
         in.exceptions(in.exceptions() | std::ios::badbit);
@@ -172,8 +183,13 @@ int RunImport(const Invocation& call) {
         decoder.Finish(text);
         import.Add(text);
         import.Finish();
+        summary = import.Summary();
     } catch (const Error& error) {
         ReportError(call.err, StandardInputName(), error);
+        return 1;
+    }
+    if (summary.text_after_nul) {
+        ReportTextAfterNul(call.err, summary.nul_line, call.operands[0]);
         return 1;
     }
     report.ReportUncounted();

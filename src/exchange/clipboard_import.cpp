@@ -53,7 +53,12 @@ TextImport::TextImport(CellStore& store, ImportWatcher watcher, CommaSplitWatche
 void TextImport::Add(std::u16string_view piece) {
     for (const char16_t c : piece) {
         if (ended_) {
-            return;
+            // Past the NUL nothing is read; what stands there is only looked at.
+            if (!IsBlank(c)) {
+                summary_.text_after_nul = summary_.nul_line != 0;
+                return;
+            }
+            continue;
         }
         Feed(c);
     }
@@ -88,6 +93,7 @@ void TextImport::Feed(char16_t c) {
 void TextImport::Take(char16_t c) {
     if (c == u'\0') {
         ended_ = true;
+        summary_.nul_line = line_;
         return;
     }
     const bool separator = c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u';' ||

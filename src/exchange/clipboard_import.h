@@ -40,6 +40,10 @@ struct ImportSummary {
         bool operator==(const RowNote&) const = default;
     };
     std::vector<RowNote> row_notes;
+    // The line (counted from 1) of the first NUL, which ends the text, and whether anything but
+    // blanks followed it there: text the import never read.
+    std::int64_t nul_line = 0;
+    bool text_after_nul = false;
 };
 
 // One number of the text and what the import did with it, for a caller that names each.

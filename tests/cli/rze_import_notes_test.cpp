@@ -99,6 +99,37 @@ TEST_F(RzeImportNotes, NamesTheLineOfTheSplitText) {
     }
 }
 
+// A NUL ends the text: what stands after it is named by the NUL's line and nothing is written;
+// a NUL followed by nothing but blanks ends the text as its end would.
+TEST_F(RzeImportNotes, TextAfterANulIsNotLostWithoutAWord) {
+    using namespace std::string_literals;
+    struct Case {
+        std::string input;
+        int status;
+        const char* said; // the start of the note; empty for none
+    };
+    const Case cases[] = {
+        {"461.5\n462.5\0\n463.5\n"s, 1, "rze: standard input:2: a NUL byte ends the text here"},
+        {"461.5\0 462.5"s, 1, "rze: standard input:1: a NUL byte ends the text here"},
+        {"461.5\r\n462.5\0\r\n \0\t"s, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        fs::remove(out_);
+        const RunResult result = Import(c.input);
+        EXPECT_EQ(result.status, c.status) << result.err;
+        if (*c.said != '\0') {
+            EXPECT_EQ(result.err.rfind(c.said, 0), 0u) << result.err;
+            EXPECT_NE(result.err.find("nothing written, " + out_.string() + " left as it was."),
+                      std::string::npos)
+                << result.err;
+        } else {
+            EXPECT_EQ(result.err.find("NUL"), std::string::npos) << result.err;
+        }
+        EXPECT_EQ(fs::exists(out_), c.status == 0);
+    }
+}
+
 // Written with "." the same numbers are read whole and need no word.
 TEST_F(RzeImportNotes, FrequenciesWrittenWithTheDecimalSeparatorNeedNoNote) {
     const RunResult result = Import("462.550\n461.025\n461.1,461.2\n");
