@@ -5,6 +5,7 @@
 #include "channel_plan/channel_table.h"
 #include "channel_plan/text_routines.h"
 #include "exchange/frequency_file.h"
+#include "exchange/frequency_line.h"
 #include "exchange/receiver_channels.h"
 #include "exchange/save_account.h"
 
@@ -126,7 +127,7 @@ PlanCheck CheckChannels(const ReceiverChannels& channels, const Licence* licence
         // The file's own decimals, exactly as far as a long double holds them (ExactDecimal
         // through FormatFixedWith), not the four the editor writes.
         const std::u16string held_text = ChannelFrequencyText(*value);
-        const std::u16string written_text = FormatFixedWith(*value, 4, u'.');
+        const std::u16string written_text = WrittenFrequencyText(*value);
         Channel channel;
         channel.row = kFirstChannelRow + index;
         channel.value = *value;

@@ -346,7 +346,7 @@ TEST_F(RzeToolTest, EditorCoreAndRzeReadTheSameTable) {
 TEST_F(RzeToolTest, FailedReadLeavesTheOutputUntouched) {
     WriteBytes(Path("out.cfg"), "previous plan\r\n");
     WriteBytes(Path("ctrl_z.cfg"), "M1:461.0250,A\r\nM2:462.0000,A\r\n\x1AM3:463.0000,A\r\n");
-    WriteBytes(Path("nul.cfg"), std::string("M1:461.0250,A\r\nM2:462.0\0,A\r\n", 29));
+    WriteBytes(Path("zero_byte.cfg"), std::string("M1:461.0250,A\r\nM2:462.0\0,A\r\n", 29));
     const std::string not_written =
         "rze: " + Path("out.cfg") + " was not written: the plan could not be read to its end.\n";
     struct Case {
@@ -356,8 +356,8 @@ TEST_F(RzeToolTest, FailedReadLeavesTheOutputUntouched) {
         {Data("third_line_error.cfg"), ":3: 'x' is not a valid floating point value."},
         {Path("ctrl_z.cfg"),
          ":3: A byte 26 ends the file before this line: 1 line from here on was not read."},
-        {Path("nul.cfg"), ":2: The line holds a NUL byte, which a frequency list file never "
-                          "holds: the read stops there."},
+        {Path("zero_byte.cfg"), ":2: The line holds a NUL byte, which a frequency list file never "
+                                "holds: the read stops there."},
     };
     for (const Case& c : cases) {
         const RunResult result = Run({"save", c.plan, Path("out.cfg")});
