@@ -47,6 +47,18 @@ std::u16string IntToZeroPadded(std::int64_t v, int n) {
     return PadZerosLeft(DecimalText(v), n);
 }
 
+bool EqualIgnoringAsciiCase(std::u16string_view a, std::u16string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (LowerAscii(a[i]) != LowerAscii(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool ContainsIgnoringAsciiCase(std::u16string_view text, std::u16string_view lower) {
     for (std::size_t start = 0; start + lower.size() <= text.size(); ++start) {
         bool same = true;

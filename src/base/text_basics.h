@@ -35,6 +35,9 @@ inline char16_t LowerAscii(char16_t c) {
     return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
 }
 
+// A and B are the same text, the letters A to Z taken in either case.
+bool EqualIgnoringAsciiCase(std::u16string_view a, std::u16string_view b);
+
 // TEXT holds LOWER (given in lower case), the letters A to Z of TEXT taken in either case.
 bool ContainsIgnoringAsciiCase(std::u16string_view text, std::u16string_view lower);
 

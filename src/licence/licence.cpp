@@ -18,17 +18,7 @@ LicenceReadError::LicenceReadError(const std::u16string& file, std::int64_t line
 namespace {
 
 bool SameIgnoringCase(std::u16string_view a, std::u16string_view b) {
-    a = TrimView(a);
-    b = TrimView(b);
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (LowerAscii(a[i]) != LowerAscii(b[i])) {
-            return false;
-        }
-    }
-    return true;
+    return EqualIgnoringAsciiCase(TrimView(a), TrimView(b));
 }
 
 } // namespace

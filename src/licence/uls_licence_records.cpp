@@ -33,18 +33,6 @@ std::optional<std::u16string_view> UlsField(std::u16string_view record, std::siz
     return TrimView(record.substr(0, record.find(u'|')));
 }
 
-bool SameCallSign(std::u16string_view a, std::u16string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (LowerAscii(a[i]) != LowerAscii(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 void ReadUlsLine(std::u16string_view record, std::u16string_view call_sign, Licence& licence,
                  const NumberedLines& lines) {
     if (TrimView(record).empty()) {
@@ -66,8 +54,8 @@ void ReadUlsLine(std::u16string_view record, std::u16string_view call_sign, Lice
         lines.Fail(Say(RZE_PHRASE("UlsLicenceRecords", "record type %1 is neither FR nor EM"),
                        {Quoted(type)}));
     }
-    if (!SameCallSign(require(kUlsCallSign, Say(RZE_PHRASE("UlsLicenceRecords", "call sign"))),
-                      call_sign)) {
+    if (!EqualIgnoringAsciiCase(
+            require(kUlsCallSign, Say(RZE_PHRASE("UlsLicenceRecords", "call sign"))), call_sign)) {
         return;
     }
     // The names of the files' own fields stay as the files write them.
