@@ -100,22 +100,6 @@ private:
     std::size_t pos_;
 };
 
-char16_t FoldCase(char16_t c) {
-    return c >= u'a' && c <= u'z' ? c - (u'a' - u'A') : c;
-}
-
-bool SameName(std::u16string_view a, std::u16string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (FoldCase(a[i]) != FoldCase(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // Where a key stands: the first section of its name and, within that section, the first entry
 // of the key and the last line that is neither blank nor a comment (the header when there is
 // none), after which a new entry goes.
@@ -130,7 +114,7 @@ KeyPlace Locate(std::string_view content, std::u16string_view section, std::u16s
     LineReader reader(content);
     while (auto line = reader.Next()) {
         if (!place.header) {
-            if (line->kind == LineKind::kSection && SameName(line->name, section)) {
+            if (line->kind == LineKind::kSection && EqualIgnoringAsciiCase(line->name, section)) {
                 place.header = place.anchor = line->span;
             }
             continue;
@@ -141,7 +125,8 @@ KeyPlace Locate(std::string_view content, std::u16string_view section, std::u16s
         if (line->kind != LineKind::kBlank && line->kind != LineKind::kComment) {
             place.anchor = line->span;
         }
-        if (!place.entry && line->kind == LineKind::kEntry && SameName(line->name, key)) {
+        if (!place.entry && line->kind == LineKind::kEntry &&
+            EqualIgnoringAsciiCase(line->name, key)) {
             place.entry = std::move(*line);
         }
     }
