@@ -53,8 +53,8 @@ Läuft mit Qt %2.
         <source>Number %1 is longer than %n characters</source>
         <comment>Number %1 is longer than %n character</comment>
         <translation>
-            <numerusform>Zahl %1 ist länger als %n Zeichen</numerusform>
-            <numerusform>Zahl %1 ist länger als %n Zeichen</numerusform>
+            <numerusform>Zahl Nr. %1 ist länger als %n Zeichen</numerusform>
+            <numerusform>Zahl Nr. %1 ist länger als %n Zeichen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -171,7 +171,7 @@ Läuft mit Qt %2.
     </message>
     <message>
         <source>&quot;%1&quot; and the next field &quot;%2&quot; read as %1,%2 split by the separator: write %1.%2 or quote the number</source>
-        <translation>&quot;%1&quot; und das nächste Feld &quot;%2&quot; ergeben %1,%2, geteilt durch das Trennzeichen: Schreiben Sie %1.%2 oder setzen Sie die Zahl in Anführungszeichen</translation>
+        <translation>&quot;%1&quot; und das nächste Feld &quot;%2&quot; ergeben die Zahl %1,%2, vom Trennzeichen zerteilt: Schreiben Sie %1.%2 oder setzen Sie die Zahl in Anführungszeichen</translation>
     </message>
 </context>
 <context>
@@ -549,7 +549,7 @@ Weitere Informationen mit &apos;%1 --help&apos;.</translation>
     <name>LanguageChoice</name>
     <message>
         <source>The desktop&apos;s language</source>
-        <translation>Sprache des Desktops</translation>
+        <translation>Sprache des Systems</translation>
     </message>
     <message>
         <source>Language</source>
@@ -603,7 +603,7 @@ Weitere Informationen mit &apos;%1 --help&apos;.</translation>
     </message>
     <message>
         <source>not on the licence (nearest %1, %2 kHz away)</source>
-        <translation>nicht in der Lizenz (nächste %1, %2 kHz entfernt)</translation>
+        <translation>nicht in der Lizenz (nächste Frequenz: %1, %2 kHz entfernt)</translation>
     </message>
     <message>
         <source>licensed for %1 kHz, narrower than the %2 kHz channel</source>
@@ -619,7 +619,7 @@ Weitere Informationen mit &apos;%1 --help&apos;.</translation>
     </message>
     <message>
         <source>off the %1 kHz raster (nearest %2, %3 kHz away)</source>
-        <translation>nicht im Raster von %1 kHz (nächste %2, %3 kHz entfernt)</translation>
+        <translation>nicht im Raster von %1 kHz (nächster Rasterpunkt: %2, %3 kHz entfernt)</translation>
     </message>
     <message>
         <source>written as %1 by the editor</source>
@@ -666,7 +666,7 @@ Weitere Informationen mit &apos;%1 --help&apos;.</translation>
     <name>LicenceQuestions</name>
     <message>
         <source>None</source>
-        <translation>Keine</translation>
+        <translation>Nicht prüfen</translation>
     </message>
     <message>
         <source>%1 kHz</source>
@@ -692,7 +692,7 @@ Weitere Informationen mit &apos;%1 --help&apos;.</translation>
         <source>The plan has %n findings against the licence list:</source>
         <comment>The plan has %n finding against the licence list:</comment>
         <translation>
-            <numerusform>Die Prüfung des Plans gegen die Lizenzliste ergab %n Befund:</numerusform>
+            <numerusform>Die Prüfung des Plans gegen die Lizenzliste ergab einen Befund:</numerusform>
             <numerusform>Die Prüfung des Plans gegen die Lizenzliste ergab %n Befunde:</numerusform>
         </translation>
     </message>
@@ -931,11 +931,11 @@ Weitere Informationen mit &apos;%1 --help&apos;.</translation>
     </message>
     <message>
         <source>The Location &quot;%1&quot; is not a whole number</source>
-        <translation>Die Location &quot;%1&quot; ist keine ganze Zahl</translation>
+        <translation>Der Location-Wert &quot;%1&quot; ist keine ganze Zahl</translation>
     </message>
     <message>
         <source>Location %1 is given again (first on line %2)</source>
-        <translation>Location %1 ist erneut angegeben (zuerst in Zeile %2)</translation>
+        <translation>Der Location-Wert %1 kommt erneut vor (zuerst in Zeile %2)</translation>
     </message>
     <message>
         <source>%1 left out: it has no frequency</source>
@@ -957,8 +957,8 @@ Weitere Informationen mit &apos;%1 --help&apos;.</translation>
         <source>%1 left out: the %n channels are filled by memories with lower Locations</source>
         <comment>%1 left out: the %n channel is filled by a memory with a lower Location</comment>
         <translation>
-            <numerusform>%1 ausgelassen: Der %n Kanal ist mit einem Speicherplatz niedrigerer Location belegt</numerusform>
-            <numerusform>%1 ausgelassen: Die %n Kanäle sind mit Speicherplätzen niedrigerer Location belegt</numerusform>
+            <numerusform>%1 ausgelassen: Der Kanal ist schon mit einem Speicherplatz mit niedrigerem Location-Wert belegt</numerusform>
+            <numerusform>%1 ausgelassen: Alle %n Kanäle sind schon mit Speicherplätzen mit niedrigerem Location-Wert belegt</numerusform>
         </translation>
     </message>
     <message>
@@ -1016,7 +1016,7 @@ Weitere Informationen mit &apos;%1 --help&apos;.</translation>
         <comment>%n value is not a frequency from %1</comment>
         <translation>
             <numerusform>%n Wert ist keine Frequenz von %1</numerusform>
-            <numerusform>%n Werte sind keine Frequenz von %1</numerusform>
+            <numerusform>%n Werte sind keine Frequenzen von %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1172,7 +1172,7 @@ Weitere Informationen mit &apos;%1 --help&apos;.</translation>
     </message>
     <message>
         <source>Printed</source>
-        <translation>Gedruckt</translation>
+        <translation>Gedruckt am</translation>
     </message>
     <message>
         <source>Licence check</source>
@@ -1248,11 +1248,11 @@ Weitere Informationen mit &apos;%1 --help&apos;.</translation>
     </message>
     <message>
         <source>outside %1, a channel&apos;s range</source>
-        <translation>außerhalb von %1, dem Kanalbereich</translation>
+        <translation>außerhalb des Kanalbereichs von %1</translation>
     </message>
     <message>
         <source>outside %1, the import&apos;s range</source>
-        <translation>außerhalb von %1, dem Importbereich</translation>
+        <translation>außerhalb des Importbereichs von %1</translation>
     </message>
 </context>
 <context>
@@ -1384,7 +1384,7 @@ Weitere Informationen mit &apos;%1 --help&apos;.</translation>
     </message>
     <message>
         <source>say what the reader does with every line of each FILE</source>
-        <translation>zu jeder Zeile jeder FILE angeben, wie sie gelesen wird</translation>
+        <translation>zu jeder Zeile jeder Datei FILE angeben, wie sie gelesen wird</translation>
     </message>
     <message>
         <source>list the channels that differ between the plans A and B as a receiver takes them (exit 0 equal, 1 different, 2 trouble)</source>
@@ -1427,7 +1427,7 @@ Weitere Informationen mit &apos;%1 --help&apos;.</translation>
     <name>RzeImport</name>
     <message>
         <source>left out number %1 &quot;%2&quot;: %3</source>
-        <translation>Zahl %1 &quot;%2&quot; ausgelassen: %3</translation>
+        <translation>Zahl Nr. %1, &quot;%2&quot;, ausgelassen: %3</translation>
     </message>
     <message numerus="yes">
         <source>left out %n more numbers</source>
@@ -1520,7 +1520,7 @@ Weitere Informationen mit &apos;%1 --help&apos;.</translation>
     </message>
     <message>
         <source>%1 needs at least one %2</source>
-        <translation>%1 erfordert mindestens einmal %2</translation>
+        <translation>%1 erfordert mindestens einen Operanden %2</translation>
     </message>
     <message>
         <source>%1 needs %2</source>
@@ -1917,7 +1917,7 @@ Weitere Informationen mit &apos;%1 --help&apos;.</translation>
         <source>Saved %1 with the %n findings listed above: %2</source>
         <comment>Saved %1 with the %n finding listed above: %2</comment>
         <translation>
-            <numerusform>%1 mit dem oben aufgeführten %n Befund gespeichert: %2</numerusform>
+            <numerusform>%1 mit dem oben aufgeführten Befund gespeichert: %2</numerusform>
             <numerusform>%1 mit den oben aufgeführten %n Befunden gespeichert: %2</numerusform>
         </translation>
     </message>
@@ -1958,7 +1958,7 @@ Weitere Informationen mit &apos;%1 --help&apos;.</translation>
         <source>The plan has %n findings against the band or raster:</source>
         <comment>The plan has %n finding against the band or raster:</comment>
         <translation>
-            <numerusform>Die Prüfung des Plans gegen Band oder Raster ergab %n Befund:</numerusform>
+            <numerusform>Die Prüfung des Plans gegen Band oder Raster ergab einen Befund:</numerusform>
             <numerusform>Die Prüfung des Plans gegen Band oder Raster ergab %n Befunde:</numerusform>
         </translation>
     </message>
@@ -2213,8 +2213,8 @@ Checkliste für den legalen Betrieb:
 Indem Sie fortfahren, bestätigen Sie, dass Sie die Nutzungsvorschriften der FCC
 kennen und dass Verstöße sehr hoch bestraft werden:
 
-    Im Januar 2020 wurde der ‘Preventing Illegal Radio Abuse Through Enforcement Act,
-    or “PIRATE” Act (S.1228)’ unterzeichnet, der die Strafe bei Verstößen auf
+    Im Januar 2020 wurde der „Preventing Illegal Radio Abuse Through Enforcement Act,
+    or ‚PIRATE‘ Act (S.1228)“ unterzeichnet, der die Strafe bei Verstößen auf
     $100,000 pro Tag und höchstens $2,000,000 anhebt.</translation>
     </message>
     <message>

@@ -53,8 +53,8 @@ Funciona con Qt %2.
         <source>Number %1 is longer than %n characters</source>
         <comment>Number %1 is longer than %n character</comment>
         <translation>
-            <numerusform>El número %1 tiene más de %n carácter</numerusform>
-            <numerusform>El número %1 tiene más de %n caracteres</numerusform>
+            <numerusform>El número n.º %1 tiene más de %n carácter</numerusform>
+            <numerusform>El número n.º %1 tiene más de %n caracteres</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -89,7 +89,7 @@ Funciona con Qt %2.
     </message>
     <message>
         <source>write each frequency with &quot;%1&quot; before its decimals and no &quot;,&quot;</source>
-        <translation>escriba cada frecuencia con &quot;%1&quot; antes de sus decimales y sin &quot;,&quot;</translation>
+        <translation>escriba cada frecuencia con «%1» antes de sus decimales y sin «,»</translation>
     </message>
     <message>
         <source>%1 (left out: %2)</source>
@@ -107,8 +107,8 @@ Funciona con Qt %2.
         <source>&quot;%1&quot; was read as %n numbers, %2, because &quot;,&quot; separates numbers here: %3</source>
         <comment>&quot;%1&quot; was read as %n number, %2, because &quot;,&quot; separates numbers here: %3</comment>
         <translation>
-            <numerusform>&quot;%1&quot; se leyó como %n número, %2, porque aquí &quot;,&quot; separa números: %3</numerusform>
-            <numerusform>&quot;%1&quot; se leyó como %n números, %2, porque aquí &quot;,&quot; separa números: %3</numerusform>
+            <numerusform>«%1» se leyó como %n número, %2, porque aquí «,» separa números: %3</numerusform>
+            <numerusform>«%1» se leyó como %n números, %2, porque aquí «,» separa números: %3</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -124,7 +124,7 @@ Funciona con Qt %2.
     <name>CsvLicenceList</name>
     <message>
         <source>no column of the header names a frequency (&quot;freq&quot;)</source>
-        <translation>ninguna columna del encabezado nombra una frecuencia (&quot;freq&quot;)</translation>
+        <translation>ninguna columna del encabezado nombra una frecuencia («freq»)</translation>
     </message>
     <message>
         <source>the row has no field %1 (%2)</source>
@@ -171,7 +171,7 @@ Funciona con Qt %2.
     </message>
     <message>
         <source>&quot;%1&quot; and the next field &quot;%2&quot; read as %1,%2 split by the separator: write %1.%2 or quote the number</source>
-        <translation>&quot;%1&quot; y el campo siguiente &quot;%2&quot; se leen como %1,%2 dividido por el separador: escriba %1.%2 o ponga el número entre comillas</translation>
+        <translation>«%1» y el campo siguiente «%2» forman %1,%2, partido en dos por el separador: escriba %1.%2 o ponga el número entre comillas</translation>
     </message>
 </context>
 <context>
@@ -313,8 +313,8 @@ Funciona con Qt %2.
         <source>Packed %n channels; left out %1</source>
         <comment>Packed %n channel; left out %1</comment>
         <translation>
-            <numerusform>%n canal compactado; omisiones: %1</numerusform>
-            <numerusform>%n canales compactados; omisiones: %1</numerusform>
+            <numerusform>%n canal compactado; filas omitidas: %1</numerusform>
+            <numerusform>%n canales compactados; filas omitidas: %1</numerusform>
         </translation>
     </message>
     <message>
@@ -362,7 +362,7 @@ de lista de frecuencias y guardadas en él.</translation>
         <source>%1: %2
 Try &apos;%1 --help&apos;.</source>
         <translation>%1: %2
-Pruebe &apos;%1 --help&apos;.</translation>
+Pruebe «%1 --help».</translation>
     </message>
     <message>
         <source>%1: no display to show the window on (DISPLAY and WAYLAND_DISPLAY are empty)</source>
@@ -508,7 +508,7 @@ Pruebe &apos;%1 --help&apos;.</translation>
     </message>
     <message>
         <source>left out %1</source>
-        <translation>sin guardar: %1</translation>
+        <translation>filas omitidas: %1</translation>
     </message>
     <message>
         <source>The file is written in UTF-16, two bytes per character, where a frequency list file has one: save it as plain text (ANSI) and open it again.</source>
@@ -549,7 +549,7 @@ Pruebe &apos;%1 --help&apos;.</translation>
     <name>LanguageChoice</name>
     <message>
         <source>The desktop&apos;s language</source>
-        <translation>El idioma del escritorio</translation>
+        <translation>El idioma del sistema</translation>
     </message>
     <message>
         <source>Language</source>
@@ -607,11 +607,11 @@ Pruebe &apos;%1 --help&apos;.</translation>
     </message>
     <message>
         <source>licensed for %1 kHz, narrower than the %2 kHz channel</source>
-        <translation>la licencia autoriza %1 kHz, menos que el canal de %2 kHz</translation>
+        <translation>la licencia autoriza un ancho de %1 kHz, más estrecho que el canal de %2 kHz</translation>
     </message>
     <message>
         <source>licensed for %1 kHz (%2), narrower than the %3 kHz channel</source>
-        <translation>la licencia autoriza %1 kHz (%2), menos que el canal de %3 kHz</translation>
+        <translation>la licencia autoriza un ancho de %1 kHz (%2), más estrecho que el canal de %3 kHz</translation>
     </message>
     <message>
         <source>outside the band %1 to %2 MHz</source>
@@ -927,11 +927,11 @@ Pruebe &apos;%1 --help&apos;.</translation>
     </message>
     <message>
         <source>Memory %1 (&quot;%2&quot;)</source>
-        <translation>Memoria %1 (&quot;%2&quot;)</translation>
+        <translation>Memoria %1 («%2»)</translation>
     </message>
     <message>
         <source>The Location &quot;%1&quot; is not a whole number</source>
-        <translation>El valor de Location &quot;%1&quot; no es un número entero</translation>
+        <translation>El valor de Location «%1» no es un número entero</translation>
     </message>
     <message>
         <source>Location %1 is given again (first on line %2)</source>
@@ -947,7 +947,7 @@ Pruebe &apos;%1 --help&apos;.</translation>
     </message>
     <message>
         <source>The frequency column &quot;%1&quot; names no unit, and %2: name its unit in the header (Hz, kHz or MHz)</source>
-        <translation>La columna de frecuencia &quot;%1&quot; no indica unidad, y %2: indique su unidad en el encabezado (Hz, kHz o MHz)</translation>
+        <translation>La columna de frecuencia «%1» no indica unidad, y %2: indique su unidad en el encabezado (Hz, kHz o MHz)</translation>
     </message>
     <message>
         <source>%1 left out: %2</source>
@@ -957,13 +957,13 @@ Pruebe &apos;%1 --help&apos;.</translation>
         <source>%1 left out: the %n channels are filled by memories with lower Locations</source>
         <comment>%1 left out: the %n channel is filled by a memory with a lower Location</comment>
         <translation>
-            <numerusform>%1 omitida: el %n canal ya lo ocupa una memoria de Location menor</numerusform>
+            <numerusform>%1 omitida: el canal ya lo ocupa una memoria de Location menor</numerusform>
             <numerusform>%1 omitida: los %n canales ya los ocupan memorias de Location menor</numerusform>
         </translation>
     </message>
     <message>
         <source>The column &quot;%1&quot; names no unit: read as MHz, as every value lies from 100 to 800 MHz</source>
-        <translation>La columna &quot;%1&quot; no indica unidad: se lee en MHz, ya que todos los valores están entre 100 y 800 MHz</translation>
+        <translation>La columna «%1» no indica unidad: se lee en MHz, ya que todos los valores están entre 100 y 800 MHz</translation>
     </message>
     <message numerus="yes">
         <source>The columns %1 are not read: a channel holds a frequency alone</source>
@@ -1016,7 +1016,7 @@ Pruebe &apos;%1 --help&apos;.</translation>
         <comment>%n value is not a frequency from %1</comment>
         <translation>
             <numerusform>%n valor no es una frecuencia de %1</numerusform>
-            <numerusform>%n valores no son una frecuencia de %1</numerusform>
+            <numerusform>%n valores no son frecuencias de %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1044,27 +1044,27 @@ Pruebe &apos;%1 --help&apos;.</translation>
     </message>
     <message>
         <source>The columns &quot;%1&quot; and &quot;%2&quot; say the same</source>
-        <translation>Las columnas &quot;%1&quot; y &quot;%2&quot; dicen lo mismo</translation>
+        <translation>Las columnas «%1» y «%2» dicen lo mismo</translation>
     </message>
     <message>
         <source>The frequency column &quot;%1&quot; does not name its unit (Hz, kHz or MHz)</source>
-        <translation>La columna de frecuencia &quot;%1&quot; no indica su unidad (Hz, kHz o MHz)</translation>
+        <translation>La columna de frecuencia «%1» no indica su unidad (Hz, kHz o MHz)</translation>
     </message>
     <message>
         <source>The header has no column &quot;%1&quot; (%2)</source>
-        <translation>El encabezado no tiene la columna &quot;%1&quot; (%2)</translation>
+        <translation>El encabezado no tiene la columna «%1» (%2)</translation>
     </message>
     <message>
         <source>The row has more fields than the header (&quot;%1&quot;; a decimal comma in a table separated by commas?)</source>
-        <translation>La fila tiene más campos que el encabezado (&quot;%1&quot;; ¿una coma decimal en una tabla separada por comas?)</translation>
+        <translation>La fila tiene más campos que el encabezado («%1»; ¿una coma decimal en una tabla separada por comas?)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a bank (L, M or H)</source>
-        <translation>&quot;%1&quot; no es un banco (L, M o H)</translation>
+        <translation>«%1» no es un banco (L, M o H)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a channel number (1 to 9)</source>
-        <translation>&quot;%1&quot; no es un número de canal (1 a 9)</translation>
+        <translation>«%1» no es un número de canal (1 a 9)</translation>
     </message>
     <message>
         <source>Channel %1 is given again (first on line %2)</source>
@@ -1104,7 +1104,7 @@ Pruebe &apos;%1 --help&apos;.</translation>
     </message>
     <message>
         <source>A Save of this plan writes it otherwise than %1 holds it:</source>
-        <translation>Guardar este plan lo escribe de forma distinta a como lo contiene %1:</translation>
+        <translation>Al guardar, este plan se escribirá de forma distinta a como figura en %1:</translation>
     </message>
     <message>
         <source>Save to Frequency List File</source>
@@ -1172,7 +1172,7 @@ Pruebe &apos;%1 --help&apos;.</translation>
     </message>
     <message>
         <source>Printed</source>
-        <translation>Impreso</translation>
+        <translation>Impreso el</translation>
     </message>
     <message>
         <source>Licence check</source>
@@ -1248,11 +1248,11 @@ Pruebe &apos;%1 --help&apos;.</translation>
     </message>
     <message>
         <source>outside %1, a channel&apos;s range</source>
-        <translation>fuera del rango de un canal (%1)</translation>
+        <translation>fuera del rango de los canales, que va de %1</translation>
     </message>
     <message>
         <source>outside %1, the import&apos;s range</source>
-        <translation>fuera del rango de la importación (%1)</translation>
+        <translation>fuera del rango de la importación, que va de %1</translation>
     </message>
 </context>
 <context>
@@ -1282,7 +1282,7 @@ Pruebe &apos;%1 --help&apos;.</translation>
     </message>
     <message>
         <source>%1 not set: the channel flag is not &quot;A&quot;</source>
-        <translation>%1 sin asignar: el indicador del canal no es &quot;A&quot;</translation>
+        <translation>%1 sin asignar: el indicador del canal no es «A»</translation>
     </message>
     <message>
         <source>%1 not set: the frequency is %2</source>
@@ -1420,14 +1420,14 @@ Pruebe &apos;%1 --help&apos;.</translation>
     </message>
     <message>
         <source>An OUT of &quot;-&quot; is standard output.</source>
-        <translation>Un OUT &quot;-&quot; es la salida estándar.</translation>
+        <translation>Un OUT «-» es la salida estándar.</translation>
     </message>
 </context>
 <context>
     <name>RzeImport</name>
     <message>
         <source>left out number %1 &quot;%2&quot;: %3</source>
-        <translation>número %1 &quot;%2&quot; omitido: %3</translation>
+        <translation>número n.º %1 «%2» omitido: %3</translation>
     </message>
     <message numerus="yes">
         <source>left out %n more numbers</source>
@@ -1504,7 +1504,7 @@ Pruebe &apos;%1 --help&apos;.</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos;</source>
-        <translation>comando desconocido &apos;%1&apos;</translation>
+        <translation>comando desconocido «%1»</translation>
     </message>
     <message>
         <source>missing command</source>
@@ -1512,7 +1512,7 @@ Pruebe &apos;%1 --help&apos;.</translation>
     </message>
     <message>
         <source>Try &apos;rze --help&apos;.</source>
-        <translation>Pruebe &apos;rze --help&apos;.</translation>
+        <translation>Pruebe «rze --help».</translation>
     </message>
     <message>
         <source>%1 and %2</source>
@@ -1528,19 +1528,19 @@ Pruebe &apos;%1 --help&apos;.</translation>
     </message>
     <message>
         <source>%1 takes no operand, not &apos;%2&apos;</source>
-        <translation>%1 no admite operandos, no &apos;%2&apos;</translation>
+        <translation>%1 no admite operandos, no «%2»</translation>
     </message>
     <message>
         <source>%1 takes only %2, not &apos;%3&apos;</source>
-        <translation>%1 solo admite %2, no &apos;%3&apos;</translation>
+        <translation>%1 solo admite %2, no «%3»</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>opción desconocida &apos;%1&apos;</translation>
+        <translation>opción desconocida «%1»</translation>
     </message>
     <message>
         <source>%1: PLAN &apos;%2&apos; and OUT &apos;%3&apos; are the same file, which %1 would replace</source>
-        <translation>%1: PLAN &apos;%2&apos; y OUT &apos;%3&apos; son el mismo archivo, que %1 reemplazaría</translation>
+        <translation>%1: PLAN «%2» y OUT «%3» son el mismo archivo, que %1 reemplazaría</translation>
     </message>
 </context>
 <context>
@@ -1575,11 +1575,11 @@ Pruebe &apos;%1 --help&apos;.</translation>
     </message>
     <message>
         <source>row %1 &quot;%2&quot; (%3)</source>
-        <translation>fila %1 &quot;%2&quot; (%3)</translation>
+        <translation>fila %1 «%2» (%3)</translation>
     </message>
     <message>
         <source>row %1 &quot;%2&quot; written as %3</source>
-        <translation>fila %1 &quot;%2&quot; escrita como %3</translation>
+        <translation>fila %1 «%2» escrita como %3</translation>
     </message>
     <message>
         <source>%1 would be written as %2</source>
@@ -1595,23 +1595,23 @@ Pruebe &apos;%1 --help&apos;.</translation>
     </message>
     <message>
         <source>line %1 &quot;%2&quot; is a comment: Save does not write it again</source>
-        <translation>la línea %1 &quot;%2&quot; es un comentario: Guardar no la vuelve a escribir</translation>
+        <translation>la línea %1 «%2» es un comentario: Guardar no la vuelve a escribir</translation>
     </message>
     <message>
         <source>line %1 &quot;%2&quot; does not set %3, its flag is not &quot;A&quot;: Save does not write it again</source>
-        <translation>la línea %1 &quot;%2&quot; no asigna %3, su indicador no es &quot;A&quot;: Guardar no la vuelve a escribir</translation>
+        <translation>la línea %1 «%2» no asigna %3, su indicador no es «A»: Guardar no la vuelve a escribir</translation>
     </message>
     <message>
         <source>line %1 &quot;%2&quot; names no channel: Save does not write it again</source>
-        <translation>la línea %1 &quot;%2&quot; no nombra ningún canal: Guardar no la vuelve a escribir</translation>
+        <translation>la línea %1 «%2» no nombra ningún canal: Guardar no la vuelve a escribir</translation>
     </message>
     <message>
         <source>line %1 &quot;%2&quot; does not set %3, its frequency is outside %4: Save does not write it again</source>
-        <translation>la línea %1 &quot;%2&quot; no asigna %3, su frecuencia está fuera de %4: Guardar no la vuelve a escribir</translation>
+        <translation>la línea %1 «%2» no asigna %3, su frecuencia está fuera de %4: Guardar no la vuelve a escribir</translation>
     </message>
     <message>
         <source>line %1 &quot;%2&quot; is read as %3: Save does not write its name again</source>
-        <translation>la línea %1 &quot;%2&quot; se lee como %3: Guardar no vuelve a escribir su nombre</translation>
+        <translation>la línea %1 «%2» se lee como %3: Guardar no vuelve a escribir su nombre</translation>
     </message>
     <message numerus="yes">
         <source>and %n more lines of this kind</source>
@@ -1635,15 +1635,15 @@ Pruebe &apos;%1 --help&apos;.</translation>
     </message>
     <message>
         <source>%1, &quot;%2&quot;, is left out: %3.</source>
-        <translation>%1, &quot;%2&quot;, se omite: %3.</translation>
+        <translation>%1, «%2», se omite: %3.</translation>
     </message>
     <message>
         <source>%1, &quot;%2&quot;, will be written as %3 %4: %5.</source>
-        <translation>%1, &quot;%2&quot;, se escribirá como %3 %4: %5.</translation>
+        <translation>%1, «%2», se escribirá como %3 %4: %5.</translation>
     </message>
     <message>
         <source>%1, &quot;%2&quot;, will be written as %3 %4: the frequency list file keeps four decimals.</source>
-        <translation>%1, &quot;%2&quot;, se escribirá como %3 %4: el archivo de lista de frecuencias guarda cuatro decimales.</translation>
+        <translation>%1, «%2», se escribirá como %3 %4: el archivo de lista de frecuencias guarda cuatro decimales.</translation>
     </message>
     <message>
         <source>%1&apos;s %2 will be written as %3, not %4: rows left out above it move it up.</source>
@@ -1665,7 +1665,7 @@ Pruebe &apos;%1 --help&apos;.</translation>
     <name>ShortReading</name>
     <message>
         <source>write one number, with &quot;%1&quot; before its decimals</source>
-        <translation>escriba un solo número, con &quot;%1&quot; antes de sus decimales</translation>
+        <translation>escriba un solo número, con «%1» antes de sus decimales</translation>
     </message>
     <message>
         <source>write %1</source>
@@ -1917,7 +1917,7 @@ Pruebe &apos;%1 --help&apos;.</translation>
         <source>Saved %1 with the %n findings listed above: %2</source>
         <comment>Saved %1 with the %n finding listed above: %2</comment>
         <translation>
-            <numerusform>Guardado %1 con la %n incidencia listada arriba: %2</numerusform>
+            <numerusform>Guardado %1 con la incidencia listada arriba: %2</numerusform>
             <numerusform>Guardado %1 con las %n incidencias listadas arriba: %2</numerusform>
         </translation>
     </message>
@@ -2128,7 +2128,7 @@ Pruebe &apos;%1 --help&apos;.</translation>
     <message>
         <source>Escape</source>
         <comment>the name of an undo step</comment>
-        <translation>Escape</translation>
+        <translation>Descarte con Esc</translation>
     </message>
 </context>
 <context>
@@ -2213,8 +2213,8 @@ Lista de comprobación para un uso legal:
 Al continuar, usted acepta que comprende los requisitos de uso de la FCC y que la
 sanción por uso indebido es muy elevada:
 
-    En enero de 2020 se firmó la ‘Preventing Illegal Radio Abuse Through Enforcement
-    Act, or “PIRATE” Act (S.1228)’, que elevó la sanción por incumplimiento a
+    En enero de 2020 se firmó la «Preventing Illegal Radio Abuse Through Enforcement
+    Act, or “PIRATE” Act (S.1228)», que elevó la sanción por incumplimiento a
     $100,000 por día, con un máximo de $2,000,000.</translation>
     </message>
     <message>

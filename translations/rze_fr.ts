@@ -53,8 +53,8 @@ Fonctionne avec Qt %2.
         <source>Number %1 is longer than %n characters</source>
         <comment>Number %1 is longer than %n character</comment>
         <translation>
-            <numerusform>Le nombre n° %1 fait plus de %n caractère</numerusform>
-            <numerusform>Le nombre n° %1 fait plus de %n caractères</numerusform>
+            <numerusform>Le nombre n°&#xa0;%1 fait plus de %n caractère</numerusform>
+            <numerusform>Le nombre n°&#xa0;%1 fait plus de %n caractères</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -89,7 +89,7 @@ Fonctionne avec Qt %2.
     </message>
     <message>
         <source>write each frequency with &quot;%1&quot; before its decimals and no &quot;,&quot;</source>
-        <translation>écrivez chaque fréquence avec &quot;%1&quot; avant ses décimales et sans &quot;,&quot;</translation>
+        <translation>écrivez chaque fréquence avec «&#xa0;%1&#xa0;» avant ses décimales et sans «&#xa0;,&#xa0;»</translation>
     </message>
     <message>
         <source>%1 (left out: %2)</source>
@@ -107,8 +107,8 @@ Fonctionne avec Qt %2.
         <source>&quot;%1&quot; was read as %n numbers, %2, because &quot;,&quot; separates numbers here: %3</source>
         <comment>&quot;%1&quot; was read as %n number, %2, because &quot;,&quot; separates numbers here: %3</comment>
         <translation>
-            <numerusform>&quot;%1&quot; a été lu comme %n nombre, %2, car &quot;,&quot; sépare les nombres ici&#xa0;: %3</numerusform>
-            <numerusform>&quot;%1&quot; a été lu comme %n nombres, %2, car &quot;,&quot; sépare les nombres ici&#xa0;: %3</numerusform>
+            <numerusform>«&#xa0;%1&#xa0;» a été lu comme %n nombre, %2, car «&#xa0;,&#xa0;» sépare les nombres ici&#xa0;: %3</numerusform>
+            <numerusform>«&#xa0;%1&#xa0;» a été lu comme %n nombres, %2, car «&#xa0;,&#xa0;» sépare les nombres ici&#xa0;: %3</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -124,7 +124,7 @@ Fonctionne avec Qt %2.
     <name>CsvLicenceList</name>
     <message>
         <source>no column of the header names a frequency (&quot;freq&quot;)</source>
-        <translation>aucune colonne de l&apos;en-tête ne nomme une fréquence (&quot;freq&quot;)</translation>
+        <translation>aucune colonne de l&apos;en-tête ne nomme une fréquence («&#xa0;freq&#xa0;»)</translation>
     </message>
     <message>
         <source>the row has no field %1 (%2)</source>
@@ -171,7 +171,7 @@ Fonctionne avec Qt %2.
     </message>
     <message>
         <source>&quot;%1&quot; and the next field &quot;%2&quot; read as %1,%2 split by the separator: write %1.%2 or quote the number</source>
-        <translation>&quot;%1&quot; et le champ suivant &quot;%2&quot; se lisent %1,%2 coupé par le séparateur&#xa0;: écrivez %1.%2 ou mettez le nombre entre guillemets</translation>
+        <translation>«&#xa0;%1&#xa0;» et le champ suivant «&#xa0;%2&#xa0;» forment %1,%2, coupé en deux par le séparateur&#xa0;: écrivez %1.%2 ou mettez le nombre entre guillemets</translation>
     </message>
 </context>
 <context>
@@ -313,8 +313,8 @@ Fonctionne avec Qt %2.
         <source>Packed %n channels; left out %1</source>
         <comment>Packed %n channel; left out %1</comment>
         <translation>
-            <numerusform>%n canal compacté&#xa0;; sans %1</numerusform>
-            <numerusform>%n canaux compactés&#xa0;; sans %1</numerusform>
+            <numerusform>%n canal compacté&#xa0;; lignes écartées&#xa0;: %1</numerusform>
+            <numerusform>%n canaux compactés&#xa0;; lignes écartées&#xa0;: %1</numerusform>
         </translation>
     </message>
     <message>
@@ -508,7 +508,7 @@ Essayez «&#xa0;%1 --help&#xa0;».</translation>
     </message>
     <message>
         <source>left out %1</source>
-        <translation>sans %1</translation>
+        <translation>lignes écartées&#xa0;: %1</translation>
     </message>
     <message>
         <source>The file is written in UTF-16, two bytes per character, where a frequency list file has one: save it as plain text (ANSI) and open it again.</source>
@@ -549,7 +549,7 @@ Essayez «&#xa0;%1 --help&#xa0;».</translation>
     <name>LanguageChoice</name>
     <message>
         <source>The desktop&apos;s language</source>
-        <translation>La langue du bureau</translation>
+        <translation>La langue du système</translation>
     </message>
     <message>
         <source>Language</source>
@@ -607,11 +607,11 @@ Essayez «&#xa0;%1 --help&#xa0;».</translation>
     </message>
     <message>
         <source>licensed for %1 kHz, narrower than the %2 kHz channel</source>
-        <translation>autorisé pour %1 kHz, moins large que le canal de %2 kHz</translation>
+        <translation>largeur autorisée de %1 kHz, plus étroite que le canal de %2 kHz</translation>
     </message>
     <message>
         <source>licensed for %1 kHz (%2), narrower than the %3 kHz channel</source>
-        <translation>autorisé pour %1 kHz (%2), moins large que le canal de %3 kHz</translation>
+        <translation>largeur autorisée de %1 kHz (%2), plus étroite que le canal de %3 kHz</translation>
     </message>
     <message>
         <source>outside the band %1 to %2 MHz</source>
@@ -927,15 +927,15 @@ Essayez «&#xa0;%1 --help&#xa0;».</translation>
     </message>
     <message>
         <source>Memory %1 (&quot;%2&quot;)</source>
-        <translation>Mémoire %1 (&quot;%2&quot;)</translation>
+        <translation>Mémoire %1 («&#xa0;%2&#xa0;»)</translation>
     </message>
     <message>
         <source>The Location &quot;%1&quot; is not a whole number</source>
-        <translation>La valeur de Location &quot;%1&quot; n&apos;est pas un nombre entier</translation>
+        <translation>La valeur de Location «&#xa0;%1&#xa0;» n&apos;est pas un nombre entier</translation>
     </message>
     <message>
         <source>Location %1 is given again (first on line %2)</source>
-        <translation>La Location %1 est donnée de nouveau (la première fois à la ligne %2)</translation>
+        <translation>La valeur de Location %1 revient (une première fois à la ligne %2)</translation>
     </message>
     <message>
         <source>%1 left out: it has no frequency</source>
@@ -947,7 +947,7 @@ Essayez «&#xa0;%1 --help&#xa0;».</translation>
     </message>
     <message>
         <source>The frequency column &quot;%1&quot; names no unit, and %2: name its unit in the header (Hz, kHz or MHz)</source>
-        <translation>La colonne de fréquence &quot;%1&quot; ne nomme pas d&apos;unité, et %2&#xa0;: nommez son unité dans l&apos;en-tête (Hz, kHz ou MHz)</translation>
+        <translation>La colonne de fréquence «&#xa0;%1&#xa0;» ne nomme pas d&apos;unité, et %2&#xa0;: nommez son unité dans l&apos;en-tête (Hz, kHz ou MHz)</translation>
     </message>
     <message>
         <source>%1 left out: %2</source>
@@ -963,7 +963,7 @@ Essayez «&#xa0;%1 --help&#xa0;».</translation>
     </message>
     <message>
         <source>The column &quot;%1&quot; names no unit: read as MHz, as every value lies from 100 to 800 MHz</source>
-        <translation>La colonne &quot;%1&quot; ne nomme pas d&apos;unité&#xa0;: lue en MHz, car toutes les valeurs sont comprises entre 100 et 800 MHz</translation>
+        <translation>La colonne «&#xa0;%1&#xa0;» ne nomme pas d&apos;unité&#xa0;: lue en MHz, car toutes les valeurs sont comprises entre 100 et 800 MHz</translation>
     </message>
     <message numerus="yes">
         <source>The columns %1 are not read: a channel holds a frequency alone</source>
@@ -1044,27 +1044,27 @@ Essayez «&#xa0;%1 --help&#xa0;».</translation>
     </message>
     <message>
         <source>The columns &quot;%1&quot; and &quot;%2&quot; say the same</source>
-        <translation>Les colonnes &quot;%1&quot; et &quot;%2&quot; disent la même chose</translation>
+        <translation>Les colonnes «&#xa0;%1&#xa0;» et «&#xa0;%2&#xa0;» disent la même chose</translation>
     </message>
     <message>
         <source>The frequency column &quot;%1&quot; does not name its unit (Hz, kHz or MHz)</source>
-        <translation>La colonne de fréquence &quot;%1&quot; ne nomme pas son unité (Hz, kHz ou MHz)</translation>
+        <translation>La colonne de fréquence «&#xa0;%1&#xa0;» ne nomme pas son unité (Hz, kHz ou MHz)</translation>
     </message>
     <message>
         <source>The header has no column &quot;%1&quot; (%2)</source>
-        <translation>L&apos;en-tête n&apos;a pas de colonne &quot;%1&quot; (%2)</translation>
+        <translation>L&apos;en-tête n&apos;a pas de colonne «&#xa0;%1&#xa0;» (%2)</translation>
     </message>
     <message>
         <source>The row has more fields than the header (&quot;%1&quot;; a decimal comma in a table separated by commas?)</source>
-        <translation>La ligne a plus de champs que l&apos;en-tête (&quot;%1&quot;&#xa0;; une virgule décimale dans un tableau séparé par des virgules&#xa0;?)</translation>
+        <translation>La ligne a plus de champs que l&apos;en-tête («&#xa0;%1&#xa0;»&#xa0;; une virgule décimale dans un tableau séparé par des virgules&#xa0;?)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a bank (L, M or H)</source>
-        <translation>&quot;%1&quot; n&apos;est pas une banque (L, M ou H)</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une banque (L, M ou H)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a channel number (1 to 9)</source>
-        <translation>&quot;%1&quot; n&apos;est pas un numéro de canal (1 à 9)</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un numéro de canal (1 à 9)</translation>
     </message>
     <message>
         <source>Channel %1 is given again (first on line %2)</source>
@@ -1104,7 +1104,7 @@ Essayez «&#xa0;%1 --help&#xa0;».</translation>
     </message>
     <message>
         <source>A Save of this plan writes it otherwise than %1 holds it:</source>
-        <translation>L&apos;enregistrement de ce plan l&apos;écrit autrement que %1 ne le contient&#xa0;:</translation>
+        <translation>À l&apos;enregistrement, ce plan sera écrit différemment de ce que contient %1&#xa0;:</translation>
     </message>
     <message>
         <source>Save to Frequency List File</source>
@@ -1248,11 +1248,11 @@ Essayez «&#xa0;%1 --help&#xa0;».</translation>
     </message>
     <message>
         <source>outside %1, a channel&apos;s range</source>
-        <translation>hors de la plage d&apos;un canal (%1)</translation>
+        <translation>en dehors de la plage des canaux, qui va de %1</translation>
     </message>
     <message>
         <source>outside %1, the import&apos;s range</source>
-        <translation>hors de la plage de l&apos;importation (%1)</translation>
+        <translation>en dehors de la plage de l&apos;importation, qui va de %1</translation>
     </message>
 </context>
 <context>
@@ -1282,7 +1282,7 @@ Essayez «&#xa0;%1 --help&#xa0;».</translation>
     </message>
     <message>
         <source>%1 not set: the channel flag is not &quot;A&quot;</source>
-        <translation>%1 non défini&#xa0;: l&apos;indicateur du canal n&apos;est pas &quot;A&quot;</translation>
+        <translation>%1 non défini&#xa0;: l&apos;indicateur du canal n&apos;est pas «&#xa0;A&#xa0;»</translation>
     </message>
     <message>
         <source>%1 not set: the frequency is %2</source>
@@ -1420,14 +1420,14 @@ Essayez «&#xa0;%1 --help&#xa0;».</translation>
     </message>
     <message>
         <source>An OUT of &quot;-&quot; is standard output.</source>
-        <translation>Un OUT égal à &quot;-&quot; désigne la sortie standard.</translation>
+        <translation>Un OUT égal à «&#xa0;-&#xa0;» désigne la sortie standard.</translation>
     </message>
 </context>
 <context>
     <name>RzeImport</name>
     <message>
         <source>left out number %1 &quot;%2&quot;: %3</source>
-        <translation>nombre n° %1 &quot;%2&quot; écarté&#xa0;: %3</translation>
+        <translation>nombre n°&#xa0;%1 «&#xa0;%2&#xa0;» écarté&#xa0;: %3</translation>
     </message>
     <message numerus="yes">
         <source>left out %n more numbers</source>
@@ -1575,11 +1575,11 @@ Essayez «&#xa0;%1 --help&#xa0;».</translation>
     </message>
     <message>
         <source>row %1 &quot;%2&quot; (%3)</source>
-        <translation>ligne %1 &quot;%2&quot; (%3)</translation>
+        <translation>ligne %1 «&#xa0;%2&#xa0;» (%3)</translation>
     </message>
     <message>
         <source>row %1 &quot;%2&quot; written as %3</source>
-        <translation>ligne %1 &quot;%2&quot; écrite sous la forme %3</translation>
+        <translation>ligne %1 «&#xa0;%2&#xa0;» écrite sous la forme %3</translation>
     </message>
     <message>
         <source>%1 would be written as %2</source>
@@ -1665,7 +1665,7 @@ Essayez «&#xa0;%1 --help&#xa0;».</translation>
     <name>ShortReading</name>
     <message>
         <source>write one number, with &quot;%1&quot; before its decimals</source>
-        <translation>écrivez un seul nombre, avec &quot;%1&quot; avant ses décimales</translation>
+        <translation>écrivez un seul nombre, avec «&#xa0;%1&#xa0;» avant ses décimales</translation>
     </message>
     <message>
         <source>write %1</source>
@@ -2128,7 +2128,7 @@ Essayez «&#xa0;%1 --help&#xa0;».</translation>
     <message>
         <source>Escape</source>
         <comment>the name of an undo step</comment>
-        <translation>Échap</translation>
+        <translation>Abandon de la saisie</translation>
     </message>
 </context>
 <context>
@@ -2193,9 +2193,9 @@ penalty for misuse is very high:
         <extracomment>Keep the breaks of the lines so that each fits the box. &quot;FCC&quot;, the amounts and the name of the act stay as they are.</extracomment>
         <translation>Avertissement&#xa0;:
 
-Le récepteur Riri comporte une radio UHF capable de diffuser des données numériques.
+Le récepteur Riri comporte une radio UHF capable d&apos;émettre des données numériques.
 
-Une licence FCC valide et non expirée est requise pour l&apos;utilisation en émission.
+Une licence FCC valide et non expirée est requise pour émettre.
 
 Vous êtes responsable de ne programmer dans le récepteur Oru que des fréquences que
 l&apos;opérateur est autorisé à utiliser.
@@ -2204,18 +2204,18 @@ Voici la liste de contrôle pour une utilisation légale&#xa0;:
 
  o Obtenir une licence FCC valide.
  o Vérifier que les tables de fréquences correspondent à votre licence.
- o Ajouter l&apos;ID FCC aux radios internes afin qu&apos;elles diffusent correctement votre 
+ o Ajouter l&apos;ID FCC aux radios internes afin qu&apos;elles transmettent correctement votre
        licence en code Morse toutes les 15 minutes.
  o Apposer sur les appareils une étiquette portant l&apos;ID de licence FCC.
  o Toujours conserver une copie de la licence FCC avec les appareils émetteurs
        lorsqu&apos;ils sont en service.
 
-En continuant, vous reconnaissez comprendre les exigences d&apos;utilisation de la FCC et que 
-les amendes en cas d&apos;usage abusif sont très élevées&#xa0;:
+En continuant, vous reconnaissez avoir compris les exigences d&apos;utilisation de la FCC et
+savoir que les sanctions en cas d&apos;usage abusif sont très élevées&#xa0;:
 
-    En janvier 2020, la loi ‘Preventing Illegal Radio Abuse Through Enforcement Act, or
-    “PIRATE” Act (S.1228)’ a été promulguée, portant l&apos;amende pour non-conformité à 
-    $100,000 par jour avec un maximum de $2,000,000.</translation>
+    En janvier 2020 a été promulguée la loi «&#xa0;Preventing Illegal Radio Abuse Through
+    Enforcement Act&#xa0;», ou «&#xa0;PIRATE Act&#xa0;» (S.1228), qui porte l&apos;amende pour
+    non-conformité à $100,000 par jour, avec un maximum de $2,000,000.</translation>
     </message>
     <message>
         <source>FCC Warning</source>

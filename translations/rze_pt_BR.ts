@@ -20,7 +20,7 @@ Runs with Qt %2.
         <translation>Riri Zazoz Erozide
 %1
 Copyright 2023 Vessik. Licença: proprietária. Todos os direitos reservados; consulte a Vessik sobre os termos de uso e distribuição.
-Executado com Qt %2.
+Funciona com o Qt %2.
 %3</translation>
     </message>
     <message>
@@ -53,8 +53,8 @@ Executado com Qt %2.
         <source>Number %1 is longer than %n characters</source>
         <comment>Number %1 is longer than %n character</comment>
         <translation>
-            <numerusform>O número %1 tem mais de %n caractere</numerusform>
-            <numerusform>O número %1 tem mais de %n caracteres</numerusform>
+            <numerusform>O número nº %1 tem mais de %n caractere</numerusform>
+            <numerusform>O número nº %1 tem mais de %n caracteres</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -171,7 +171,7 @@ Executado com Qt %2.
     </message>
     <message>
         <source>&quot;%1&quot; and the next field &quot;%2&quot; read as %1,%2 split by the separator: write %1.%2 or quote the number</source>
-        <translation>&quot;%1&quot; e o campo seguinte &quot;%2&quot; são lidos como %1,%2 divididos pelo separador: escreva %1.%2 ou ponha o número entre aspas</translation>
+        <translation>&quot;%1&quot; e o campo seguinte &quot;%2&quot; formam %1,%2, partido em dois pelo separador: escreva %1.%2 ou ponha o número entre aspas</translation>
     </message>
 </context>
 <context>
@@ -549,7 +549,7 @@ Experimente &apos;%1 --help&apos;.</translation>
     <name>LanguageChoice</name>
     <message>
         <source>The desktop&apos;s language</source>
-        <translation>O idioma da área de trabalho</translation>
+        <translation>O idioma do sistema</translation>
     </message>
     <message>
         <source>Language</source>
@@ -957,7 +957,7 @@ Experimente &apos;%1 --help&apos;.</translation>
         <source>%1 left out: the %n channels are filled by memories with lower Locations</source>
         <comment>%1 left out: the %n channel is filled by a memory with a lower Location</comment>
         <translation>
-            <numerusform>%1 omitida: o %n canal já está ocupado por uma memória com Location menor</numerusform>
+            <numerusform>%1 omitida: %n canal já está ocupado por uma memória com Location menor</numerusform>
             <numerusform>%1 omitida: os %n canais já estão ocupados por memórias com Location menor</numerusform>
         </translation>
     </message>
@@ -977,8 +977,8 @@ Experimente &apos;%1 --help&apos;.</translation>
         <source>Left out %n more memories</source>
         <comment>Left out %n more memory</comment>
         <translation>
-            <numerusform>Omitida mais %n memória</numerusform>
-            <numerusform>Omitidas mais %n memórias</numerusform>
+            <numerusform>Mais %n memória omitida</numerusform>
+            <numerusform>Mais %n memórias omitidas</numerusform>
         </translation>
     </message>
 </context>
@@ -1172,7 +1172,7 @@ Experimente &apos;%1 --help&apos;.</translation>
     </message>
     <message>
         <source>Printed</source>
-        <translation>Impressão</translation>
+        <translation>Impresso em</translation>
     </message>
     <message>
         <source>Licence check</source>
@@ -1184,7 +1184,7 @@ Experimente &apos;%1 --help&apos;.</translation>
     </message>
     <message>
         <source>Checked against the receiver by: ______________________    Date: ____________</source>
-        <translation>Conferido com o receptor por: ______________________    Data: ____________</translation>
+        <translation>Conferido no receptor por: ______________________    Data: ____________</translation>
     </message>
     <message>
         <source>Licence check, continued</source>
@@ -1248,11 +1248,11 @@ Experimente &apos;%1 --help&apos;.</translation>
     </message>
     <message>
         <source>outside %1, a channel&apos;s range</source>
-        <translation>fora do intervalo de um canal, de %1</translation>
+        <translation>fora do intervalo dos canais, que vai de %1</translation>
     </message>
     <message>
         <source>outside %1, the import&apos;s range</source>
-        <translation>fora do intervalo da importação, de %1</translation>
+        <translation>fora do intervalo da importação, que vai de %1</translation>
     </message>
 </context>
 <context>
@@ -1427,14 +1427,14 @@ Experimente &apos;%1 --help&apos;.</translation>
     <name>RzeImport</name>
     <message>
         <source>left out number %1 &quot;%2&quot;: %3</source>
-        <translation>omitido o número %1 &quot;%2&quot;: %3</translation>
+        <translation>omitido o número nº %1 &quot;%2&quot;: %3</translation>
     </message>
     <message numerus="yes">
         <source>left out %n more numbers</source>
         <comment>left out %n more number</comment>
         <translation>
-            <numerusform>omitido mais %n número</numerusform>
-            <numerusform>omitidos mais %n números</numerusform>
+            <numerusform>mais %n número omitido</numerusform>
+            <numerusform>mais %n números omitidos</numerusform>
         </translation>
     </message>
     <message>
@@ -1583,7 +1583,7 @@ Experimente &apos;%1 --help&apos;.</translation>
     </message>
     <message>
         <source>%1 would be written as %2</source>
-        <translation>Salvar gravaria %1 como %2</translation>
+        <translation>ao salvar, %1 seria gravado como %2</translation>
     </message>
     <message>
         <source>%1 is now written as %2</source>
@@ -1917,7 +1917,7 @@ Experimente &apos;%1 --help&apos;.</translation>
         <source>Saved %1 with the %n findings listed above: %2</source>
         <comment>Saved %1 with the %n finding listed above: %2</comment>
         <translation>
-            <numerusform>%1 salvo com a %n ocorrência listada acima: %2</numerusform>
+            <numerusform>%1 salvo com %n ocorrência, listada acima: %2</numerusform>
             <numerusform>%1 salvo com as %n ocorrências listadas acima: %2</numerusform>
         </translation>
     </message>
@@ -2128,7 +2128,7 @@ Experimente &apos;%1 --help&apos;.</translation>
     <message>
         <source>Escape</source>
         <comment>the name of an undo step</comment>
-        <translation>Esc</translation>
+        <translation>Descarte com Esc</translation>
     </message>
 </context>
 <context>
@@ -2213,8 +2213,8 @@ Lista de verificação para a operação legal:
 Ao continuar, você declara que entende os requisitos da FCC para o uso e que a
 penalidade por uso indevido é muito alta:
 
-    Em janeiro de 2020, foi sancionado o ‘Preventing Illegal Radio Abuse Through
-    Enforcement Act, or “PIRATE” Act (S.1228)’, que elevou a multa por
+    Em janeiro de 2020, foi sancionado o “Preventing Illegal Radio Abuse Through
+    Enforcement Act, or ‘PIRATE’ Act (S.1228)”, que elevou a multa por
     descumprimento para $100,000 por dia, com o máximo de $2,000,000.</translation>
     </message>
     <message>

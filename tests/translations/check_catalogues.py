@@ -3,8 +3,9 @@
 
 Every text the sources mark must be in every catalogue and translated (lupdate is run on copies,
 so a text added to the sources and not to the catalogues is found); each translation keeps the
-placeholders of its source (%1 to %9, and %n in every form of a counted text) and, where the
-source has an access key (&), has exactly one.
+placeholders of its source (%1 to %9, and %n in every form of a counted text, except the form of a
+language that serves the count of one alone, which may say "one" in words) and, where the source
+has an access key (&), has exactly one.
 
 Usage: check_catalogues.py LUPDATE CATALOGUE.ts ...
 """
@@ -19,6 +20,17 @@ from collected_texts import collect
 
 PLACEHOLDER = re.compile(r"%(?:[1-9]|n)")
 
+# Languages whose first counted form is chosen for exactly one, as Qt's rules for them say; in
+# French and Brazilian Portuguese the first form serves 0 and 1, so it must keep %n.
+FIRST_FORM_IS_ONE = {"de", "en", "es"}
+
+
+def wanted_placeholders(source, language, form_index):
+    wanted = set(PLACEHOLDER.findall(source))
+    if form_index == 0 and language.split("_")[0] in FIRST_FORM_IS_ONE:
+        return [wanted - {"%n"}, wanted]
+    return [wanted]
+
 
 def access_keys(text):
     return len(re.findall(r"&(?!&)", text.replace("&&", "")))
@@ -27,6 +39,7 @@ def access_keys(text):
 def problems_of(path):
     problems = []
     root = ElementTree.parse(path).getroot()
+    language = root.get("language") or ""
     for context in root.iter("context"):
         name = context.findtext("name")
         for message in context.iter("message"):
@@ -40,11 +53,12 @@ def problems_of(path):
             forms = [f.text or "" for f in translation.iter("numerusform")]
             if message.get("numerus") != "yes":
                 forms = [translation.text or ""]
-            wanted = sorted(set(PLACEHOLDER.findall(source)))
-            for form in forms:
+            for index, form in enumerate(forms):
                 if not form.strip():
                     problems.append(f"{where}: an empty translation")
-                elif sorted(set(PLACEHOLDER.findall(form))) != wanted:
+                elif set(PLACEHOLDER.findall(form)) not in wanted_placeholders(
+                    source, language, index if message.get("numerus") == "yes" else None
+                ):
                     problems.append(f"{where}: placeholders differ in {form!r}")
                 elif access_keys(source) != access_keys(form):
                     problems.append(f"{where}: access keys differ in {form!r}")
