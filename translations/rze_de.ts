@@ -150,8 +150,8 @@ Läuft mit Qt %2.
         <source>the field %1 stands beyond the %n columns of the header</source>
         <comment>the field %1 stands beyond the %n column of the header</comment>
         <translation>
-            <numerusform>das Feld %1 geht über die Kopfzeile hinaus, die %n Spalte hat</numerusform>
-            <numerusform>das Feld %1 geht über die Kopfzeile hinaus, die %n Spalten hat</numerusform>
+            <numerusform>das Feld %1 geht über die Kopfzeile hinaus, die nur eine Spalte hat</numerusform>
+            <numerusform>das Feld %1 geht über die Kopfzeile hinaus, die nur %n Spalten hat</numerusform>
         </translation>
     </message>
 </context>
