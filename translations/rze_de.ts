@@ -542,7 +542,7 @@ Weitere Informationen mit &apos;%1 --help&apos;.</translation>
     <name>ImportOutcome</name>
     <message>
         <source>the table ends at row 27</source>
-        <translation>hinter Zeile 27, dem Ende der Tabelle</translation>
+        <translation>nach dem Tabellenende in Zeile 27</translation>
     </message>
 </context>
 <context>
@@ -1583,7 +1583,7 @@ Weitere Informationen mit &apos;%1 --help&apos;.</translation>
     </message>
     <message>
         <source>%1 would be written as %2</source>
-        <translation>%1 würde als %2 geschrieben</translation>
+        <translation>%1 würde als %2 geschrieben werden</translation>
     </message>
     <message>
         <source>%1 is now written as %2</source>
@@ -1647,7 +1647,7 @@ Weitere Informationen mit &apos;%1 --help&apos;.</translation>
     </message>
     <message>
         <source>%1&apos;s %2 will be written as %3, not %4: rows left out above it move it up.</source>
-        <translation>%2 in %1 wird als %3 geschrieben, nicht als %4: Ausgelassene Zeilen darüber rücken sie nach oben.</translation>
+        <translation>%2 in %1 wird als %3 geschrieben, nicht als %4: Darüber ausgelassene Zeilen lassen den Wert nach oben rücken.</translation>
     </message>
     <message>
         <source>After Save, the table is packed: the rows left out are removed and the rows below them move up.</source>

@@ -305,16 +305,16 @@ Fonctionne avec Qt %2.
         <source>Packed %n channels</source>
         <comment>Packed %n channel</comment>
         <translation>
-            <numerusform>%n canal compacté</numerusform>
-            <numerusform>%n canaux compactés</numerusform>
+            <numerusform>Tableau compacté&#xa0;: %n canal</numerusform>
+            <numerusform>Tableau compacté&#xa0;: %n canaux</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Packed %n channels; left out %1</source>
         <comment>Packed %n channel; left out %1</comment>
         <translation>
-            <numerusform>%n canal compacté&#xa0;; lignes écartées&#xa0;: %1</numerusform>
-            <numerusform>%n canaux compactés&#xa0;; lignes écartées&#xa0;: %1</numerusform>
+            <numerusform>Tableau compacté&#xa0;: %n canal&#xa0;; lignes écartées&#xa0;: %1</numerusform>
+            <numerusform>Tableau compacté&#xa0;: %n canaux&#xa0;; lignes écartées&#xa0;: %1</numerusform>
         </translation>
     </message>
     <message>
@@ -935,7 +935,7 @@ Essayez «&#xa0;%1 --help&#xa0;».</translation>
     </message>
     <message>
         <source>Location %1 is given again (first on line %2)</source>
-        <translation>La valeur de Location %1 revient (une première fois à la ligne %2)</translation>
+        <translation>La valeur de Location %1 apparaît de nouveau (la première fois à la ligne %2)</translation>
     </message>
     <message>
         <source>%1 left out: it has no frequency</source>
@@ -1068,7 +1068,7 @@ Essayez «&#xa0;%1 --help&#xa0;».</translation>
     </message>
     <message>
         <source>Channel %1 is given again (first on line %2)</source>
-        <translation>Le canal %1 est donné de nouveau (la première fois à la ligne %2)</translation>
+        <translation>Le canal %1 apparaît de nouveau (la première fois à la ligne %2)</translation>
     </message>
     <message>
         <source>Channel %1: %2 MHz is %3</source>
@@ -1304,8 +1304,8 @@ Essayez «&#xa0;%1 --help&#xa0;».</translation>
         <source>%n channels are set, 18 or fewer: the editor lists bank M before bank L, as its Save writes them</source>
         <comment>%n channel is set, 18 or fewer: the editor lists bank M before bank L, as its Save writes them</comment>
         <translation>
-            <numerusform>%n canal est défini, 18 ou moins&#xa0;: l&apos;éditeur affiche la banque M avant la banque L, comme les écrit sa commande Enregistrer</numerusform>
-            <numerusform>%n canaux sont définis, 18 ou moins&#xa0;: l&apos;éditeur affiche la banque M avant la banque L, comme les écrit sa commande Enregistrer</numerusform>
+            <numerusform>%n canal est défini, 18 ou moins&#xa0;: l&apos;éditeur affiche la banque M avant la banque L, dans l&apos;ordre où il les enregistre</numerusform>
+            <numerusform>%n canaux sont définis, 18 ou moins&#xa0;: l&apos;éditeur affiche la banque M avant la banque L, dans l&apos;ordre où il les enregistre</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1595,23 +1595,23 @@ Essayez «&#xa0;%1 --help&#xa0;».</translation>
     </message>
     <message>
         <source>line %1 &quot;%2&quot; is a comment: Save does not write it again</source>
-        <translation>la ligne %1 «&#xa0;%2&#xa0;» est un commentaire&#xa0;: l&apos;enregistrement ne l&apos;écrit pas de nouveau</translation>
+        <translation>la ligne %1 «&#xa0;%2&#xa0;» est un commentaire&#xa0;: elle ne sera pas réécrite à l&apos;enregistrement</translation>
     </message>
     <message>
         <source>line %1 &quot;%2&quot; does not set %3, its flag is not &quot;A&quot;: Save does not write it again</source>
-        <translation>la ligne %1 «&#xa0;%2&#xa0;» ne définit pas %3, son indicateur n&apos;est pas «&#xa0;A&#xa0;»&#xa0;: l&apos;enregistrement ne l&apos;écrit pas de nouveau</translation>
+        <translation>la ligne %1 «&#xa0;%2&#xa0;» ne définit pas %3, son indicateur n&apos;étant pas «&#xa0;A&#xa0;»&#xa0;: elle ne sera pas réécrite à l&apos;enregistrement</translation>
     </message>
     <message>
         <source>line %1 &quot;%2&quot; names no channel: Save does not write it again</source>
-        <translation>la ligne %1 «&#xa0;%2&#xa0;» ne nomme aucun canal&#xa0;: l&apos;enregistrement ne l&apos;écrit pas de nouveau</translation>
+        <translation>la ligne %1 «&#xa0;%2&#xa0;» ne nomme aucun canal&#xa0;: elle ne sera pas réécrite à l&apos;enregistrement</translation>
     </message>
     <message>
         <source>line %1 &quot;%2&quot; does not set %3, its frequency is outside %4: Save does not write it again</source>
-        <translation>la ligne %1 «&#xa0;%2&#xa0;» ne définit pas %3, sa fréquence est hors de la plage %4&#xa0;: l&apos;enregistrement ne l&apos;écrit pas de nouveau</translation>
+        <translation>la ligne %1 «&#xa0;%2&#xa0;» ne définit pas %3, sa fréquence étant hors de la plage de %4&#xa0;: elle ne sera pas réécrite à l&apos;enregistrement</translation>
     </message>
     <message>
         <source>line %1 &quot;%2&quot; is read as %3: Save does not write its name again</source>
-        <translation>la ligne %1 «&#xa0;%2&#xa0;» est lue comme %3&#xa0;: l&apos;enregistrement n&apos;écrit pas de nouveau son nom</translation>
+        <translation>la ligne %1 «&#xa0;%2&#xa0;» est lue comme %3&#xa0;: son nom ne sera pas réécrit à l&apos;enregistrement</translation>
     </message>
     <message numerus="yes">
         <source>and %n more lines of this kind</source>
@@ -1623,14 +1623,14 @@ Essayez «&#xa0;%1 --help&#xa0;».</translation>
     </message>
     <message>
         <source>The read stopped at line %1: what the file holds from there on was not read, and Save does not write it.</source>
-        <translation>La lecture s&apos;est arrêtée à la ligne %1&#xa0;: ce que le fichier contient à partir de là n&apos;a pas été lu, et l&apos;enregistrement ne l&apos;écrit pas.</translation>
+        <translation>La lecture s&apos;est arrêtée à la ligne %1&#xa0;: ce que le fichier contient à partir de là n&apos;a pas été lu et ne sera pas écrit à l&apos;enregistrement.</translation>
     </message>
     <message numerus="yes">
         <source>The read stopped at line %1: %2, which the file sets from there on, were not read, and Save does not write them.</source>
         <comment>The read stopped at line %1: %2, which the file sets from there on, was not read, and Save does not write it.</comment>
         <translation>
-            <numerusform>La lecture s&apos;est arrêtée à la ligne %1&#xa0;: %2, que le fichier définit à partir de là, n&apos;a pas été lu, et l&apos;enregistrement ne l&apos;écrit pas.</numerusform>
-            <numerusform>La lecture s&apos;est arrêtée à la ligne %1&#xa0;: %2, que le fichier définit à partir de là, n&apos;ont pas été lus, et l&apos;enregistrement ne les écrit pas.</numerusform>
+            <numerusform>La lecture s&apos;est arrêtée à la ligne %1&#xa0;: %2, que le fichier définit à partir de là, n&apos;a pas été lu et ne sera pas écrit à l&apos;enregistrement.</numerusform>
+            <numerusform>La lecture s&apos;est arrêtée à la ligne %1&#xa0;: %2, que le fichier définit à partir de là, n&apos;ont pas été lus et ne seront pas écrits à l&apos;enregistrement.</numerusform>
         </translation>
     </message>
     <message>
@@ -1754,7 +1754,7 @@ Essayez «&#xa0;%1 --help&#xa0;».</translation>
     </message>
     <message>
         <source>The file Save writes will not hold the plan exactly as shown:</source>
-        <translation>Le fichier écrit par Enregistrer ne contiendra pas le plan exactement tel qu&apos;affiché&#xa0;:</translation>
+        <translation>Le fichier enregistré ne contiendra pas le plan exactement tel qu&apos;il est affiché&#xa0;:</translation>
     </message>
     <message>
         <source>What Save changes</source>
@@ -1859,7 +1859,7 @@ Essayez «&#xa0;%1 --help&#xa0;».</translation>
     </message>
     <message>
         <source>The channel under which Save writes the row, as the receiver names it; empty for a row Save leaves out</source>
-        <translation>Le canal sous lequel Enregistrer écrit la ligne, tel que le récepteur le nomme&#xa0;; vide pour une ligne qu&apos;Enregistrer écarte</translation>
+        <translation>Le canal sous lequel la ligne est enregistrée, tel que le récepteur le nomme&#xa0;; vide pour une ligne écartée à l&apos;enregistrement</translation>
     </message>
     <message numerus="yes">
         <source>%1 hold numbers the import split from one text at a comma: %2</source>
