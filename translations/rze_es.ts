@@ -305,16 +305,16 @@ Funciona con Qt %2.
         <source>Packed %n channels</source>
         <comment>Packed %n channel</comment>
         <translation>
-            <numerusform>%n canal compactado</numerusform>
-            <numerusform>%n canales compactados</numerusform>
+            <numerusform>Tabla compactada: %n canal</numerusform>
+            <numerusform>Tabla compactada: %n canales</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Packed %n channels; left out %1</source>
         <comment>Packed %n channel; left out %1</comment>
         <translation>
-            <numerusform>%n canal compactado; filas omitidas: %1</numerusform>
-            <numerusform>%n canales compactados; filas omitidas: %1</numerusform>
+            <numerusform>Tabla compactada: %n canal; filas omitidas: %1</numerusform>
+            <numerusform>Tabla compactada: %n canales; filas omitidas: %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1270,11 +1270,11 @@ Pruebe «%1 --help».</translation>
     <name>RzeCheck</name>
     <message>
         <source>empty line, skipped</source>
-        <translation>línea vacía, se omite</translation>
+        <translation>línea vacía, se salta</translation>
     </message>
     <message>
         <source>comment, skipped</source>
-        <translation>comentario, se omite</translation>
+        <translation>comentario, se salta</translation>
     </message>
     <message>
         <source>names no channel from L1 to H9, line ignored</source>
@@ -1304,8 +1304,8 @@ Pruebe «%1 --help».</translation>
         <source>%n channels are set, 18 or fewer: the editor lists bank M before bank L, as its Save writes them</source>
         <comment>%n channel is set, 18 or fewer: the editor lists bank M before bank L, as its Save writes them</comment>
         <translation>
-            <numerusform>%n canal asignado, 18 o menos: el editor muestra el banco M antes que el banco L, como los escribe Guardar</numerusform>
-            <numerusform>%n canales asignados, 18 o menos: el editor muestra el banco M antes que el banco L, como los escribe Guardar</numerusform>
+            <numerusform>%n canal asignado, 18 o menos: el editor muestra el banco M antes que el banco L, en el orden en que los guarda</numerusform>
+            <numerusform>%n canales asignados, 18 o menos: el editor muestra el banco M antes que el banco L, en el orden en que los guarda</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1647,7 +1647,7 @@ Pruebe «%1 --help».</translation>
     </message>
     <message>
         <source>%1&apos;s %2 will be written as %3, not %4: rows left out above it move it up.</source>
-        <translation>%2 de %1 se escribirá como %3, no como %4: las filas omitidas por encima la hacen subir.</translation>
+        <translation>%2 de %1 se escribirá como %3, no como %4: las filas omitidas por encima lo hacen subir.</translation>
     </message>
     <message>
         <source>After Save, the table is packed: the rows left out are removed and the rows below them move up.</source>

@@ -305,16 +305,16 @@ Funciona com o Qt %2.
         <source>Packed %n channels</source>
         <comment>Packed %n channel</comment>
         <translation>
-            <numerusform>%n canal compactado</numerusform>
-            <numerusform>%n canais compactados</numerusform>
+            <numerusform>Tabela compactada: %n canal</numerusform>
+            <numerusform>Tabela compactada: %n canais</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Packed %n channels; left out %1</source>
         <comment>Packed %n channel; left out %1</comment>
         <translation>
-            <numerusform>%n canal compactado, omitindo %1</numerusform>
-            <numerusform>%n canais compactados, omitindo %1</numerusform>
+            <numerusform>Tabela compactada: %n canal, omitindo %1</numerusform>
+            <numerusform>Tabela compactada: %n canais, omitindo %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1087,7 +1087,7 @@ Experimente &apos;%1 --help&apos;.</translation>
     <name>PlanDocument</name>
     <message>
         <source>Open From Frequency List File</source>
-        <translation>Abrir do arquivo de lista de frequências</translation>
+        <translation>Abrir arquivo de lista de frequências</translation>
     </message>
     <message>
         <source>Open</source>
@@ -1964,7 +1964,7 @@ Experimente &apos;%1 --help&apos;.</translation>
     </message>
     <message>
         <source>Saved %1 without the licence check: %2 could not be read (%3)</source>
-        <translation>%1 salvo sem a conferência da licença: não foi possível ler %2 (%3)</translation>
+        <translation>%1 salvo sem a verificação da licença: não foi possível ler %2 (%3)</translation>
     </message>
 </context>
 <context>
