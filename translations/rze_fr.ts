@@ -2210,7 +2210,7 @@ Voici la liste de contrôle pour une utilisation légale&#xa0;:
  o Toujours conserver une copie de la licence FCC avec les appareils émetteurs
        lorsqu&apos;ils sont en service.
 
-En continuant, vous reconnaissez avoir compris les exigences d&apos;utilisation de la FCC et
+En continuant, vous reconnaissez avoir compris les règles d&apos;utilisation de la FCC et
 savoir que les sanctions en cas d&apos;usage abusif sont très élevées&#xa0;:
 
     En janvier 2020 a été promulguée la loi «&#xa0;Preventing Illegal Radio Abuse Through
