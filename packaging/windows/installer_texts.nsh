@@ -1,7 +1,7 @@
 ; The setup's own texts in the editor's languages; NSIS brings those of its pages.
 LangString EditorRunning ${LANG_ENGLISH} "Riri Zazoz Erozide is running. Close it (and any rze that is running), then choose Retry."
 LangString EditorRunning ${LANG_GERMAN} "Riri Zazoz Erozide wird ausgeführt. Schließen Sie das Programm (und ein laufendes rze) und wählen Sie dann „Wiederholen“."
-LangString EditorRunning ${LANG_FRENCH} "Riri Zazoz Erozide est en cours d’exécution. Fermez-le (ainsi que tout rze en cours), puis choisissez « Réessayer »."
+LangString EditorRunning ${LANG_FRENCH} "Riri Zazoz Erozide est en cours d’exécution. Fermez-le (ainsi que tout rze en cours), puis choisissez « Réessayer »."
 LangString EditorRunning ${LANG_SPANISH} "Riri Zazoz Erozide se está ejecutando. Ciérrelo (y cualquier rze en ejecución) y elija «Reintentar»."
 LangString EditorRunning ${LANG_PORTUGUESEBR} "O Riri Zazoz Erozide está em execução. Feche-o (e qualquer rze em execução) e escolha “Repetir”."
 
