@@ -19,7 +19,7 @@ namespace rze {
 
 EditCommands::EditCommands(CommandLinks links, ClipboardSource& clipboard, ChannelGridView& grid)
     : links_(std::move(links)), cells_(links_.cells), history_(links_.history),
-      clipboard_(clipboard), status_(links_.status), grid_(grid) {}
+      clipboard_(clipboard), grid_(grid) {}
 
 MenuItemDefinition EditCommands::Row(const char* name, const QString& caption,
                                      QList<QKeySequence> keys, void (EditCommands::*command)(),
@@ -99,9 +99,8 @@ void EditCommands::Move(const QString& name, int step) {
     const int edge = step < 0 ? kFirstChannelRow : kLastChannelRow;
     if (from == edge) {
         const QString row = QString::number(from);
-        status_.Stat((step < 0 ? tr("Row %1 is the first row: it cannot move up").arg(row)
-                               : tr("Row %1 is the last row: it cannot move down").arg(row))
-                         .toStdU16String());
+        links_.status(step < 0 ? tr("Row %1 is the first row: it cannot move up").arg(row)
+                               : tr("Row %1 is the last row: it cannot move down").arg(row));
         return;
     }
     Change(name, [this, step] {
@@ -112,9 +111,8 @@ void EditCommands::Move(const QString& name, int step) {
         }
     });
     const QString to = QString::number(cells_.CurrentRow());
-    status_.Stat((step < 0 ? tr("Moved row %1 up to row %2") : tr("Moved row %1 down to row %2"))
-                     .arg(QString::number(from), to)
-                     .toStdU16String());
+    links_.status((step < 0 ? tr("Moved row %1 up to row %2") : tr("Moved row %1 down to row %2"))
+                      .arg(QString::number(from), to));
 }
 
 void EditCommands::DeleteLine() {
@@ -130,14 +128,15 @@ void EditCommands::Pack() {
     dropped.resize(dropped.size() - std::min(kept, dropped.size()));
     const std::int64_t packed = CountValidRows(cells_);
     if (dropped.empty()) {
-        status_.Stat(
-            Say(RZE_COUNTED("EditCommands", "Packed %n channels", "Packed %n channel"), packed));
+        links_.status(ToQString(
+            Say(RZE_COUNTED("EditCommands", "Packed %n channels", "Packed %n channel"), packed)));
         return;
     }
-    const std::u16string said = Say(RZE_COUNTED("EditCommands", "Packed %n channels; left out %1",
-                                                "Packed %n channel; left out %1"),
-                                    packed, {ListOf(dropped)});
-    status_.Stat(said);
+    const QString said =
+        ToQString(Say(RZE_COUNTED("EditCommands", "Packed %n channels; left out %1",
+                                  "Packed %n channel; left out %1"),
+                      packed, {ListOf(dropped)}));
+    links_.status(said);
     links_.log(said);
 }
 
@@ -147,8 +146,8 @@ void EditCommands::Import() {
     ImportSummary summary;
     Change(tr("Import"), [this, &text, &summary] { summary = ImportText(cells_, text); });
     MarkReadAs(summary);
-    const std::u16string said = ImportSummaryText(summary);
-    status_.Stat(said);
+    const QString said = ToQString(ImportSummaryText(summary));
+    links_.status(said);
     // The line is too long for the status line to show whole.
     if (summary.comma_splits > 0) {
         links_.log(said);
@@ -169,14 +168,14 @@ void EditCommands::MarkReadAs(const ImportSummary& summary) {
 void EditCommands::Undo() {
     const QString name = history_.Undo();
     if (!name.isEmpty()) {
-        status_.Stat(tr("Undone: %1").arg(name).toStdU16String());
+        links_.status(tr("Undone: %1").arg(name));
     }
 }
 
 void EditCommands::Redo() {
     const QString name = history_.Redo();
     if (!name.isEmpty()) {
-        status_.Stat(tr("Redone: %1").arg(name).toStdU16String());
+        links_.status(tr("Redone: %1").arg(name));
     }
 }
 

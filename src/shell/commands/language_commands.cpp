@@ -28,8 +28,7 @@ void LanguageCommands::ChooseLanguage() {
 
 void LanguageCommands::Keep(const std::string& setting) {
     WriteLanguageSetting(settings_path_, setting);
-    links_.status.Stat(Say(RZE_PHRASE(
-        "LanguageCommands", "The editor speaks the language chosen from its next start.")));
+    links_.status(tr("The editor speaks the language chosen from its next start."));
 }
 
 } // namespace rze

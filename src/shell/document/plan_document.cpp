@@ -4,6 +4,7 @@
 #include "base/text_basics.h"
 #include "channel_plan/channel_table.h"
 #include "exchange/channel_names.h"
+#include "exchange/status_sink.h"
 #include "platform/qt/qt_text.h"
 #include "shell/dialogs/file_choice.h"
 #include "shell/dialogs/unsaved_changes_question.h"
@@ -19,18 +20,19 @@ namespace {
 // The extension of a file's name, the same in every language.
 const QString kDefaultSuffix = QStringLiteral("frq");
 
-// Passes the status texts on and keeps the last one.
+// The status line as the file routines below the window see it: their texts pass on to it, and
+// the last one is kept.
 class LastStatus final : public StatusSink {
 public:
-    explicit LastStatus(StatusSink& status) : status_(status) {}
+    explicit LastStatus(const std::function<void(const QString&)>& status) : status_(status) {}
     void Stat(const std::u16string& text) override {
         last_ = text;
-        status_.Stat(text);
+        status_(ToQString(text));
     }
     const std::u16string& last() const { return last_; }
 
 private:
-    StatusSink& status_;
+    const std::function<void(const QString&)>& status_;
     std::u16string last_;
 };
 
@@ -135,11 +137,12 @@ void PlanDocument::ReadFile(const std::u16string& path, bool as_open) {
     KnownFile known;
     known.on_disk = IdentifyFile(path);
     FrequencyListRead found;
+    LastStatus status(links_.status);
     try {
         if (as_open) {
-            OpenFrequencyList(links_.cells, path, links_.status, found);
+            OpenFrequencyList(links_.cells, path, status, found);
         } else {
-            ReadFrequencyList(links_.cells, path, links_.status, found);
+            ReadFrequencyList(links_.cells, path, status, found);
         }
     } catch (const Error& error) {
         known.reading = found.reading;
@@ -151,14 +154,12 @@ void PlanDocument::ReadFile(const std::u16string& path, bool as_open) {
             Report(
                 QCoreApplication::translate("PlanDocument", "The read of %1 stopped at line %2: %3")
                     .arg(ToQString(path), ToQString(DecimalText(found.stopped_at_line)),
-                         ToQString(error.message()))
-                    .toStdU16String());
+                         ToQString(error.message())));
             // What the read passed over and never reached is told as after a whole read.
             LogSaveNotes(path, found.reading);
         } else {
             Report(QCoreApplication::translate("PlanDocument", "Cannot read %1: %2")
-                       .arg(ToQString(path), ToQString(error.message()))
-                       .toStdU16String());
+                       .arg(ToQString(path), ToQString(error.message())));
         }
         throw;
     }
@@ -175,10 +176,9 @@ void PlanDocument::LogSaveNotes(const std::u16string& path, const FileReading& f
     }
     links_.log(QCoreApplication::translate(
                    "PlanDocument", "A Save of this plan writes it otherwise than %1 holds it:")
-                   .arg(ToQString(ExtractFileName(path)))
-                   .toStdU16String());
+                   .arg(ToQString(ExtractFileName(path))));
     for (const std::u16string& note : notes) {
-        links_.log(u"  " + note);
+        links_.log(QStringLiteral("  ") + ToQString(note));
     }
 }
 
@@ -304,7 +304,7 @@ void PlanDocument::ReportSaveNotes(const std::u16string& path, const SaveAccount
         SaveNotes(saved_channels, ExtractFileName(path), RowsSaveLeavesOut(account),
                   RenamedBySaveText(account), saved_status, RowsSaveShortens(account));
     if (!notes.empty()) {
-        Report(notes);
+        Report(ToQString(notes));
     }
     // The file now holds what was written, under the names it was written as, and the next
     // Save compares with the file as this one left it.
@@ -314,8 +314,8 @@ void PlanDocument::ReportSaveNotes(const std::u16string& path, const SaveAccount
     Remember(path, std::move(written));
 }
 
-void PlanDocument::Report(const std::u16string& text) {
-    links_.status.Stat(text);
+void PlanDocument::Report(const QString& text) {
+    links_.status(text);
     links_.log(text);
 }
 

@@ -358,7 +358,8 @@ TEST_F(EditingTest, TheStatusBarNamesTheCurrentFileAndTheLastCommandsOutcome) {
 TEST_F(EditingTest, ALongStatusTextLeavesTheFileNameInView) {
     window_.SettingsFN = PathOf("site-a.cfg").toStdU16String();
     Item("PacK1")->trigger(); // a command shows the current file's name
-    window_.Stat(u"The read of " + std::u16string(300, u'x') + u" stopped at line 3");
+    window_.Stat(QStringLiteral("The read of ") + QString(300, u'x') +
+                 QStringLiteral(" stopped at line 3"));
     QApplication::processEvents();
     QLabel& name = FileNameLabel();
     EXPECT_EQ(name.text(), "site-a.cfg");
@@ -489,7 +490,7 @@ TEST_F(EditingTest, TheStatusBarGrowsWithItsFont) {
     large.setPixelSize(40);
     bar.setFont(large);
     window_.findChild<QLabel*>(QStringLiteral("StatusText"))->setFont(large);
-    window_.Stat(u"Frequency list saved");
+    window_.Stat(QStringLiteral("Frequency list saved"));
     QApplication::processEvents();
     EXPECT_GE(bar.sizeHint().height(), QFontMetrics(large).height());
 }
