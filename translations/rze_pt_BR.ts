@@ -889,7 +889,7 @@ Experimente &apos;%1 --help&apos;.</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>Aj&amp;uda</translation>
+        <translation>Aju&amp;da</translation>
     </message>
     <message>
         <source>Main menu</source>
