@@ -329,6 +329,19 @@ Fonctionne avec Qt %2.
         <source>Redone: %1</source>
         <translation>Rétabli&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>All %1 channels cleared</source>
+        <extracomment>%1 is the number of channels of the table, 27.</extracomment>
+        <translation>Les %1 canaux ont été effacés</translation>
+    </message>
+    <message>
+        <source>USA Standard channel plan loaded</source>
+        <translation>Plan des canaux Standard USA chargé</translation>
+    </message>
+    <message>
+        <source>Nothing was imported from the clipboard: %1</source>
+        <translation>Rien n&apos;a été importé du presse-papiers&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>EditorProgram</name>

@@ -329,6 +329,19 @@ Executado com Qt %2.
         <source>Redone: %1</source>
         <translation>Refeito: %1</translation>
     </message>
+    <message>
+        <source>All %1 channels cleared</source>
+        <extracomment>%1 is the number of channels of the table, 27.</extracomment>
+        <translation>Os %1 canais foram limpos</translation>
+    </message>
+    <message>
+        <source>USA Standard channel plan loaded</source>
+        <translation>Plano de canais Padrão EUA carregado</translation>
+    </message>
+    <message>
+        <source>Nothing was imported from the clipboard: %1</source>
+        <translation>Nada foi importado da área de transferência: %1</translation>
+    </message>
 </context>
 <context>
     <name>EditorProgram</name>

@@ -1,5 +1,6 @@
 #include "shell/commands/edit_commands.h"
 
+#include "base/errors.h"
 #include "base/list_of.h"
 #include "base/phrase.h"
 #include "channel_plan/channel_table.h"
@@ -75,6 +76,8 @@ void EditCommands::Change(const QString& name, const std::function<void()>& chan
 void EditCommands::ClearAll() {
     links_.show_top();
     Change(tr("Clear All"), [this] { rze::ClearAll(cells_); });
+    //: %1 is the number of channels of the table, 27.
+    links_.status(tr("All %1 channels cleared").arg(QString::number(kLastChannelRow)));
 }
 
 void EditCommands::InsertLine() {
@@ -84,6 +87,7 @@ void EditCommands::InsertLine() {
 void EditCommands::USAStandard() {
     links_.show_top();
     Change(tr("USA Standard"), [this] { rze::USAStandard(cells_); });
+    links_.status(tr("USA Standard channel plan loaded"));
 }
 
 void EditCommands::MoveUp() {
@@ -141,15 +145,24 @@ void EditCommands::Pack() {
 }
 
 void EditCommands::Import() {
-    const std::u16string text = clipboard_.Text();
-    links_.show_top();
     ImportSummary summary;
-    Change(tr("Import"), [this, &text, &summary] { summary = ImportText(cells_, text); });
+    try {
+        const std::u16string text = clipboard_.Text();
+        links_.show_top();
+        Change(tr("Import"), [this, &text, &summary] { summary = ImportText(cells_, text); });
+    } catch (const Error& error) {
+        // The error box is gone once read; the Log keeps why the table stayed as it was.
+        links_.log(
+            tr("Nothing was imported from the clipboard: %1").arg(ToQString(error.message())));
+        throw;
+    }
     MarkReadAs(summary);
     const QString said = ToQString(ImportSummaryText(summary));
     links_.status(said);
-    // The line is too long for the status line to show whole.
-    if (summary.comma_splits > 0) {
+    // What it left out and its hints make a line too long for the status line to show whole.
+    const bool noted = summary.out_of_range > 0 || summary.after_last_row > 0 ||
+                       !summary.misreadings.empty() || summary.comma_splits > 0;
+    if (noted) {
         links_.log(said);
     }
 }

@@ -97,6 +97,8 @@ void PlanDocument::Open() {
 }
 
 void PlanDocument::OpenPath(const std::u16string& path) {
+    // Another plan begins at its first channel, wherever the cursor stood in the last one.
+    links_.cells.SetCurrentRow(kFirstChannelRow);
     links_.show_top();
     // One step with the file name: undoing it gives back the plan and the file it came from.
     const QString step =
