@@ -1693,6 +1693,18 @@ Weitere Informationen mit &apos;%1 --help&apos;.</translation>
     </message>
 </context>
 <context>
+    <name>TextJoining</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Two clauses of one sentence, each a whole phrase.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+</context>
+<context>
     <name>UlsLicenceRecords</name>
     <message>
         <source>the record has no field %1 (%2)</source>

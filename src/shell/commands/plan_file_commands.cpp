@@ -13,6 +13,7 @@
 #include "platform/whole_file_writer.h"
 #include "shell/access/print_preview_keys.h"
 #include "shell/commands/licence_checking.h"
+#include "shell/commands/text_joining.h"
 #include "shell/dialogs/file_choice.h"
 #include "shell/dialogs/file_dialogs.h"
 #include "shell/document/plan_document.h"
@@ -38,10 +39,8 @@ constexpr double kSheetMarginMillimetres = 15;
 
 // The patterns stay out of the texts to translate: the dialogs read them.
 QStringList CsvFilters() {
-    return {QCoreApplication::translate("rze::PlanFileCommands", "CSV Files") +
-                QStringLiteral(" (*.csv)"),
-            QCoreApplication::translate("rze::PlanFileCommands", "All Files") +
-                QStringLiteral(" (*)")};
+    return {PlanFileCommands::tr("CSV Files") + QStringLiteral(" (*.csv)"),
+            PlanFileCommands::tr("All Files") + QStringLiteral(" (*)")};
 }
 
 // A dialog set up for another file beside the current plan: its folder, and its name with the
@@ -130,8 +129,8 @@ void PlanFileCommands::CompareWithFile() {
     }
     ChannelGridModel::RowMarks marks;
     for (const auto& [row, lines] : row_lines) {
-        ChannelGridModel::AddRowMarkLine(marks, row, {},
-                                         tr("Differs from the file: %1").arg(lines.join(u"; ")));
+        ChannelGridModel::AddRowMarkLine(
+            marks, row, {}, tr("Differs from the file: %1").arg(TextJoining::Clauses(lines)));
     }
     grid_.Model().SetRowMarks(RowMarkKind::kDifference, marks);
     links_.status(differences.empty()
