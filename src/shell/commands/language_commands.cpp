@@ -14,9 +14,7 @@ LanguageCommands::LanguageCommands(CommandLinks links, const std::u16string& set
 
 MenuItems LanguageCommands::MenuRows() {
     return {
-        CommandRow(links_, "Language1",
-                   QCoreApplication::translate("LanguageCommands", "&Language..."), {},
-                   [this] { ChooseLanguage(); }),
+        CommandRow(links_, "Language1", tr("&Language..."), {}, [this] { ChooseLanguage(); }),
     };
 }
 

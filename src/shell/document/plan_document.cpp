@@ -87,9 +87,7 @@ void PlanDocument::Open() {
     }
     // The table is emptied only once a file has been chosen: cancelling keeps it.
     const std::optional<std::u16string> path = AskFrequencyFile(
-        FileDialogKind::kOpen,
-        QCoreApplication::translate("PlanDocument", "Open From Frequency List File"),
-        open_filter_index_);
+        FileDialogKind::kOpen, tr("Open From Frequency List File"), open_filter_index_);
     if (!path) {
         return;
     }
@@ -101,8 +99,7 @@ void PlanDocument::OpenPath(const std::u16string& path) {
     links_.cells.SetCurrentRow(kFirstChannelRow);
     links_.show_top();
     // One step with the file name: undoing it gives back the plan and the file it came from.
-    const QString step =
-        QCoreApplication::translate("PlanDocument", "Open", "the name of an undo step");
+    const QString step = tr("Open", "the name of an undo step");
     links_.history.ChangeFile(step, path_, path, [this, &path] {
         path_ = path;
         // A read ended by an error leaves what the file gave so far, which counts as the
@@ -153,15 +150,13 @@ void PlanDocument::ReadFile(const std::u16string& path, bool as_open) {
         }
         Remember(path, std::move(known));
         if (found.stopped_at_line != 0) {
-            Report(
-                QCoreApplication::translate("PlanDocument", "The read of %1 stopped at line %2: %3")
-                    .arg(ToQString(path), ToQString(DecimalText(found.stopped_at_line)),
-                         ToQString(error.message())));
+            Report(tr("The read of %1 stopped at line %2: %3")
+                       .arg(ToQString(path), ToQString(DecimalText(found.stopped_at_line)),
+                            ToQString(error.message())));
             // What the read passed over and never reached is told as after a whole read.
             LogSaveNotes(path, found.reading);
         } else {
-            Report(QCoreApplication::translate("PlanDocument", "Cannot read %1: %2")
-                       .arg(ToQString(path), ToQString(error.message())));
+            Report(tr("Cannot read %1: %2").arg(ToQString(path), ToQString(error.message())));
         }
         throw;
     }
@@ -176,8 +171,7 @@ void PlanDocument::LogSaveNotes(const std::u16string& path, const FileReading& f
     if (notes.empty()) {
         return;
     }
-    links_.log(QCoreApplication::translate(
-                   "PlanDocument", "A Save of this plan writes it otherwise than %1 holds it:")
+    links_.log(tr("A Save of this plan writes it otherwise than %1 holds it:")
                    .arg(ToQString(ExtractFileName(path))));
     for (const std::u16string& note : notes) {
         links_.log(QStringLiteral("  ") + ToQString(note));
@@ -245,10 +239,8 @@ void PlanDocument::SaveFile() {
     } else if (!links_.confirm_save()) {
         return;
     }
-    const std::optional<std::u16string> path =
-        AskFrequencyFile(FileDialogKind::kSave,
-                         QCoreApplication::translate("PlanDocument", "Save to Frequency List File"),
-                         save_filter_index_);
+    const std::optional<std::u16string> path = AskFrequencyFile(
+        FileDialogKind::kSave, tr("Save to Frequency List File"), save_filter_index_);
     if (!path) {
         return;
     }
@@ -265,8 +257,7 @@ void PlanDocument::SaveFile() {
     links_.show_top();
     LastStatus status(links_.status);
     // The step holds what Save's Pack changed.
-    const QString step =
-        QCoreApplication::translate("PlanDocument", "Save", "the name of an undo step");
+    const QString step = tr("Save", "the name of an undo step");
     links_.history.Change(step, [this, &path, &status] {
         path_ = *path;
         SaveFrequencyList(links_.cells, path_, status, links_.file_ops);

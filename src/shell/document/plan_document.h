@@ -5,6 +5,7 @@
 #include "platform/file_identity.h"
 #include "platform/file_ops.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -25,6 +26,8 @@ class TableHistory;
 class UnsavedChangesQuestion;
 
 class PlanDocument {
+    Q_DECLARE_TR_FUNCTIONS(PlanDocument)
+
 public:
     // What the document needs from the window and the desktop; everything named must outlive it.
     struct Links {
