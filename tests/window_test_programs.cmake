@@ -91,7 +91,8 @@ set(rze_translation_test_sources
     shell/translation/shown_texts.cpp
     shell/translation/window_tour.cpp
     shell/translation/shown_texts_test.cpp
-    shell/translation/access_keys_test.cpp)
+    shell/translation/access_keys_test.cpp
+    shell/translation/text_joining_test.cpp)
 if(TARGET rze_pseudo_catalogue)
     list(APPEND rze_translation_test_sources shell/translation/pseudo_translation_test.cpp)
 endif()

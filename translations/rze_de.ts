@@ -329,6 +329,19 @@ Läuft mit Qt %2.
         <source>Redone: %1</source>
         <translation>Wiederhergestellt: %1</translation>
     </message>
+    <message>
+        <source>All %1 channels cleared</source>
+        <extracomment>%1 is the number of channels of the table, 27.</extracomment>
+        <translation>Alle %1 Kanäle gelöscht</translation>
+    </message>
+    <message>
+        <source>USA Standard channel plan loaded</source>
+        <translation>Kanalplan USA-Standard geladen</translation>
+    </message>
+    <message>
+        <source>Nothing was imported from the clipboard: %1</source>
+        <translation>Nichts aus der Zwischenablage importiert: %1</translation>
+    </message>
 </context>
 <context>
     <name>EditorProgram</name>
@@ -1677,6 +1690,18 @@ Weitere Informationen mit &apos;%1 --help&apos;.</translation>
     <message>
         <source>Paste</source>
         <translation>Einfügen</translation>
+    </message>
+</context>
+<context>
+    <name>TextJoining</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Two clauses of one sentence, each a whole phrase.</extracomment>
+        <translation>%1; %2</translation>
     </message>
 </context>
 <context>

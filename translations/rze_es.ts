@@ -329,6 +329,19 @@ Funciona con Qt %2.
         <source>Redone: %1</source>
         <translation>Rehecho: %1</translation>
     </message>
+    <message>
+        <source>All %1 channels cleared</source>
+        <extracomment>%1 is the number of channels of the table, 27.</extracomment>
+        <translation>Se borraron los %1 canales</translation>
+    </message>
+    <message>
+        <source>USA Standard channel plan loaded</source>
+        <translation>Se cargó el plan de canales Estándar de EE. UU.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported from the clipboard: %1</source>
+        <translation>No se importó nada del portapapeles: %1</translation>
+    </message>
 </context>
 <context>
     <name>EditorProgram</name>
@@ -1677,6 +1690,18 @@ Pruebe «%1 --help».</translation>
     <message>
         <source>Paste</source>
         <translation>Pegar</translation>
+    </message>
+</context>
+<context>
+    <name>TextJoining</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Two clauses of one sentence, each a whole phrase.</extracomment>
+        <translation>%1; %2</translation>
     </message>
 </context>
 <context>

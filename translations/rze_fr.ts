@@ -329,6 +329,19 @@ Fonctionne avec Qt %2.
         <source>Redone: %1</source>
         <translation>Rétabli&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>All %1 channels cleared</source>
+        <extracomment>%1 is the number of channels of the table, 27.</extracomment>
+        <translation>Les %1 canaux ont été effacés</translation>
+    </message>
+    <message>
+        <source>USA Standard channel plan loaded</source>
+        <translation>Plan des canaux Standard USA chargé</translation>
+    </message>
+    <message>
+        <source>Nothing was imported from the clipboard: %1</source>
+        <translation>Rien n&apos;a été importé du presse-papiers&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>EditorProgram</name>
@@ -1677,6 +1690,18 @@ Essayez «&#xa0;%1 --help&#xa0;».</translation>
     <message>
         <source>Paste</source>
         <translation>Coller</translation>
+    </message>
+</context>
+<context>
+    <name>TextJoining</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Two clauses of one sentence, each a whole phrase.</extracomment>
+        <translation>%1&#xa0;; %2</translation>
     </message>
 </context>
 <context>

@@ -329,6 +329,19 @@ Funciona com o Qt %2.
         <source>Redone: %1</source>
         <translation>Refeito: %1</translation>
     </message>
+    <message>
+        <source>All %1 channels cleared</source>
+        <extracomment>%1 is the number of channels of the table, 27.</extracomment>
+        <translation>Os %1 canais foram limpos</translation>
+    </message>
+    <message>
+        <source>USA Standard channel plan loaded</source>
+        <translation>Plano de canais Padrão EUA carregado</translation>
+    </message>
+    <message>
+        <source>Nothing was imported from the clipboard: %1</source>
+        <translation>Nada foi importado da área de transferência: %1</translation>
+    </message>
 </context>
 <context>
     <name>EditorProgram</name>
@@ -889,7 +902,7 @@ Experimente &apos;%1 --help&apos;.</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>Aj&amp;uda</translation>
+        <translation>Aju&amp;da</translation>
     </message>
     <message>
         <source>Main menu</source>
@@ -1677,6 +1690,18 @@ Experimente &apos;%1 --help&apos;.</translation>
     <message>
         <source>Paste</source>
         <translation>Colar</translation>
+    </message>
+</context>
+<context>
+    <name>TextJoining</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Two clauses of one sentence, each a whole phrase.</extracomment>
+        <translation>%1; %2</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 // import, export and import-csv: numbers and CSV tables in, CSV tables out.
 #include "base/escaped_controls.h"
+#include "base/list_of.h"
 #include "base/unicode.h"
 #include "channel_plan/channel_table.h"
 #include "channel_plan/dot_misreading.h"
@@ -64,7 +65,7 @@ public:
         case Outcome::kOutOfRange: {
             std::u16string reason = LeftOutReason(taken.outcome);
             if (const std::u16string note = DotMisreadingNote(taken.token); !note.empty()) {
-                reason += u"; " + note;
+                AddClause(reason, note);
             }
             ReportLeftOut(err_, taken.number, taken.token, reason);
             return;

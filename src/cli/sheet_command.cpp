@@ -1,4 +1,5 @@
 // sheet: the printed sheet of a plan, with the findings of the check that its options ask for.
+#include "base/list_of.h"
 #include "base/phrase.h"
 #include "base/unicode.h"
 #include "cli/check_request.h"
@@ -53,10 +54,11 @@ int RunSheet(const Invocation& call) {
             CheckChannels(counter.Values(), has_licence ? &licence : nullptr, request.options);
         std::u16string summary;
         if (has_licence) {
-            std::u16string lists;
-            for (std::size_t i = 0; i < request.licences.size(); ++i) {
-                lists += (i == 0 ? u"" : u", ") + ExtractFileName(FromUtf8(request.licences[i]));
+            std::vector<std::u16string> names;
+            for (const std::string& list : request.licences) {
+                names.push_back(ExtractFileName(FromUtf8(list)));
             }
+            const std::u16string lists = JoinedList(names);
             // "25 of 27 channels on the licence (list.txt)".
             summary = Say(RZE_PHRASE("RzeSheet", "%1 (%2)"), {OnLicenceSummary(check), lists});
         }

@@ -1,6 +1,7 @@
 #include "clipboard_import.h"
 
 #include "base/errors.h"
+#include "base/list_of.h"
 #include "base/number_separators.h"
 #include "base/phrase.h"
 #include "base/text_basics.h"
@@ -251,25 +252,25 @@ std::u16string ImportSummaryText(const ImportSummary& summary) {
             RZE_COUNTED("ClipboardImport", "%n values left out: %1", "%n value left out: %1"),
             static_cast<std::int64_t>(n), {LeftOutReason(why)});
     };
-    // The status is a list of clauses joined by "; ", each a whole phrase.
+    // The status is a sentence of clauses, each a whole phrase.
     std::u16string status =
         Say(RZE_COUNTED("ClipboardImport", "Imported %n values", "Imported %n value"),
             static_cast<std::int64_t>(summary.placed));
     if (summary.out_of_range > 0) {
-        status += u"; " + left_out(summary.out_of_range, ImportOutcome::kOutOfRange);
+        AddClause(status, left_out(summary.out_of_range, ImportOutcome::kOutOfRange));
     }
     if (summary.after_last_row > 0) {
-        status += u"; " + left_out(summary.after_last_row, ImportOutcome::kAfterLastRow);
+        AddClause(status, left_out(summary.after_last_row, ImportOutcome::kAfterLastRow));
     }
     for (const std::u16string& note : summary.misreadings) {
-        status += u"; " + note;
+        AddClause(status, note);
     }
     for (const std::u16string& note : summary.comma_notes) {
-        status += u"; " + note;
+        AddClause(status, note);
     }
     if (summary.comma_splits > summary.comma_notes.size()) {
-        status += u"; " + MoreCommaSplitsText(static_cast<std::int64_t>(
-                              summary.comma_splits - summary.comma_notes.size()));
+        AddClause(status, MoreCommaSplitsText(static_cast<std::int64_t>(
+                              summary.comma_splits - summary.comma_notes.size())));
     }
     return status;
 }

@@ -327,16 +327,18 @@ std::u16string SaveNotes(int saved_channels, std::u16string_view file_name,
             Say(RZE_COUNTED("FrequencyFile", "Saved %n channels to %1", "Saved %n channel to %1"),
                 saved_channels, {file_name});
     }
-    // The notes are a list of clauses joined by "; ", each a whole phrase.
+    // The notes are a sentence of clauses, each a whole phrase.
     if (!left_out.empty()) {
-        notes += u"; " + Say(RZE_PHRASE("FrequencyFile", "left out %1"), {ListOf(left_out)});
+        AddClause(notes, Say(RZE_PHRASE("FrequencyFile", "left out %1"), {ListOf(left_out)}));
     }
     if (!shortened.empty()) {
-        notes += u"; " + ListOf(shortened);
+        AddClause(notes, ListOf(shortened));
     }
     if (!renamed.empty()) {
-        notes += (notes.empty() ? std::u16string(saved_status) : std::u16string()) + u"; " +
-                 std::u16string(renamed);
+        if (notes.empty()) {
+            notes = saved_status;
+        }
+        AddClause(notes, renamed);
     }
     return notes;
 }

@@ -2,6 +2,7 @@
 
 #include "base/errors.h"
 #include "base/escaped_controls.h"
+#include "base/list_of.h"
 #include "base/phrase.h"
 #include "base/text_basics.h"
 #include "channel_names.h"
@@ -130,10 +131,11 @@ std::vector<PlanCsvNote> MemoryList::Notes() const {
                     {column_})});
     }
     if (!ignored_.empty()) {
-        std::u16string names;
+        std::vector<std::u16string> quoted;
         for (const auto& name : ignored_) {
-            names += (names.empty() ? u"" : u", ") + Quoted(WithControlsEscaped(name));
+            quoted.push_back(Quoted(WithControlsEscaped(name)));
         }
+        const std::u16string names = JoinedList(quoted);
         notes.push_back(
             {0, Say(RZE_COUNTED("MemoryList",
                                 "The columns %1 are not read: a channel holds a frequency alone",

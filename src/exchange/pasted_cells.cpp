@@ -1,5 +1,6 @@
 #include "pasted_cells.h"
 
+#include "base/list_of.h"
 #include "base/phrase.h"
 #include "base/text_basics.h"
 #include "channel_plan/dot_misreading.h"
@@ -56,7 +57,7 @@ std::u16string PasteSummaryText(const PastedCells& pasted, int first_row) {
     const auto count = [](std::size_t n) {
         return static_cast<std::int64_t>(n);
     };
-    // The status is a list of clauses joined by "; ", each a whole phrase.
+    // The status is a sentence of clauses, each a whole phrase.
     std::u16string status = Say(
         RZE_COUNTED("PastedCells", "Pasted %n values from row %1", "Pasted %n value from row %1"),
         count(pasted.values.size()), {DecimalText(first_row)});
@@ -78,17 +79,17 @@ std::u16string PasteSummaryText(const PastedCells& pasted, int first_row) {
         }
     }
     if (out_of_range > 0) {
-        status += u"; " + Say(RZE_COUNTED("PastedCells", "%n values are not a frequency from %1",
+        AddClause(status, Say(RZE_COUNTED("PastedCells", "%n values are not a frequency from %1",
                                           "%n value is not a frequency from %1"),
-                              count(out_of_range), {ValidFreqRangeText()});
+                              count(out_of_range), {ValidFreqRangeText()}));
     }
     if (pasted.left_out > 0) {
-        status += u"; " +
+        AddClause(status,
                   Say(RZE_COUNTED("PastedCells", "%n values left out: %1", "%n value left out: %1"),
-                      count(pasted.left_out), {LeftOutReason(ImportOutcome::kAfterLastRow)});
+                      count(pasted.left_out), {LeftOutReason(ImportOutcome::kAfterLastRow)}));
     }
     for (const std::u16string& note : misreadings) {
-        status += u"; " + note;
+        AddClause(status, note);
     }
     return status;
 }

@@ -5,16 +5,21 @@
 
 namespace rze {
 
+// The names of the message boxes' icons.
+class DialogIcons {
+    Q_DECLARE_TR_FUNCTIONS(DialogIcons)
+};
+
 QString IconName(QMessageBox::Icon icon) {
     switch (icon) {
     case QMessageBox::Warning:
-        return QCoreApplication::translate("DialogIcons", "Warning");
+        return DialogIcons::tr("Warning");
     case QMessageBox::Question:
-        return QCoreApplication::translate("DialogIcons", "Question");
+        return DialogIcons::tr("Question");
     case QMessageBox::Information:
-        return QCoreApplication::translate("DialogIcons", "Information");
+        return DialogIcons::tr("Information");
     case QMessageBox::Critical:
-        return QCoreApplication::translate("DialogIcons", "Error");
+        return DialogIcons::tr("Error");
     case QMessageBox::NoIcon:
         break;
     }

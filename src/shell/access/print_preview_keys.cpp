@@ -58,7 +58,8 @@ void PreparePreviewForKeys(QPrintPreviewDialog& preview) {
         page_view->setFocus(Qt::OtherFocusReason);
         previous = page_view;
     }
-    // Qt names the print action with this text, in the language it is translated to.
+    // Qt names the print action with this text, in the language it is translated to: Qt's own
+    // context and text, looked up as Qt looks them up, not one of ours.
     const QString print_text = QCoreApplication::translate("QPrintPreviewDialog", "Print");
     for (QToolBar* bar : preview.findChildren<QToolBar*>()) {
         for (QAction* action : bar->actions()) {

@@ -12,9 +12,8 @@ namespace rze {
 namespace {
 
 Error NoClipboard() {
-    return Error(QCoreApplication::translate("ClipboardSource",
-                                             "Cannot open clipboard: no clipboard is available")
-                     .toStdU16String());
+    return Error(
+        ClipboardSource::tr("Cannot open clipboard: no clipboard is available").toStdU16String());
 }
 
 } // namespace

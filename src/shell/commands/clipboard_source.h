@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <string>
 
 // Where Import from clipboard and the table's paste get their text and the table's copy puts
@@ -7,6 +8,8 @@
 namespace rze {
 
 class ClipboardSource {
+    Q_DECLARE_TR_FUNCTIONS(ClipboardSource)
+
 public:
     virtual ~ClipboardSource() = default;
     // The clipboard's text, empty when it holds none. Raises Error "Cannot open clipboard: %s"

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "exchange/status_sink.h"
 #include "shell/commands/main_menu.h"
 
+#include <QString>
 #include <functional>
-#include <string>
 
 class QWidget;
 
@@ -20,9 +19,9 @@ struct CommandLinks {
     QWidget& parent;
     CellStore& cells;
     TableHistory& history;
-    StatusSink& status;
-    // A line for the Log.
-    std::function<void(const std::u16string&)> log;
+    // The status line's text, and a line for the Log.
+    std::function<void(const QString&)> status;
+    std::function<void(const QString&)> log;
     // Runs a command of the menu: its errors are reported, its status text replaces the last
     // one and the table shows the current cell afterwards.
     std::function<void(const std::function<void()>&)> run;

@@ -1,5 +1,6 @@
 #include "shell/commands/edit_commands.h"
 
+#include "base/errors.h"
 #include "base/list_of.h"
 #include "base/phrase.h"
 #include "channel_plan/channel_table.h"
@@ -19,7 +20,7 @@ namespace rze {
 
 EditCommands::EditCommands(CommandLinks links, ClipboardSource& clipboard, ChannelGridView& grid)
     : links_(std::move(links)), cells_(links_.cells), history_(links_.history),
-      clipboard_(clipboard), status_(links_.status), grid_(grid) {}
+      clipboard_(clipboard), grid_(grid) {}
 
 MenuItemDefinition EditCommands::Row(const char* name, const QString& caption,
                                      QList<QKeySequence> keys, void (EditCommands::*command)(),
@@ -75,6 +76,8 @@ void EditCommands::Change(const QString& name, const std::function<void()>& chan
 void EditCommands::ClearAll() {
     links_.show_top();
     Change(tr("Clear All"), [this] { rze::ClearAll(cells_); });
+    //: %1 is the number of channels of the table, 27.
+    links_.status(tr("All %1 channels cleared").arg(QString::number(kLastChannelRow)));
 }
 
 void EditCommands::InsertLine() {
@@ -84,6 +87,7 @@ void EditCommands::InsertLine() {
 void EditCommands::USAStandard() {
     links_.show_top();
     Change(tr("USA Standard"), [this] { rze::USAStandard(cells_); });
+    links_.status(tr("USA Standard channel plan loaded"));
 }
 
 void EditCommands::MoveUp() {
@@ -99,9 +103,8 @@ void EditCommands::Move(const QString& name, int step) {
     const int edge = step < 0 ? kFirstChannelRow : kLastChannelRow;
     if (from == edge) {
         const QString row = QString::number(from);
-        status_.Stat((step < 0 ? tr("Row %1 is the first row: it cannot move up").arg(row)
-                               : tr("Row %1 is the last row: it cannot move down").arg(row))
-                         .toStdU16String());
+        links_.status(step < 0 ? tr("Row %1 is the first row: it cannot move up").arg(row)
+                               : tr("Row %1 is the last row: it cannot move down").arg(row));
         return;
     }
     Change(name, [this, step] {
@@ -112,9 +115,8 @@ void EditCommands::Move(const QString& name, int step) {
         }
     });
     const QString to = QString::number(cells_.CurrentRow());
-    status_.Stat((step < 0 ? tr("Moved row %1 up to row %2") : tr("Moved row %1 down to row %2"))
-                     .arg(QString::number(from), to)
-                     .toStdU16String());
+    links_.status((step < 0 ? tr("Moved row %1 up to row %2") : tr("Moved row %1 down to row %2"))
+                      .arg(QString::number(from), to));
 }
 
 void EditCommands::DeleteLine() {
@@ -130,27 +132,37 @@ void EditCommands::Pack() {
     dropped.resize(dropped.size() - std::min(kept, dropped.size()));
     const std::int64_t packed = CountValidRows(cells_);
     if (dropped.empty()) {
-        status_.Stat(
-            Say(RZE_COUNTED("EditCommands", "Packed %n channels", "Packed %n channel"), packed));
+        links_.status(ToQString(
+            Say(RZE_COUNTED("EditCommands", "Packed %n channels", "Packed %n channel"), packed)));
         return;
     }
-    const std::u16string said = Say(RZE_COUNTED("EditCommands", "Packed %n channels; left out %1",
-                                                "Packed %n channel; left out %1"),
-                                    packed, {ListOf(dropped)});
-    status_.Stat(said);
+    const QString said =
+        ToQString(Say(RZE_COUNTED("EditCommands", "Packed %n channels; left out %1",
+                                  "Packed %n channel; left out %1"),
+                      packed, {ListOf(dropped)}));
+    links_.status(said);
     links_.log(said);
 }
 
 void EditCommands::Import() {
-    const std::u16string text = clipboard_.Text();
-    links_.show_top();
     ImportSummary summary;
-    Change(tr("Import"), [this, &text, &summary] { summary = ImportText(cells_, text); });
+    try {
+        const std::u16string text = clipboard_.Text();
+        links_.show_top();
+        Change(tr("Import"), [this, &text, &summary] { summary = ImportText(cells_, text); });
+    } catch (const Error& error) {
+        // The error box is gone once read; the Log keeps why the table stayed as it was.
+        links_.log(
+            tr("Nothing was imported from the clipboard: %1").arg(ToQString(error.message())));
+        throw;
+    }
     MarkReadAs(summary);
-    const std::u16string said = ImportSummaryText(summary);
-    status_.Stat(said);
-    // The line is too long for the status line to show whole.
-    if (summary.comma_splits > 0) {
+    const QString said = ToQString(ImportSummaryText(summary));
+    links_.status(said);
+    // What it left out and its hints make a line too long for the status line to show whole.
+    const bool noted = summary.out_of_range > 0 || summary.after_last_row > 0 ||
+                       !summary.misreadings.empty() || summary.comma_splits > 0;
+    if (noted) {
         links_.log(said);
     }
 }
@@ -169,14 +181,14 @@ void EditCommands::MarkReadAs(const ImportSummary& summary) {
 void EditCommands::Undo() {
     const QString name = history_.Undo();
     if (!name.isEmpty()) {
-        status_.Stat(tr("Undone: %1").arg(name).toStdU16String());
+        links_.status(tr("Undone: %1").arg(name));
     }
 }
 
 void EditCommands::Redo() {
     const QString name = history_.Redo();
     if (!name.isEmpty()) {
-        status_.Stat(tr("Redone: %1").arg(name).toStdU16String());
+        links_.status(tr("Redone: %1").arg(name));
     }
 }
 

@@ -68,7 +68,6 @@ private:
     CellStore& cells_;
     TableHistory& history_;
     ClipboardSource& clipboard_;
-    StatusSink& status_;
     ChannelGridView& grid_;
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;

@@ -14,9 +14,7 @@ LanguageCommands::LanguageCommands(CommandLinks links, const std::u16string& set
 
 MenuItems LanguageCommands::MenuRows() {
     return {
-        CommandRow(links_, "Language1",
-                   QCoreApplication::translate("LanguageCommands", "&Language..."), {},
-                   [this] { ChooseLanguage(); }),
+        CommandRow(links_, "Language1", tr("&Language..."), {}, [this] { ChooseLanguage(); }),
     };
 }
 
@@ -28,8 +26,7 @@ void LanguageCommands::ChooseLanguage() {
 
 void LanguageCommands::Keep(const std::string& setting) {
     WriteLanguageSetting(settings_path_, setting);
-    links_.status.Stat(Say(RZE_PHRASE(
-        "LanguageCommands", "The editor speaks the language chosen from its next start.")));
+    links_.status(tr("The editor speaks the language chosen from its next start."));
 }
 
 } // namespace rze

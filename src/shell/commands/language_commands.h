@@ -2,6 +2,7 @@
 
 #include "shell/commands/command_links.h"
 
+#include <QCoreApplication>
 #include <string>
 
 // The choice of the editor's language, kept in the settings file; it takes effect when the
@@ -9,6 +10,8 @@
 namespace rze {
 
 class LanguageCommands {
+    Q_DECLARE_TR_FUNCTIONS(LanguageCommands)
+
 public:
     // `settings_path` is the window's settings file, known once the start-up found it.
     LanguageCommands(CommandLinks links, const std::u16string& settings_path);

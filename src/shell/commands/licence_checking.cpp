@@ -146,14 +146,14 @@ void LicenceChecking::LogCheck() {
     if (against.isEmpty()) {
         return;
     }
-    links_.log(CheckLogHeading(against, check_).toStdU16String());
+    links_.log(CheckLogHeading(against, check_));
     LogFindings();
 }
 
 void LicenceChecking::LogFindings() {
     logged_findings_ = FindingLines();
     for (const QString& line : *logged_findings_) {
-        links_.log(u"  " + line.toStdU16String());
+        links_.log(QStringLiteral("  ") + line);
     }
 }
 
@@ -188,9 +188,10 @@ bool LicenceChecking::Load(const std::u16string& path, std::u16string call_sign)
     unread_.reset();
     settings_.list = path;
     settings_.call_sign = call_sign;
-    links_.log(Say(RZE_COUNTED("rze::LicenceChecking", "Licence list read from %1: %n frequencies",
-                               "Licence list read from %1: %n frequency"),
-                   static_cast<std::int64_t>(licence_->size()), {path}));
+    links_.log(ToQString(
+        Say(RZE_COUNTED("rze::LicenceChecking", "Licence list read from %1: %n frequencies",
+                        "Licence list read from %1: %n frequency"),
+            static_cast<std::int64_t>(licence_->size()), {path})));
     Refresh();
     return true;
 }
@@ -225,9 +226,8 @@ void LicenceChecking::LicenceList1Click() {
     }
     Remember();
     LogCheck();
-    links_.status.Stat(ListReadStatus(ToQString(ExtractFileName(settings_.list)),
-                                      static_cast<int>(licence_->size()), check_)
-                           .toStdU16String());
+    links_.status(ListReadStatus(ToQString(ExtractFileName(settings_.list)),
+                                 static_cast<int>(licence_->size()), check_));
 }
 
 void LicenceChecking::CheckBandRaster1Click() {
@@ -241,7 +241,7 @@ void LicenceChecking::CheckBandRaster1Click() {
     Refresh();
     Remember();
     LogCheck();
-    links_.status.Stat(CheckStatus(CheckedAgainstNow(), check_).toStdU16String());
+    links_.status(CheckStatus(CheckedAgainstNow(), check_));
 }
 
 void LicenceChecking::Restore(const std::u16string& settings_path) {
@@ -253,8 +253,7 @@ void LicenceChecking::Restore(const std::u16string& settings_path) {
                 unread_ = Unread{name, tr("no licence of the list was chosen")};
             }
         } catch (const Error& error) {
-            links_.log(
-                tr("Licence list not read: %1").arg(ToQString(error.message())).toStdU16String());
+            links_.log(tr("Licence list not read: %1").arg(ToQString(error.message())));
             unread_ = Unread{name, UnreadReason(error)};
         }
     }
@@ -298,8 +297,7 @@ void LicenceChecking::Saved(const std::u16string& path) {
     if (unread_) {
         // The Log keeps that this file went out unchecked.
         links_.log(tr("Saved %1 without the licence check: %2 could not be read (%3)")
-                       .arg(ToQString(path), unread_->name, unread_->reason)
-                       .toStdU16String());
+                       .arg(ToQString(path), unread_->name, unread_->reason));
         return;
     }
     if (!licence_) {
@@ -308,23 +306,21 @@ void LicenceChecking::Saved(const std::u16string& path) {
     Refresh();
     const std::u16string summary = SummaryOf(check_).toStdU16String();
     if (check_.findings.empty()) {
-        links_.log(tr("Saved %1: %2, no findings")
-                       .arg(ToQString(path), ToQString(summary))
-                       .toStdU16String());
+        links_.log(tr("Saved %1: %2, no findings").arg(ToQString(path), ToQString(summary)));
         return;
     }
     const auto count = static_cast<std::int64_t>(check_.findings.size());
     // Findings the Log shows already, unchanged since, are not listed again.
     if (logged_findings_ == FindingLines()) {
-        links_.log(Say(RZE_COUNTED("rze::LicenceChecking",
-                                   "Saved %1 with the %n findings listed above: %2",
-                                   "Saved %1 with the %n finding listed above: %2"),
-                       count, {path, summary}));
+        links_.log(ToQString(Say(RZE_COUNTED("rze::LicenceChecking",
+                                             "Saved %1 with the %n findings listed above: %2",
+                                             "Saved %1 with the %n finding listed above: %2"),
+                                 count, {path, summary})));
         return;
     }
-    links_.log(Say(RZE_COUNTED("rze::LicenceChecking", "Saved %1 with %n findings: %2",
-                               "Saved %1 with %n finding: %2"),
-                   count, {path, summary}));
+    links_.log(ToQString(Say(RZE_COUNTED("rze::LicenceChecking", "Saved %1 with %n findings: %2",
+                                         "Saved %1 with %n finding: %2"),
+                             count, {path, summary})));
     LogFindings();
 }
 

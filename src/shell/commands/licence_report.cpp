@@ -1,13 +1,18 @@
 #include "shell/commands/licence_report.h"
 
-#include "base/list_of.h"
 #include "base/phrase.h"
 #include "platform/qt/qt_text.h"
+#include "shell/commands/text_joining.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 
 namespace rze {
+
+// The texts of the licence check's reports.
+class LicenceReport {
+    Q_DECLARE_TR_FUNCTIONS(LicenceReport)
+};
 
 namespace {
 
@@ -17,13 +22,12 @@ std::int64_t FindingCount(const PlanCheck& check) {
 
 // "A", "A and B", "A, B and C".
 QString Listed(const QStringList& parts) {
-    std::vector<std::u16string> texts;
-    texts.reserve(static_cast<std::size_t>(parts.size()));
-    for (const QString& part : parts) {
-        texts.push_back(part.toStdU16String());
+    if (parts.size() < 2) {
+        return parts.value(0);
     }
     //: The last two of a list of what the plan is checked against; %1 may itself be a list.
-    return ToQString(ListOf(texts, RZE_PHRASE("LicenceReport", "%1 and %2")));
+    return LicenceReport::tr("%1 and %2")
+        .arg(TextJoining::List(parts.first(parts.size() - 1)), parts.back());
 }
 
 } // namespace
@@ -35,22 +39,20 @@ QString CheckedAgainst(const QString& list_name, const LicenceSettings& settings
     QStringList parts;
     if (!list_name.isEmpty()) {
         //: Said after "Plan checked against"; %1 is the list's file name.
-        parts << QCoreApplication::translate("LicenceReport", "the licence list %1").arg(list_name);
+        parts << LicenceReport::tr("the licence list %1").arg(list_name);
     }
     if (options.band) {
         //: Said after "Plan checked against"; %1 is the band, as "403-473".
-        parts << QCoreApplication::translate("LicenceReport", "the band %1 MHz")
-                     .arg(ToQString(settings.band));
+        parts << LicenceReport::tr("the band %1 MHz").arg(ToQString(settings.band));
     }
     if (options.raster) {
         //: Said after "Plan checked against".
-        parts << QCoreApplication::translate("LicenceReport", "the %1 kHz raster")
-                     .arg(ToQString(settings.raster));
+        parts << LicenceReport::tr("the %1 kHz raster").arg(ToQString(settings.raster));
     }
     if (options.channel_width) {
         //: Said after "Plan checked against".
-        parts << QCoreApplication::translate("LicenceReport", "the %1 kHz channel width")
-                     .arg(ToQString(settings.channel_width));
+        parts
+            << LicenceReport::tr("the %1 kHz channel width").arg(ToQString(settings.channel_width));
     }
     return Listed(parts);
 }
@@ -79,14 +81,12 @@ QString ListReadStatus(const QString& list_name, int frequencies, const PlanChec
 
 QString CheckStatus(const QString& against, const PlanCheck& check) {
     if (against.isEmpty()) {
-        return QCoreApplication::translate(
-            "LicenceReport",
+        return LicenceReport::tr(
             "No licence list, band, raster or channel width to check against: the plan is not "
             "checked");
     }
     if (check.findings.empty()) {
-        return QCoreApplication::translate("LicenceReport", "Plan checked against %1: no findings")
-            .arg(against);
+        return LicenceReport::tr("Plan checked against %1: no findings").arg(against);
     }
     return ToQString(
         Say(RZE_COUNTED("LicenceReport", "Plan checked against %1: %n findings, listed in the Log",
@@ -96,8 +96,7 @@ QString CheckStatus(const QString& against, const PlanCheck& check) {
 
 QString CheckLogHeading(const QString& against, const PlanCheck& check) {
     if (check.findings.empty()) {
-        return QCoreApplication::translate("LicenceReport", "Plan checked against %1: no findings")
-            .arg(against);
+        return LicenceReport::tr("Plan checked against %1: no findings").arg(against);
     }
     return ToQString(Say(RZE_COUNTED("LicenceReport", "Plan checked against %1: %n findings",
                                      "Plan checked against %1: %n finding"),

@@ -9,6 +9,11 @@
 
 namespace rze {
 
+// The menu bar's texts.
+class MainMenu {
+    Q_DECLARE_TR_FUNCTIONS(MainMenu)
+};
+
 namespace {
 
 MenuItems Joined(std::initializer_list<MenuItems*> parts) {
@@ -25,20 +30,18 @@ MenuItems Joined(std::initializer_list<MenuItems*> parts) {
 
 std::vector<MenuDefinition> MainMenus(MenuParts parts) {
     return {
-        {"File1", QCoreApplication::translate("MainMenu", "&File"),
+        {"File1", MainMenu::tr("&File"),
          Joined({&parts.open, &parts.import, &parts.save, &parts.plan_files, &parts.licence_file,
                  &parts.recent_files, &parts.exit})},
-        {"Edit1", QCoreApplication::translate("MainMenu", "&Edit"),
-         Joined({&parts.edit, &parts.licence_edit})},
-        {"Help1", QCoreApplication::translate("MainMenu", "&Help"),
-         Joined({&parts.manual, &parts.language, &parts.about})},
+        {"Edit1", MainMenu::tr("&Edit"), Joined({&parts.edit, &parts.licence_edit})},
+        {"Help1", MainMenu::tr("&Help"), Joined({&parts.manual, &parts.language, &parts.about})},
     };
 }
 
 QList<QAction*> BuildMenuBar(QMenuBar& bar, const std::vector<MenuDefinition>& menus) {
     QList<QAction*> actions;
     // Qt names a menu bar nothing, and an open menu by its window title, which is empty.
-    bar.setAccessibleName(QCoreApplication::translate("MainMenu", "Main menu"));
+    bar.setAccessibleName(MainMenu::tr("Main menu"));
     for (const MenuDefinition& definition : menus) {
         QMenu* menu = bar.addMenu(definition.caption);
         menu->setObjectName(QString::fromLatin1(definition.name));

@@ -13,6 +13,7 @@
 #include "platform/whole_file_writer.h"
 #include "shell/access/print_preview_keys.h"
 #include "shell/commands/licence_checking.h"
+#include "shell/commands/text_joining.h"
 #include "shell/dialogs/file_choice.h"
 #include "shell/dialogs/file_dialogs.h"
 #include "shell/document/plan_document.h"
@@ -38,10 +39,8 @@ constexpr double kSheetMarginMillimetres = 15;
 
 // The patterns stay out of the texts to translate: the dialogs read them.
 QStringList CsvFilters() {
-    return {QCoreApplication::translate("rze::PlanFileCommands", "CSV Files") +
-                QStringLiteral(" (*.csv)"),
-            QCoreApplication::translate("rze::PlanFileCommands", "All Files") +
-                QStringLiteral(" (*)")};
+    return {PlanFileCommands::tr("CSV Files") + QStringLiteral(" (*.csv)"),
+            PlanFileCommands::tr("All Files") + QStringLiteral(" (*)")};
 }
 
 // A dialog set up for another file beside the current plan: its folder, and its name with the
@@ -113,33 +112,33 @@ void PlanFileCommands::CompareWithFile() {
     const auto differences = CompareChannels(account.written, file);
     const auto& rows = account.row_of_channel;
     const auto count = static_cast<std::int64_t>(differences.size());
-    links_.log(Say(RZE_COUNTED("rze::PlanFileCommands",
-                               "Compared the table (as it would be saved) with %1: %n channels "
-                               "differ",
-                               "Compared the table (as it would be saved) with %1: %n channel "
-                               "differs"),
-                   count, {path}));
+    links_.log(ToQString(Say(RZE_COUNTED("rze::PlanFileCommands",
+                                         "Compared the table (as it would be saved) with %1: %n "
+                                         "channels differ",
+                                         "Compared the table (as it would be saved) with %1: %n "
+                                         "channel differs"),
+                             count, {path})));
     // The differences of each row, listed in its mark's one sentence.
     std::map<int, QStringList> row_lines;
     for (const auto& difference : differences) {
         const std::u16string line = DescribeDifference(difference);
-        links_.log(u"  " + line);
+        links_.log(QStringLiteral("  ") + ToQString(line));
         if (const int row = rows[static_cast<std::size_t>(difference.index)]; row != 0) {
             row_lines[row] << ToQString(line);
         }
     }
     ChannelGridModel::RowMarks marks;
     for (const auto& [row, lines] : row_lines) {
-        ChannelGridModel::AddRowMarkLine(marks, row, {},
-                                         tr("Differs from the file: %1").arg(lines.join(u"; ")));
+        ChannelGridModel::AddRowMarkLine(
+            marks, row, {}, tr("Differs from the file: %1").arg(TextJoining::Clauses(lines)));
     }
     grid_.Model().SetRowMarks(RowMarkKind::kDifference, marks);
-    links_.status.Stat(
-        differences.empty()
-            ? tr("The table gives the same channels as %1").arg(ToQString(path)).toStdU16String()
-            : Say(RZE_COUNTED("rze::PlanFileCommands", "%n channels differ from %1: see the Log",
-                              "%n channel differs from %1: see the Log"),
-                  count, {path}));
+    links_.status(differences.empty()
+                      ? tr("The table gives the same channels as %1").arg(ToQString(path))
+                      : ToQString(Say(RZE_COUNTED("rze::PlanFileCommands",
+                                                  "%n channels differ from %1: see the Log",
+                                                  "%n channel differs from %1: see the Log"),
+                                      count, {path})));
 }
 
 void PlanFileCommands::ExportCsv() {
@@ -156,9 +155,9 @@ void PlanFileCommands::ExportCsv() {
         return;
     }
     const std::u16string& path = chosen->path;
-    links_.status.Stat(tr("Export channels to %1").arg(ToQString(path)).toStdU16String());
+    links_.status(tr("Export channels to %1").arg(ToQString(path)));
     WritePlanCsv(AccountOfSave(links_.cells, nullptr).written, path, file_ops_);
-    links_.status.Stat(tr("Channels exported to %1").arg(ToQString(path)).toStdU16String());
+    links_.status(tr("Channels exported to %1").arg(ToQString(path)));
 }
 
 void PlanFileCommands::ImportCsv() {
@@ -187,44 +186,41 @@ void PlanFileCommands::ImportCsv() {
     const SaveAccount account = AccountOfSave(links_.cells, &imported);
     const auto moved = CompareChannels(channels, account.written);
     const QString file = ToQString(path);
-    links_.status.Stat(tr("Channels imported from %1").arg(file).toStdU16String());
+    links_.status(tr("Channels imported from %1").arg(file));
     if (!reading.notes.empty()) {
         // A radio program's memory table: what the read took as MHz or left out.
-        links_.log(tr("Imported %1 as a table of memories:").arg(file).toStdU16String());
+        links_.log(tr("Imported %1 as a table of memories:").arg(file));
         for (const PlanCsvNote& note : reading.notes) {
             const QString text = ToQString(note.text);
-            links_.log(u"  " + (note.line > 0
-                                    ? tr("Line %1: %2").arg(QString::number(note.line), text)
-                                    : text)
-                                   .toStdU16String());
+            links_.log(
+                QStringLiteral("  ") +
+                (note.line > 0 ? tr("Line %1: %2").arg(QString::number(note.line), text) : text));
         }
-        links_.status.Stat(tr("Channels imported from %1; see the Log for how the table was read")
-                               .arg(file)
-                               .toStdU16String());
+        links_.status(
+            tr("Channels imported from %1; see the Log for how the table was read").arg(file));
     }
     if (!moved.empty()) {
         // Named as Save names them: the table's Channel column shows the new names.
         const std::u16string renamed = RenamedBySaveText(account);
         const auto count = static_cast<std::int64_t>(moved.size());
-        links_.log(renamed.empty()
-                       ? Say(RZE_COUNTED("rze::PlanFileCommands",
-                                         "Imported %1: saving the table gives %n channels "
-                                         "otherwise than the CSV table:",
-                                         "Imported %1: saving the table gives %n channel "
-                                         "otherwise than the CSV table:"),
-                             count, {path})
-                       : Say(RZE_COUNTED("rze::PlanFileCommands",
-                                         "Imported %1: %2; saving the table gives %n channels "
-                                         "otherwise than the CSV table:",
-                                         "Imported %1: %2; saving the table gives %n channel "
-                                         "otherwise than the CSV table:"),
-                             count, {path, renamed}));
+        links_.log(ToQString(
+            renamed.empty() ? Say(RZE_COUNTED("rze::PlanFileCommands",
+                                              "Imported %1: saving the table gives %n channels "
+                                              "otherwise than the CSV table:",
+                                              "Imported %1: saving the table gives %n channel "
+                                              "otherwise than the CSV table:"),
+                                  count, {path})
+                            : Say(RZE_COUNTED("rze::PlanFileCommands",
+                                              "Imported %1: %2; saving the table gives %n channels "
+                                              "otherwise than the CSV table:",
+                                              "Imported %1: %2; saving the table gives %n channel "
+                                              "otherwise than the CSV table:"),
+                                  count, {path, renamed})));
         for (const auto& difference : moved) {
-            links_.log(u"  " + DescribeDifference(difference));
+            links_.log(QStringLiteral("  ") + ToQString(DescribeDifference(difference)));
         }
-        links_.status.Stat(tr("Channels imported from %1; some are placed otherwise: see the Log")
-                               .arg(file)
-                               .toStdU16String());
+        links_.status(
+            tr("Channels imported from %1; some are placed otherwise: see the Log").arg(file));
     }
 }
 
@@ -288,7 +284,7 @@ void PlanFileCommands::ExportPdf() {
     const QByteArray pdf = PlanSheetPdf(sheet, PageSizeForLocale(PaperLocale()));
     SaveWholeFile(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())),
                   file_ops_);
-    links_.status.Stat(tr("Plan sheet saved to %1").arg(ToQString(path)).toStdU16String());
+    links_.status(tr("Plan sheet saved to %1").arg(ToQString(path)));
 }
 
 } // namespace rze

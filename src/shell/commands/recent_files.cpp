@@ -15,8 +15,8 @@ namespace rze {
 RecentFiles::RecentFiles(const std::u16string& settings_path, const FileOps& file_ops,
                          std::function<void(const std::u16string&)> open,
                          std::function<bool(const std::function<void()>&)> run,
-                         std::function<void(const std::u16string&)> log,
-                         std::function<void(const std::u16string&)> stat, QObject* parent)
+                         std::function<void(const QString&)> log,
+                         std::function<void(const QString&)> stat, QObject* parent)
     : QObject(parent), settings_path_(settings_path), file_ops_(file_ops), open_(std::move(open)),
       run_(std::move(run)), log_(std::move(log)), stat_(std::move(stat)) {}
 
@@ -55,10 +55,8 @@ void RecentFiles::OpenRecent(const QString& path) {
             ThrowFileError(kErrorNotFound);
         } catch (const Error& error) {
             //: A file name, then why it cannot be opened.
-            const std::u16string named =
-                tr("%1: %2.")
-                    .arg(QFileInfo(path).fileName(), ToQString(error.message()))
-                    .toStdU16String();
+            const QString named =
+                tr("%1: %2.").arg(QFileInfo(path).fileName(), ToQString(error.message()));
             stat_(named);
             log_(named);
             throw;
@@ -91,8 +89,7 @@ void RecentFiles::Store() {
     }
     if (!WriteRecentFiles(settings_path_, files, file_ops_)) {
         log_(tr("The recent files were not remembered: unable to write to %1")
-                 .arg(ToQString(settings_path_))
-                 .toStdU16String());
+                 .arg(ToQString(settings_path_)));
     }
 }
 

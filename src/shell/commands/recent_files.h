@@ -26,8 +26,8 @@ public:
     RecentFiles(const std::u16string& settings_path, const FileOps& file_ops,
                 std::function<void(const std::u16string&)> open,
                 std::function<bool(const std::function<void()>&)> run,
-                std::function<void(const std::u16string&)> log,
-                std::function<void(const std::u16string&)> stat, QObject* parent);
+                std::function<void(const QString&)> log, std::function<void(const QString&)> stat,
+                QObject* parent);
 
     // The menu's rows: one per file, hidden while there is none.
     MenuItems MenuRows();
@@ -50,8 +50,8 @@ private:
     const FileOps& file_ops_;
     std::function<void(const std::u16string&)> open_;
     std::function<bool(const std::function<void()>&)> run_;
-    std::function<void(const std::u16string&)> log_;
-    std::function<void(const std::u16string&)> stat_;
+    std::function<void(const QString&)> log_;
+    std::function<void(const QString&)> stat_;
     QList<QAction*> items_;
     QStringList files_;
     bool loaded_ = false;

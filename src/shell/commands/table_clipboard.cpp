@@ -12,8 +12,10 @@
 namespace rze {
 
 TableClipboard::TableClipboard(CellStore& cells, ChannelGridView& grid, TableHistory& history,
-                               ClipboardSource& clipboard, StatusSink& status)
-    : cells_(cells), grid_(grid), history_(history), clipboard_(clipboard), status_(status) {}
+                               ClipboardSource& clipboard,
+                               std::function<void(const QString&)> status)
+    : cells_(cells), grid_(grid), history_(history), clipboard_(clipboard),
+      status_(std::move(status)) {}
 
 void TableClipboard::Paste() {
     const int first_row = cells_.CurrentRow();
@@ -39,7 +41,7 @@ void TableClipboard::Paste() {
             SetRowText(cells_, row++, value);
         }
     });
-    status_.Stat(PasteSummaryText(pasted, first_row));
+    status_(ToQString(PasteSummaryText(pasted, first_row)));
 }
 
 void TableClipboard::Copy() {

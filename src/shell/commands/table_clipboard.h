@@ -1,8 +1,8 @@
 #pragma once
 
-#include "exchange/status_sink.h"
-
 #include <QCoreApplication>
+#include <QString>
+#include <functional>
 
 // Ctrl+V and Ctrl+C of the table: a paste puts the lines or tab-separated cells of the
 // clipboard's text into the rows from the current row down, or a single value into the current
@@ -20,7 +20,7 @@ class TableClipboard {
 public:
     // Everything named must outlive this object.
     TableClipboard(CellStore& cells, ChannelGridView& grid, TableHistory& history,
-                   ClipboardSource& clipboard, StatusSink& status);
+                   ClipboardSource& clipboard, std::function<void(const QString&)> status);
 
     void Paste();
     void Copy();
@@ -30,7 +30,7 @@ private:
     ChannelGridView& grid_;
     TableHistory& history_;
     ClipboardSource& clipboard_;
-    StatusSink& status_;
+    std::function<void(const QString&)> status_;
 };
 
 } // namespace rze

@@ -18,26 +18,22 @@ AboutFacts RunningProgramFacts(const QString& settings_path) {
 
 QString AboutText(const AboutFacts& facts) {
     // The licence as the package's copyright file states it.
-    const QString settings =
-        facts.settings_path.isEmpty()
-            ? QCoreApplication::translate("AboutDialog", "The settings file is not known yet.")
-            : QCoreApplication::translate("AboutDialog", "Settings file: %1")
-                  .arg(facts.settings_path);
-    return QCoreApplication::translate(
-               "AboutDialog",
-               "Riri Zazoz Erozide\n"
-               "%1\n"
-               "Copyright 2023 Vessik. Licence: proprietary. All rights reserved; ask "
-               "Vessik for the terms of use and distribution.\n"
-               "Runs with Qt %2.\n"
-               "%3")
+    const QString settings = facts.settings_path.isEmpty()
+                                 ? AboutDialog::tr("The settings file is not known yet.")
+                                 : AboutDialog::tr("Settings file: %1").arg(facts.settings_path);
+    return AboutDialog::tr("Riri Zazoz Erozide\n"
+                           "%1\n"
+                           "Copyright 2023 Vessik. Licence: proprietary. All rights reserved; ask "
+                           "Vessik for the terms of use and distribution.\n"
+                           "Runs with Qt %2.\n"
+                           "%3")
         .arg(facts.version, facts.qt_version, settings);
 }
 
 AboutDialog::AboutDialog(const AboutFacts& facts, QWidget* parent)
     : QDialog(parent), text_(new QLabel(AboutText(facts), this)) {
     setObjectName(QStringLiteral("AboutDialog"));
-    setWindowTitle(QCoreApplication::translate("AboutDialog", "About Riri Zazoz Erozide"));
+    setWindowTitle(tr("About Riri Zazoz Erozide"));
     text_->setObjectName(QStringLiteral("AboutText"));
     text_->setTextFormat(Qt::PlainText);
     text_->setWordWrap(true);
@@ -47,9 +43,9 @@ AboutDialog::AboutDialog(const AboutFacts& facts, QWidget* parent)
     text_->setAccessibleDescription(text_->text());
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    buttons->setAccessibleName(QCoreApplication::translate("AboutDialog", "Buttons"));
+    buttons->setAccessibleName(tr("Buttons"));
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
-    ok->setAccessibleName(QCoreApplication::translate("AboutDialog", "OK"));
+    ok->setAccessibleName(tr("OK"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QString>
 
@@ -26,6 +27,8 @@ QString AboutText(const AboutFacts& facts);
 
 // A plain dialog with the text, selectable for copying, and one OK button.
 class AboutDialog final : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(AboutDialog)
+
 public:
     explicit AboutDialog(const AboutFacts& facts, QWidget* parent = nullptr);
 

@@ -6,6 +6,7 @@
 #include "shell/access/dialog_icons.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -18,6 +19,11 @@
 #include <exception>
 
 namespace rze {
+
+// The texts of the error box.
+class ErrorReport {
+    Q_DECLARE_TR_FUNCTIONS(ErrorReport)
+};
 
 namespace {
 
@@ -111,7 +117,7 @@ std::unique_ptr<QMessageBox> MakeErrorBox(const QString& title, const QString& t
     box->setTextFormat(Qt::PlainText);
     NameIcon(*box);
     // An access key as the questions' buttons have, the same under every style.
-    box->button(QMessageBox::Ok)->setText(QCoreApplication::translate("ErrorReport", "&OK"));
+    box->button(QMessageBox::Ok)->setText(ErrorReport::tr("&OK"));
     return box;
 }
 
@@ -147,7 +153,7 @@ bool RunReportingErrors(ErrorReporter& reporter, const std::function<void()>& co
         // user sees what happened.
         reporter.ShowError(ShownText(FromUtf8(error.what())));
     } catch (...) {
-        reporter.ShowError(QCoreApplication::translate("ErrorReport", "Unexpected error."));
+        reporter.ShowError(ErrorReport::tr("Unexpected error."));
     }
     return false;
 }

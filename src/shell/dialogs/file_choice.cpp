@@ -13,6 +13,11 @@
 
 namespace rze {
 
+// The texts of the question before a file is replaced.
+class FileChoice {
+    Q_DECLARE_TR_FUNCTIONS(FileChoice)
+};
+
 std::u16string ChosenPath(const QString& answer) {
     return RecoverUndecodedName(answer.toStdU16String());
 }
@@ -44,11 +49,11 @@ std::unique_ptr<QMessageBox> MakeReplaceFileBox(const QString& title, const std:
     box->setIcon(QMessageBox::Warning);
     box->setWindowTitle(title);
     box->setTextFormat(Qt::PlainText);
-    box->setText(QCoreApplication::translate("FileChoice", "%1 already exists. Replace it?")
+    box->setText(FileChoice::tr("%1 already exists. Replace it?")
                      .arg(ToQString(WithControlsEscaped(ExtractFileName(path)))));
     box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    box->button(QMessageBox::Yes)->setText(QCoreApplication::translate("FileChoice", "&Yes"));
-    box->button(QMessageBox::No)->setText(QCoreApplication::translate("FileChoice", "&No"));
+    box->button(QMessageBox::Yes)->setText(FileChoice::tr("&Yes"));
+    box->button(QMessageBox::No)->setText(FileChoice::tr("&No"));
     box->setDefaultButton(QMessageBox::No);
     box->setEscapeButton(QMessageBox::No);
     NameIcon(*box);

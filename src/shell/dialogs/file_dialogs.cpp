@@ -42,8 +42,7 @@ constexpr FileType kFrequencyFileTypes[] = {
 // A type as Qt's dialogs take it: the name in the user's language, then the patterns in
 // brackets, which Qt looks for at the end and which no language changes.
 QString TypeText(const FileType& type, const char* patterns) {
-    return QCoreApplication::translate("FileDialogs", type.name) + QStringLiteral(" (") +
-           QLatin1String(patterns) + u')';
+    return FileDialogs::tr(type.name) + QStringLiteral(" (") + QLatin1String(patterns) + u')';
 }
 
 // The filter Qt matches with for a shown text: the table's, or the text itself.
@@ -136,10 +135,10 @@ QIcon NameOnlyIconProvider::icon(const QFileInfo& info) const {
 
 QString NameOnlyIconProvider::type(const QFileInfo& info) const {
     if (info.isRoot()) {
-        return QCoreApplication::translate("FileDialogs", "Drive");
+        return FileDialogs::tr("Drive");
     }
     if (info.isDir()) {
-        return QCoreApplication::translate("FileDialogs", "Folder");
+        return FileDialogs::tr("Folder");
     }
     const QMimeType type =
         mime_types_.mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);

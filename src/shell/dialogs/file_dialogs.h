@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QFileIconProvider>
 #include <QMimeDatabase>
 #include <QString>
@@ -38,6 +39,8 @@ struct FileDialogAnswer {
 };
 
 class FileDialogs {
+    Q_DECLARE_TR_FUNCTIONS(FileDialogs)
+
 public:
     virtual ~FileDialogs() = default;
     // The chosen file, or nothing when the user cancelled.

@@ -8,6 +8,11 @@
 #include <QStringList>
 
 namespace rze {
+
+// The texts of the choice of language.
+class LanguageChoice {
+    Q_DECLARE_TR_FUNCTIONS(LanguageChoice)
+};
 namespace {
 
 // "Deutsch", "português (Brasil)": the name a speaker of the language finds.
@@ -24,7 +29,7 @@ QString OwnName(const std::string& language) {
 
 std::vector<LanguageEntry> LanguageEntries(const std::vector<std::string>& available) {
     std::vector<LanguageEntry> entries = {
-        {"", QCoreApplication::translate("LanguageChoice", "The desktop's language")},
+        {"", LanguageChoice::tr("The desktop's language")},
         {std::string(kEnglishSetting), QStringLiteral("English")},
     };
     for (const std::string& language : available) {
@@ -48,9 +53,8 @@ void AskLanguage(QWidget& parent, const std::string& current,
     auto* dialog = new QInputDialog(&parent);
     dialog->setObjectName(QStringLiteral("LanguageDialog"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowTitle(QCoreApplication::translate("LanguageChoice", "Language"));
-    dialog->setLabelText(QCoreApplication::translate(
-        "LanguageChoice", "The language of the editor, from its next start:"));
+    dialog->setWindowTitle(LanguageChoice::tr("Language"));
+    dialog->setLabelText(LanguageChoice::tr("The language of the editor, from its next start:"));
     dialog->setComboBoxItems(names);
     dialog->setComboBoxEditable(false);
     dialog->setTextValue(names.at(current_row));

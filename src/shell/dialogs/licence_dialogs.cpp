@@ -26,10 +26,10 @@ QComboBox* Choices(std::span<const std::u16string_view> values, const std::u16st
                    QWidget* parent) {
     auto* box = new QComboBox(parent);
     // No choice: the check leaves this out.
-    box->addItem(QCoreApplication::translate("LicenceQuestions", "None"));
+    box->addItem(LicenceQuestions::tr("None"));
     for (const std::u16string_view choice : values) {
         const QString value = ToQString(choice);
-        box->addItem(QCoreApplication::translate("LicenceQuestions", "%1 kHz").arg(value), value);
+        box->addItem(LicenceQuestions::tr("%1 kHz").arg(value), value);
     }
     const int found = box->findData(ToQString(current));
     box->setCurrentIndex(found < 0 ? 0 : found);
@@ -44,13 +44,11 @@ std::u16string Chosen(const QComboBox& box) {
 
 std::optional<QString> DialogLicenceQuestions::CallSign(const QString& file, const QString& last) {
     QInputDialog dialog(parent_);
-    dialog.setWindowTitle(QCoreApplication::translate("LicenceQuestions", "Call Sign"));
-    dialog.setLabelText(
-        QCoreApplication::translate("LicenceQuestions", "The call sign of the licence in %1:")
-            .arg(file));
+    dialog.setWindowTitle(LicenceQuestions::tr("Call Sign"));
+    dialog.setLabelText(LicenceQuestions::tr("The call sign of the licence in %1:").arg(file));
     dialog.setTextValue(last);
-    dialog.setOkButtonText(QCoreApplication::translate("LicenceQuestions", "&OK"));
-    dialog.setCancelButtonText(QCoreApplication::translate("LicenceQuestions", "&Cancel"));
+    dialog.setOkButtonText(LicenceQuestions::tr("&OK"));
+    dialog.setCancelButtonText(LicenceQuestions::tr("&Cancel"));
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
@@ -69,10 +67,10 @@ bool DialogLicenceQuestions::SaveWithFindings(const QStringList& findings) {
         Say(RZE_COUNTED("LicenceQuestions", "The plan has %n findings against the licence list:",
                         "The plan has %n finding against the licence list:"),
             findings.size()));
-    setup.question = QCoreApplication::translate("LicenceQuestions", "Save it all the same?");
+    setup.question = LicenceQuestions::tr("Save it all the same?");
     setup.items = findings;
-    setup.items_name = QCoreApplication::translate("LicenceQuestions", "Findings");
-    setup.go_on = QCoreApplication::translate("LicenceQuestions", "&Save");
+    setup.items_name = LicenceQuestions::tr("Findings");
+    setup.go_on = LicenceQuestions::tr("&Save");
     return AskListQuestion(setup, parent_);
 }
 
@@ -81,25 +79,23 @@ bool DialogLicenceQuestions::SaveAllTheSame(const QString& text, const QStringLi
     setup.title = ProgramTitle(QApplication::applicationFilePath());
     setup.icon = QMessageBox::Warning;
     setup.text = text;
-    setup.question = QCoreApplication::translate("LicenceQuestions", "Save it all the same?");
+    setup.question = LicenceQuestions::tr("Save it all the same?");
     setup.items = findings;
-    setup.items_name = QCoreApplication::translate("LicenceQuestions", "Findings");
-    setup.go_on = QCoreApplication::translate("LicenceQuestions", "&Save");
+    setup.items_name = LicenceQuestions::tr("Findings");
+    setup.go_on = LicenceQuestions::tr("&Save");
     return AskListQuestion(setup, parent_);
 }
 
 std::optional<int> DialogLicenceQuestions::ChooseLicence(const QString& file,
                                                          const QStringList& licences) {
     QInputDialog dialog(parent_);
-    dialog.setWindowTitle(QCoreApplication::translate("LicenceQuestions", "Choose the Licence"));
+    dialog.setWindowTitle(LicenceQuestions::tr("Choose the Licence"));
     dialog.setLabelText(
-        QCoreApplication::translate("LicenceQuestions",
-                                    "%1 holds several licences. Check the plan against:")
-            .arg(file));
+        LicenceQuestions::tr("%1 holds several licences. Check the plan against:").arg(file));
     dialog.setComboBoxItems(licences);
     dialog.setComboBoxEditable(false);
-    dialog.setOkButtonText(QCoreApplication::translate("LicenceQuestions", "&OK"));
-    dialog.setCancelButtonText(QCoreApplication::translate("LicenceQuestions", "&Cancel"));
+    dialog.setOkButtonText(LicenceQuestions::tr("&OK"));
+    dialog.setCancelButtonText(LicenceQuestions::tr("&Cancel"));
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
@@ -109,41 +105,35 @@ std::optional<int> DialogLicenceQuestions::ChooseLicence(const QString& file,
 
 std::optional<LicenceSettings> DialogLicenceQuestions::BandAndRaster(const LicenceSettings& now) {
     QDialog dialog(parent_);
-    dialog.setWindowTitle(QCoreApplication::translate("LicenceQuestions", "Check Band and Raster"));
+    dialog.setWindowTitle(LicenceQuestions::tr("Check Band and Raster"));
     auto* form = new QFormLayout(&dialog);
     auto* band = new QLineEdit(ToQString(now.band), &dialog);
     band->setPlaceholderText(QStringLiteral("403-473"));
-    band->setAccessibleName(QCoreApplication::translate("LicenceQuestions", "Band edges"));
-    band->setAccessibleDescription(
-        QCoreApplication::translate("LicenceQuestions", "LOW-HIGH in MHz, such as 403-473"));
-    form->addRow(QCoreApplication::translate("LicenceQuestions", "&Band (MHz):"), band);
+    band->setAccessibleName(LicenceQuestions::tr("Band edges"));
+    band->setAccessibleDescription(LicenceQuestions::tr("LOW-HIGH in MHz, such as 403-473"));
+    form->addRow(LicenceQuestions::tr("&Band (MHz):"), band);
     // A choice's own name: on Linux Qt names a choice box by its value and a screen reader
     // takes the name from the label beside it; elsewhere this is the name.
     QComboBox* raster = Choices(kRasterChoices, now.raster, &dialog);
-    raster->setAccessibleName(QCoreApplication::translate("LicenceQuestions", "Channel raster"));
-    form->addRow(QCoreApplication::translate("LicenceQuestions", "&Raster:"), raster);
+    raster->setAccessibleName(LicenceQuestions::tr("Channel raster"));
+    form->addRow(LicenceQuestions::tr("&Raster:"), raster);
     QComboBox* width = Choices(kChannelWidthChoices, now.channel_width, &dialog);
-    width->setAccessibleName(QCoreApplication::translate("LicenceQuestions", "Channel width"));
-    form->addRow(QCoreApplication::translate("LicenceQuestions", "Channel &width:"), width);
+    width->setAccessibleName(LicenceQuestions::tr("Channel width"));
+    form->addRow(LicenceQuestions::tr("Channel &width:"), width);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     // Access keys beside those of the fields, the same under every style.
-    buttons->button(QDialogButtonBox::Ok)
-        ->setText(QCoreApplication::translate("LicenceQuestions", "&OK"));
-    buttons->button(QDialogButtonBox::Cancel)
-        ->setText(QCoreApplication::translate("LicenceQuestions", "&Cancel"));
+    buttons->button(QDialogButtonBox::Ok)->setText(LicenceQuestions::tr("&OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(LicenceQuestions::tr("&Cancel"));
     form->addRow(buttons);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
         const QString text = band->text().trimmed();
         if (!text.isEmpty() && !ParseBand(text.toStdU16String())) {
-            QMessageBox box(
-                QMessageBox::Warning, ProgramTitle(QApplication::applicationFilePath()),
-                QCoreApplication::translate("LicenceQuestions",
-                                            "The band is LOW-HIGH in MHz, such as 403-473."),
-                QMessageBox::Ok, &dialog);
+            QMessageBox box(QMessageBox::Warning, ProgramTitle(QApplication::applicationFilePath()),
+                            LicenceQuestions::tr("The band is LOW-HIGH in MHz, such as 403-473."),
+                            QMessageBox::Ok, &dialog);
             NameIcon(box);
-            box.button(QMessageBox::Ok)
-                ->setText(QCoreApplication::translate("LicenceQuestions", "&OK"));
+            box.button(QMessageBox::Ok)->setText(LicenceQuestions::tr("&OK"));
             box.exec();
             band->setFocus(Qt::OtherFocusReason);
             return;

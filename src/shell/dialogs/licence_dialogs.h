@@ -2,6 +2,7 @@
 
 #include "profile/licence_settings.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -13,6 +14,8 @@ class QWidget;
 namespace rze {
 
 class LicenceQuestions {
+    Q_DECLARE_TR_FUNCTIONS(LicenceQuestions)
+
 public:
     virtual ~LicenceQuestions() = default;
     // The call sign whose records a ULS file gives; nothing when the user cancels.

@@ -105,8 +105,8 @@ std::unique_ptr<QDialog> MakeListQuestion(const ListQuestionSetup& setup, QWidge
     auto* buttons = new QDialogButtonBox(dialog.get());
     QPushButton* go_on = buttons->addButton(setup.go_on, QDialogButtonBox::AcceptRole);
     go_on->setObjectName(QStringLiteral("GoOn"));
-    QPushButton* cancel = buttons->addButton(QCoreApplication::translate("ListQuestion", "&Cancel"),
-                                             QDialogButtonBox::RejectRole);
+    QPushButton* cancel =
+        buttons->addButton(ListQuestion::tr("&Cancel"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("Cancel"));
     (setup.go_on_is_default ? go_on : cancel)->setDefault(true);
     (setup.go_on_is_default ? go_on : cancel)->setFocus();

@@ -13,6 +13,15 @@ class QWidget;
 // dialog fits on the screen that shows it, the list scrolls and the buttons stay visible.
 namespace rze {
 
+// The texts of the question's own buttons.
+class ListQuestion {
+    Q_DECLARE_TR_FUNCTIONS(ListQuestion)
+
+public:
+    // The go-on button's caption where a question names none of its own.
+    static QString Save() { return tr("&Save"); }
+};
+
 struct ListQuestionSetup {
     QString title;
     QMessageBox::Icon icon = QMessageBox::Warning;
@@ -24,7 +33,7 @@ struct ListQuestionSetup {
     QString items_name;
     // The caption of the button that goes on, with its access key ("&Save"); the other button
     // is "&Cancel".
-    QString go_on = QCoreApplication::translate("ListQuestion", "&Save");
+    QString go_on = ListQuestion::Save();
     // True to make the go-on button the default; else Cancel is.
     bool go_on_is_default = false;
 };

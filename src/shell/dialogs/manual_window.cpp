@@ -45,14 +45,14 @@ ManualWindow::ManualWindow(QWidget* parent)
     : QDialog(parent), browser_(new QTextBrowser(this)), find_field_(new QLineEdit(this)) {
     InitShellResources();
     setObjectName(QStringLiteral("ManualWindow"));
-    setWindowTitle(QCoreApplication::translate("ManualWindow", "Riri Zazoz Erozide Manual"));
+    setWindowTitle(tr("Riri Zazoz Erozide Manual"));
     setWindowIcon(ProgramIcon());
     // A window beside the editor, with the frame's buttons of a window, not of a question.
     setWindowFlags(Qt::Window);
     setModal(false);
 
     browser_->setObjectName(QStringLiteral("ManualText"));
-    browser_->setAccessibleName(QCoreApplication::translate("ManualWindow", "Manual"));
+    browser_->setAccessibleName(tr("Manual"));
     // The links are followed here: a link to another file would empty the window.
     browser_->setOpenLinks(false);
     browser_->setOpenExternalLinks(false);
@@ -61,10 +61,8 @@ ManualWindow::ManualWindow(QWidget* parent)
     connect(browser_, &QTextBrowser::anchorClicked, this, &ManualWindow::FollowLink);
 
     find_field_->setObjectName(QStringLiteral("ManualFind"));
-    find_field_->setAccessibleName(
-        QCoreApplication::translate("ManualWindow", "Find in the manual"));
-    find_field_->setPlaceholderText(
-        QCoreApplication::translate("ManualWindow", "Find (Return: next, Escape: close)"));
+    find_field_->setAccessibleName(tr("Find in the manual"));
+    find_field_->setPlaceholderText(tr("Find (Return: next, Escape: close)"));
     find_field_->setClearButtonEnabled(true);
     find_field_->hide();
     find_field_->installEventFilter(this);
@@ -93,10 +91,9 @@ ManualWindow::ManualWindow(QWidget* parent)
     layout->setContentsMargins(4, 4, 4, 4);
     // The manual is English; a user of another language is told so, in that language: the
     // note shows where the catalogue translates it.
-    const char* const kEnglishOnly = QT_TRANSLATE_NOOP(
-        "ManualWindow", "This manual is in English; the program speaks the language you chose.");
-    if (const QString note = QCoreApplication::translate("ManualWindow", kEnglishOnly);
-        note != QLatin1String(kEnglishOnly)) {
+    const char* const kEnglishOnly =
+        QT_TR_NOOP("This manual is in English; the program speaks the language you chose.");
+    if (const QString note = tr(kEnglishOnly); note != QLatin1String(kEnglishOnly)) {
         auto* label = new QLabel(note, this);
         label->setObjectName(QStringLiteral("ManualLanguageNote"));
         label->setWordWrap(true);

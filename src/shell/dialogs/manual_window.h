@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QString>
 
@@ -24,6 +25,8 @@ QString HeadingAnchor(const QString& heading);
 void AddHeadingAnchors(QTextDocument& document);
 
 class ManualWindow final : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(ManualWindow)
+
 public:
     explicit ManualWindow(QWidget* parent = nullptr);
 

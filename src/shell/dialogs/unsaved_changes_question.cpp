@@ -56,15 +56,13 @@ std::unique_ptr<QMessageBox>
 MakeUnsavedChangesBox(const QString& title, const std::u16string& file_name, QWidget* parent) {
     return MakeQuestionBox(
         QMessageBox::Question, title,
-        QCoreApplication::translate("UnsavedChangesQuestion",
-                                    "The channel plan has changes that are not saved."),
+        UnsavedChangesQuestion::tr("The channel plan has changes that are not saved."),
         file_name.empty()
-            ? QCoreApplication::translate("UnsavedChangesQuestion", "Save them?")
-            : QCoreApplication::translate("UnsavedChangesQuestion", "Save them to %1?")
-                  .arg(ToQString(file_name)),
-        {{QMessageBox::Save, QCoreApplication::translate("UnsavedChangesQuestion", "&Save")},
-         {QMessageBox::Discard, QCoreApplication::translate("UnsavedChangesQuestion", "&Discard")},
-         {QMessageBox::Cancel, QCoreApplication::translate("UnsavedChangesQuestion", "&Cancel")}},
+            ? UnsavedChangesQuestion::tr("Save them?")
+            : UnsavedChangesQuestion::tr("Save them to %1?").arg(ToQString(file_name)),
+        {{QMessageBox::Save, UnsavedChangesQuestion::tr("&Save")},
+         {QMessageBox::Discard, UnsavedChangesQuestion::tr("&Discard")},
+         {QMessageBox::Cancel, UnsavedChangesQuestion::tr("&Cancel")}},
         QMessageBox::Save, parent);
 }
 
@@ -79,10 +77,9 @@ std::unique_ptr<QMessageBox> MakeReplacePartlyReadBox(const QString& title,
                                   "The read of %1 stopped at line %2 after %n channel: the rest "
                                   "of the file is not in the table."),
                       channels, {file_name, DecimalText(line)})),
-        QCoreApplication::translate("UnsavedChangesQuestion",
-                                    "Replace the whole file with the table?"),
-        {{QMessageBox::Yes, QCoreApplication::translate("UnsavedChangesQuestion", "&Replace")},
-         {QMessageBox::Cancel, QCoreApplication::translate("UnsavedChangesQuestion", "&Cancel")}},
+        UnsavedChangesQuestion::tr("Replace the whole file with the table?"),
+        {{QMessageBox::Yes, UnsavedChangesQuestion::tr("&Replace")},
+         {QMessageBox::Cancel, UnsavedChangesQuestion::tr("&Cancel")}},
         QMessageBox::Cancel, parent);
 }
 
@@ -91,34 +88,27 @@ std::unique_ptr<QMessageBox> MakeReplaceChangedFileBox(const QString& title,
                                                        FileChangeOnDisk change, QWidget* parent) {
     const QString text =
         change == FileChangeOnDisk::kAppeared
-            ? QCoreApplication::translate(
-                  "UnsavedChangesQuestion",
-                  "%1 did not exist when the table was filled, and it "
-                  "exists now: the table does not show what the file holds.")
-            : QCoreApplication::translate("UnsavedChangesQuestion",
-                                          "%1 has changed on disk since the table was read from "
-                                          "it or saved to it: the table does not show what the "
-                                          "file holds now.");
-    return MakeQuestionBox(
-        QMessageBox::Warning, title, text.arg(ToQString(file_name)),
-        QCoreApplication::translate("UnsavedChangesQuestion",
-                                    "Replace the whole file with the table?"),
-        {{QMessageBox::Yes, QCoreApplication::translate("UnsavedChangesQuestion", "&Replace")},
-         {QMessageBox::Cancel, QCoreApplication::translate("UnsavedChangesQuestion", "&Cancel")}},
-        QMessageBox::Cancel, parent);
+            ? UnsavedChangesQuestion::tr("%1 did not exist when the table was filled, and it "
+                                         "exists now: the table does not show what the file holds.")
+            : UnsavedChangesQuestion::tr("%1 has changed on disk since the table was read from "
+                                         "it or saved to it: the table does not show what the "
+                                         "file holds now.");
+    return MakeQuestionBox(QMessageBox::Warning, title, text.arg(ToQString(file_name)),
+                           UnsavedChangesQuestion::tr("Replace the whole file with the table?"),
+                           {{QMessageBox::Yes, UnsavedChangesQuestion::tr("&Replace")},
+                            {QMessageBox::Cancel, UnsavedChangesQuestion::tr("&Cancel")}},
+                           QMessageBox::Cancel, parent);
 }
 
 std::unique_ptr<QMessageBox>
 MakeCloseWithoutSettingsBox(const QString& title, const std::u16string& error, QWidget* parent) {
     return MakeQuestionBox(
         QMessageBox::Warning, title, ToQString(error),
-        QCoreApplication::translate("UnsavedChangesQuestion",
-                                    "Close without saving the settings? The window's place and "
-                                    "size and the name of the current file are then not kept "
-                                    "for the next start."),
-        {{QMessageBox::Close,
-          QCoreApplication::translate("UnsavedChangesQuestion", "Close &without saving settings")},
-         {QMessageBox::Cancel, QCoreApplication::translate("UnsavedChangesQuestion", "&Cancel")}},
+        UnsavedChangesQuestion::tr("Close without saving the settings? The window's place and "
+                                   "size and the name of the current file are then not kept "
+                                   "for the next start."),
+        {{QMessageBox::Close, UnsavedChangesQuestion::tr("Close &without saving settings")},
+         {QMessageBox::Cancel, UnsavedChangesQuestion::tr("&Cancel")}},
         QMessageBox::Cancel, parent);
 }
 
@@ -128,14 +118,14 @@ std::unique_ptr<QDialog> MakeSaveWritingOtherwiseBox(const QString& title,
     ListQuestionSetup setup;
     setup.title = title;
     setup.icon = QMessageBox::Warning;
-    setup.text = QCoreApplication::translate(
-        "UnsavedChangesQuestion", "The file Save writes will not hold the plan exactly as shown:");
+    setup.text =
+        UnsavedChangesQuestion::tr("The file Save writes will not hold the plan exactly as shown:");
     for (const std::u16string& note : notes) {
         setup.items << ToQString(note);
     }
-    setup.items_name = QCoreApplication::translate("UnsavedChangesQuestion", "What Save changes");
-    setup.question = QCoreApplication::translate("UnsavedChangesQuestion", "Save it all the same?");
-    setup.go_on = QCoreApplication::translate("UnsavedChangesQuestion", "&Save");
+    setup.items_name = UnsavedChangesQuestion::tr("What Save changes");
+    setup.question = UnsavedChangesQuestion::tr("Save it all the same?");
+    setup.go_on = UnsavedChangesQuestion::tr("&Save");
     return MakeListQuestion(setup, parent);
 }
 
@@ -143,15 +133,13 @@ std::unique_ptr<QMessageBox>
 MakeSaveBeforeSheetBox(const QString& title, const std::u16string& file_name, QWidget* parent) {
     return MakeQuestionBox(
         QMessageBox::Question, title,
-        QCoreApplication::translate("UnsavedChangesQuestion",
-                                    "The plan sheet shows the plan as its file holds it, and the "
-                                    "table has changes that are not saved."),
+        UnsavedChangesQuestion::tr("The plan sheet shows the plan as its file holds it, and the "
+                                   "table has changes that are not saved."),
         file_name.empty()
-            ? QCoreApplication::translate("UnsavedChangesQuestion", "Save them first?")
-            : QCoreApplication::translate("UnsavedChangesQuestion", "Save them to %1 first?")
-                  .arg(ToQString(file_name)),
-        {{QMessageBox::Save, QCoreApplication::translate("UnsavedChangesQuestion", "&Save")},
-         {QMessageBox::Cancel, QCoreApplication::translate("UnsavedChangesQuestion", "&Cancel")}},
+            ? UnsavedChangesQuestion::tr("Save them first?")
+            : UnsavedChangesQuestion::tr("Save them to %1 first?").arg(ToQString(file_name)),
+        {{QMessageBox::Save, UnsavedChangesQuestion::tr("&Save")},
+         {QMessageBox::Cancel, UnsavedChangesQuestion::tr("&Cancel")}},
         QMessageBox::Save, parent);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -29,6 +30,8 @@ enum class FileChangeOnDisk {
 };
 
 class UnsavedChangesQuestion {
+    Q_DECLARE_TR_FUNCTIONS(UnsavedChangesQuestion)
+
 public:
     virtual ~UnsavedChangesQuestion() = default;
     // Asks whether to save the plan to `file_name`, the current frequency list file.

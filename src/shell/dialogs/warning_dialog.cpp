@@ -37,7 +37,7 @@ constexpr int kFrameAllowance = 48;
 
 // The warning in the user's language, and the layout's two empty lines.
 QString WarningText() {
-    return QCoreApplication::translate("rze::TfWarning", kWarningText) + QStringLiteral("\n\n");
+    return TfWarning::tr(kWarningText) + QStringLiteral("\n\n");
 }
 
 } // namespace

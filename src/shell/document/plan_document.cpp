@@ -4,6 +4,7 @@
 #include "base/text_basics.h"
 #include "channel_plan/channel_table.h"
 #include "exchange/channel_names.h"
+#include "exchange/status_sink.h"
 #include "platform/qt/qt_text.h"
 #include "shell/dialogs/file_choice.h"
 #include "shell/dialogs/unsaved_changes_question.h"
@@ -19,18 +20,19 @@ namespace {
 // The extension of a file's name, the same in every language.
 const QString kDefaultSuffix = QStringLiteral("frq");
 
-// Passes the status texts on and keeps the last one.
+// The status line as the file routines below the window see it: their texts pass on to it, and
+// the last one is kept.
 class LastStatus final : public StatusSink {
 public:
-    explicit LastStatus(StatusSink& status) : status_(status) {}
+    explicit LastStatus(const std::function<void(const QString&)>& status) : status_(status) {}
     void Stat(const std::u16string& text) override {
         last_ = text;
-        status_.Stat(text);
+        status_(ToQString(text));
     }
     const std::u16string& last() const { return last_; }
 
 private:
-    StatusSink& status_;
+    const std::function<void(const QString&)>& status_;
     std::u16string last_;
 };
 
@@ -85,9 +87,7 @@ void PlanDocument::Open() {
     }
     // The table is emptied only once a file has been chosen: cancelling keeps it.
     const std::optional<std::u16string> path = AskFrequencyFile(
-        FileDialogKind::kOpen,
-        QCoreApplication::translate("PlanDocument", "Open From Frequency List File"),
-        open_filter_index_);
+        FileDialogKind::kOpen, tr("Open From Frequency List File"), open_filter_index_);
     if (!path) {
         return;
     }
@@ -95,10 +95,11 @@ void PlanDocument::Open() {
 }
 
 void PlanDocument::OpenPath(const std::u16string& path) {
+    // Another plan begins at its first channel, wherever the cursor stood in the last one.
+    links_.cells.SetCurrentRow(kFirstChannelRow);
     links_.show_top();
     // One step with the file name: undoing it gives back the plan and the file it came from.
-    const QString step =
-        QCoreApplication::translate("PlanDocument", "Open", "the name of an undo step");
+    const QString step = tr("Open", "the name of an undo step");
     links_.history.ChangeFile(step, path_, path, [this, &path] {
         path_ = path;
         // A read ended by an error leaves what the file gave so far, which counts as the
@@ -135,11 +136,12 @@ void PlanDocument::ReadFile(const std::u16string& path, bool as_open) {
     KnownFile known;
     known.on_disk = IdentifyFile(path);
     FrequencyListRead found;
+    LastStatus status(links_.status);
     try {
         if (as_open) {
-            OpenFrequencyList(links_.cells, path, links_.status, found);
+            OpenFrequencyList(links_.cells, path, status, found);
         } else {
-            ReadFrequencyList(links_.cells, path, links_.status, found);
+            ReadFrequencyList(links_.cells, path, status, found);
         }
     } catch (const Error& error) {
         known.reading = found.reading;
@@ -148,17 +150,13 @@ void PlanDocument::ReadFile(const std::u16string& path, bool as_open) {
         }
         Remember(path, std::move(known));
         if (found.stopped_at_line != 0) {
-            Report(
-                QCoreApplication::translate("PlanDocument", "The read of %1 stopped at line %2: %3")
-                    .arg(ToQString(path), ToQString(DecimalText(found.stopped_at_line)),
-                         ToQString(error.message()))
-                    .toStdU16String());
+            Report(tr("The read of %1 stopped at line %2: %3")
+                       .arg(ToQString(path), ToQString(DecimalText(found.stopped_at_line)),
+                            ToQString(error.message())));
             // What the read passed over and never reached is told as after a whole read.
             LogSaveNotes(path, found.reading);
         } else {
-            Report(QCoreApplication::translate("PlanDocument", "Cannot read %1: %2")
-                       .arg(ToQString(path), ToQString(error.message()))
-                       .toStdU16String());
+            Report(tr("Cannot read %1: %2").arg(ToQString(path), ToQString(error.message())));
         }
         throw;
     }
@@ -173,12 +171,10 @@ void PlanDocument::LogSaveNotes(const std::u16string& path, const FileReading& f
     if (notes.empty()) {
         return;
     }
-    links_.log(QCoreApplication::translate(
-                   "PlanDocument", "A Save of this plan writes it otherwise than %1 holds it:")
-                   .arg(ToQString(ExtractFileName(path)))
-                   .toStdU16String());
+    links_.log(tr("A Save of this plan writes it otherwise than %1 holds it:")
+                   .arg(ToQString(ExtractFileName(path))));
     for (const std::u16string& note : notes) {
-        links_.log(u"  " + note);
+        links_.log(QStringLiteral("  ") + ToQString(note));
     }
 }
 
@@ -243,10 +239,8 @@ void PlanDocument::SaveFile() {
     } else if (!links_.confirm_save()) {
         return;
     }
-    const std::optional<std::u16string> path =
-        AskFrequencyFile(FileDialogKind::kSave,
-                         QCoreApplication::translate("PlanDocument", "Save to Frequency List File"),
-                         save_filter_index_);
+    const std::optional<std::u16string> path = AskFrequencyFile(
+        FileDialogKind::kSave, tr("Save to Frequency List File"), save_filter_index_);
     if (!path) {
         return;
     }
@@ -263,8 +257,7 @@ void PlanDocument::SaveFile() {
     links_.show_top();
     LastStatus status(links_.status);
     // The step holds what Save's Pack changed.
-    const QString step =
-        QCoreApplication::translate("PlanDocument", "Save", "the name of an undo step");
+    const QString step = tr("Save", "the name of an undo step");
     links_.history.Change(step, [this, &path, &status] {
         path_ = *path;
         SaveFrequencyList(links_.cells, path_, status, links_.file_ops);
@@ -304,7 +297,7 @@ void PlanDocument::ReportSaveNotes(const std::u16string& path, const SaveAccount
         SaveNotes(saved_channels, ExtractFileName(path), RowsSaveLeavesOut(account),
                   RenamedBySaveText(account), saved_status, RowsSaveShortens(account));
     if (!notes.empty()) {
-        Report(notes);
+        Report(ToQString(notes));
     }
     // The file now holds what was written, under the names it was written as, and the next
     // Save compares with the file as this one left it.
@@ -314,8 +307,8 @@ void PlanDocument::ReportSaveNotes(const std::u16string& path, const SaveAccount
     Remember(path, std::move(written));
 }
 
-void PlanDocument::Report(const std::u16string& text) {
-    links_.status.Stat(text);
+void PlanDocument::Report(const QString& text) {
+    links_.status(text);
     links_.log(text);
 }
 

@@ -2,10 +2,10 @@
 
 #include "exchange/frequency_file.h"
 #include "exchange/save_account.h"
-#include "exchange/status_sink.h"
 #include "platform/file_identity.h"
 #include "platform/file_ops.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -26,6 +26,8 @@ class TableHistory;
 class UnsavedChangesQuestion;
 
 class PlanDocument {
+    Q_DECLARE_TR_FUNCTIONS(PlanDocument)
+
 public:
     // What the document needs from the window and the desktop; everything named must outlive it.
     struct Links {
@@ -34,9 +36,9 @@ public:
         FileDialogs& file_dialogs;
         UnsavedChangesQuestion& unsaved_changes;
         const FileOps& file_ops;
-        StatusSink& status;
-        // A line for the Log.
-        std::function<void(const std::u16string&)> log;
+        // The status line's text, and a line for the Log.
+        std::function<void(const QString&)> status;
+        std::function<void(const QString&)> log;
         // The command changed the table as a whole: it shows row 1 afterwards.
         std::function<void()> show_top;
         // Asked before Save writes a file that holds the plan as shown: true when it may go on.
@@ -130,7 +132,7 @@ private:
     // found, holds.
     void LogSaveNotes(const std::u16string& path, const FileReading& file);
     // A status text that also goes to the log.
-    void Report(const std::u16string& text);
+    void Report(const QString& text);
     // What the user may not expect of the saved file, from the account made before it was
     // written: rows it does not hold or holds otherwise, channels under other names.
     void ReportSaveNotes(const std::u16string& path, const SaveAccount& account,

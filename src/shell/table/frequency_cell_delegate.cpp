@@ -35,6 +35,16 @@ void PaintFrame(QPainter& painter, const QRect& rect, const QColor& colour) {
     painter.fillRect(QRect(rect.right() - kWidth + 1, rect.top(), kWidth, rect.height()), colour);
 }
 
+// A key pressed with Alt held that would type its character. It reaches the cell only when no
+// access key or shortcut took it: a guess at a menu's key, which must not write into the plan.
+// AltGr is not Alt here: Windows reports it as Ctrl+Alt, X11 as a key of its own level without
+// Alt, and the characters it types go into the cell as any other.
+bool TypesWithAltHeld(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers held = key.modifiers();
+    return held.testFlag(Qt::AltModifier) && !held.testFlag(Qt::ControlModifier) &&
+           !key.text().isEmpty() && key.text().front().isPrint();
+}
+
 } // namespace
 
 FrequencyCellDelegate::FrequencyCellDelegate(QObject* parent)
@@ -167,6 +177,9 @@ void FrequencyCellDelegate::PaintCell(QPainter& painter, const QStyleOptionViewI
 bool FrequencyCellDelegate::eventFilter(QObject* object, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        if (TypesWithAltHeld(*key)) {
+            return true;
+        }
         switch (key->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:

@@ -13,7 +13,7 @@ void SetLogHandler(LogHandler handler) {
     g_log_handler = std::move(handler);
 }
 
-void LogMessage(const std::u16string& text) {
+void LogMessage(const QString& text) {
     if (g_log_handler) {
         g_log_handler(text);
     }

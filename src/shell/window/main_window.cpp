@@ -70,12 +70,12 @@ TfRiri_UHF_Radio::TfRiri_UHF_Radio(Services services, QWidget* parent)
     file_name_ = parts.file_name;
     licence_status_ = parts.licence_status;
 
-    StatusSink& status = *this;
     document_commands_ =
         std::make_unique<DocumentCommands>(OwnerLinks(), document_, [this] { Exit1Click(); });
     edit_commands_ = std::make_unique<EditCommands>(OwnerLinks(), services_.clipboard, *grid_);
     table_clipboard_ =
-        std::make_unique<TableClipboard>(cells_, *grid_, *history_, services_.clipboard, status);
+        std::make_unique<TableClipboard>(cells_, *grid_, *history_, services_.clipboard,
+                                         [this](const QString& text) { Stat(text); });
     licence_ = new LicenceChecking(OwnerLinks(), *grid_, *licence_status_, ChProgINIFilename,
                                    document_, services_.file_dialogs, services_.licence_questions);
     // A licence list that could not be read is marked as a row Save would misread.
@@ -93,8 +93,8 @@ TfRiri_UHF_Radio::TfRiri_UHF_Radio(Services services, QWidget* parent)
             }
         },
         [this](const std::function<void()>& command) { return RunCommand(command); },
-        [this](const std::u16string& line) { Log(line); },
-        [this](const std::u16string& text) { Stat(text); }, this);
+        [this](const QString& line) { Log(line); }, [this](const QString& text) { Stat(text); },
+        this);
     help_commands_ = std::make_unique<HelpCommands>(OwnerLinks(), ChProgINIFilename);
     language_commands_ = std::make_unique<LanguageCommands>(OwnerLinks(), ChProgINIFilename);
     BuildMenus();
@@ -128,8 +128,8 @@ CommandLinks TfRiri_UHF_Radio::OwnerLinks() {
         *this,
         cells_,
         *history_,
-        *this,
-        [this](const std::u16string& line) { Log(line); },
+        [this](const QString& text) { Stat(text); },
+        [this](const QString& line) { Log(line); },
         [this](const std::function<void()>& command) { RunMenuCommand(command); },
         [this] { ShowTopAfterCommand(); },
     };
@@ -142,8 +142,8 @@ PlanDocument::Links TfRiri_UHF_Radio::DocumentLinks() {
         services_.file_dialogs,
         *unsaved_changes_,
         *services_.file_ops,
-        *this,
-        [this](const std::u16string& line) { Log(line); },
+        [this](const QString& text) { Stat(text); },
+        [this](const QString& line) { Log(line); },
         [this] { ShowTopAfterCommand(); },
         [this] { return licence_->ConfirmSave(); },
         [this] { return licence_->SaveFindings(); },
@@ -239,7 +239,7 @@ void TfRiri_UHF_Radio::LeaveMenuBar() {
 
 void TfRiri_UHF_Radio::RunMenuCommand(const std::function<void()>& command) {
     // A status text belongs to the command that wrote it.
-    Stat({});
+    Stat(QString());
     show_top_after_command_ = false;
     grid_->HoldScrolling(true);
     RunCommand(command);
@@ -254,20 +254,20 @@ bool TfRiri_UHF_Radio::RunCommand(const std::function<void()>& command) {
     return RunReportingErrors(services_.errors, command);
 }
 
-void TfRiri_UHF_Radio::Stat(const std::u16string& S) {
-    status_text_->ShowMessage(ToQString(S));
+void TfRiri_UHF_Radio::Stat(const QString& S) {
+    status_text_->ShowMessage(S);
 }
 
 QString TfRiri_UHF_Radio::StatusText() const {
     return status_text_->text();
 }
 
-void TfRiri_UHF_Radio::Log(const std::u16string& S) {
-    AppendLogLine(*log_memo_, ToQString(S));
+void TfRiri_UHF_Radio::Log(const QString& S) {
+    AppendLogLine(*log_memo_, S);
 }
 
 void TfRiri_UHF_Radio::InstallLogHandler() {
-    SetLogHandler([this](const std::u16string& text) { Log(text); });
+    SetLogHandler([this](const QString& text) { Log(text); });
     log_handler_installed_ = true;
 }
 

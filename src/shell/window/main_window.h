@@ -1,6 +1,5 @@
 #pragma once
 
-#include "exchange/status_sink.h"
 #include "platform/file_ops.h"
 #include "shell/dialogs/given_or_own.h"
 #include "shell/document/plan_document.h"
@@ -49,7 +48,7 @@ class TableClipboard;
 class TableHistory;
 class UnsavedChangesQuestion;
 
-class TfRiri_UHF_Radio : public QMainWindow, private StatusSink {
+class TfRiri_UHF_Radio : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -101,10 +100,10 @@ public:
     QLabel& LicenceStatus() const { return *licence_status_; }
 
     // The status line's text becomes S.
-    void Stat(const std::u16string& S) override;
+    void Stat(const QString& S);
     // Appends S to the log as its newest line, first cutting a log of more than 250 lines to
     // its newest 225.
-    void Log(const std::u16string& S);
+    void Log(const QString& S);
     // Installs Log as the log hook (SetLogHandler); the hook is unset again when this window
     // is destroyed.
     void InstallLogHandler();

@@ -60,12 +60,11 @@ void TfRiri_UHF_Radio::FormCreate() {
 
 void TfRiri_UHF_Radio::FormShow() {
     const StartupServices& services = *services_.startup;
-    Stat(tr("Initializing...").toStdU16String());
+    Stat(tr("Initializing..."));
     InstallLogHandler();
     ChProgINIFilename = SettingsFilePath(LocalAppDataFolder(services.folders));
-    LogMessage(tr("Reading configuration from %1")
-                   .arg(ToQString(WithControlsEscaped(ChProgINIFilename)))
-                   .toStdU16String());
+    LogMessage(
+        tr("Reading configuration from %1").arg(ToQString(WithControlsEscaped(ChProgINIFilename))));
     EnsureFileFolder(services.drives, ChProgINIFilename);
 
     // A missing or unreadable value keeps what the window has, and the minimum size holds for
@@ -99,13 +98,12 @@ void TfRiri_UHF_Radio::FormShow() {
     }
     FitFormToScreen(frame, services.screens);
     Pack();
-    Stat(tr("Ready...").toStdU16String());
+    Stat(tr("Ready..."));
     // The preset stands under the remembered plan's name: the user is told that it is not the
     // plan (Save asks before it replaces a plan that comes back).
     if (file.empty() && plan_remembered && !SettingsFN.empty()) {
-        const std::u16string missing = tr("%1 not found: the USA Standard preset is shown")
-                                           .arg(ToQString(ExtractFileName(SettingsFN)))
-                                           .toStdU16String();
+        const QString missing = tr("%1 not found: the USA Standard preset is shown")
+                                    .arg(ToQString(ExtractFileName(SettingsFN)));
         Stat(missing);
         LogMessage(missing);
     }
@@ -122,8 +120,7 @@ void TfRiri_UHF_Radio::FormClose() {
     if (!CanStoreSettingsFN(SettingsFN)) {
         settings.settings_fn = DefaultSettingsFN(DocumentsFolder(services_.startup->folders));
         LogMessage(tr("The current file's name cannot be stored in the settings; the default "
-                      "name is stored instead")
-                       .toStdU16String());
+                      "name is stored instead"));
     }
     WriteStoredSettings(ChProgINIFilename, settings, *services_.file_ops);
 }

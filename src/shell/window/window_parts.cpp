@@ -43,12 +43,12 @@ QList<QKeySequence> PreviousPageKeys() {
 QWidget* BuildFrequencyPage(ChannelGridView& grid) {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("tsFreq"));
-    page->setAccessibleName(QCoreApplication::translate("WindowParts", "Frequency"));
+    page->setAccessibleName(WindowParts::tr("Frequency"));
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(kGridMargin, kGridMargin, kGridMargin, kGridMargin);
     grid.setParent(page);
     grid.setObjectName(QStringLiteral("Grid"));
-    grid.setAccessibleName(QCoreApplication::translate("WindowParts", "Channel plan"));
+    grid.setAccessibleName(WindowParts::tr("Channel plan"));
     // The cell editor's text cursor alone is hard to see in an empty cell.
     FocusRing::Add(grid);
     layout->addWidget(&grid);
@@ -58,12 +58,12 @@ QWidget* BuildFrequencyPage(ChannelGridView& grid) {
 QWidget* BuildLogPage(QPlainTextEdit*& log_memo) {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("tsLog"));
-    page->setAccessibleName(QCoreApplication::translate("WindowParts", "Log"));
+    page->setAccessibleName(WindowParts::tr("Log"));
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     log_memo = new QPlainTextEdit(page);
     log_memo->setObjectName(QStringLiteral("LogMemo"));
-    log_memo->setAccessibleName(QCoreApplication::translate("WindowParts", "Activity log"));
+    log_memo->setAccessibleName(WindowParts::tr("Activity log"));
     log_memo->setFont(LogFont());
     log_memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     log_memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -84,7 +84,7 @@ QGroupBox* BuildLogoStrip() {
     logo->setGeometry(kLogoBounds);
     // The maker's name, the same in every language.
     logo->setToolTip(QStringLiteral("Vessik"));
-    logo->setAccessibleName(QCoreApplication::translate("WindowParts", "Vessik logo"));
+    logo->setAccessibleName(WindowParts::tr("Vessik logo"));
     return strip;
 }
 
@@ -102,11 +102,9 @@ WindowParts BuildWindowParts(QMainWindow& window, ChannelGridView& grid) {
 
     parts.pages = new QTabWidget(client);
     parts.pages->setObjectName(QStringLiteral("PageControl1"));
-    parts.pages->setAccessibleName(QCoreApplication::translate("WindowParts", "Pages"));
-    parts.pages->addTab(BuildFrequencyPage(grid),
-                        QCoreApplication::translate("WindowParts", "Frequency"));
-    parts.pages->addTab(BuildLogPage(parts.log_memo),
-                        QCoreApplication::translate("WindowParts", "Log"));
+    parts.pages->setAccessibleName(WindowParts::tr("Pages"));
+    parts.pages->addTab(BuildFrequencyPage(grid), WindowParts::tr("Frequency"));
+    parts.pages->addTab(BuildLogPage(parts.log_memo), WindowParts::tr("Log"));
     parts.pages->setCurrentIndex(0);
     client_layout->addWidget(parts.pages, 1);
 
@@ -117,17 +115,17 @@ WindowParts BuildWindowParts(QMainWindow& window, ChannelGridView& grid) {
 
     auto* status_bar = new QStatusBar(&window);
     status_bar->setObjectName(QStringLiteral("StatusBar"));
-    status_bar->setAccessibleName(QCoreApplication::translate("WindowParts", "Status"));
+    status_bar->setAccessibleName(WindowParts::tr("Status"));
     status_bar->setSizeGripEnabled(true);
     if (auto* grip = status_bar->findChild<QSizeGrip*>()) {
-        grip->setAccessibleName(QCoreApplication::translate("WindowParts", "Size grip"));
+        grip->setAccessibleName(WindowParts::tr("Size grip"));
     }
     status_bar->setMinimumHeight(kStatusBarHeight);
     // The command's text, the file's name and the licence summary share one line that keeps
     // them apart at any width.
     auto* line = new QWidget(status_bar);
     line->setObjectName(QStringLiteral("StatusLine"));
-    line->setAccessibleName(QCoreApplication::translate("WindowParts", "Status line"));
+    line->setAccessibleName(WindowParts::tr("Status line"));
     auto* line_layout = new StatusLineLayout(line);
     parts.status_text = new StatusMessage(line);
     parts.status_text->setObjectName(QStringLiteral("StatusText"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QList>
 
@@ -23,6 +24,9 @@ struct WindowParts {
     StatusMessage* status_text;
     ElidedLabel* file_name;
     ElidedLabel* licence_status;
+
+    // The names the parts are read by.
+    Q_DECLARE_TR_FUNCTIONS(WindowParts)
 };
 
 // Lays out the window's client area around `grid` and gives it its status bar.

@@ -157,7 +157,7 @@ const WindowCase kWindows[] = {
          // A started window always names its file.
          test.window_.OpenPath(Data("licence/site_a.cfg").toStdU16String());
          test.ShowActive();
-         test.window_.Log(u"Saved 27 channels");
+         test.window_.Log(QStringLiteral("Saved 27 channels"));
          test.Pages().setCurrentIndex(1);
          test.window_.LogMemo().setFocus();
          check(test.window_);
@@ -371,10 +371,10 @@ TEST_F(AccessibilityTest, StatusLineIsANotificationWhileItHasText) {
     QAccessibleInterface* status = QAccessible::queryAccessibleInterface(label);
     ASSERT_NE(status, nullptr);
     EXPECT_EQ(status->role(), QAccessible::Notification);
-    window_.Stat(u"Packed 6 channels");
+    window_.Stat(QStringLiteral("Packed 6 channels"));
     EXPECT_EQ(status->text(QAccessible::Name), QStringLiteral("Packed 6 channels"));
     EXPECT_FALSE(status->state().invisible);
-    window_.Stat({});
+    window_.Stat(QString());
     EXPECT_TRUE(status->state().invisible);
 }
 

@@ -313,6 +313,23 @@ TEST_F(ScrollTest, CommandsOnTheWholeTableShowRowOne) {
     }
 }
 
+// Another plan opened from far down the table shows its first channel, with the cursor there: the
+// rows where the cursor stood may well be empty in it.
+TEST_F(ScrollTest, OpenShowsChannelOneWithTheCursorOnIt) {
+    WriteAll(PathOf("three.cfg"), "L1:461.0250,A\r\nL2:462.0250,A\r\nL3:463.0250,A\r\n");
+    WriteAll(PathOf("stops.cfg"), "L1:461.0250,A\r\nL2:x,A\r\n");
+    for (const char* file : {"three.cfg", "stops.cfg"}) {
+        FillRows(1, 27, u"46");
+        window_.Cells().SetCurrentRow(18);
+        ASSERT_GT(TopRow(), 1);
+        dialogs_.Choose(PathOf(file));
+        Item("Open1")->trigger();
+        EXPECT_EQ(TopRow(), 1) << file;
+        EXPECT_EQ(CurrentRow(), 1) << file;
+        EXPECT_EQ(window_.Grid().OpenEditorRow(), 1) << file;
+    }
+}
+
 TEST_F(ScrollTest, OtherCommandsScrollJustEnoughToShowTheCursor) {
     window_.Cells().SetCurrentRow(5);
     Press(Qt::Key_F3);
@@ -324,6 +341,45 @@ TEST_F(ScrollTest, OtherCommandsScrollJustEnoughToShowTheCursor) {
     EXPECT_GT(top, 1);
     Press(Qt::Key_F2);
     EXPECT_EQ(TopRow(), top) << "row 26 is in view already";
+}
+
+// The commands that replace the whole table say so: the table alone may look the same before.
+TEST_F(EditingTest, ClearAllAndUsaStandardSayWhatTheyDid) {
+    const std::pair<Qt::Key, const char*> commands[] = {
+        {Qt::Key_U, "USA Standard channel plan loaded"},
+        {Qt::Key_C, "All 27 channels cleared"},
+    };
+    for (const auto& [key, said] : commands) {
+        window_.Stat(QStringLiteral("before"));
+        Press(key, Qt::AltModifier);
+        EXPECT_EQ(window_.StatusText(), said);
+    }
+}
+
+// What the import left out, its hints and its error stay in the Log: the status line shows them
+// cut off and the error box goes once read.
+TEST_F(EditingTest, TheImportsNotesAndErrorsReachTheLog) {
+    struct Import {
+        std::u16string clipboard;
+        bool fails;
+        const char* logged;
+    };
+    const Import imports[] = {
+        {u"461 462", false, ""},
+        {u"461 900 2000", false,
+         "Imported 2 values; 1 value left out: outside 100 to 1000 MHz, the import's range"},
+        {u"461 abc", false,
+         "Nothing was imported from the clipboard: 'abc' is not a valid floating point value"},
+        {u"461", true,
+         "Nothing was imported from the clipboard: Cannot open clipboard: Access is denied"},
+    };
+    for (const Import& import : imports) {
+        window_.LogMemo().clear();
+        clipboard_.text = import.clipboard;
+        clipboard_.fails = import.fails;
+        Press(Qt::Key_I, Qt::AltModifier);
+        EXPECT_EQ(window_.LogMemo().toPlainText(), import.logged);
+    }
 }
 
 // The file name stands in the status bar; the status text is the last command's own.
@@ -358,7 +414,8 @@ TEST_F(EditingTest, TheStatusBarNamesTheCurrentFileAndTheLastCommandsOutcome) {
 TEST_F(EditingTest, ALongStatusTextLeavesTheFileNameInView) {
     window_.SettingsFN = PathOf("site-a.cfg").toStdU16String();
     Item("PacK1")->trigger(); // a command shows the current file's name
-    window_.Stat(u"The read of " + std::u16string(300, u'x') + u" stopped at line 3");
+    window_.Stat(QStringLiteral("The read of ") + QString(300, u'x') +
+                 QStringLiteral(" stopped at line 3"));
     QApplication::processEvents();
     QLabel& name = FileNameLabel();
     EXPECT_EQ(name.text(), "site-a.cfg");
@@ -489,7 +546,7 @@ TEST_F(EditingTest, TheStatusBarGrowsWithItsFont) {
     large.setPixelSize(40);
     bar.setFont(large);
     window_.findChild<QLabel*>(QStringLiteral("StatusText"))->setFont(large);
-    window_.Stat(u"Frequency list saved");
+    window_.Stat(QStringLiteral("Frequency list saved"));
     QApplication::processEvents();
     EXPECT_GE(bar.sizeHint().height(), QFontMetrics(large).height());
 }
@@ -525,6 +582,7 @@ TEST_F(CommaLocaleTest, ADotThatGroupsThousandsIsExplained) {
               "Imported 0 values; 2 values left out: outside 100 to 1000 MHz, the import's range; "
               "461.025 reads as "
               "461025 here: write 461,025; 462.125 reads as 462125 here: write 462,125");
+    EXPECT_EQ(window_.LogMemo().toPlainText(), window_.StatusText());
 }
 
 } // namespace

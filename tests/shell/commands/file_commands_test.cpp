@@ -127,7 +127,7 @@ TEST_F(FileCommandTest, EachDialogOpensWithTheFileTypeLastConfirmedThere) {
 TEST_F(FileCommandTest, CancellingOpenKeepsTableAndCurrentFile) {
     SetRows({{1, u"461.0250"}, {2, u"abc"}});
     window_.SettingsFN = u"/nowhere/plan.cfg";
-    window_.Stat(u"before");
+    window_.Stat(QStringLiteral("before"));
     dialogs_.Cancel();
     Item("Open1")->trigger();
 

@@ -280,7 +280,7 @@ TEST_F(LicenceWindowTest, TheRememberedListsFindingsAreLoggedAtStart) {
     WriteLicenceSettings(settings,
                          {LicenceData("plain_list.txt").toStdU16String(), u"", u"", u"", u""});
     OpenPlan();
-    window_.Stat(u"Ready...");
+    window_.Stat(QStringLiteral("Ready..."));
     window_.Licence().Restore(settings);
     EXPECT_EQ(window_.StatusText(), QStringLiteral("Ready..."));
     EXPECT_TRUE(Log().endsWith(

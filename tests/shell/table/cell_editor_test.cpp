@@ -169,5 +169,44 @@ TEST_F(CellEditorTest, ReopensWhenTheTableGetsTheFocusBack) {
     EXPECT_EQ(Row(7), u"4501");
 }
 
+// Alt held with a key that is neither an access key nor a shortcut (a guess at a menu's key)
+// must not type into the plan; AltGr, which Windows reports as Ctrl+Alt and X11 as a key of its
+// own without Alt, types its character as any key does.
+struct AltKey {
+    const char* what;
+    Qt::Key key;
+    const char* text;
+    Qt::KeyboardModifiers modifiers;
+    const char* typed;
+};
+
+void PrintTo(const AltKey& key, std::ostream* out) {
+    *out << key.what;
+}
+
+class AltKeyTest : public CellEditorTest, public ::testing::WithParamInterface<AltKey> {};
+
+TEST_P(AltKeyTest, TypesIntoTheCellOnlyWithoutAlt) {
+    const AltKey& c = GetParam();
+    SetRows({{1, u"461.0250"}});
+    window_.Cells().SetCurrentRow(1);
+    ASSERT_EQ(Editor().selectedText(), "461.0250");
+    QTest::sendKeyEvent(QTest::Click, KeyTarget(), c.key, QString::fromUtf8(c.text), c.modifiers);
+    EXPECT_EQ(Row(1), QString::fromUtf8(c.typed).toStdU16String());
+    EXPECT_EQ(EditorRow(), 1);
+    EXPECT_EQ(KeyTarget(), &Editor());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, AltKeyTest,
+    ::testing::Values(
+        AltKey{"Alt+Q, no access key", Qt::Key_Q, "q", Qt::AltModifier, "461.0250"},
+        AltKey{"Alt+5", Qt::Key_5, "5", Qt::AltModifier, "461.0250"},
+        AltKey{"Alt+Shift+Q", Qt::Key_Q, "Q", Qt::AltModifier | Qt::ShiftModifier, "461.0250"},
+        AltKey{"AltGr+Q on Windows", Qt::Key_At, "@", Qt::ControlModifier | Qt::AltModifier, "@"},
+        AltKey{"AltGr+Q on X11", Qt::Key_At, "@", Qt::NoModifier, "@"},
+        AltKey{"5 alone", Qt::Key_5, "5", Qt::NoModifier, "5"}),
+    [](const ::testing::TestParamInfo<AltKey>& info) { return std::to_string(info.index); });
+
 } // namespace
 } // namespace rze::testing

@@ -47,6 +47,31 @@ public:
     }
 };
 
+TEST(AltShortcutCaptions, NameTheFixedAltKeysOfTheWindowAndNoOthers) {
+    struct Shortcut {
+        QKeySequence keys;
+        const char* command;
+    };
+    const Shortcut shortcuts[] = {
+        {QKeySequence(Qt::ALT | Qt::Key_U), "USA &Standard"},
+        {QKeySequence(Qt::ALT | Qt::Key_5), "Five"},
+        {QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_U), "Shifted"},
+        {QKeySequence(Qt::CTRL | Qt::Key_U), "Control"},
+        {QKeySequence(Qt::ALT | Qt::Key_F4), "Function key"},
+        {QKeySequence(Qt::ALT | Qt::Key_Left), "Arrow"},
+    };
+    QWidget window;
+    for (const Shortcut& shortcut : shortcuts) {
+        (new QAction(QString::fromUtf8(shortcut.command), &window))->setShortcut(shortcut.keys);
+    }
+    const QStringList captions = AltShortcutCaptions(window);
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("Alt+&U (USA &Standard)"),
+                                     QStringLiteral("Alt+&5 (Five)")}));
+    // A menu that takes such a key clashes with it.
+    EXPECT_EQ(AccessKeyClashes(QStringList{QStringLiteral("Aj&uda")} + captions),
+              QStringList{QStringLiteral("u: Aj&uda, Alt+&U (USA &Standard)")});
+}
+
 TEST(AccessKeyCaptions, ShowAClashThatACatalogueMakes) {
     QWidget parent;
     ClashingCatalogue catalogue;
@@ -102,8 +127,11 @@ TEST_P(AccessKeysTest, AreOneAnItemInEachMenuAndDialog) {
         TourWindow tour;
         tour.Prepare();
         QMenuBar& bar = *tour.window.menuBar();
-        // The menu bar's keys and the window's own are pressed with Alt alike.
-        ExpectNoClash(Captions(bar.actions()) + AccessKeyCaptions(tour.window), "menu bar");
+        // The menu bar's keys, the window's own and its fixed Alt shortcuts are pressed with Alt
+        // alike: a key two of them share runs neither.
+        ExpectNoClash(Captions(bar.actions()) + AccessKeyCaptions(tour.window) +
+                          AltShortcutCaptions(tour.window),
+                      "menu bar");
         for (const QAction* menu : bar.actions()) {
             ExpectNoClashInMenus(menu->menu()->actions(), menu->text().toStdString());
         }

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -323,6 +324,22 @@ QStringList AccessKeyCaptions(const QWidget& window) {
         for (const QString& caption : own) {
             if (!AccessKey(caption).isNull()) {
                 captions << caption;
+            }
+        }
+    }
+    return captions;
+}
+
+QStringList AltShortcutCaptions(const QWidget& window) {
+    QStringList captions;
+    for (const QAction* action : window.findChildren<QAction*>()) {
+        for (const QKeySequence& keys : action->shortcuts()) {
+            if (keys.count() != 1 || keys[0].keyboardModifiers() != Qt::AltModifier) {
+                continue;
+            }
+            const QString key = QKeySequence(keys[0].key()).toString(QKeySequence::PortableText);
+            if (key.size() == 1 && key[0].isLetterOrNumber()) {
+                captions << QStringLiteral("Alt+&%1 (%2)").arg(key, action->text());
             }
         }
     }

@@ -51,4 +51,9 @@ QStringList AccessKeyClashes(const QStringList& captions);
 // their key to a field, group boxes and tabs.
 QStringList AccessKeyCaptions(const QWidget& window);
 
+// The shortcuts of `window` pressed with Alt alone and a letter or digit (Alt+U), which an access
+// key of the menu bar must leave free: each as a caption whose access key is that key, naming
+// the command, as "Alt+&U (USA &Standard)".
+QStringList AltShortcutCaptions(const QWidget& window);
+
 } // namespace rze::testing

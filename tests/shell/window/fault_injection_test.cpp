@@ -276,7 +276,10 @@ TEST_F(FaultInjectionTest, ClipboardThatCannotBeOpened) {
     EXPECT_EQ(window.SettingsFN, settings_fn);
     // Start-up's text is replaced by the command's own: none, as the error box tells the error.
     EXPECT_EQ(window.StatusText(), "");
-    EXPECT_EQ(window.LogMemo().toPlainText(), log);
+    // The Log keeps what the error box said once it is closed.
+    EXPECT_EQ(window.LogMemo().toPlainText(),
+              log + "\nNothing was imported from the clipboard: Cannot open clipboard: Access is "
+                    "denied");
     EXPECT_EQ(Frame(), QRect(37, 53, 601, 457));
     EXPECT_EQ(StoredSettings(), settings);
     EXPECT_EQ(Entries(SettingsFile().parent_path()), std::vector<std::string>{"Settings.ini"});

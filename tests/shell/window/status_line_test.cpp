@@ -108,9 +108,9 @@ public:
 
 TEST_P(StatusLineTest, PartsStayApartInsideTheBarWithTheirTextsWhole) {
     const LineCase& c = GetParam();
-    const std::u16string status =
-        c.long_status ? u"The read of " + std::u16string(200, u'x') + u" stopped at line 3"
-                      : u"Ready...";
+    const QString status = c.long_status ? QStringLiteral("The read of ") + QString(200, u'x') +
+                                               QStringLiteral(" stopped at line 3")
+                                         : QStringLiteral("Ready...");
     window_.Stat(status);
     QLabel& text = Part<QLabel>("StatusText");
     ElidedLabel& file = Part<ElidedLabel>("FileName");
@@ -129,7 +129,7 @@ TEST_P(StatusLineTest, PartsStayApartInsideTheBarWithTheirTextsWhole) {
     ASSERT_TRUE(file.isVisible());
 
     // The texts and tooltips hold everything, whatever the bar shows.
-    EXPECT_EQ(text.toolTip(), QString::fromStdU16String(status));
+    EXPECT_EQ(text.toolTip(), status);
     EXPECT_EQ(file.text(), QString::fromUtf8(kLongPlan));
     EXPECT_EQ(file.toolTip(), PathOf(kLongPlan));
     EXPECT_TRUE(licence.text().endsWith(QStringLiteral(" channels on the licence (") +
@@ -199,7 +199,7 @@ TEST_F(WindowTest, ALongStatusTextEndsInAnEllipsisAndStaysWholeForReaders) {
         "Saved /home/surveyor/plans/north ridge field day.cfg: L5 462.5500 is now M3, L6 "
         "462.5750 is now M4 and L7 463.0000 is now M5");
     for (const QString& text : {whole, QStringLiteral("Ready...")}) {
-        window_.Stat(text.toStdU16String());
+        window_.Stat(text);
         QApplication::processEvents();
         const QString shown = label.ShownText();
         EXPECT_LE(label.fontMetrics().horizontalAdvance(shown), label.contentsRect().width())

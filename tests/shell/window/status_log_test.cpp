@@ -20,17 +20,17 @@ QStringList Lines(const QPlainTextEdit& memo) {
 
 void LogLines(TfRiri_UHF_Radio& window, int first, int last) {
     for (int n = first; n <= last; ++n) {
-        window.Log(Line(n).toStdU16String());
+        window.Log(Line(n));
     }
 }
 
 TEST_F(WindowTest, StatReplacesTheStatusText) {
     EXPECT_TRUE(window_.StatusText().isEmpty());
-    window_.Stat(u"Initializing...");
+    window_.Stat(QStringLiteral("Initializing..."));
     EXPECT_EQ(window_.StatusText(), "Initializing...");
-    window_.Stat(u"Ready...");
+    window_.Stat(QStringLiteral("Ready..."));
     EXPECT_EQ(window_.StatusText(), "Ready...");
-    window_.Stat(u"");
+    window_.Stat(QString());
     EXPECT_TRUE(window_.StatusText().isEmpty());
 }
 
@@ -69,7 +69,7 @@ TEST_F(WindowTest, LinesTypedByTheUserCountLikeAnyOther) {
         typed << Line(n);
     }
     window_.LogMemo().setPlainText(typed.join(u'\n'));
-    window_.Log(u"new");
+    window_.Log(QStringLiteral("new"));
 
     const QStringList lines = Lines(window_.LogMemo());
     ASSERT_EQ(lines.size(), 226);
@@ -85,24 +85,24 @@ TEST(LogHook, DropsMessagesUntilAWindowInstallsItsLogAndForgetsTheWindowWithIt) 
     auto window =
         std::make_unique<TfRiri_UHF_Radio>(TfRiri_UHF_Radio::Services{dialogs, errors, clipboard});
 
-    LogMessage(u"lost");
+    LogMessage(QStringLiteral("lost"));
     window->InstallLogHandler();
-    LogMessage(u"Reading configuration from /tmp/Settings.ini");
+    LogMessage(QStringLiteral("Reading configuration from /tmp/Settings.ini"));
     EXPECT_EQ(Lines(window->LogMemo()),
               QStringList("Reading configuration from /tmp/Settings.ini"));
 
     window.reset();
-    LogMessage(u"after the window"); // must not reach the destroyed window
+    LogMessage(QStringLiteral("after the window")); // must not reach the destroyed window
 }
 
 TEST(LogHook, ReachesTheInstalledRoutine) {
-    std::u16string received;
-    SetLogHandler([&received](const std::u16string& text) { received += text; });
-    LogMessage(u"one");
-    LogMessage(u"two");
+    QString received;
+    SetLogHandler([&received](const QString& text) { received += text; });
+    LogMessage(QStringLiteral("one"));
+    LogMessage(QStringLiteral("two"));
     SetLogHandler({});
-    LogMessage(u"three");
-    EXPECT_EQ(received, u"onetwo");
+    LogMessage(QStringLiteral("three"));
+    EXPECT_EQ(received, QStringLiteral("onetwo"));
 }
 
 } // namespace
