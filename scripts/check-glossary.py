@@ -110,7 +110,7 @@ def message_problems(glossary, language, source, singular, forms):
     english_forms = [singular, source] if len(forms) > 1 else [source]
     for index, form in enumerate(forms):
         english = english_forms[min(index, len(english_forms) - 1)]
-        if form == english and LANGUAGE_FREE.sub("", english).strip(" .:()-,\n") and (
+        if form == english and LANGUAGE_FREE.sub("", english).strip(" .:;()-,\n") and (
             english not in glossary.same
         ):
             said.append(f"{shortened(form)!r} is the English text: not translated")
