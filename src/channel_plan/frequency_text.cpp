@@ -45,6 +45,16 @@ std::u16string FileDecimalsText(long double value, NumberForm form) {
     return FormatFixedWith(value, kFileDecimals, DecimalMarkOf(form));
 }
 
+std::u16string FileFormTextIn(std::u16string_view text, NumberForm form) {
+    std::u16string said(text);
+    for (char16_t& c : said) {
+        if (c == u'.') {
+            c = DecimalMarkOf(form);
+        }
+    }
+    return said;
+}
+
 bool FileDecimalsRound(long double value) {
     return FrequencyTextWith(value, u'.') != FileDecimalsText(value, NumberForm::kFile);
 }

@@ -2,6 +2,7 @@
 
 #include "base/list_of.h"
 #include "base/phrase.h"
+#include "channel_plan/frequency_text.h"
 #include "platform/qt/qt_text.h"
 
 #include <QCoreApplication>
@@ -40,17 +41,17 @@ QString CheckedAgainst(const QString& list_name, const LicenceSettings& settings
     if (options.band) {
         //: Said after "Plan checked against"; %1 is the band, as "403-473".
         parts << QCoreApplication::translate("LicenceReport", "the band %1 MHz")
-                     .arg(ToQString(settings.band));
+                     .arg(ToQString(FileFormTextIn(settings.band, NumberForm::kLocale)));
     }
     if (options.raster) {
         //: Said after "Plan checked against".
         parts << QCoreApplication::translate("LicenceReport", "the %1 kHz raster")
-                     .arg(ToQString(settings.raster));
+                     .arg(ToQString(FileFormTextIn(settings.raster, NumberForm::kLocale)));
     }
     if (options.channel_width) {
         //: Said after "Plan checked against".
         parts << QCoreApplication::translate("LicenceReport", "the %1 kHz channel width")
-                     .arg(ToQString(settings.channel_width));
+                     .arg(ToQString(FileFormTextIn(settings.channel_width, NumberForm::kLocale)));
     }
     return Listed(parts);
 }

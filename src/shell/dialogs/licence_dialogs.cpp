@@ -1,6 +1,9 @@
 #include "shell/dialogs/licence_dialogs.h"
 
+#include "base/number_separators.h"
 #include "base/phrase.h"
+#include "channel_plan/frequency_text.h"
+#include "licence/band_text.h"
 #include "licence/radio_choices.h"
 #include "platform/qt/qt_text.h"
 #include "shell/access/dialog_icons.h"
@@ -28,12 +31,29 @@ QComboBox* Choices(std::span<const std::u16string_view> values, const std::u16st
     // No choice: the check leaves this out.
     box->addItem(QCoreApplication::translate("LicenceQuestions", "None"));
     for (const std::u16string_view choice : values) {
-        const QString value = ToQString(choice);
-        box->addItem(QCoreApplication::translate("LicenceQuestions", "%1 kHz").arg(value), value);
+        // Shown as the locale writes numbers, kept as the settings hold them.
+        box->addItem(QCoreApplication::translate("LicenceQuestions", "%1 kHz")
+                         .arg(ToQString(FileFormTextIn(choice, NumberForm::kLocale))),
+                     ToQString(choice));
     }
     const int found = box->findData(ToQString(current));
     box->setCurrentIndex(found < 0 ? 0 : found);
     return box;
+}
+
+// Why a band typed is refused.
+QString BandRefusal(const QString& text, const UserBand& band) {
+    if (band.outcome != UserBand::Outcome::kUnclear) {
+        return QCoreApplication::translate("LicenceQuestions",
+                                           "The band is LOW-HIGH in MHz, such as 403-473.");
+    }
+    //: %1 is the band as typed, %2 the mark in it, %3 the decimal separator, %4 an example.
+    return QCoreApplication::translate("LicenceQuestions",
+                                       "In %1, \"%2\" may group thousands or mark decimals: write "
+                                       "the band without thousands separators and its decimals "
+                                       "with \"%3\", such as %4.")
+        .arg(text, QString(QChar(band.unclear)), QString(QChar(DecimalSeparatorChar())),
+             ToQString(FileFormTextIn(u"403.5-473", NumberForm::kLocale)));
 }
 
 std::u16string Chosen(const QComboBox& box) {
@@ -111,7 +131,7 @@ std::optional<LicenceSettings> DialogLicenceQuestions::BandAndRaster(const Licen
     QDialog dialog(parent_);
     dialog.setWindowTitle(QCoreApplication::translate("LicenceQuestions", "Check Band and Raster"));
     auto* form = new QFormLayout(&dialog);
-    auto* band = new QLineEdit(ToQString(now.band), &dialog);
+    auto* band = new QLineEdit(ToQString(FileFormTextIn(now.band, NumberForm::kLocale)), &dialog);
     band->setPlaceholderText(QStringLiteral("403-473"));
     band->setAccessibleName(QCoreApplication::translate("LicenceQuestions", "Band edges"));
     band->setAccessibleDescription(
@@ -133,14 +153,13 @@ std::optional<LicenceSettings> DialogLicenceQuestions::BandAndRaster(const Licen
         ->setText(QCoreApplication::translate("LicenceQuestions", "&Cancel"));
     form->addRow(buttons);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    UserBand typed;
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
         const QString text = band->text().trimmed();
-        if (!text.isEmpty() && !ParseBand(text.toStdU16String())) {
-            QMessageBox box(
-                QMessageBox::Warning, ProgramTitle(QApplication::applicationFilePath()),
-                QCoreApplication::translate("LicenceQuestions",
-                                            "The band is LOW-HIGH in MHz, such as 403-473."),
-                QMessageBox::Ok, &dialog);
+        typed = ReadUserBand(text.toStdU16String(), CurrentNumberSeparators());
+        if (!text.isEmpty() && typed.outcome != UserBand::Outcome::kBand) {
+            QMessageBox box(QMessageBox::Warning, ProgramTitle(QApplication::applicationFilePath()),
+                            BandRefusal(text, typed), QMessageBox::Ok, &dialog);
             NameIcon(box);
             box.button(QMessageBox::Ok)
                 ->setText(QCoreApplication::translate("LicenceQuestions", "&OK"));
@@ -154,7 +173,7 @@ std::optional<LicenceSettings> DialogLicenceQuestions::BandAndRaster(const Licen
         return std::nullopt;
     }
     LicenceSettings chosen = now;
-    chosen.band = band->text().trimmed().toStdU16String();
+    chosen.band = typed.text;
     chosen.raster = Chosen(*raster);
     chosen.channel_width = Chosen(*width);
     return chosen;
