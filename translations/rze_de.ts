@@ -765,6 +765,11 @@ Weitere Informationen mit &apos;%1 --help&apos;.</translation>
         <source>%1 holds several licences. Check the plan against:</source>
         <translation>%1 enthält mehrere Lizenzen. Den Plan prüfen gegen:</translation>
     </message>
+    <message>
+        <source>In %1, &quot;%2&quot; may group thousands or mark decimals: write the band without thousands separators and its decimals with &quot;%3&quot;, such as %4.</source>
+        <extracomment>%1 is the band as typed, %2 the mark in it, %3 the decimal separator, %4 an example.</extracomment>
+        <translation>In %1 kann &quot;%2&quot; Tausender gruppieren oder Nachkommastellen abtrennen: Geben Sie das Band ohne Tausendertrennzeichen und mit &quot;%3&quot; vor den Nachkommastellen an, z. B. %4.</translation>
+    </message>
 </context>
 <context>
     <name>LicenceReader</name>

@@ -765,6 +765,11 @@ Pruebe «%1 --help».</translation>
         <source>%1 holds several licences. Check the plan against:</source>
         <translation>%1 contiene varias licencias. Comprobar el plan frente a:</translation>
     </message>
+    <message>
+        <source>In %1, &quot;%2&quot; may group thousands or mark decimals: write the band without thousands separators and its decimals with &quot;%3&quot;, such as %4.</source>
+        <extracomment>%1 is the band as typed, %2 the mark in it, %3 the decimal separator, %4 an example.</extracomment>
+        <translation>En %1, «%2» puede agrupar los miles o marcar los decimales: escriba la banda sin separador de miles y con «%3» antes de los decimales, p. ej. %4.</translation>
+    </message>
 </context>
 <context>
     <name>LicenceReader</name>

@@ -765,6 +765,11 @@ Essayez «&#xa0;%1 --help&#xa0;».</translation>
         <source>%1 holds several licences. Check the plan against:</source>
         <translation>%1 contient plusieurs licences. Vérifier le plan par rapport à&#xa0;:</translation>
     </message>
+    <message>
+        <source>In %1, &quot;%2&quot; may group thousands or mark decimals: write the band without thousands separators and its decimals with &quot;%3&quot;, such as %4.</source>
+        <extracomment>%1 is the band as typed, %2 the mark in it, %3 the decimal separator, %4 an example.</extracomment>
+        <translation>Dans %1, «&#xa0;%2&#xa0;» peut séparer les milliers ou marquer les décimales&#xa0;: écrivez la bande sans séparateur de milliers et avec «&#xa0;%3&#xa0;» avant les décimales, par exemple %4.</translation>
+    </message>
 </context>
 <context>
     <name>LicenceReader</name>

@@ -765,6 +765,11 @@ Experimente &apos;%1 --help&apos;.</translation>
         <source>%1 holds several licences. Check the plan against:</source>
         <translation>%1 contém várias licenças. Conferir o plano com:</translation>
     </message>
+    <message>
+        <source>In %1, &quot;%2&quot; may group thousands or mark decimals: write the band without thousands separators and its decimals with &quot;%3&quot;, such as %4.</source>
+        <extracomment>%1 is the band as typed, %2 the mark in it, %3 the decimal separator, %4 an example.</extracomment>
+        <translation>Em %1, &quot;%2&quot; pode agrupar milhares ou marcar as casas decimais: escreva a faixa sem separador de milhares e com &quot;%3&quot; antes das casas decimais, como %4.</translation>
+    </message>
 </context>
 <context>
     <name>LicenceReader</name>

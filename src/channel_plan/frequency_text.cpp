@@ -33,8 +33,30 @@ std::u16string FrequencyText(long double value) {
     return FrequencyTextWith(value, DecimalSeparatorChar());
 }
 
+char16_t DecimalMarkOf(NumberForm form) {
+    return form == NumberForm::kLocale ? DecimalSeparatorChar() : u'.';
+}
+
+std::u16string FrequencyTextIn(long double value, NumberForm form) {
+    return FrequencyTextWith(value, DecimalMarkOf(form));
+}
+
+std::u16string FileDecimalsText(long double value, NumberForm form) {
+    return FormatFixedWith(value, kFileDecimals, DecimalMarkOf(form));
+}
+
+std::u16string FileFormTextIn(std::u16string_view text, NumberForm form) {
+    std::u16string said(text);
+    for (char16_t& c : said) {
+        if (c == u'.') {
+            c = DecimalMarkOf(form);
+        }
+    }
+    return said;
+}
+
 bool FileDecimalsRound(long double value) {
-    return FrequencyTextWith(value, u'.') != FormatFixedWith(value, kFileDecimals, u'.');
+    return FrequencyTextWith(value, u'.') != FileDecimalsText(value, NumberForm::kFile);
 }
 
 } // namespace rze

@@ -47,7 +47,7 @@ std::u16string RowWarningText(RowWarning warning) {
     return {};
 }
 
-std::u16string RowWarningTooltip(const std::u16string& text) {
+std::u16string RowWarningTooltip(const std::u16string& text, NumberForm form) {
     const RowWarning warning = RowWarningFor(text);
     if (warning == RowWarning::kNone) {
         return {};
@@ -56,7 +56,7 @@ std::u16string RowWarningTooltip(const std::u16string& text) {
         const long double value = StrToFloatOr(Trim(text), 0);
         return Say(RZE_PHRASE("RowWarning",
                               "%1 is written as %2: the frequency list file keeps four decimals"),
-                   {FrequencyTextWith(value, u'.'), FormatFixedWith(value, kFileDecimals, u'.')});
+                   {FrequencyTextIn(value, form), FileDecimalsText(value, form)});
     }
     std::u16string note = DotMisreadingNote(text);
     if (note.empty()) {

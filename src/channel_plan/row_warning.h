@@ -1,5 +1,7 @@
 #pragma once
 
+#include "channel_plan/frequency_text.h"
+
 #include <string>
 
 // Why a channel row that holds text is marked. Pack and Save drop a row that is not a valid
@@ -27,8 +29,9 @@ std::u16string RowWarningText(RowWarning warning);
 // of its number explains it ("outside 100 to 800 MHz: 461.025 reads as 461025 here: write
 // 461,025"); for kReadsShort the reading alone ("462,5 reads as 462 here: write 462.5"); for
 // kRounded the value written ("470.00625 is written as 470.0063: the frequency list file keeps
-// four decimals"). Empty for a row that is not marked.
-std::u16string RowWarningTooltip(const std::u16string& text);
+// four decimals"), its values in `form` ("470,00625 is written as 470,0063: ..." where the
+// locale writes ","). Empty for a row that is not marked.
+std::u16string RowWarningTooltip(const std::u16string& text, NumberForm form = NumberForm::kFile);
 
 // The valid frequencies as messages name them: "100 to 800 MHz".
 std::u16string ValidFreqRangeText();

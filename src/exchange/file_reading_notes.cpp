@@ -18,7 +18,8 @@ std::size_t At(int channel) {
     return static_cast<std::size_t>(channel - kFirstChannelRow);
 }
 
-void AddSetAgainNotes(const FileReading& file, std::vector<std::u16string>& notes) {
+void AddSetAgainNotes(const FileReading& file, NumberForm form,
+                      std::vector<std::u16string>& notes) {
     for (int channel = kFirstChannelRow; channel <= kLastChannelRow; ++channel) {
         const std::int64_t times = file.times_set[At(channel)];
         if (times < 2 || !file.channels[At(channel)]) {
@@ -26,9 +27,9 @@ void AddSetAgainNotes(const FileReading& file, std::vector<std::u16string>& note
         }
         const std::u16string name = ChannelName(channel);
         const std::u16string last_line = DecimalText(file.last_line[At(channel)]);
-        const std::u16string last = ChannelFrequencyText(*file.channels[At(channel)]);
+        const std::u16string last = FrequencyTextIn(*file.channels[At(channel)], form);
         const std::u16string first_line = DecimalText(file.first_line[At(channel)]);
-        const std::u16string first = ChannelFrequencyText(file.first_value[At(channel)]);
+        const std::u16string first = FrequencyTextIn(file.first_value[At(channel)], form);
         notes.push_back(
             times == 2
                 ? Say(RZE_PHRASE("SaveAccount", "%1 is set twice in the file: line %2's %3 "
@@ -96,14 +97,14 @@ void AddPassedOverNotes(const FileReading& file, std::vector<std::u16string>& no
     }
 }
 
-void AddStopNote(const FileReading& file, std::vector<std::u16string>& notes) {
+void AddStopNote(const FileReading& file, NumberForm form, std::vector<std::u16string>& notes) {
     if (file.stopped_at_line == 0) {
         return;
     }
     std::vector<std::u16string> unreached;
     for (int channel = kFirstChannelRow; channel <= kLastChannelRow; ++channel) {
         if (const auto& value = file.unreached[At(channel)]) {
-            unreached.push_back(ChannelName(channel) + u" " + ChannelFrequencyText(*value));
+            unreached.push_back(ChannelName(channel) + u" " + FrequencyTextIn(*value, form));
         }
     }
     const std::u16string line = DecimalText(file.stopped_at_line);
@@ -124,11 +125,11 @@ void AddStopNote(const FileReading& file, std::vector<std::u16string>& notes) {
 
 } // namespace
 
-std::vector<std::u16string> FileReadingNotes(const FileReading& file) {
+std::vector<std::u16string> FileReadingNotes(const FileReading& file, NumberForm form) {
     std::vector<std::u16string> notes;
-    AddSetAgainNotes(file, notes);
+    AddSetAgainNotes(file, form, notes);
     AddPassedOverNotes(file, notes);
-    AddStopNote(file, notes);
+    AddStopNote(file, form, notes);
     return notes;
 }
 

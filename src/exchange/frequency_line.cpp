@@ -1,6 +1,7 @@
 #include "frequency_line.h"
 
 #include "channel_plan/channel_table.h"
+#include "channel_plan/frequency_text.h"
 #include "channel_plan/text_routines.h"
 
 #include <string>
@@ -71,7 +72,7 @@ LineOutcome ClassifyLine(std::u16string_view line) {
 }
 
 std::u16string WrittenFrequencyText(long double value) {
-    return FormatFixedWith(value, 4, u'.');
+    return FileDecimalsText(value, NumberForm::kFile);
 }
 
 bool LooksLikeUtf16(std::u16string_view line) {

@@ -17,11 +17,11 @@ namespace {
 // As many decimals as the value holds, at least four: a file written by hand may hold more
 // than four, and a receiver is not known to round them.
 std::u16string ExactText(long double value) {
-    return FrequencyTextWith(value, u'.');
+    return FrequencyTextIn(value, NumberForm::kFile);
 }
 
-std::u16string FrequencyOrNone(const std::optional<long double>& value) {
-    return value ? ExactText(*value) : Say(RZE_PHRASE("ReceiverChannels", "(none)"));
+std::u16string FrequencyOrNone(const std::optional<long double>& value, NumberForm form) {
+    return value ? FrequencyTextIn(*value, form) : Say(RZE_PHRASE("ReceiverChannels", "(none)"));
 }
 
 } // namespace
@@ -129,9 +129,9 @@ std::vector<ChannelDifference> CompareChannels(const ReceiverChannels& before,
     return differences;
 }
 
-std::u16string DescribeDifference(const ChannelDifference& difference) {
-    return ChannelName(difference.index + 1) + u": " + FrequencyOrNone(difference.before) +
-           u" -> " + FrequencyOrNone(difference.after);
+std::u16string DescribeDifference(const ChannelDifference& difference, NumberForm form) {
+    return ChannelName(difference.index + 1) + u": " + FrequencyOrNone(difference.before, form) +
+           u" -> " + FrequencyOrNone(difference.after, form);
 }
 
 } // namespace rze

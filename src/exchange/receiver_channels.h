@@ -3,6 +3,7 @@
 #include "channel_names.h"
 #include "channel_plan/cell_store.h"
 #include "channel_plan/channel_table.h"
+#include "channel_plan/frequency_text.h"
 #include "frequency_file.h"
 
 #include <array>
@@ -73,7 +74,8 @@ std::vector<ChannelDifference> CompareChannels(const ReceiverChannels& before,
                                                const ReceiverChannels& after);
 
 // "M3: 462.5000 -> 462.5250", "H1: (none) -> 463.0000". Each frequency as its file holds it
-// (ChannelFrequencyText): "M4: 462.5562 -> 462.55625".
-std::u16string DescribeDifference(const ChannelDifference& difference);
+// (ChannelFrequencyText), said in `form`: "M4: 462.5562 -> 462.55625".
+std::u16string DescribeDifference(const ChannelDifference& difference,
+                                  NumberForm form = NumberForm::kFile);
 
 } // namespace rze

@@ -34,6 +34,7 @@ void MatchFileChannels(SaveAccount& account, const ReceiverChannels& file) {
         RowAccount& row = account.rows[At(account.row_of_channel[At(channel)])];
         row.file_channel = candidate;
         row.file_frequency = file_text[At(candidate)];
+        row.file_value = *file[At(candidate)];
         taken[At(candidate)] = true;
     };
     // The frequency of a written channel as the file would hold it unrounded.
@@ -67,44 +68,45 @@ void MatchFileChannels(SaveAccount& account, const ReceiverChannels& file) {
 }
 
 // The note of a row that no channel of the file gives, or nothing.
-std::u16string RowNote(int row, const RowAccount& account) {
+std::u16string RowNote(int row, const RowAccount& account, NumberForm form) {
     const std::u16string number = RowName(row);
     if (DropsRow(account.warning)) {
         return Say(RZE_PHRASE("SaveAccount", "%1, \"%2\", is left out: %3."),
-                   {number, account.text, RowWarningTooltip(account.text)});
+                   {number, account.text, RowWarningTooltip(account.text, form)});
     }
     const std::u16string channel = ChannelName(account.channel);
+    const std::u16string written = FileDecimalsText(account.written_value, form);
     if (account.warning == RowWarning::kReadsShort) {
-        return Say(
-            RZE_PHRASE("SaveAccount", "%1, \"%2\", will be written as %3 %4: %5."),
-            {number, account.text, channel, account.written, RowWarningTooltip(account.text)});
+        return Say(RZE_PHRASE("SaveAccount", "%1, \"%2\", will be written as %3 %4: %5."),
+                   {number, account.text, channel, written, RowWarningTooltip(account.text, form)});
     }
     if (account.warning == RowWarning::kRounded) {
         return Say(RZE_PHRASE("SaveAccount",
                               "%1, \"%2\", will be written as %3 %4: the frequency list file "
                               "keeps four decimals."),
-                   {number, account.text, channel, account.written});
+                   {number, account.text, channel, written});
     }
     return {};
 }
 
 // The note of a channel of the file that is written otherwise, or nothing.
-std::u16string FileChannelNote(const RowAccount& row) {
+std::u16string FileChannelNote(const RowAccount& row, NumberForm form) {
     const std::u16string from = ChannelName(row.file_channel);
     const std::u16string to = ChannelName(row.channel);
+    const std::u16string held = FrequencyTextIn(row.file_value, form);
+    const std::u16string written = FileDecimalsText(row.written_value, form);
     if (row.Renamed() && row.Rounded()) {
         return Say(RZE_PHRASE("SaveAccount", "%1 %2 will be written as %3 %4: the frequency list "
                                              "file keeps four decimals."),
-                   {from, row.file_frequency, to, row.written});
+                   {from, held, to, written});
     }
     if (row.Renamed()) {
-        return Say(RZE_PHRASE("SaveAccount", "%1 %2 will be written as %3."),
-                   {from, row.file_frequency, to});
+        return Say(RZE_PHRASE("SaveAccount", "%1 %2 will be written as %3."), {from, held, to});
     }
     if (row.Rounded()) {
         return Say(RZE_PHRASE("SaveAccount", "%1 %2 will be written as %3: the frequency list "
                                              "file keeps four decimals."),
-                   {from, row.file_frequency, row.written});
+                   {from, held, written});
     }
     return {};
 }
@@ -129,6 +131,7 @@ SaveAccount AccountOfSave(const CellStore& table, const FileReading* file) {
         }
         account.rows[At(row)].channel = channel;
         account.rows[At(row)].written = WrittenFrequencyText(*account.written[At(channel)]);
+        account.rows[At(row)].written_value = *account.written[At(channel)];
     }
     if (file != nullptr) {
         account.file = *file;
@@ -142,7 +145,7 @@ namespace {
 // The notes of the rows that no channel of the file gives, in the order of the rows: those Save
 // leaves out or writes otherwise, those that move up because rows above them are left out,
 // and then that the table itself is packed.
-void AddRowNotes(const SaveAccount& account, std::vector<std::u16string>& notes) {
+void AddRowNotes(const SaveAccount& account, NumberForm form, std::vector<std::u16string>& notes) {
     int written_rows = 0;
     for (const RowAccount& entry : account.rows) {
         written_rows += entry.channel != 0 ? 1 : 0;
@@ -151,7 +154,7 @@ void AddRowNotes(const SaveAccount& account, std::vector<std::u16string>& notes)
     for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
         const RowAccount& entry = account.rows[At(row)];
         if (entry.file_channel == 0) {
-            std::u16string note = RowNote(row, entry);
+            std::u16string note = RowNote(row, entry, form);
             // Without rows left out, the row is written under the name of its place.
             const std::u16string in_place = WrittenChannelName(row, written_rows);
             if (note.empty() && left_out_above && entry.channel != 0 &&
@@ -175,21 +178,21 @@ void AddRowNotes(const SaveAccount& account, std::vector<std::u16string>& notes)
 
 } // namespace
 
-std::vector<std::u16string> SaveAccountNotes(const SaveAccount& account) {
+std::vector<std::u16string> SaveAccountNotes(const SaveAccount& account, NumberForm form) {
     std::vector<std::u16string> notes;
-    AddRowNotes(account, notes);
+    AddRowNotes(account, form, notes);
     // The file's channels in the order of their names, as the receiver lists them.
     for (int channel = kFirstChannelRow; channel <= kLastChannelRow; ++channel) {
         for (const RowAccount& entry : account.rows) {
             if (entry.file_channel == channel) {
-                if (std::u16string note = FileChannelNote(entry); !note.empty()) {
+                if (std::u16string note = FileChannelNote(entry, form); !note.empty()) {
                     notes.push_back(std::move(note));
                 }
             }
         }
     }
     if (account.file) {
-        for (std::u16string& note : FileReadingNotes(*account.file)) {
+        for (std::u16string& note : FileReadingNotes(*account.file, form)) {
             notes.push_back(std::move(note));
         }
     }
@@ -212,13 +215,14 @@ std::vector<std::u16string> RowsSaveLeavesOut(const CellStore& table) {
     return RowsSaveLeavesOut(AccountOfSave(table, nullptr));
 }
 
-std::vector<std::u16string> RowsSaveShortens(const SaveAccount& account) {
+std::vector<std::u16string> RowsSaveShortens(const SaveAccount& account, NumberForm form) {
     std::vector<std::u16string> rows;
     for (int row = kFirstChannelRow; row <= kLastChannelRow; ++row) {
         const RowAccount& entry = account.rows[At(row)];
         if (entry.warning == RowWarning::kReadsShort || entry.warning == RowWarning::kRounded) {
-            rows.push_back(Say(RZE_PHRASE("SaveAccount", "row %1 \"%2\" written as %3"),
-                               {DecimalText(row), entry.text, entry.written}));
+            rows.push_back(
+                Say(RZE_PHRASE("SaveAccount", "row %1 \"%2\" written as %3"),
+                    {DecimalText(row), entry.text, FileDecimalsText(entry.written_value, form)}));
         }
     }
     return rows;

@@ -16,12 +16,12 @@ namespace rze {
 
 namespace {
 
-std::u16string Megahertz(Millihertz value) {
-    return FormatMillihertz(value, kMillihertzPerMegahertz, 4);
+std::u16string Megahertz(Millihertz value, NumberForm form) {
+    return FormatMillihertz(value, kMillihertzPerMegahertz, 4, form);
 }
 
-std::u16string Kilohertz(Millihertz value) {
-    return FormatMillihertz(value, kMillihertzPerKilohertz, 1);
+std::u16string Kilohertz(Millihertz value, NumberForm form) {
+    return FormatMillihertz(value, kMillihertzPerKilohertz, 1, form);
 }
 
 Millihertz Distance(Millihertz a, Millihertz b) {
@@ -45,7 +45,13 @@ struct Channel {
 };
 
 void CheckChannel(const Channel& channel, const Licence* licence, const CheckOptions& options,
-                  PlanCheck& check) {
+                  NumberForm form, PlanCheck& check) {
+    const auto megahertz = [form](Millihertz value) {
+        return Megahertz(value, form);
+    };
+    const auto kilohertz = [form](Millihertz value) {
+        return Kilohertz(value, form);
+    };
     const auto find = [&](FindingKind kind, std::u16string text) {
         check.findings.push_back(
             Finding{channel.row, channel.row, channel.value, kind, std::move(text)});
@@ -62,7 +68,7 @@ void CheckChannel(const Channel& channel, const Licence* licence, const CheckOpt
                      ? Say(RZE_PHRASE("LicenceCheck", "not on the licence"))
                      : Say(RZE_PHRASE("LicenceCheck",
                                       "not on the licence (nearest %1, %2 kHz away)"),
-                           {Megahertz(nearest->frequency), Kilohertz(away)}));
+                           {megahertz(nearest->frequency), kilohertz(away)}));
         } else {
             ++check.on_licence;
             const LicensedFrequency* widest =
@@ -73,12 +79,12 @@ void CheckChannel(const Channel& channel, const Licence* licence, const CheckOpt
                      widest->designator.empty()
                          ? Say(RZE_PHRASE("LicenceCheck",
                                           "licensed for %1 kHz, narrower than the %2 kHz channel"),
-                               {Kilohertz(*widest->bandwidth), Kilohertz(*options.channel_width)})
+                               {kilohertz(*widest->bandwidth), kilohertz(*options.channel_width)})
                          : Say(RZE_PHRASE("LicenceCheck", "licensed for %1 kHz (%2), narrower than "
                                                           "the %3 kHz channel"),
-                               {Kilohertz(*widest->bandwidth),
+                               {kilohertz(*widest->bandwidth),
                                 WithControlsEscaped(widest->designator),
-                                Kilohertz(*options.channel_width)}));
+                                kilohertz(*options.channel_width)}));
             }
         }
     } else {
@@ -88,7 +94,7 @@ void CheckChannel(const Channel& channel, const Licence* licence, const CheckOpt
         (channel.judged < options.band->low || channel.judged > options.band->high)) {
         find(FindingKind::kOutsideBand,
              Say(RZE_PHRASE("LicenceCheck", "outside the band %1 to %2 MHz"),
-                 {Megahertz(options.band->low), Megahertz(options.band->high)}));
+                 {megahertz(options.band->low), megahertz(options.band->high)}));
     }
     if (options.raster && channel.judged % *options.raster != 0) {
         const Millihertz value = channel.judged;
@@ -97,17 +103,18 @@ void CheckChannel(const Channel& channel, const Licence* licence, const CheckOpt
         const Millihertz nearest = value - below <= above - value ? below : above;
         find(FindingKind::kOffRaster,
              Say(RZE_PHRASE("LicenceCheck", "off the %1 kHz raster (nearest %2, %3 kHz away)"),
-                 {Kilohertz(*options.raster), Megahertz(nearest),
-                  Kilohertz(Distance(nearest, value))}));
+                 {kilohertz(*options.raster), megahertz(nearest),
+                  kilohertz(Distance(nearest, value))}));
     }
 }
 
 } // namespace
 
-PlanCheck CheckPlan(const CellStore& store, const Licence* licence, const CheckOptions& options) {
+PlanCheck CheckPlan(const CellStore& store, const Licence* licence, const CheckOptions& options,
+                    NumberForm form) {
     // The file Save writes, checked as a check of that file would check it.
     const SaveAccount account = AccountOfSave(store, nullptr);
-    PlanCheck check = CheckChannels(account.written, licence, options);
+    PlanCheck check = CheckChannels(account.written, licence, options, form);
     for (Finding& finding : check.findings) {
         finding.row =
             account.row_of_channel[static_cast<std::size_t>(finding.row - kFirstChannelRow)];
@@ -116,7 +123,7 @@ PlanCheck CheckPlan(const CellStore& store, const Licence* licence, const CheckO
 }
 
 PlanCheck CheckChannels(const ReceiverChannels& channels, const Licence* licence,
-                        const CheckOptions& options) {
+                        const CheckOptions& options, NumberForm form) {
     PlanCheck check;
     for (int index = 0; index < kChannelCount; ++index) {
         const auto& value = channels[static_cast<std::size_t>(index)];
@@ -133,21 +140,22 @@ PlanCheck CheckChannels(const ReceiverChannels& channels, const Licence* licence
         channel.value = *value;
         channel.judged = MillihertzOfText(held_text);
         if (held_text != written_text) {
-            channel.written_as =
-                Say(RZE_PHRASE("LicenceCheck", "written as %1 by the editor"), {written_text});
+            channel.written_as = Say(RZE_PHRASE("LicenceCheck", "written as %1 by the editor"),
+                                     {FileDecimalsText(*value, form)});
         }
-        CheckChannel(channel, licence, options, check);
+        CheckChannel(channel, licence, options, form, check);
     }
     return check;
 }
 
-std::u16string FindingChannelText(const Finding& finding) {
-    return ChannelName(finding.channel) + u" " + ChannelFrequencyText(finding.value);
+std::u16string FindingChannelText(const Finding& finding, NumberForm form) {
+    return ChannelName(finding.channel) + u" " + FrequencyTextIn(finding.value, form);
 }
 
-std::u16string FindingLine(const Finding& finding) {
+std::u16string FindingLine(const Finding& finding, NumberForm form) {
     //: A channel with its frequency ("M3 462.5500"), then what the check found on it.
-    return Say(RZE_PHRASE("LicenceCheck", "%1: %2"), {FindingChannelText(finding), finding.text});
+    return Say(RZE_PHRASE("LicenceCheck", "%1: %2"),
+               {FindingChannelText(finding, form), finding.text});
 }
 
 std::u16string OnLicenceSummary(const PlanCheck& check) {

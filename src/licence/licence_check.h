@@ -53,20 +53,23 @@ struct PlanCheck {
 // every channel under the name and with the four decimals it is written with, in the order of
 // the file; a finding's row is the table row the channel is written from. The rounding of a
 // value with more decimals is the row's own mark, not a finding.
-PlanCheck CheckPlan(const CellStore& store, const Licence* licence, const CheckOptions& options);
+// The findings' texts say their values in `form`.
+PlanCheck CheckPlan(const CellStore& store, const Licence* licence, const CheckOptions& options,
+                    NumberForm form = NumberForm::kFile);
 
 // Checks every channel a file sets, named as the file names it ("L5 462.5500"; Finding::row is
 // the row the reader puts the channel in, L1 row 1). The licence, the channel width, the band
 // and the raster are judged on the value the file holds; a value that four decimals cannot hold
 // is found as "written as 461.0313 by the editor".
 PlanCheck CheckChannels(const ReceiverChannels& channels, const Licence* licence,
-                        const CheckOptions& options);
+                        const CheckOptions& options, NumberForm form = NumberForm::kFile);
 
-// "M3 462.5000": the channel's name and its value as the file holds it.
-std::u16string FindingChannelText(const Finding& finding);
+// "M3 462.5000": the channel's name and its value as the file holds it, said in `form`.
+std::u16string FindingChannelText(const Finding& finding, NumberForm form = NumberForm::kFile);
 
-// "M3 462.5000: not on the licence (nearest 462.4750, 25.0 kHz away)".
-std::u16string FindingLine(const Finding& finding);
+// "M3 462.5000: not on the licence (nearest 462.4750, 25.0 kHz away)", the channel's value said
+// in `form` (the finding's text is said as the check was asked to).
+std::u16string FindingLine(const Finding& finding, NumberForm form = NumberForm::kFile);
 
 // "25 of 27 channels on the licence".
 std::u16string OnLicenceSummary(const PlanCheck& check);

@@ -165,7 +165,8 @@ std::optional<Millihertz> DesignatorBandwidth(std::u16string_view designator) {
     return ToMillihertz(number, unit) * scale;
 }
 
-std::u16string FormatMillihertz(Millihertz value, Millihertz unit_millihertz, int min_decimals) {
+std::u16string FormatMillihertz(Millihertz value, Millihertz unit_millihertz, int min_decimals,
+                                NumberForm form) {
     std::u16string text;
     if (value < 0) {
         text += u'-';
@@ -186,7 +187,7 @@ std::u16string FormatMillihertz(Millihertz value, Millihertz unit_millihertz, in
         --keep;
     }
     if (keep > 0) {
-        text += u'.';
+        text += DecimalMarkOf(form);
         text += decimals.substr(0, keep);
     }
     return text;

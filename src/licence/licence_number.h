@@ -1,5 +1,6 @@
 #pragma once
 
+#include "channel_plan/frequency_text.h"
 #include "exchange/frequency_unit.h"
 
 #include <cstdint>
@@ -63,7 +64,9 @@ Millihertz BandwidthWithoutUnit(const LicenceNumber& number);
 std::optional<Millihertz> DesignatorBandwidth(std::u16string_view designator);
 
 // The value in `unit_millihertz` units with at least `min_decimals` decimals and as many more as
-// it needs: MHz "461.0250", "461.03125"; kHz "25.0", "6.25".
-std::u16string FormatMillihertz(Millihertz value, Millihertz unit_millihertz, int min_decimals);
+// it needs: MHz "461.0250", "461.03125"; kHz "25.0", "6.25"; with the decimal separator of
+// `form`.
+std::u16string FormatMillihertz(Millihertz value, Millihertz unit_millihertz, int min_decimals,
+                                NumberForm form = NumberForm::kFile);
 
 } // namespace rze

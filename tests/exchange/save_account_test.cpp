@@ -5,6 +5,7 @@
 #include "channel_plan/memory_cell_store.h"
 #include "channel_plan/text_routines.h"
 #include "common/gap_plans.h"
+#include "common/opened_account.h"
 #include "common/table_rows.h"
 #include "common/temp_folder.h"
 #include "exchange/frequency_file.h"
@@ -21,20 +22,10 @@
 namespace rze {
 namespace {
 
+using testing::AccountOfOpened;
 using testing::FillRows;
 using testing::TempFolder;
 using testing::U16;
-
-// Opens the file as the editor does and gives the account of saving it at once.
-SaveAccount AccountOfOpened(const std::string& bytes) {
-    TempFolder dir;
-    testing::WriteBytes(dir / "plan.cfg", bytes);
-    MemoryCellStore table;
-    NullStatusSink status;
-    FrequencyListRead found;
-    OpenFrequencyList(table, U16(dir / "plan.cfg"), status, found);
-    return AccountOfSave(table, &found.reading);
-}
 
 struct FileCase {
     const char* name;

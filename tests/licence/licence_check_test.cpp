@@ -1,5 +1,6 @@
 // The check of a plan against a licence, band edges and a raster; every finding expected here
 // was worked out by hand.
+#include "base/number_separators.h"
 #include "base/unicode.h"
 #include "channel_plan/channel_table.h"
 #include "channel_plan/memory_cell_store.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <ostream>
 #include <span>
 #include <string>
 #include <vector>
@@ -264,6 +266,67 @@ TEST(CheckChannels, NamedAsTheFileAndJudgedOnItsValue) {
     EXPECT_EQ(Lines(CheckChannels(fine, nullptr, {})),
               (Lines_{u"H1 461.0250000001: written as 461.0250 by the editor"}));
 }
+
+// The editor says the findings in the locale's form, as its table shows the values; rze says
+// them in the file's form in every locale. Both run here with "," as the decimal separator.
+struct SaidCase {
+    const char* name;
+    NumberForm form;
+    Lines_ lines;
+};
+
+void PrintTo(const SaidCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class FindingsSaid : public ::testing::TestWithParam<SaidCase> {
+protected:
+    void SetUp() override {
+        saved_ = CurrentNumberSeparators();
+        SetNumberSeparators({u',', u'.'});
+    }
+    void TearDown() override { SetNumberSeparators(saved_); }
+
+private:
+    NumberSeparators saved_;
+};
+
+TEST_P(FindingsSaid, InTheFormAskedFor) {
+    const Licence licence = LicenceOf({{461'031'200'000, 11'200'000, u"11K2F1D"}});
+    CheckOptions options;
+    options.raster = 12'500'000;
+    options.band = Band{403'500'000'000, 461'031'250'000};
+    options.channel_width = 12'500'000;
+    std::vector<std::u16string> lines;
+    for (const Finding& finding :
+         CheckChannels(FileChannels(), &licence, options, GetParam().form).findings) {
+        lines.push_back(FindingLine(finding, GetParam().form));
+    }
+    EXPECT_EQ(lines, GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, FindingsSaid,
+    ::testing::Values(
+        SaidCase{"File",
+                 NumberForm::kFile,
+                 {u"L1 461.0250: not on the licence (nearest 461.0312, 6.2 kHz away)",
+                  u"L2 461.03125: written as 461.0313 by the editor",
+                  u"L2 461.03125: licensed for 11.2 kHz (11K2F1D), narrower than the 12.5 kHz "
+                  u"channel",
+                  u"L2 461.03125: off the 12.5 kHz raster (nearest 461.0250, 6.25 kHz away)",
+                  u"L5 462.5500: not on the licence (nearest 461.0312, 1518.8 kHz away)",
+                  u"L5 462.5500: outside the band 403.5000 to 461.03125 MHz"}},
+        SaidCase{"Locale",
+                 NumberForm::kLocale,
+                 {u"L1 461,0250: not on the licence (nearest 461,0312, 6,2 kHz away)",
+                  u"L2 461,03125: written as 461,0313 by the editor",
+                  u"L2 461,03125: licensed for 11,2 kHz (11K2F1D), narrower than the 12,5 kHz "
+                  u"channel",
+                  u"L2 461,03125: off the 12,5 kHz raster (nearest 461,0250, 6,25 kHz away)",
+                  u"L5 462,5500: not on the licence (nearest 461,0312, 1518,8 kHz away)",
+                  u"L5 462,5500: outside the band 403,5000 to 461,03125 MHz"}}),
+    [](const ::testing::TestParamInfo<SaidCase>& info) { return std::string(info.param.name); });
 
 TEST(CheckOptions, ParsedFromTheUsersText) {
     EXPECT_EQ(ParseKilohertz(u"12.5"), 12'500'000);

@@ -82,7 +82,9 @@ LicenceChecking::~LicenceChecking() = default;
 void LicenceChecking::Refresh() {
     const CheckOptions options = OptionsOf(settings_);
     const bool active = licence_ != nullptr || HasOptions(options);
-    check_ = active ? CheckPlan(links_.cells, licence_.get(), options) : PlanCheck{};
+    // Said as the table shows numbers, in the locale's form.
+    check_ = active ? CheckPlan(links_.cells, licence_.get(), options, NumberForm::kLocale)
+                    : PlanCheck{};
     ChannelGridModel::RowMarks marks;
     for (const Finding& finding : check_.findings) {
         ChannelGridModel::AddRowMarkLine(marks, finding.row, QStringLiteral("\n"),
@@ -101,7 +103,7 @@ void LicenceChecking::Refresh() {
 QStringList LicenceChecking::FindingLines() const {
     QStringList lines;
     for (const Finding& finding : check_.findings) {
-        lines << ToQString(FindingLine(finding));
+        lines << ToQString(FindingLine(finding, NumberForm::kLocale));
     }
     return lines;
 }
@@ -288,7 +290,7 @@ std::vector<std::u16string> LicenceChecking::SaveFindings() {
         lines.push_back(UncheckedText().toStdU16String());
     }
     for (const Finding& finding : check_.findings) {
-        lines.push_back(FindingLine(finding));
+        lines.push_back(FindingLine(finding, NumberForm::kLocale));
     }
     return lines;
 }

@@ -1,6 +1,7 @@
 #include "shell/commands/licence_report.h"
 
 #include "base/phrase.h"
+#include "channel_plan/frequency_text.h"
 #include "platform/qt/qt_text.h"
 #include "shell/commands/text_joining.h"
 
@@ -43,16 +44,18 @@ QString CheckedAgainst(const QString& list_name, const LicenceSettings& settings
     }
     if (options.band) {
         //: Said after "Plan checked against"; %1 is the band, as "403-473".
-        parts << LicenceReport::tr("the band %1 MHz").arg(ToQString(settings.band));
+        parts << LicenceReport::tr("the band %1 MHz")
+                     .arg(ToQString(FileFormTextIn(settings.band, NumberForm::kLocale)));
     }
     if (options.raster) {
         //: Said after "Plan checked against".
-        parts << LicenceReport::tr("the %1 kHz raster").arg(ToQString(settings.raster));
+        parts << LicenceReport::tr("the %1 kHz raster")
+                     .arg(ToQString(FileFormTextIn(settings.raster, NumberForm::kLocale)));
     }
     if (options.channel_width) {
         //: Said after "Plan checked against".
-        parts
-            << LicenceReport::tr("the %1 kHz channel width").arg(ToQString(settings.channel_width));
+        parts << LicenceReport::tr("the %1 kHz channel width")
+                     .arg(ToQString(FileFormTextIn(settings.channel_width, NumberForm::kLocale)));
     }
     return Listed(parts);
 }

@@ -121,7 +121,7 @@ void PlanFileCommands::CompareWithFile() {
     // The differences of each row, listed in its mark's one sentence.
     std::map<int, QStringList> row_lines;
     for (const auto& difference : differences) {
-        const std::u16string line = DescribeDifference(difference);
+        const std::u16string line = DescribeDifference(difference, NumberForm::kLocale);
         links_.log(QStringLiteral("  ") + ToQString(line));
         if (const int row = rows[static_cast<std::size_t>(difference.index)]; row != 0) {
             row_lines[row] << ToQString(line);
@@ -217,7 +217,8 @@ void PlanFileCommands::ImportCsv() {
                                               "otherwise than the CSV table:"),
                                   count, {path, renamed})));
         for (const auto& difference : moved) {
-            links_.log(QStringLiteral("  ") + ToQString(DescribeDifference(difference)));
+            links_.log(QStringLiteral("  ") +
+                       ToQString(DescribeDifference(difference, NumberForm::kLocale)));
         }
         links_.status(
             tr("Channels imported from %1; some are placed otherwise: see the Log").arg(file));

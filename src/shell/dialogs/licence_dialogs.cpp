@@ -1,6 +1,9 @@
 #include "shell/dialogs/licence_dialogs.h"
 
+#include "base/number_separators.h"
 #include "base/phrase.h"
+#include "channel_plan/frequency_text.h"
+#include "licence/band_text.h"
 #include "licence/radio_choices.h"
 #include "platform/qt/qt_text.h"
 #include "shell/access/dialog_icons.h"
@@ -28,12 +31,27 @@ QComboBox* Choices(std::span<const std::u16string_view> values, const std::u16st
     // No choice: the check leaves this out.
     box->addItem(LicenceQuestions::tr("None"));
     for (const std::u16string_view choice : values) {
-        const QString value = ToQString(choice);
-        box->addItem(LicenceQuestions::tr("%1 kHz").arg(value), value);
+        // Shown as the locale writes numbers, kept as the settings hold them.
+        box->addItem(LicenceQuestions::tr("%1 kHz").arg(
+                         ToQString(FileFormTextIn(choice, NumberForm::kLocale))),
+                     ToQString(choice));
     }
     const int found = box->findData(ToQString(current));
     box->setCurrentIndex(found < 0 ? 0 : found);
     return box;
+}
+
+// Why a band typed is refused.
+QString BandRefusal(const QString& text, const UserBand& band) {
+    if (band.outcome != UserBand::Outcome::kUnclear) {
+        return LicenceQuestions::tr("The band is LOW-HIGH in MHz, such as 403-473.");
+    }
+    //: %1 is the band as typed, %2 the mark in it, %3 the decimal separator, %4 an example.
+    return LicenceQuestions::tr("In %1, \"%2\" may group thousands or mark decimals: write "
+                                "the band without thousands separators and its decimals "
+                                "with \"%3\", such as %4.")
+        .arg(text, QString(QChar(band.unclear)), QString(QChar(DecimalSeparatorChar())),
+             ToQString(FileFormTextIn(u"403.5-473", NumberForm::kLocale)));
 }
 
 std::u16string Chosen(const QComboBox& box) {
@@ -107,7 +125,7 @@ std::optional<LicenceSettings> DialogLicenceQuestions::BandAndRaster(const Licen
     QDialog dialog(parent_);
     dialog.setWindowTitle(LicenceQuestions::tr("Check Band and Raster"));
     auto* form = new QFormLayout(&dialog);
-    auto* band = new QLineEdit(ToQString(now.band), &dialog);
+    auto* band = new QLineEdit(ToQString(FileFormTextIn(now.band, NumberForm::kLocale)), &dialog);
     band->setPlaceholderText(QStringLiteral("403-473"));
     band->setAccessibleName(LicenceQuestions::tr("Band edges"));
     band->setAccessibleDescription(LicenceQuestions::tr("LOW-HIGH in MHz, such as 403-473"));
@@ -126,12 +144,13 @@ std::optional<LicenceSettings> DialogLicenceQuestions::BandAndRaster(const Licen
     buttons->button(QDialogButtonBox::Cancel)->setText(LicenceQuestions::tr("&Cancel"));
     form->addRow(buttons);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    UserBand typed;
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
         const QString text = band->text().trimmed();
-        if (!text.isEmpty() && !ParseBand(text.toStdU16String())) {
+        typed = ReadUserBand(text.toStdU16String(), CurrentNumberSeparators());
+        if (!text.isEmpty() && typed.outcome != UserBand::Outcome::kBand) {
             QMessageBox box(QMessageBox::Warning, ProgramTitle(QApplication::applicationFilePath()),
-                            LicenceQuestions::tr("The band is LOW-HIGH in MHz, such as 403-473."),
-                            QMessageBox::Ok, &dialog);
+                            BandRefusal(text, typed), QMessageBox::Ok, &dialog);
             NameIcon(box);
             box.button(QMessageBox::Ok)->setText(LicenceQuestions::tr("&OK"));
             box.exec();
@@ -144,7 +163,7 @@ std::optional<LicenceSettings> DialogLicenceQuestions::BandAndRaster(const Licen
         return std::nullopt;
     }
     LicenceSettings chosen = now;
-    chosen.band = band->text().trimmed().toStdU16String();
+    chosen.band = typed.text;
     chosen.raster = Chosen(*raster);
     chosen.channel_width = Chosen(*width);
     return chosen;

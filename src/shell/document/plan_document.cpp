@@ -167,7 +167,8 @@ void PlanDocument::ReadFile(const std::u16string& path, bool as_open) {
 }
 
 void PlanDocument::LogSaveNotes(const std::u16string& path, const FileReading& file) {
-    const std::vector<std::u16string> notes = SaveAccountNotes(AccountOfSave(links_.cells, &file));
+    const std::vector<std::u16string> notes =
+        SaveAccountNotes(AccountOfSave(links_.cells, &file), NumberForm::kLocale);
     if (notes.empty()) {
         return;
     }
@@ -268,7 +269,7 @@ void PlanDocument::SaveFile() {
 }
 
 std::vector<std::u16string> PlanDocument::NotesBeforeWriting(const SaveAccount& account) const {
-    std::vector<std::u16string> notes = SaveAccountNotes(account);
+    std::vector<std::u16string> notes = SaveAccountNotes(account, NumberForm::kLocale);
     for (std::u16string& row : links_.split_rows()) {
         notes.push_back(std::move(row));
     }
@@ -293,9 +294,9 @@ void PlanDocument::ReportSaveNotes(const std::u16string& path, const SaveAccount
     for (const RowAccount& entry : account.rows) {
         saved_channels += entry.channel != 0 ? 1 : 0;
     }
-    const std::u16string notes =
-        SaveNotes(saved_channels, ExtractFileName(path), RowsSaveLeavesOut(account),
-                  RenamedBySaveText(account), saved_status, RowsSaveShortens(account));
+    const std::u16string notes = SaveNotes(
+        saved_channels, ExtractFileName(path), RowsSaveLeavesOut(account),
+        RenamedBySaveText(account), saved_status, RowsSaveShortens(account, NumberForm::kLocale));
     if (!notes.empty()) {
         Report(ToQString(notes));
     }

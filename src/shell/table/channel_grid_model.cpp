@@ -309,7 +309,7 @@ QVariant ChannelGridModel::data(const QModelIndex& index, int role) const {
             return QVariant(mark->tooltip);
         }
         if (role == Qt::ToolTipRole) {
-            QString tooltip = ToQString(RowWarningTooltip(text));
+            QString tooltip = ToQString(RowWarningTooltip(text, NumberForm::kLocale));
             if (mark) {
                 tooltip += QLatin1Char('\n') + mark->tooltip;
             }

@@ -1,4 +1,5 @@
 // The licence check's own dialogs, answered from inside their modal loops as a user would.
+#include "base/number_separators.h"
 #include "common/modal_answer.h"
 #include "shell/dialogs/licence_dialogs.h"
 
@@ -15,6 +16,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <optional>
+#include <ostream>
+#include <string>
 
 namespace rze::testing {
 namespace {
@@ -40,6 +43,90 @@ TEST(LicenceDialogs, BandAndRasterGivesWhatWasChosen) {
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(*chosen, (LicenceSettings{u"list.csv", u"", u"403-473", u"6.25", u""}));
 }
+
+// The band is shown and typed in the locale's form, "." taken as well, and kept in the file's;
+// a mark that may group thousands is refused with what to write instead.
+struct TypedBand {
+    const char* locale;
+    NumberSeparators separators;
+    QString shown_band;   // "403.5-470" kept
+    QString shown_raster; // "6.25" kept
+    QString typed;
+    std::optional<std::u16string> kept; // nullopt: refused with `refusal`
+    QString refusal;
+};
+
+void PrintTo(const TypedBand& c, std::ostream* out) {
+    *out << c.locale << " " << c.typed.toStdString();
+}
+
+class BandTypedTest : public ::testing::TestWithParam<TypedBand> {
+protected:
+    void SetUp() override {
+        saved_ = CurrentNumberSeparators();
+        SetNumberSeparators(GetParam().separators);
+    }
+    void TearDown() override { SetNumberSeparators(saved_); }
+
+private:
+    NumberSeparators saved_;
+};
+
+TEST_P(BandTypedTest, InTheLocalesForm) {
+    const TypedBand& c = GetParam();
+    QWidget parent;
+    DialogLicenceQuestions questions(&parent);
+    QString shown_band;
+    QString shown_raster;
+    QString refusal;
+    ModalAnswer refused;
+    const ModalAnswer user([&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        auto* band = dialog->findChild<QLineEdit*>();
+        shown_band = band->text();
+        shown_raster = dialog->findChildren<QComboBox*>()[0]->currentText();
+        band->setText(c.typed);
+        if (!c.kept) {
+            refused.Post([&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                ASSERT_NE(box, nullptr);
+                refusal = box->text();
+                box->done(QMessageBox::Ok);
+            });
+        }
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        if (!c.kept) {
+            qobject_cast<QDialog*>(dialog)->reject();
+        }
+    });
+    const auto chosen = questions.BandAndRaster({u"", u"", u"403.5-470", u"6.25", u""});
+    EXPECT_EQ(shown_band, c.shown_band);
+    EXPECT_EQ(shown_raster, c.shown_raster);
+    EXPECT_EQ(refusal, c.refusal);
+    ASSERT_EQ(chosen.has_value(), c.kept.has_value());
+    if (chosen) {
+        EXPECT_EQ(chosen->band, *c.kept);
+    }
+}
+
+constexpr NumberSeparators kGerman{u',', u'.'};
+constexpr NumberSeparators kEnglish{u'.', u','};
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, BandTypedTest,
+    ::testing::Values(
+        TypedBand{"de", kGerman, "403,5-470", "6,25 kHz", "403,125-470", u"403.125-470", ""},
+        TypedBand{"de", kGerman, "403,5-470", "6,25 kHz", "403.5-470", u"403.5-470", ""},
+        TypedBand{"de", kGerman, "403,5-470", "6,25 kHz", "403.125-470", std::nullopt,
+                  "In 403.125-470, \".\" may group thousands or mark decimals: write the band "
+                  "without thousands separators and its decimals with \",\", such as 403,5-473."},
+        TypedBand{"en", kEnglish, "403.5-470", "6.25 kHz", "403.5-470", u"403.5-470", ""},
+        TypedBand{"en", kEnglish, "403.5-470", "6.25 kHz", "403,5-470", std::nullopt,
+                  "In 403,5-470, \",\" may group thousands or mark decimals: write the band "
+                  "without thousands separators and its decimals with \".\", such as 403.5-473."},
+        TypedBand{"en", kEnglish, "403.5-470", "6.25 kHz", "403-", std::nullopt,
+                  "The band is LOW-HIGH in MHz, such as 403-473."}));
 
 TEST(LicenceDialogs, BandAndRasterCancelled) {
     QWidget parent;
