@@ -1,0 +1,232 @@
+#include "support/plan_versions.h"
+
+#include "base/errors.h"
+#include "base/escaped_controls.h"
+#include "base/phrase.h"
+#include "base/sha256.h"
+#include "base/unicode.h"
+#include "platform/file_errors.h"
+#include "platform/native_path.h"
+#include "platform/std_file_system.h"
+#include "platform/user_data_folder.h"
+#include "platform/whole_file_writer.h"
+#include "support/path_routines.h"
+#include "support/version_info.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace rze {
+
+namespace {
+
+const std::vector<std::u16string> kStoreFolders = {u"Vessik", u"RiriZazozErozide", u"versions"};
+constexpr char16_t kIndexName[] = u"index";
+// An index holds a line for each of at most a few dozen versions.
+constexpr std::size_t kMaxIndexBytes = 64 * 1024;
+
+std::u16string Child(const std::u16string& folder, std::u16string_view name) {
+    return WithTrailingBackslash(folder) + std::u16string(name);
+}
+
+// The whole of a regular file of at most max_size bytes; nothing when it does not exist.
+std::optional<std::string> ReadIfThere(const std::u16string& path, std::size_t max_size,
+                                       const FileOps& ops) {
+    int fd = -1;
+    if (const int error = OpenForReading(NativePath(path), fd)) {
+        if (error == kErrorNotFound) {
+            return std::nullopt;
+        }
+        ThrowFileError(error);
+    }
+    std::string content;
+    const int error = ReadWholeFile(ops, fd, max_size, content);
+    CloseQuietly(fd);
+    if (error) {
+        ThrowFileError(error);
+    }
+    return content;
+}
+
+VersionIndex ReadIndex(const std::u16string& folder, const FileOps& ops) {
+    const std::optional<std::string> text =
+        ReadIfThere(Child(folder, kIndexName), kMaxIndexBytes, ops);
+    return text ? ParseIndex(*text) : VersionIndex{};
+}
+
+std::u16string VersionFile(const std::u16string& folder, int number) {
+    return Child(folder, FromUtf8(VersionFileName(number)));
+}
+
+void Check(int error) {
+    if (error) {
+        ThrowFileError(error);
+    }
+}
+
+std::u16string CanonicalOrThrow(const std::u16string& plan) {
+    std::u16string canonical = CanonicalPath(plan);
+    if (canonical.empty()) {
+        throw InOutError(kErrorNotFound);
+    }
+    return canonical;
+}
+
+} // namespace
+
+VersionStore::VersionStore(std::u16string data_folder, const FileOps& ops, VersionLimits limits,
+                           std::function<std::string()> now)
+    : data_folder_(std::move(data_folder)), ops_(ops), limits_(limits), now_(std::move(now)) {}
+
+VersionStore VersionStore::OfUser() {
+    return VersionStore(UserDataFolder().value_or(std::u16string()));
+}
+
+std::u16string VersionStore::Folder() const {
+    if (data_folder_.empty()) {
+        return {};
+    }
+    std::u16string folder = data_folder_;
+    for (const std::u16string& name : kStoreFolders) {
+        folder = Child(folder, name);
+    }
+    return folder;
+}
+
+std::u16string VersionStore::PlanFolder(const std::u16string& canonical_plan) const {
+    return Child(Folder(), FromUtf8(Sha256Hex(ToUtf8(canonical_plan))));
+}
+
+std::optional<std::u16string>
+VersionStore::KeepBeforeSave(const std::u16string& plan) const noexcept {
+    const auto note = [&plan](const std::u16string& why) {
+        return Say(RZE_PHRASE("PlanVersions",
+                              "%1 is saved, but its earlier version could not be kept: %2"),
+                   {WithControlsEscaped(plan), WithFullStop(why)});
+    };
+    try {
+        try {
+            Keep(CanonicalOrThrow(plan));
+            return std::nullopt;
+        } catch (const Error& error) {
+            return note(error.message());
+        } catch (const std::exception& error) {
+            return note(FromUtf8(error.what()));
+        }
+    } catch (...) {
+        // Not even the sentence could be made (no memory left): the Save must still go on.
+        return std::u16string();
+    }
+}
+
+void VersionStore::Keep(const std::u16string& canonical_plan) const {
+    if (data_folder_.empty()) {
+        throw Error(Say(RZE_PHRASE("PlanVersions", "the user's data folder is unknown")));
+    }
+    // More than the whole store may hold could never be kept.
+    const std::optional<std::string> bytes =
+        ReadIfThere(canonical_plan, static_cast<std::size_t>(limits_.total_bytes), ops_);
+    if (!bytes) {
+        return;
+    }
+    const std::u16string folder = PlanFolder(canonical_plan);
+    std::vector<std::u16string> names = kStoreFolders;
+    names.push_back(FromUtf8(Sha256Hex(ToUtf8(canonical_plan))));
+    Check(MakeOwnFolders(data_folder_, names));
+
+    VersionIndex index = ReadIndex(folder, ops_);
+    PlanVersion version{index.versions.empty() ? 1 : index.versions.back().number + 1, now_(),
+                        bytes->size(), Sha256Hex(*bytes),
+                        ToUtf8(VersionInfoItem(kFileVersion, false))};
+    if (!index.versions.empty() && index.versions.back().sha256 == version.sha256) {
+        return;
+    }
+    SaveWholeFile(VersionFile(folder, version.number), *bytes, ops_);
+    index.plan_path = ToUtf8(canonical_plan);
+    index.versions.push_back(std::move(version));
+    std::vector<PlanVersion> dropped;
+    if (index.versions.size() > limits_.per_plan) {
+        const auto cut = index.versions.end() - static_cast<std::ptrdiff_t>(limits_.per_plan);
+        dropped.assign(index.versions.begin(), cut);
+        index.versions.erase(index.versions.begin(), cut);
+    }
+    // The index names only files that exist: a version's file is written before the index
+    // lists it, and removed after the index stops listing it.
+    WriteIndex(folder, index);
+    for (const PlanVersion& old : dropped) {
+        Check(RemoveEntry(VersionFile(folder, old.number)));
+    }
+    while (DropOldestBeyondTotal()) {
+    }
+}
+
+void VersionStore::WriteIndex(const std::u16string& folder, const VersionIndex& index) const {
+    SaveWholeFile(Child(folder, kIndexName), IndexText(index), ops_);
+}
+
+bool VersionStore::DropOldestBeyondTotal() const {
+    // One index at a time, so that memory stays bounded however many plans the store holds.
+    std::uint64_t total = 0;
+    std::optional<std::pair<std::u16string, PlanVersion>> oldest;
+    const std::u16string store = Folder();
+    std::vector<std::u16string> plan_folders;
+    Check(VisitFolder(store, [&](const FolderEntry& entry) {
+        if (entry.is_folder) {
+            plan_folders.push_back(Child(store, entry.name));
+        }
+    }));
+    for (const std::u16string& folder : plan_folders) {
+        for (const PlanVersion& version : ReadIndex(folder, ops_).versions) {
+            total += version.size;
+            if (!oldest || version.time < oldest->second.time) {
+                oldest.emplace(folder, version);
+            }
+        }
+    }
+    if (total <= limits_.total_bytes || !oldest) {
+        return false;
+    }
+    const auto& [folder, version] = *oldest;
+    VersionIndex index = ReadIndex(folder, ops_);
+    std::erase(index.versions, version);
+    if (index.versions.empty()) {
+        Check(RemoveEntry(Child(folder, kIndexName)));
+        Check(RemoveEntry(VersionFile(folder, version.number)));
+        Check(RemoveEntry(folder));
+    } else {
+        WriteIndex(folder, index);
+        Check(RemoveEntry(VersionFile(folder, version.number)));
+    }
+    return true;
+}
+
+VersionIndex VersionStore::List(const std::u16string& plan) const {
+    if (data_folder_.empty()) {
+        return {};
+    }
+    VersionIndex index = ReadIndex(PlanFolder(CanonicalOrThrow(plan)), ops_);
+    std::reverse(index.versions.begin(), index.versions.end());
+    return index;
+}
+
+std::string VersionStore::Bytes(const std::u16string& plan, int number) const {
+    const VersionIndex index = List(plan);
+    const auto found = std::find_if(index.versions.begin(), index.versions.end(),
+                                    [number](const PlanVersion& v) { return v.number == number; });
+    if (found == index.versions.end()) {
+        throw Error(Say(RZE_PHRASE("PlanVersions", "%1 has no kept version %2."),
+                        {WithControlsEscaped(plan), FromUtf8(std::to_string(number))}));
+    }
+    const std::optional<std::string> bytes =
+        ReadIfThere(VersionFile(PlanFolder(CanonicalOrThrow(plan)), number),
+                    static_cast<std::size_t>(limits_.total_bytes), ops_);
+    if (!bytes || Sha256Hex(*bytes) != found->sha256) {
+        throw Error(
+            Say(RZE_PHRASE("PlanVersions", "Version %2 of %1 is missing or no longer matches its "
+                                           "SHA-256."),
+                {WithControlsEscaped(plan), FromUtf8(std::to_string(number))}));
+    }
+    return *bytes;
+}
+
+} // namespace rze
