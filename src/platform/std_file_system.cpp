@@ -99,6 +99,12 @@ int MakeOwnFolders(const std::u16string& base, const std::vector<std::u16string>
         return kErrorNotFound;
     }
     fs::path folder = ToPath(base);
+    // The data folder itself may be missing yet ($XDG_DATA_HOME is made when first needed).
+    std::error_code made;
+    fs::create_directories(folder, made);
+    if (made) {
+        return made.value();
+    }
     for (const std::u16string& name : names) {
         if (!IsUsable(name)) {
             return kErrorInvalidName;

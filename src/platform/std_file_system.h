@@ -26,7 +26,8 @@ bool SameExistingFile(const std::u16string& first, const std::u16string& second)
 // (the rest is kept as spelt); empty when it cannot be found out.
 std::u16string CanonicalPath(const std::u16string& path);
 
-// Makes the folders `names`, each inside the one before, under the existing folder `base`, for
+// Makes the folders `names`, each inside the one before, under the folder `base` (made first
+// when missing), for
 // the user alone where the system has modes. An existing entry on the way must be a folder and
 // never a link, so that nothing written there lands elsewhere. Returns 0 or the system's error
 // number (kErrorAccessDenied for a link or a file on the way).
