@@ -24,6 +24,7 @@ class FileDialogs;
 enum class FileDialogKind;
 class TableHistory;
 class UnsavedChangesQuestion;
+class VersionStore;
 
 class PlanDocument {
 public:
@@ -34,6 +35,8 @@ public:
         FileDialogs& file_dialogs;
         UnsavedChangesQuestion& unsaved_changes;
         const FileOps& file_ops;
+        // Keeps the plan that Save replaces, so that the Save can be taken back.
+        const VersionStore& versions;
         StatusSink& status;
         // A line for the Log.
         std::function<void(const std::u16string&)> log;
