@@ -121,7 +121,7 @@ VersionStore::KeepBeforeSave(const std::u16string& plan) const noexcept {
 
 void VersionStore::Keep(const std::u16string& canonical_plan) const {
     if (data_folder_.empty()) {
-        throw Error(Say(RZE_PHRASE("PlanVersions", "the user's data folder is unknown")));
+        throw Error(Say(RZE_PHRASE("PlanVersions", "The user's data folder is unknown")));
     }
     // More than the whole store may hold could never be kept.
     const std::optional<std::string> bytes =
