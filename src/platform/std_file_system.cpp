@@ -85,6 +85,11 @@ bool StdFileSystem::CreateFolder(const std::u16string& path) {
     return created && !error;
 }
 
+bool IsRegularFile(const std::u16string& path) {
+    fs::file_status status;
+    return StatusOf(path, status) && fs::is_regular_file(status);
+}
+
 std::u16string CanonicalPath(const std::u16string& path) {
     if (!IsUsable(path)) {
         return {};

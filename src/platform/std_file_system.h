@@ -22,6 +22,10 @@ public:
 // Windows, "." and ".." parts); false when either cannot be reached.
 bool SameExistingFile(const std::u16string& first, const std::u16string& second);
 
+// True for a regular file, or a link to one; false for anything else (a FIFO, a device, a
+// folder) and for what cannot be reached.
+bool IsRegularFile(const std::u16string& path);
+
 // The absolute path with every link and "." or ".." part resolved, as far as the path exists
 // (the rest is kept as spelt); empty when it cannot be found out.
 std::u16string CanonicalPath(const std::u16string& path);

@@ -123,6 +123,10 @@ void VersionStore::Keep(const std::u16string& canonical_plan) const {
     if (data_folder_.empty()) {
         throw Error(Say(RZE_PHRASE("PlanVersions", "The user's data folder is unknown")));
     }
+    // A FIFO or a device (/dev/null) holds no plan to keep, and a missing file nothing.
+    if (!IsRegularFile(canonical_plan)) {
+        return;
+    }
     // More than the whole store may hold could never be kept.
     const std::optional<std::string> bytes =
         ReadIfThere(canonical_plan, static_cast<std::size_t>(limits_.total_bytes), ops_);

@@ -36,8 +36,8 @@ public:
 
     // Before Save replaces `plan`: keeps the plan's present bytes as its newest version (not
     // when they equal the newest one kept), then drops the oldest versions beyond the limits.
-    // A plan that does not exist yet has nothing to keep. Never raises: what went wrong comes
-    // back as a whole sentence for the Log, and the Save goes on.
+    // A plan that does not exist yet, a FIFO or a device has nothing to keep. Never raises: what
+    // went wrong comes back as a whole sentence for the Log, and the Save goes on.
     std::optional<std::u16string> KeepBeforeSave(const std::u16string& plan) const noexcept;
 
     // The plan's versions, newest first, and its path as kept. Raises InOutError.

@@ -136,4 +136,14 @@ TEST_F(RzeVersions, SavesAllTheSameWhenNoVersionCanBeKept) {
     EXPECT_EQ(folder_.Entries(), (std::vector<std::string>{"in.cfg", "plan.cfg"}));
 }
 
+// What is not a plain file holds no plan to keep, and gets no note.
+TEST_F(RzeVersions, KeepsNothingOfWhatIsNotAPlainFile) {
+    for (const std::string out : {"/dev/null", "-"}) {
+        SCOPED_TRACE(out);
+        const auto saved = RunRzeInProcess({"save", Path("in.cfg"), out});
+        EXPECT_EQ(saved.status, 0);
+        EXPECT_EQ(saved.err, "");
+    }
+}
+
 } // namespace
