@@ -21,9 +21,10 @@ namespace rze {
 namespace {
 
 const std::vector<std::u16string> kStoreFolders = {u"Vessik", u"RiriZazozErozide", u"versions"};
-constexpr char16_t kIndexName[] = u"index";
-// An index holds a line for each of at most a few dozen versions.
-constexpr std::size_t kMaxIndexBytes = 64 * 1024;
+// The file that names the plan, for listings.
+constexpr char16_t kPlanName[] = u"plan";
+// It holds one path.
+constexpr std::size_t kMaxPlanNameBytes = 64 * 1024;
 
 std::u16string Child(const std::u16string& folder, std::u16string_view name) {
     return WithTrailingBackslash(folder) + std::u16string(name);
@@ -48,20 +49,29 @@ std::optional<std::string> ReadIfThere(const std::u16string& path, std::size_t m
     return content;
 }
 
-VersionIndex ReadIndex(const std::u16string& folder, const FileOps& ops) {
-    const std::optional<std::string> text =
-        ReadIfThere(Child(folder, kIndexName), kMaxIndexBytes, ops);
-    return text ? ParseIndex(*text) : VersionIndex{};
-}
-
-std::u16string VersionFile(const std::u16string& folder, int number) {
-    return Child(folder, FromUtf8(VersionFileName(number)));
-}
-
 void Check(int error) {
     if (error) {
         ThrowFileError(error);
     }
+}
+
+// The versions in a plan's folder, oldest first; none when the folder is missing.
+std::vector<PlanVersion> VersionsIn(const std::u16string& folder) {
+    std::vector<PlanVersion> versions;
+    Check(VisitFolder(folder, [&versions](const FolderEntry& entry) {
+        if (entry.is_file) {
+            if (auto version = ParseVersionFileName(ToUtf8(entry.name), entry.size)) {
+                versions.push_back(std::move(*version));
+            }
+        }
+    }));
+    std::sort(versions.begin(), versions.end(),
+              [](const PlanVersion& a, const PlanVersion& b) { return a.number < b.number; });
+    return versions;
+}
+
+std::u16string VersionFile(const std::u16string& folder, const PlanVersion& version) {
+    return Child(folder, FromUtf8(VersionFileName(version)));
 }
 
 std::u16string CanonicalOrThrow(const std::u16string& plan) {
@@ -138,38 +148,28 @@ void VersionStore::Keep(const std::u16string& canonical_plan) const {
     names.push_back(FromUtf8(Sha256Hex(ToUtf8(canonical_plan))));
     Check(MakeOwnFolders(data_folder_, names));
 
-    VersionIndex index = ReadIndex(folder, ops_);
-    PlanVersion version{index.versions.empty() ? 1 : index.versions.back().number + 1, now_(),
-                        bytes->size(), Sha256Hex(*bytes),
-                        ToUtf8(VersionInfoItem(kFileVersion, false))};
-    if (!index.versions.empty() && index.versions.back().sha256 == version.sha256) {
+    std::vector<PlanVersion> versions = VersionsIn(folder);
+    PlanVersion version{versions.empty() ? 1 : versions.back().number + 1, now_(), bytes->size(),
+                        Sha256Hex(*bytes), ToUtf8(VersionInfoItem(kFileVersion, false))};
+    if (!versions.empty() && versions.back().sha256 == version.sha256) {
         return;
     }
-    SaveWholeFile(VersionFile(folder, version.number), *bytes, ops_);
-    index.plan_path = ToUtf8(canonical_plan);
-    index.versions.push_back(std::move(version));
-    std::vector<PlanVersion> dropped;
-    if (index.versions.size() > limits_.per_plan) {
-        const auto cut = index.versions.end() - static_cast<std::ptrdiff_t>(limits_.per_plan);
-        dropped.assign(index.versions.begin(), cut);
-        index.versions.erase(index.versions.begin(), cut);
+    if (!IsRegularFile(Child(folder, kPlanName))) {
+        SaveWholeFile(Child(folder, kPlanName), ToUtf8(canonical_plan) + '\n', ops_);
     }
-    // The index names only files that exist: a version's file is written before the index
-    // lists it, and removed after the index stops listing it.
-    WriteIndex(folder, index);
-    for (const PlanVersion& old : dropped) {
-        Check(RemoveEntry(VersionFile(folder, old.number)));
+    // A new file, and nothing rewritten: what the store held stays whole whatever happens.
+    SaveWholeFile(VersionFile(folder, version), *bytes, ops_);
+    versions.push_back(std::move(version));
+    for (std::size_t i = 0; i + limits_.per_plan < versions.size(); ++i) {
+        Check(RemoveEntry(VersionFile(folder, versions[i])));
     }
     while (DropOldestBeyondTotal()) {
     }
 }
 
-void VersionStore::WriteIndex(const std::u16string& folder, const VersionIndex& index) const {
-    SaveWholeFile(Child(folder, kIndexName), IndexText(index), ops_);
-}
-
 bool VersionStore::DropOldestBeyondTotal() const {
-    // One index at a time, so that memory stays bounded however many plans the store holds.
+    // One plan's versions at a time, so that memory stays bounded however many plans the store
+    // holds.
     std::uint64_t total = 0;
     std::optional<std::pair<std::u16string, PlanVersion>> oldest;
     const std::u16string store = Folder();
@@ -180,7 +180,7 @@ bool VersionStore::DropOldestBeyondTotal() const {
         }
     }));
     for (const std::u16string& folder : plan_folders) {
-        for (const PlanVersion& version : ReadIndex(folder, ops_).versions) {
+        for (const PlanVersion& version : VersionsIn(folder)) {
             total += version.size;
             if (!oldest || version.time < oldest->second.time) {
                 oldest.emplace(folder, version);
@@ -191,15 +191,10 @@ bool VersionStore::DropOldestBeyondTotal() const {
         return false;
     }
     const auto& [folder, version] = *oldest;
-    VersionIndex index = ReadIndex(folder, ops_);
-    std::erase(index.versions, version);
-    if (index.versions.empty()) {
-        Check(RemoveEntry(Child(folder, kIndexName)));
-        Check(RemoveEntry(VersionFile(folder, version.number)));
+    Check(RemoveEntry(VersionFile(folder, version)));
+    if (VersionsIn(folder).empty()) {
+        Check(RemoveEntry(Child(folder, kPlanName)));
         Check(RemoveEntry(folder));
-    } else {
-        WriteIndex(folder, index);
-        Check(RemoveEntry(VersionFile(folder, version.number)));
     }
     return true;
 }
@@ -208,8 +203,15 @@ VersionIndex VersionStore::List(const std::u16string& plan) const {
     if (data_folder_.empty()) {
         return {};
     }
-    VersionIndex index = ReadIndex(PlanFolder(CanonicalOrThrow(plan)), ops_);
+    const std::u16string folder = PlanFolder(CanonicalOrThrow(plan));
+    VersionIndex index;
+    index.versions = VersionsIn(folder);
     std::reverse(index.versions.begin(), index.versions.end());
+    if (!index.versions.empty()) {
+        const std::optional<std::string> name =
+            ReadIfThere(Child(folder, kPlanName), kMaxPlanNameBytes, ops_);
+        index.plan_path = name ? name->substr(0, name->find('\n')) : std::string();
+    }
     return index;
 }
 
@@ -222,7 +224,7 @@ std::string VersionStore::Bytes(const std::u16string& plan, int number) const {
                         {WithControlsEscaped(plan), FromUtf8(std::to_string(number))}));
     }
     const std::optional<std::string> bytes =
-        ReadIfThere(VersionFile(PlanFolder(CanonicalOrThrow(plan)), number),
+        ReadIfThere(VersionFile(PlanFolder(CanonicalOrThrow(plan)), *found),
                     static_cast<std::size_t>(limits_.total_bytes), ops_);
     if (!bytes || Sha256Hex(*bytes) != found->sha256) {
         throw Error(

@@ -12,8 +12,8 @@
 
 // The earlier versions of plans that Save keeps, so that a Save can be taken back. They live in
 // the user's data folder, never beside the plan (a receiver's stick stays clean):
-// <data folder>/Vessik/RiriZazozErozide/versions/<SHA-256 of the plan's canonical path>/, with
-// each version's bytes in "<number>.cfg" and an index (see version_index.h).
+// <data folder>/Vessik/RiriZazozErozide/versions/<SHA-256 of the plan's canonical path>/, with a
+// file for each version (see version_index.h) and a file "plan" that names the plan.
 namespace rze {
 
 struct VersionLimits {
@@ -50,7 +50,6 @@ public:
 private:
     std::u16string PlanFolder(const std::u16string& canonical_plan) const;
     void Keep(const std::u16string& canonical_plan) const;
-    void WriteIndex(const std::u16string& folder, const VersionIndex& index) const;
     // Drops the oldest version of all plans while they hold more than the limit; false when
     // they do not.
     bool DropOldestBeyondTotal() const;

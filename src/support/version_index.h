@@ -1,19 +1,21 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// The index of one plan's kept versions: a small text file in the plan's folder of the store.
-// Its first line names the plan ("plan", a tab, the path); each further line is one version,
-// oldest first: number, time, size, SHA-256 and program version, separated by tabs.
+// How the store of kept versions names them. Each version is one file in its plan's folder,
+// whose name says all about it but its size: number, time, SHA-256 and program version, as
+// "7_2026-12-14T200430Z_<64 hexadecimal digits>_2023.5.16.1002.cfg". Keeping a version is thus
+// one new file and nothing rewritten, so that keeping costs little beside the Save.
 namespace rze {
 
 // One kept version of a plan.
 struct PlanVersion {
-    // Counted from 1 for each plan and never given twice, so that a number names the same
-    // version however many are kept after it.
+    // Counted from 1 for each plan: a later version has a higher number, so that a number names
+    // the same version however many are kept after it.
     int number = 0;
     std::string time; // UTC, "2026-12-14T20:04:30Z"
     std::uint64_t size = 0;
@@ -23,25 +25,21 @@ struct PlanVersion {
     bool operator==(const PlanVersion&) const = default;
 };
 
+// A plan's kept versions and its path as the store wrote it down.
 struct VersionIndex {
     std::string plan_path;             // UTF-8, for listings only
-    std::vector<PlanVersion> versions; // oldest first
-
-    bool operator==(const VersionIndex&) const = default;
+    std::vector<PlanVersion> versions; // as the caller asked: oldest or newest first
 };
 
-// The index's text; tabs and line ends in the plan's path or the program version are written
-// as spaces so that every entry stays one line.
-std::string IndexText(const VersionIndex& index);
+// The name of a version's file. Characters of the program version that have no place in a file
+// name on every system become "-".
+std::string VersionFileName(const PlanVersion& version);
 
-// The index from its text. A line that is not a whole entry is passed over: a version it named
-// is then no longer listed, which keeps the rest usable.
-VersionIndex ParseIndex(std::string_view text);
+// The version that a file of this name and size holds; nothing for any other name, so that the
+// store passes over files that are not its versions.
+std::optional<PlanVersion> ParseVersionFileName(std::string_view name, std::uint64_t size);
 
-// The name of a version's file in the plan's folder: "7.cfg".
-std::string VersionFileName(int number);
-
-// The time as the index writes it.
+// The time as a version records it.
 std::string UtcTimeNow();
 
 } // namespace rze

@@ -46,13 +46,10 @@ protected:
         return numbers;
     }
 
-    std::vector<std::string> StoreEntries() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::recursive_directory_iterator(data_.path())) {
-            names.push_back(fs::relative(entry.path(), data_.path()).generic_string());
-        }
-        std::sort(names.begin(), names.end());
-        return names;
+    // The folder of a plan's versions.
+    fs::path PlanFolder(const fs::path& plan) const {
+        return data_.path() / "Vessik" / "RiriZazozErozide" / "versions" /
+               Sha256Hex(fs::canonical(plan).string());
     }
 
     TempFolder data_;
@@ -105,9 +102,12 @@ TEST_F(PlanVersionsTest, DropsTheOldestBeyondTheCountOfAPlan) {
     EXPECT_EQ(Numbers(store.List(U16(plan))), (std::vector<int>{5, 4, 3}));
     EXPECT_EQ(store.Bytes(U16(plan), 3), "v3");
     EXPECT_THROW((void)store.Bytes(U16(plan), 2), Error);
-    const std::vector<std::string> files =
-        testing::Entries(fs::path(store.Folder()) / Sha256Hex(fs::canonical(plan).string()));
-    EXPECT_EQ(files, (std::vector<std::string>{"3.cfg", "4.cfg", "5.cfg", "index"}));
+    // The versions dropped are gone from the folder.
+    std::vector<std::string> kept;
+    for (const std::string& name : testing::Entries(PlanFolder(plan))) {
+        kept.push_back(name.substr(0, name.find('_')));
+    }
+    EXPECT_EQ(kept, (std::vector<std::string>{"3", "4", "5", "plan"}));
 }
 
 TEST_F(PlanVersionsTest, DropsTheOldestOfAllPlansBeyondTheTotalSize) {
@@ -125,7 +125,7 @@ TEST_F(PlanVersionsTest, DropsTheOldestOfAllPlansBeyondTheTotalSize) {
     EXPECT_TRUE(store.List(U16(a)).versions.empty());
     EXPECT_EQ(Numbers(store.List(U16(b))), (std::vector<int>{2, 1}));
     EXPECT_EQ(testing::Entries(store.Folder()),
-              std::vector<std::string>{Sha256Hex(fs::canonical(b).string())});
+              std::vector<std::string>{PlanFolder(b).filename().string()});
     // A plan larger than the whole store is not kept, and says so.
     WriteBytes(a, std::string(26, 'x'));
     const std::optional<std::u16string> note = store.KeepBeforeSave(U16(a));
@@ -158,7 +158,7 @@ TEST_F(PlanVersionsTest, SaysWhyAVersionCouldNotBeKept) {
         SCOPED_TRACE(c.what);
         TempFolder data;
         c.spoil(data.path());
-        // The first creation is the version's file, the first folder sync only after it.
+        // The first creation is the store's first file, the first folder sync only after it.
         testing::FailingFileOps ops(c.failing_step, 1);
         const VersionStore store(U16(data.path()), ops);
         const std::optional<std::u16string> note = store.KeepBeforeSave(U16(plan));
@@ -179,45 +179,41 @@ TEST_F(PlanVersionsTest, RefusesAVersionWhoseBytesWereChanged) {
     const fs::path plan = plans_ / "site.cfg";
     WriteBytes(plan, "first");
     SaveOver(store, plan, "second");
-    WriteBytes(fs::path(store.Folder()) / Sha256Hex(fs::canonical(plan).string()) / "1.cfg",
-               "forged");
+    for (const auto& entry : fs::directory_iterator(PlanFolder(plan))) {
+        if (entry.path().filename().string().starts_with("1_")) {
+            WriteBytes(entry.path(), "forged");
+        }
+    }
     EXPECT_THROW((void)store.Bytes(U16(plan), 1), Error);
 }
 
-TEST(VersionIndexTest, ReadsBackWhatItWroteAndPassesOverDamagedLines) {
+TEST(VersionFileNameTest, ReadsBackTheNamesItGivesAndNoOthers) {
     const std::string digest(64, 'a');
-    const VersionIndex index{"/plans/a\tb.cfg",
-                             {{1, "2026-12-14T10:00:00Z", 5, digest, "1.2.3"},
-                              {4, "2026-12-14T10:00:09Z", 0, digest, "1.2\n4"}}};
-    VersionIndex expected = index;
-    expected.plan_path = "/plans/a b.cfg";
-    expected.versions[1].program_version = "1.2 4";
-    EXPECT_EQ(ParseIndex(IndexText(index)), expected);
+    const PlanVersion version{12, "2026-12-14T10:00:09Z", 405, digest, "2023.5.16.1002"};
+    const std::string name = VersionFileName(version);
+    EXPECT_EQ(name, "12_2026-12-14T100009Z_" + digest + "_2023.5.16.1002.cfg");
+    EXPECT_EQ(ParseVersionFileName(name, 405), version);
+    // A program version with characters a file name cannot hold everywhere.
+    EXPECT_EQ(VersionFileName({1, "2026-12-14T10:00:09Z", 0, digest, "1.2 beta/3_x"}),
+              "1_2026-12-14T100009Z_" + digest + "_1.2-beta-3-x.cfg");
 
-    const std::string damaged = "plan\t/p.cfg\n"
-                                "1\tT\t5\t" +
-                                digest +
-                                "\tv\n"
-                                "x\tT\t5\t" +
-                                digest +
-                                "\tv\n" // not a number
-                                "2\tT\t-5\t" +
-                                digest +
-                                "\tv\n"             // not a size
-                                "3\tT\t5\tABC\tv\n" // not a digest
-                                "1\tT\t5\t" +
-                                digest +
-                                "\tv\n" // a number given before
-                                "5\tT\t5\t" +
-                                digest +
-                                "\n" // a field short
-                                "6\tT\t5\t" +
-                                digest + "\tv"; // no line end at the end
-    std::vector<int> numbers;
-    for (const PlanVersion& version : ParseIndex(damaged).versions) {
-        numbers.push_back(version.number);
+    const std::string others[] = {
+        "plan",
+        "12_2026-12-14T100009Z_" + digest + "_1.0.txt",
+        "012_2026-12-14T100009Z_" + digest + "_1.0.cfg",  // a leading zero
+        "0_2026-12-14T100009Z_" + digest + "_1.0.cfg",    // not counted from 1
+        "x_2026-12-14T100009Z_" + digest + "_1.0.cfg",    // not a number
+        "12_2026-12-14T10:00:09Z_" + digest + "_1.0.cfg", // the time with colons
+        "12_2026-12-14X100009Z_" + digest + "_1.0.cfg",   // not a time
+        "12_2026-12-14T100009Z_" + std::string(64, 'A') + "_1.0.cfg",
+        "12_2026-12-14T100009Z_" + digest.substr(1) + "_1.0.cfg",
+        "12_2026-12-14T100009Z_" + digest + ".cfg",     // a field short
+        "12_2026-12-14T100009Z_" + digest + "_1_0.cfg", // a field more
+        ".~rze1234.tmp",
+    };
+    for (const std::string& other : others) {
+        EXPECT_EQ(ParseVersionFileName(other, 1), std::nullopt) << other;
     }
-    EXPECT_EQ(numbers, (std::vector<int>{1, 6}));
 }
 
 TEST(UserDataFolderTest, FollowsTheDesktopsBaseFolders) {
