@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/file_ops.h"
-#include "support/version_index.h"
+#include "support/version_names.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,7 +13,7 @@
 // The earlier versions of plans that Save keeps, so that a Save can be taken back. They live in
 // the user's data folder, never beside the plan (a receiver's stick stays clean):
 // <data folder>/Vessik/RiriZazozErozide/versions/<SHA-256 of the plan's canonical path>/, with a
-// file for each version (see version_index.h) and a file "plan" that names the plan.
+// file for each version (see version_names.h) and a file "plan" that names the plan.
 namespace rze {
 
 struct VersionLimits {

@@ -1,4 +1,4 @@
-#include "support/version_index.h"
+#include "support/version_names.h"
 
 #include <charconv>
 #include <chrono>
