@@ -35,8 +35,6 @@ public:
         FileDialogs& file_dialogs;
         UnsavedChangesQuestion& unsaved_changes;
         const FileOps& file_ops;
-        // Keeps the plan that Save replaces, so that the Save can be taken back.
-        const VersionStore& versions;
         StatusSink& status;
         // A line for the Log.
         std::function<void(const std::u16string&)> log;
@@ -55,6 +53,8 @@ public:
         // The rows that hold numbers the import split at a comma, one line for each text, for
         // the question before a Save: values nobody typed as such.
         std::function<std::vector<std::u16string>()> split_rows;
+        // Keeps the plan that Save replaces, so that the Save can be taken back.
+        const VersionStore& versions;
     };
 
     explicit PlanDocument(Links links);

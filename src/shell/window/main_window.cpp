@@ -153,7 +153,6 @@ PlanDocument::Links TfRiri_UHF_Radio::DocumentLinks() {
         services_.file_dialogs,
         *unsaved_changes_,
         *services_.file_ops,
-        services_.versions != nullptr ? *services_.versions : UserVersionStore(),
         *this,
         [this](const std::u16string& line) { Log(line); },
         [this] { ShowTopAfterCommand(); },
@@ -170,6 +169,7 @@ PlanDocument::Links TfRiri_UHF_Radio::DocumentLinks() {
         },
         [this](const std::optional<FileReading>& file) { grid_model_->SetPlanFile(file); },
         [this] { return grid_model_->SplitRowNotes(); },
+        services_.versions != nullptr ? *services_.versions : UserVersionStore(),
     };
 }
 
