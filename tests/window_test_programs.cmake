@@ -51,6 +51,7 @@ rze_add_test(shell_tests
         shell/document/save_account_window_test.cpp
         shell/document/said_numbers_window_test.cpp
         shell/document/plan_file_test.cpp
+        shell/document/save_versions_test.cpp
         shell/commands/licence_sheet_window_test.cpp
         shell/dialogs/file_choice_test.cpp
         shell/dialogs/undecodable_names_test.cpp

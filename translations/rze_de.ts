@@ -1214,6 +1214,25 @@ Weitere Informationen mit &apos;%1 --help&apos;.</translation>
     </message>
 </context>
 <context>
+    <name>PlanVersions</name>
+    <message>
+        <source>%1 is saved, but its earlier version could not be kept: %2</source>
+        <translation>%1 ist gespeichert, aber die vorherige Version konnte nicht aufbewahrt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 has no kept version %2.</source>
+        <translation>Von %1 ist keine Version %2 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Version %2 of %1 is missing or no longer matches its SHA-256.</source>
+        <translation>Version %2 von %1 fehlt oder stimmt nicht mehr mit ihrem SHA-256 überein.</translation>
+    </message>
+    <message>
+        <source>The user&apos;s data folder is unknown</source>
+        <translation>Der Datenordner des Benutzers ist unbekannt</translation>
+    </message>
+</context>
+<context>
     <name>QPrintPreviewDialog</name>
     <message>
         <source>Print</source>
@@ -1440,6 +1459,14 @@ Weitere Informationen mit &apos;%1 --help&apos;.</translation>
         <source>An OUT of &quot;-&quot; is standard output.</source>
         <translation>OUT &quot;-&quot; ist die Standardausgabe.</translation>
     </message>
+    <message>
+        <source>list the earlier versions of PLAN that saving over it kept, newest first</source>
+        <translation>die früheren Versionen von PLAN auflisten, die das Speichern darüber aufbewahrt hat, die neueste zuerst</translation>
+    </message>
+    <message>
+        <source>write version N of PLAN, as the list numbers it, to OUT</source>
+        <translation>Version N von PLAN, nummeriert wie in der Liste, nach OUT schreiben</translation>
+    </message>
 </context>
 <context>
     <name>RzeImport</name>
@@ -1559,6 +1586,25 @@ Weitere Informationen mit &apos;%1 --help&apos;.</translation>
     <message>
         <source>%1: PLAN &apos;%2&apos; and OUT &apos;%3&apos; are the same file, which %1 would replace</source>
         <translation>%1: PLAN &apos;%2&apos; und OUT &apos;%3&apos; sind dieselbe Datei, die %1 ersetzen würde</translation>
+    </message>
+    <message>
+        <source>%1 takes the number of a version as listed, not &apos;%2&apos;</source>
+        <translation>%1 erwartet die Nummer einer Version wie in der Liste, nicht &apos;%2&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>RzeVersions</name>
+    <message>
+        <source>No earlier version of %1 is kept.</source>
+        <translation>Von %1 ist keine frühere Version aufbewahrt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1  %2  %n bytes  SHA-256 %3  program version %4</source>
+        <comment>%1  %2  %n byte  SHA-256 %3  program version %4</comment>
+        <translation>
+            <numerusform>%1  %2  %n Byte  SHA-256 %3  Programmversion %4</numerusform>
+            <numerusform>%1  %2  %n Byte  SHA-256 %3  Programmversion %4</numerusform>
+        </translation>
     </message>
 </context>
 <context>

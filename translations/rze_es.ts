@@ -1214,6 +1214,25 @@ Pruebe «%1 --help».</translation>
     </message>
 </context>
 <context>
+    <name>PlanVersions</name>
+    <message>
+        <source>%1 is saved, but its earlier version could not be kept: %2</source>
+        <translation>%1 se ha guardado, pero no se pudo conservar su versión anterior: %2</translation>
+    </message>
+    <message>
+        <source>%1 has no kept version %2.</source>
+        <translation>%1 no tiene ninguna versión %2 conservada.</translation>
+    </message>
+    <message>
+        <source>Version %2 of %1 is missing or no longer matches its SHA-256.</source>
+        <translation>La versión %2 de %1 falta o ya no coincide con su SHA-256.</translation>
+    </message>
+    <message>
+        <source>The user&apos;s data folder is unknown</source>
+        <translation>Se desconoce la carpeta de datos del usuario</translation>
+    </message>
+</context>
+<context>
     <name>QPrintPreviewDialog</name>
     <message>
         <source>Print</source>
@@ -1440,6 +1459,14 @@ Pruebe «%1 --help».</translation>
         <source>An OUT of &quot;-&quot; is standard output.</source>
         <translation>Un OUT «-» es la salida estándar.</translation>
     </message>
+    <message>
+        <source>list the earlier versions of PLAN that saving over it kept, newest first</source>
+        <translation>lista las versiones anteriores de PLAN que se conservaron al guardar encima, la más reciente primero</translation>
+    </message>
+    <message>
+        <source>write version N of PLAN, as the list numbers it, to OUT</source>
+        <translation>escribe en OUT la versión N de PLAN, numerada como en la lista</translation>
+    </message>
 </context>
 <context>
     <name>RzeImport</name>
@@ -1559,6 +1586,25 @@ Pruebe «%1 --help».</translation>
     <message>
         <source>%1: PLAN &apos;%2&apos; and OUT &apos;%3&apos; are the same file, which %1 would replace</source>
         <translation>%1: PLAN «%2» y OUT «%3» son el mismo archivo, que %1 reemplazaría</translation>
+    </message>
+    <message>
+        <source>%1 takes the number of a version as listed, not &apos;%2&apos;</source>
+        <translation>%1 espera el número de una versión tal como aparece en la lista, no «%2»</translation>
+    </message>
+</context>
+<context>
+    <name>RzeVersions</name>
+    <message>
+        <source>No earlier version of %1 is kept.</source>
+        <translation>No se conserva ninguna versión anterior de %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1  %2  %n bytes  SHA-256 %3  program version %4</source>
+        <comment>%1  %2  %n byte  SHA-256 %3  program version %4</comment>
+        <translation>
+            <numerusform>%1  %2  %n byte  SHA-256 %3  versión del programa %4</numerusform>
+            <numerusform>%1  %2  %n bytes  SHA-256 %3  versión del programa %4</numerusform>
+        </translation>
     </message>
 </context>
 <context>

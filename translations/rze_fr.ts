@@ -1214,6 +1214,25 @@ Essayez «&#xa0;%1 --help&#xa0;».</translation>
     </message>
 </context>
 <context>
+    <name>PlanVersions</name>
+    <message>
+        <source>%1 is saved, but its earlier version could not be kept: %2</source>
+        <translation>%1 est enregistré, mais sa version précédente n&apos;a pas pu être conservée&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 has no kept version %2.</source>
+        <translation>%1 n&apos;a pas de version %2 conservée.</translation>
+    </message>
+    <message>
+        <source>Version %2 of %1 is missing or no longer matches its SHA-256.</source>
+        <translation>La version %2 de %1 manque ou ne correspond plus à son SHA-256.</translation>
+    </message>
+    <message>
+        <source>The user&apos;s data folder is unknown</source>
+        <translation>Le dossier de données de l&apos;utilisateur est inconnu</translation>
+    </message>
+</context>
+<context>
     <name>QPrintPreviewDialog</name>
     <message>
         <source>Print</source>
@@ -1440,6 +1459,14 @@ Essayez «&#xa0;%1 --help&#xa0;».</translation>
         <source>An OUT of &quot;-&quot; is standard output.</source>
         <translation>Un OUT égal à «&#xa0;-&#xa0;» désigne la sortie standard.</translation>
     </message>
+    <message>
+        <source>list the earlier versions of PLAN that saving over it kept, newest first</source>
+        <translation>liste les versions précédentes de PLAN conservées en enregistrant par-dessus, la plus récente d&apos;abord</translation>
+    </message>
+    <message>
+        <source>write version N of PLAN, as the list numbers it, to OUT</source>
+        <translation>écrit dans OUT la version N de PLAN, numérotée comme dans la liste</translation>
+    </message>
 </context>
 <context>
     <name>RzeImport</name>
@@ -1559,6 +1586,25 @@ Essayez «&#xa0;%1 --help&#xa0;».</translation>
     <message>
         <source>%1: PLAN &apos;%2&apos; and OUT &apos;%3&apos; are the same file, which %1 would replace</source>
         <translation>%1&#xa0;: PLAN «&#xa0;%2&#xa0;» et OUT «&#xa0;%3&#xa0;» sont le même fichier, que %1 remplacerait</translation>
+    </message>
+    <message>
+        <source>%1 takes the number of a version as listed, not &apos;%2&apos;</source>
+        <translation>%1 attend le numéro d&apos;une version tel que la liste le donne, pas «&#xa0;%2&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>RzeVersions</name>
+    <message>
+        <source>No earlier version of %1 is kept.</source>
+        <translation>Aucune version précédente de %1 n&apos;est conservée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1  %2  %n bytes  SHA-256 %3  program version %4</source>
+        <comment>%1  %2  %n byte  SHA-256 %3  program version %4</comment>
+        <translation>
+            <numerusform>%1  %2  %n octet  SHA-256 %3  version du programme %4</numerusform>
+            <numerusform>%1  %2  %n octets  SHA-256 %3  version du programme %4</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1214,6 +1214,25 @@ Experimente &apos;%1 --help&apos;.</translation>
     </message>
 </context>
 <context>
+    <name>PlanVersions</name>
+    <message>
+        <source>%1 is saved, but its earlier version could not be kept: %2</source>
+        <translation>%1 foi salvo, mas não foi possível guardar a versão anterior: %2</translation>
+    </message>
+    <message>
+        <source>%1 has no kept version %2.</source>
+        <translation>%1 não tem versão %2 guardada.</translation>
+    </message>
+    <message>
+        <source>Version %2 of %1 is missing or no longer matches its SHA-256.</source>
+        <translation>A versão %2 de %1 está faltando ou não corresponde mais ao seu SHA-256.</translation>
+    </message>
+    <message>
+        <source>The user&apos;s data folder is unknown</source>
+        <translation>A pasta de dados do usuário é desconhecida</translation>
+    </message>
+</context>
+<context>
     <name>QPrintPreviewDialog</name>
     <message>
         <source>Print</source>
@@ -1440,6 +1459,14 @@ Experimente &apos;%1 --help&apos;.</translation>
         <source>An OUT of &quot;-&quot; is standard output.</source>
         <translation>OUT igual a &quot;-&quot; é a saída padrão.</translation>
     </message>
+    <message>
+        <source>list the earlier versions of PLAN that saving over it kept, newest first</source>
+        <translation>lista as versões anteriores de PLAN guardadas ao salvar por cima, a mais recente primeiro</translation>
+    </message>
+    <message>
+        <source>write version N of PLAN, as the list numbers it, to OUT</source>
+        <translation>grava em OUT a versão N de PLAN, numerada como na lista</translation>
+    </message>
 </context>
 <context>
     <name>RzeImport</name>
@@ -1559,6 +1586,25 @@ Experimente &apos;%1 --help&apos;.</translation>
     <message>
         <source>%1: PLAN &apos;%2&apos; and OUT &apos;%3&apos; are the same file, which %1 would replace</source>
         <translation>%1: PLAN &apos;%2&apos; e OUT &apos;%3&apos; são o mesmo arquivo, que %1 substituiria</translation>
+    </message>
+    <message>
+        <source>%1 takes the number of a version as listed, not &apos;%2&apos;</source>
+        <translation>%1 espera o número de uma versão como a lista o mostra, não &apos;%2&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>RzeVersions</name>
+    <message>
+        <source>No earlier version of %1 is kept.</source>
+        <translation>Nenhuma versão anterior de %1 está guardada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1  %2  %n bytes  SHA-256 %3  program version %4</source>
+        <comment>%1  %2  %n byte  SHA-256 %3  program version %4</comment>
+        <translation>
+            <numerusform>%1  %2  %n byte  SHA-256 %3  versão do programa %4</numerusform>
+            <numerusform>%1  %2  %n bytes  SHA-256 %3  versão do programa %4</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,13 @@ constexpr Command kCommands[] = {
                            "channel raster (kHz); --band and --raster also work without "
                            "--licence"),
      RunCheck},
+    {"versions", "[--json]", true, "PLAN",
+     RZE_PHRASE("RzeHelp", "list the earlier versions of PLAN that saving over it kept, newest "
+                           "first"),
+     RunVersions},
+    // The same command, which is the one that runs: listed for its option.
+    {"versions", "--extract N", true, "PLAN OUT",
+     RZE_PHRASE("RzeHelp", "write version N of PLAN, as the list numbers it, to OUT"), RunVersions},
     {"--help", "", false, "", RZE_PHRASE("RzeHelp", "show this help"), RunHelp},
     {"--version", "", false, "", RZE_PHRASE("RzeHelp", "show the program's version"), RunVersion},
 };

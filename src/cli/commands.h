@@ -26,6 +26,9 @@ int RunCheck(const Invocation& call);
 // sheet_command.cpp: the printed sheet of a plan.
 int RunSheet(const Invocation& call);
 
+// versions_command.cpp: the earlier versions of a plan that Save kept, listed and written out.
+int RunVersions(const Invocation& call);
+
 // help_commands.cpp: the usage text and the version.
 int RunHelp(const Invocation& call);
 int RunVersion(const Invocation& call);

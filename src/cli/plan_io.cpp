@@ -10,6 +10,7 @@
 #include "exchange/status_sink.h"
 #include "platform/native_path.h"
 #include "platform/std_file_system.h"
+#include "support/plan_versions.h"
 
 #include <ostream>
 #include <string_view>
@@ -75,6 +76,13 @@ bool ReadChannels(const std::string& file, ReceiverChannels& channels, std::ostr
 
 int SaveTo(CellStore& store, const std::string& out_file, std::ostream& err) {
     NullStatusSink status;
+    // The plan that OUT holds now can be taken back with "rze versions"; a version that cannot
+    // be kept is said and never stops the save.
+    if (out_file != "-") {
+        if (const auto note = VersionStore::OfUser().KeepBeforeSave(FromUtf8(out_file))) {
+            err << "rze: " << ToUtf8(*note) << '\n';
+        }
+    }
     try {
         SaveFrequencyList(store, OutPath(out_file), status);
     } catch (const Error& error) {

@@ -74,7 +74,8 @@ bool ReadPlanReporting(const std::string& file, const ChannelRecorder& counter, 
 [[nodiscard]] bool ReadChannels(const std::string& file, ReceiverChannels& channels,
                                 std::ostream& err, ReadFailure* failure = nullptr);
 
-// Saves the table as the editor's Save does, to OUT; 0, or 1 after reporting an error.
+// Saves the table as the editor's Save does, to OUT, keeping what OUT held as its newest
+// version (see VersionStore); 0, or 1 after reporting an error.
 int SaveTo(CellStore& store, const std::string& out_file, std::ostream& err);
 
 } // namespace rze

@@ -1,6 +1,7 @@
 #include "platform/std_file_system.h"
 
 #include "base/unicode.h"
+#include "platform/file_errors.h"
 
 #include <filesystem>
 #include <system_error>
@@ -82,6 +83,94 @@ bool StdFileSystem::CreateFolder(const std::u16string& path) {
     std::error_code error;
     const bool created = fs::create_directory(ToPath(path), error);
     return created && !error;
+}
+
+bool IsRegularFile(const std::u16string& path) {
+    fs::file_status status;
+    return StatusOf(path, status) && fs::is_regular_file(status);
+}
+
+std::u16string CanonicalPath(const std::u16string& path) {
+    if (!IsUsable(path)) {
+        return {};
+    }
+    std::error_code error;
+    const fs::path canonical = fs::weakly_canonical(fs::absolute(ToPath(path), error), error);
+    return error ? std::u16string() : FromPath(canonical);
+}
+
+int MakeOwnFolders(const std::u16string& base, const std::vector<std::u16string>& names) {
+    if (!IsUsable(base)) {
+        return kErrorNotFound;
+    }
+    fs::path folder = ToPath(base);
+    // The data folder itself may be missing yet ($XDG_DATA_HOME is made when first needed).
+    std::error_code made;
+    fs::create_directories(folder, made);
+    if (made) {
+        return made.value();
+    }
+    for (const std::u16string& name : names) {
+        if (!IsUsable(name)) {
+            return kErrorInvalidName;
+        }
+        folder /= ToPath(name);
+        std::error_code error;
+        const fs::file_status status = fs::symlink_status(folder, error);
+        if (status.type() == fs::file_type::not_found) {
+            if (!fs::create_directory(folder, error) && error) {
+                return error.value();
+            }
+            fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, error);
+            continue;
+        }
+        if (error) {
+            return error.value();
+        }
+        if (status.type() != fs::file_type::directory) {
+            return kErrorAccessDenied;
+        }
+    }
+    return 0;
+}
+
+int VisitFolder(const std::u16string& folder,
+                const std::function<void(const FolderEntry&)>& visit) {
+    if (!IsUsable(folder)) {
+        return kErrorNotFound;
+    }
+    std::error_code error;
+    fs::directory_iterator entries(ToPath(folder), error);
+    if (error) {
+        return error == std::errc::no_such_file_or_directory ? 0 : error.value();
+    }
+    for (const fs::directory_entry& entry : entries) {
+        const fs::file_status status = entry.symlink_status(error);
+        if (error) {
+            return error.value();
+        }
+        FolderEntry seen;
+        seen.name = FromPath(entry.path().filename());
+        seen.is_folder = status.type() == fs::file_type::directory;
+        seen.is_file = status.type() == fs::file_type::regular;
+        if (seen.is_file) {
+            seen.size = entry.file_size(error);
+            if (error) {
+                return error.value();
+            }
+        }
+        visit(seen);
+    }
+    return 0;
+}
+
+int RemoveEntry(const std::u16string& path) {
+    if (!IsUsable(path)) {
+        return kErrorNotFound;
+    }
+    std::error_code error;
+    fs::remove(ToPath(path), error);
+    return error ? error.value() : 0;
 }
 
 } // namespace rze

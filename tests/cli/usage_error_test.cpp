@@ -93,6 +93,12 @@ TEST(RzeUsageText, ListsEveryCommandInItsColumns) {
                            check each PLAN against a licence list, band edges
                            (MHz) and a channel raster (kHz); --band and
                            --raster also work without --licence
+  rze versions [--json] PLAN
+                           list the earlier versions of PLAN that saving over
+                           it kept, newest first
+  rze versions --extract N PLAN OUT
+                           write version N of PLAN, as the list numbers it,
+                           to OUT
   rze --help               show this help
   rze --version            show the program's version
 An OUT of "-" is standard output.

@@ -32,8 +32,9 @@ expect() {
     fi
 }
 
-expect "rze " "--help --version check diff export import import-csv save sheet show"
+expect "rze " "--help --version check diff export import import-csv save sheet show versions"
 expect "rze s" "save sheet show"
+expect "rze v" "versions"
 expect "rze --v" "--version"
 expect "rze show pl" "plan.cfg plan.frq"
 expect "rze show plan.cfg " ""
@@ -63,6 +64,10 @@ expect "rze check --raster " "12.5 25 6.25"
 expect "rze check --channel-width 1" "12.5"
 expect "rze check --call-sign " ""
 expect "rze check --band 403-473 plan.c" "plan.cfg"
+expect "rze versions pl" "plan.cfg plan.frq"
+expect "rze versions --" "--extract --json"
+expect "rze versions plan.cfg --extract " ""
+expect "rze versions plan.cfg --extract 2 plan.f" "plan.frq"
 
 [[ $(complete -p rze) == "complete -F _rze rze" ]] || { echo "rze is not completed by _rze" >&2; failures=$((failures + 1)); }
 exit $((failures > 0))

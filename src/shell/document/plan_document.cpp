@@ -10,6 +10,7 @@
 #include "shell/dialogs/unsaved_changes_question.h"
 #include "shell/document/table_history.h"
 #include "support/path_routines.h"
+#include "support/plan_versions.h"
 
 #include <QCoreApplication>
 
@@ -256,6 +257,10 @@ void PlanDocument::SaveFile() {
         return;
     }
     links_.show_top();
+    // A version that cannot be kept is said and never stops the Save.
+    if (const std::optional<std::u16string> note = links_.versions.KeepBeforeSave(*path)) {
+        links_.log(*note);
+    }
     LastStatus status(links_.status);
     // The step holds what Save's Pack changed.
     const QString step = tr("Save", "the name of an undo step");

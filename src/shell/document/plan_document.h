@@ -24,6 +24,7 @@ class FileDialogs;
 enum class FileDialogKind;
 class TableHistory;
 class UnsavedChangesQuestion;
+class VersionStore;
 
 class PlanDocument {
     Q_DECLARE_TR_FUNCTIONS(PlanDocument)
@@ -54,6 +55,8 @@ public:
         // The rows that hold numbers the import split at a comma, one line for each text, for
         // the question before a Save: values nobody typed as such.
         std::function<std::vector<std::u16string>()> split_rows;
+        // Keeps the plan that Save replaces, so that the Save can be taken back.
+        const VersionStore& versions;
     };
 
     explicit PlanDocument(Links links);

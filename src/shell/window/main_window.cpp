@@ -25,6 +25,7 @@
 #include "shell/window/status_message.h"
 #include "shell/window/window_parts.h"
 #include "support/path_routines.h"
+#include "support/plan_versions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -135,6 +136,16 @@ CommandLinks TfRiri_UHF_Radio::OwnerLinks() {
     };
 }
 
+namespace {
+
+// The store in the user's data folder, which every window's Save shares; it holds no state.
+const VersionStore& UserVersionStore() {
+    static const VersionStore store = VersionStore::OfUser();
+    return store;
+}
+
+} // namespace
+
 PlanDocument::Links TfRiri_UHF_Radio::DocumentLinks() {
     return {
         cells_,
@@ -158,6 +169,7 @@ PlanDocument::Links TfRiri_UHF_Radio::DocumentLinks() {
         },
         [this](const std::optional<FileReading>& file) { grid_model_->SetPlanFile(file); },
         [this] { return grid_model_->SplitRowNotes(); },
+        services_.versions != nullptr ? *services_.versions : UserVersionStore(),
     };
 }
 

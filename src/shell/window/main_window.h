@@ -41,6 +41,7 @@ class FileDialogs;
 class LicenceChecking;
 class LicenceQuestions;
 class PlanFileCommands;
+class VersionStore;
 class RecentFiles;
 struct StartupServices;
 class StatusMessage;
@@ -67,6 +68,8 @@ public:
         UnsavedChangesQuestion* unsaved_changes = nullptr;
         // The licence check's questions; none: its dialogs.
         LicenceQuestions* licence_questions = nullptr;
+        // Where Save keeps the plan it replaces; none: the user's data folder.
+        const VersionStore* versions = nullptr;
     };
 
     // Minimum outer size of the window, frame included.
