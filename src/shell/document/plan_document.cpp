@@ -259,7 +259,7 @@ void PlanDocument::SaveFile() {
     links_.show_top();
     // A version that cannot be kept is said and never stops the Save.
     if (const std::optional<std::u16string> note = links_.versions.KeepBeforeSave(*path)) {
-        links_.log(*note);
+        links_.log(ToQString(*note));
     }
     LastStatus status(links_.status);
     // The step holds what Save's Pack changed.
