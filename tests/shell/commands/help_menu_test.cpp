@@ -9,6 +9,7 @@
 #include "shell/dialogs/language_choice.h"
 #include "shell/dialogs/manual_text.h"
 #include "shell/dialogs/manual_window.h"
+#include "shell/looks/path_wrapping.h"
 #include "shell/looks/shell_resources.h"
 #include "support/version_info.h"
 
@@ -112,7 +113,8 @@ TEST_F(HelpMenuTest, AboutShowsTheRunningProgramsFacts) {
     auto* about = window_.findChild<AboutDialog*>(QStringLiteral("AboutDialog"));
     ASSERT_NE(about, nullptr);
     EXPECT_TRUE(about->isVisible());
-    const QString text = about->Text().text();
+    // Without the marks that let its path wrap at separators alone.
+    const QString text = WithoutPathMarks(about->Text().text());
     // The version as the title shows it.
     const QString version = QString::fromStdU16String(VersionCaption());
     EXPECT_TRUE(window_.windowTitle().contains(version));
