@@ -77,6 +77,14 @@ installed=(
 )
 user_environment='HKCU\Environment'
 # The user's PATH holds the program folder as one of its entries.
+# Runs the registered quiet uninstall as its caller would, from a batch file: Wine would quote
+# its last argument ("_?=" and a folder with blanks), which the uninstaller takes as it stands.
+quiet_uninstall() {
+    printf '@%s\r\n@exit /b %%ERRORLEVEL%%\r\n' \
+        "$(reg_value "$uninstall_key" QuietUninstallString QuietUninstallString)" \
+        >"$prefix/drive_c/quiet-uninstall.bat"
+    "$wine" cmd /c 'C:\quiet-uninstall.bat'
+}
 path_holds_folder() { [[ ";$(reg_value "$user_environment" Path Path);" == *";$win_dir;"* ]]; }
 
 echo "== install"
@@ -140,8 +148,8 @@ status=0
 check "an upgrade gives up while the editor runs" test "$status" -ne 0
 # The registered quiet uninstall gives up with a status of its own, having changed nothing.
 status=0
-"$wine" "$win_dir\\Uninstall.exe" /S "_?=$win_dir" >/dev/null 2>&1 || status=$?
-check "the quiet uninstall fails while the editor runs" test "$status" -ne 0
+quiet_uninstall >/dev/null 2>&1 || status=$?
+check "the quiet uninstall fails while the editor runs" test "$status" -eq 2
 # Started otherwise, the uninstaller runs from a copy of itself (Un_A.exe), which has ended once
 # it gave up.
 "$wine" "$win_dir\\Uninstall.exe" /S >/dev/null 2>&1 || true
@@ -163,7 +171,9 @@ printf '[OPTIONS]\r\nSettingsFN=C:\\plan.cfg\r\n' >"$settings"
 
 echo "== uninstall"
 # As the registered quiet uninstall runs it: in place, handing the removal to a copy.
-"$wine" "$win_dir\\Uninstall.exe" /S "_?=$win_dir"
+status=0
+quiet_uninstall || status=$?
+check "the quiet uninstall succeeds" test "$status" -eq 0
 wineserver -w
 # The uninstaller runs from a copy of itself, which may still be finishing.
 for _ in $(seq 30); do
