@@ -77,6 +77,14 @@ installed=(
 )
 user_environment='HKCU\Environment'
 # The user's PATH holds the program folder as one of its entries.
+# Runs the registered quiet uninstall as its caller would, from a batch file: Wine would quote
+# its last argument ("_?=" and a folder with blanks), which the uninstaller takes as it stands.
+quiet_uninstall() {
+    printf '@%s\r\n@exit /b %%ERRORLEVEL%%\r\n' \
+        "$(reg_value "$uninstall_key" QuietUninstallString QuietUninstallString)" \
+        >"$prefix/drive_c/quiet-uninstall.bat"
+    "$wine" cmd /c 'C:\quiet-uninstall.bat'
+}
 path_holds_folder() { [[ ";$(reg_value "$user_environment" Path Path);" == *";$win_dir;"* ]]; }
 
 echo "== install"
@@ -99,6 +107,9 @@ check "Add/Remove Programs: name" equals "$(reg_value "$uninstall_key" DisplayNa
 check "Add/Remove Programs: version" equals "$(reg_value "$uninstall_key" DisplayVersion DisplayVersion)" "$version"
 check "Add/Remove Programs: publisher" equals "$(reg_value "$uninstall_key" Publisher Publisher)" "Vessik"
 check "Add/Remove Programs: uninstaller" equals "$(reg_value "$uninstall_key" UninstallString UninstallString)" "\"$win_dir\\Uninstall.exe\""
+check "Add/Remove Programs: quiet uninstaller, run in place so that its status counts" equals \
+    "$(reg_value "$uninstall_key" QuietUninstallString QuietUninstallString)" \
+    "\"$win_dir\\Uninstall.exe\" /S _?=$win_dir"
 check ".frq opens in the editor" equals "$(reg_default 'HKLM\Software\Classes\.frq')" "$progid"
 check "the editor opens the file it is given" equals \
     "$(reg_default "HKLM\\Software\\Classes\\$progid\\shell\\open\\command")" "\"$editor\" \"%1\""
@@ -135,7 +146,12 @@ check "the installed editor shows its warning window" $shown
 status=0
 "$wine" "$setup" /S >/dev/null 2>&1 || status=$?
 check "an upgrade gives up while the editor runs" test "$status" -ne 0
-# The uninstaller runs from a copy of itself (Un_A.exe), which has ended once it gave up.
+# The registered quiet uninstall gives up with a status of its own, having changed nothing.
+status=0
+quiet_uninstall >/dev/null 2>&1 || status=$?
+check "the quiet uninstall fails while the editor runs" test "$status" -eq 2
+# Started otherwise, the uninstaller runs from a copy of itself (Un_A.exe), which has ended once
+# it gave up.
 "$wine" "$win_dir\\Uninstall.exe" /S >/dev/null 2>&1 || true
 sleep 3
 for _ in $(seq 30); do
@@ -154,7 +170,10 @@ mkdir -p "$(dirname "$settings")"
 printf '[OPTIONS]\r\nSettingsFN=C:\\plan.cfg\r\n' >"$settings"
 
 echo "== uninstall"
-"$wine" "$win_dir\\Uninstall.exe" /S
+# As the registered quiet uninstall runs it: in place, handing the removal to a copy.
+status=0
+quiet_uninstall || status=$?
+check "the quiet uninstall succeeds" test "$status" -eq 0
 wineserver -w
 # The uninstaller runs from a copy of itself, which may still be finishing.
 for _ in $(seq 30); do

@@ -28,6 +28,7 @@ rze_add_test(shell_tests
         shell/window/status_log_test.cpp
         shell/window/window_layout_test.cpp
         shell/looks/ui_fonts_test.cpp
+        shell/looks/path_wrapping_test.cpp
         shell/table/grid_model_test.cpp
         shell/table/grid_painting_test.cpp
         shell/table/row_mark_colours_test.cpp

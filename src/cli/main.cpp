@@ -23,12 +23,14 @@
 // memory for it), and no exception leaves rze.
 int main(int argc, char* argv[]) {
     try {
-        const rze::Utf8Console console;
-        rze::SetNumberSeparators(rze::SystemNumberSeparators());
         const std::vector<std::string> args = rze::ProgramArguments(argc, argv);
-#ifdef RZE_HAVE_CATALOGUES
-        // The desktop's language; JSON for scripts reads the same in every language.
+        // JSON for scripts reads the same in every language and is UTF-8 wherever it goes.
         const bool json = std::find(args.begin(), args.end(), "--json") != args.end();
+        const rze::Utf8Console console(json ? rze::RedirectedText::kUtf8
+                                            : rze::RedirectedText::kConsoleCodePage);
+        rze::SetNumberSeparators(rze::SystemNumberSeparators());
+#ifdef RZE_HAVE_CATALOGUES
+        // The desktop's language.
         rze::ProgramCatalogues catalogues(
             json ? std::string()
                  : rze::ChooseLanguage(rze::DesktopLanguages(),

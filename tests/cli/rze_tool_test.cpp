@@ -866,6 +866,28 @@ TEST_F(RzeToolTest, CheckReportsAFileThatCannotBeOpened) {
                               ": 0 channels set, read ended by an error\n");
 }
 
+#ifdef _WIN32
+// Text sent to a file from a console is in the console's code page, which `type` and `more`
+// read there; JSON stays UTF-8. The test's own console, of code page 850, is rze's too.
+TEST_F(RzeToolTest, TextToAFileFromAConsoleIsInTheConsolesCodePage) {
+    const bool own_console = ::GetConsoleWindow() == nullptr && ::AllocConsole();
+    const UINT saved = ::GetConsoleOutputCP();
+    if (saved == 0 || !::SetConsoleOutputCP(850)) {
+        GTEST_SKIP() << "no console of code page 850 can be had here";
+    }
+    const std::string plan = Path("Kan\xC3\xA4le.cfg");
+    const RunResult text = Run({"check", plan});
+    const RunResult json = Run({"check", "--json", plan});
+    ::SetConsoleOutputCP(saved);
+    if (own_console) {
+        ::FreeConsole();
+    }
+    EXPECT_NE(text.out.find("Kan\x84le.cfg: error: File not found."), std::string::npos)
+        << text.out;
+    EXPECT_NE(json.out.find("Kan\xC3\xA4le.cfg"), std::string::npos) << json.out;
+}
+#endif
+
 TEST_F(RzeToolTest, UsageErrorsExitWithTwo) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{}, {"show"}, {"save", "a"}, {"frobnicate", "x"}, {"check"}}) {

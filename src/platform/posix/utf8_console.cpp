@@ -4,7 +4,7 @@ namespace rze {
 
 struct Utf8Console::Changes {};
 
-Utf8Console::Utf8Console() = default;
+Utf8Console::Utf8Console(RedirectedText /*redirected*/) {}
 
 Utf8Console::~Utf8Console() = default;
 

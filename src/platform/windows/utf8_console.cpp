@@ -1,6 +1,7 @@
 #include "platform/utf8_console.h"
 
 #include "base/unicode.h"
+#include "platform/windows/code_page_output.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -101,6 +102,27 @@ private:
     std::streambuf* saved_;
 };
 
+// A stream whose UTF-8 text goes on in a code page for as long as this lives.
+class CodePageStream {
+public:
+    CodePageStream(std::ostream& stream, unsigned code_page)
+        : stream_(stream), saved_(stream.rdbuf()), buffer_(*saved_, code_page) {
+        stream_.rdbuf(&buffer_);
+    }
+    ~CodePageStream() {
+        stream_.flush();
+        buffer_.Finish();
+        stream_.rdbuf(saved_);
+    }
+    CodePageStream(const CodePageStream&) = delete;
+    CodePageStream& operator=(const CodePageStream&) = delete;
+
+private:
+    std::ostream& stream_;
+    std::streambuf* saved_;
+    CodePageOutputBuffer buffer_;
+};
+
 } // namespace
 
 struct Utf8Console::Changes {
@@ -109,30 +131,45 @@ struct Utf8Console::Changes {
     UINT saved_output_code_page = 0;
     std::unique_ptr<ConsoleStream> out;
     std::unique_ptr<ConsoleStream> err;
+    std::unique_ptr<CodePageStream> redirected_out;
+    std::unique_ptr<CodePageStream> redirected_err;
 };
 
-Utf8Console::Utf8Console() : changes_(std::make_unique<Changes>()) {
+Utf8Console::Utf8Console(RedirectedText redirected) : changes_(std::make_unique<Changes>()) {
     for (std::FILE* stream : {stdin, stdout, stderr}) {
         ::_setmode(::_fileno(stream), _O_BINARY);
     }
     // 0 when the program has no console: its output goes to files or pipes as it is.
     const UINT code_page = ::GetConsoleOutputCP();
-    if (code_page != 0 && code_page != CP_UTF8 && ::SetConsoleOutputCP(CP_UTF8)) {
+    const HANDLE out_console = ConsoleOf(STD_OUTPUT_HANDLE);
+    const HANDLE err_console = ConsoleOf(STD_ERROR_HANDLE);
+    // Only while the output is the console's: a program reading a pipe from this one (`more`)
+    // shows its text in the console's own code page.
+    if (out_console != nullptr && code_page != 0 && code_page != CP_UTF8 &&
+        ::SetConsoleOutputCP(CP_UTF8)) {
         changes_->saved_output_code_page = code_page;
     }
-    if (const HANDLE console = ConsoleOf(STD_OUTPUT_HANDLE)) {
-        std::cout.flush();
-        changes_->out = std::make_unique<ConsoleStream>(std::cout, console);
+    const bool in_code_page =
+        redirected == RedirectedText::kConsoleCodePage && code_page != 0 && code_page != CP_UTF8;
+    std::cout.flush();
+    std::cerr.flush();
+    if (out_console != nullptr) {
+        changes_->out = std::make_unique<ConsoleStream>(std::cout, out_console);
+    } else if (in_code_page) {
+        changes_->redirected_out = std::make_unique<CodePageStream>(std::cout, code_page);
     }
-    if (const HANDLE console = ConsoleOf(STD_ERROR_HANDLE)) {
-        std::cerr.flush();
-        changes_->err = std::make_unique<ConsoleStream>(std::cerr, console);
+    if (err_console != nullptr) {
+        changes_->err = std::make_unique<ConsoleStream>(std::cerr, err_console);
+    } else if (in_code_page) {
+        changes_->redirected_err = std::make_unique<CodePageStream>(std::cerr, code_page);
     }
 }
 
 Utf8Console::~Utf8Console() {
     changes_->out.reset();
     changes_->err.reset();
+    changes_->redirected_out.reset();
+    changes_->redirected_err.reset();
     std::cout.flush();
     std::cerr.flush();
     std::fflush(stdout);

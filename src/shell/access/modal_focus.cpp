@@ -1,5 +1,7 @@
 #include "shell/access/modal_focus.h"
 
+#include "platform/qt/keyboard_focus.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QMenuBar>
@@ -40,13 +42,16 @@ bool MayActivate(const QWidget& window) {
 
 } // namespace
 
-void GiveKeysBack(QWidget& window, QWidget* control) {
+void GiveKeysBack(QWidget& window, QWidget* control, bool after_system_dialog) {
     if (!window.isVisible()) {
         return;
     }
     // The window gives the keys back to its focus widget when it is active again.
     if (control != nullptr && control->isVisible() && control->window() == &window) {
         control->setFocus(Qt::OtherFocusReason);
+    }
+    if (after_system_dialog && MayActivate(window) && ForegroundLostAfterSystemDialog(window)) {
+        RegainKeyboardFocus(window);
     }
     if (MayActivate(window)) {
         Activate(window);
@@ -121,7 +126,7 @@ void ModalFocus::Hidden(QWidget& dialog) {
     }
     // The focus goes back when the window is active again; a dialog that opens next takes it
     // from there.
-    GiveKeysBack(*had_focus->window(), had_focus);
+    GiveKeysBack(*had_focus->window(), had_focus, !OnScreen(dialog));
 }
 
 } // namespace rze

@@ -11,8 +11,10 @@ namespace rze {
 // leaves them where the window has them, when there is none): at once, and once more after the
 // events queued meanwhile, unless another dialog has opened by then. A system may activate
 // another window as its dialog closes, or none at all (Wine after its own file dialog), and a
-// window that is not active gets no keys until a click.
-void GiveKeysBack(QWidget& window, QWidget* control);
+// window that is not active gets no keys until a click. After a dialog of the system (a native
+// file dialog), a window that lost the foreground meanwhile is shown anew, which is what makes a
+// window manager under Wine give it the keys.
+void GiveKeysBack(QWidget& window, QWidget* control, bool after_system_dialog = false);
 
 // Gives every modal dialog or question the keyboard focus as it opens, whatever ran before it,
 // and gives the focus back to the control that had it once the dialog closes. Installed on the

@@ -1,6 +1,7 @@
 #include "shell/dialogs/about_dialog.h"
 
 #include "platform/qt/qt_text.h"
+#include "shell/looks/path_wrapping.h"
 #include "support/version_info.h"
 
 #include <QCoreApplication>
@@ -31,7 +32,9 @@ QString AboutText(const AboutFacts& facts) {
 }
 
 AboutDialog::AboutDialog(const AboutFacts& facts, QWidget* parent)
-    : QDialog(parent), text_(new QLabel(AboutText(facts), this)) {
+    : QDialog(parent),
+      text_(new QLabel(
+          AboutText({facts.version, facts.qt_version, WrappablePath(facts.settings_path)}), this)) {
     setObjectName(QStringLiteral("AboutDialog"));
     setWindowTitle(tr("About Riri Zazoz Erozide"));
     text_->setObjectName(QStringLiteral("AboutText"));
@@ -40,7 +43,8 @@ AboutDialog::AboutDialog(const AboutFacts& facts, QWidget* parent)
     // Selectable by mouse and keys, so that the path or the version can be copied into a report.
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text_->setAccessibleName(windowTitle());
-    text_->setAccessibleDescription(text_->text());
+    text_->setAccessibleDescription(AboutText(facts));
+    KeepCopiedPathsPlain(*this);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     buttons->setAccessibleName(tr("Buttons"));

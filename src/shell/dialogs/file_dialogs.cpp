@@ -244,7 +244,7 @@ std::optional<FileDialogAnswer> QtFileDialogs::Ask(const FileDialogSetup& setup)
     const std::unique_ptr<QFileDialog> dialog = MakeFileDialog(setup, parent_);
     const bool accepted = dialog->exec() == QDialog::Accepted;
     if (window != nullptr) {
-        GiveKeysBack(*window, had_focus);
+        GiveKeysBack(*window, had_focus, !UseOwnFileDialogs());
     }
     if (!accepted || dialog->selectedFiles().isEmpty()) {
         return std::nullopt;

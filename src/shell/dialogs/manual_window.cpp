@@ -1,19 +1,97 @@
 #include "shell/dialogs/manual_window.h"
 
+#include "shell/dialogs/manual_text.h"
 #include "shell/looks/shell_resources.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFragment>
+#include <QTextImageFormat>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace rze {
+
+namespace {
+
+// The manual's browser: the manual reads as the text for this system.
+class ManualBrowser final : public QTextBrowser {
+public:
+    explicit ManualBrowser(QWidget* parent) : QTextBrowser(parent) {}
+
+    QVariant loadResource(int type, const QUrl& name) override {
+        const QVariant resource = QTextBrowser::loadResource(type, name);
+        if (type != QTextDocument::MarkdownResource ||
+            resource.userType() != QMetaType::QByteArray) {
+            return resource;
+        }
+        return ManualForSystem(QString::fromUtf8(resource.toByteArray()), kThisSystem);
+    }
+};
+
+// A picture's own size, in the window's pixels; empty when it cannot be read.
+QSize PictureSize(QTextDocument& document, const QString& name) {
+    const QVariant picture = document.resource(QTextDocument::ImageResource, QUrl(name));
+    if (picture.userType() == QMetaType::QImage) {
+        const QImage image = picture.value<QImage>();
+        return (QSizeF(image.size()) / image.devicePixelRatio()).toSize();
+    }
+    if (picture.userType() == QMetaType::QPixmap) {
+        const QPixmap pixmap = picture.value<QPixmap>();
+        return (QSizeF(pixmap.size()) / pixmap.devicePixelRatio()).toSize();
+    }
+    if (picture.userType() == QMetaType::QByteArray) {
+        return QImage::fromData(picture.toByteArray()).size();
+    }
+    return {};
+}
+
+} // namespace
+
+void FitPictures(QTextDocument& document, qreal width) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.isValid() || !fragment.charFormat().isImageFormat()) {
+                continue;
+            }
+            QTextImageFormat picture = fragment.charFormat().toImageFormat();
+            const QSize natural = PictureSize(document, picture.name());
+            if (natural.isEmpty()) {
+                continue;
+            }
+            // Scaled down to the width, never up.
+            if (natural.width() <= width) {
+                if (!picture.hasProperty(QTextFormat::ImageWidth)) {
+                    continue;
+                }
+                picture.clearProperty(QTextFormat::ImageWidth);
+                picture.clearProperty(QTextFormat::ImageHeight);
+            } else {
+                const qreal scaled = std::floor(width);
+                if (picture.hasProperty(QTextFormat::ImageWidth) && picture.width() == scaled) {
+                    continue;
+                }
+                picture.setWidth(scaled);
+                picture.setHeight(std::floor(natural.height() * scaled / natural.width()));
+            }
+            QTextCursor cursor(&document);
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            cursor.setCharFormat(picture);
+        }
+    }
+}
 
 QString HeadingAnchor(const QString& heading) {
     QString anchor;
@@ -42,7 +120,7 @@ void AddHeadingAnchors(QTextDocument& document) {
 }
 
 ManualWindow::ManualWindow(QWidget* parent)
-    : QDialog(parent), browser_(new QTextBrowser(this)), find_field_(new QLineEdit(this)) {
+    : QDialog(parent), browser_(new ManualBrowser(this)), find_field_(new QLineEdit(this)) {
     InitShellResources();
     setObjectName(QStringLiteral("ManualWindow"));
     setWindowTitle(tr("Riri Zazoz Erozide Manual"));
@@ -58,6 +136,11 @@ ManualWindow::ManualWindow(QWidget* parent)
     browser_->setOpenExternalLinks(false);
     browser_->setSource(QUrl(QString::fromLatin1(kManualSource)), QTextDocument::MarkdownResource);
     AddHeadingAnchors(*browser_->document());
+    SetCodeFont(*browser_->document());
+    // The manual is longer than the window: a scroll bar that came and went as the pictures
+    // are fitted would change the width they are fitted to.
+    browser_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    browser_->viewport()->installEventFilter(this);
     connect(browser_, &QTextBrowser::anchorClicked, this, &ManualWindow::FollowLink);
 
     find_field_->setObjectName(QStringLiteral("ManualFind"));
@@ -132,7 +215,15 @@ void ManualWindow::CloseFind() {
     browser_->setFocus();
 }
 
+void ManualWindow::FitPicturesToWidth() {
+    QTextDocument& document = *browser_->document();
+    FitPictures(document, browser_->viewport()->width() - 2 * document.documentMargin());
+}
+
 bool ManualWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == browser_->viewport() && event->type() == QEvent::Resize) {
+        FitPicturesToWidth();
+    }
     // Escape in the field closes the field alone; the window's Escape closes the window.
     if (watched == find_field_ && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {

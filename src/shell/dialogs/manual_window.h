@@ -24,6 +24,10 @@ QString HeadingAnchor(const QString& heading);
 // Gives every heading of `document` its anchor, which the Markdown reader leaves out.
 void AddHeadingAnchors(QTextDocument& document);
 
+// Scales each picture of `document` wider than `width` down to it, keeping its proportions, and
+// shows the others at their own size: a picture is never scaled up.
+void FitPictures(QTextDocument& document, qreal width);
+
 class ManualWindow final : public QDialog {
     Q_DECLARE_TR_FUNCTIONS(ManualWindow)
 
@@ -45,6 +49,7 @@ protected:
 
 private:
     void FollowLink(const QUrl& link);
+    void FitPicturesToWidth();
 
     QTextBrowser* browser_;
     QLineEdit* find_field_;

@@ -27,6 +27,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <cstdio>
+#include <optional>
 
 namespace rze {
 
@@ -157,6 +158,16 @@ int RunEditor(int argc, char* argv[], const EditorHooks& hooks) {
         EditorCommandLine early;
         (void)early.Parse(ArgumentsOf(argc, argv));
         if (early.WantsHelp()) {
+            // Qt's own words of the help ("Usage:", "Options:") are translated only through an
+            // application object, which also finds Qt's catalogue beside the program; a
+            // console one needs no display.
+            std::optional<QCoreApplication> console_application;
+            int console_argc = 1;
+            char console_name[] = "RiriZazozErozide";
+            char* console_argv[] = {console_name, nullptr};
+            if (QCoreApplication::instance() == nullptr) {
+                console_application.emplace(console_argc, console_argv);
+            }
             ProgramCatalogues console(ConsoleLanguage());
             console.Install();
             // Made again, so that its texts are said in that language.

@@ -7,10 +7,14 @@
 #include "shell/commands/help_commands.h"
 #include "shell/dialogs/about_dialog.h"
 #include "shell/dialogs/language_choice.h"
+#include "shell/dialogs/manual_text.h"
 #include "shell/dialogs/manual_window.h"
+#include "shell/looks/path_wrapping.h"
+#include "shell/looks/shell_resources.h"
 #include "support/version_info.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +22,9 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTextFragment>
+#include <QTextImageFormat>
+#include <map>
 
 namespace rze::testing {
 namespace {
@@ -31,6 +38,47 @@ TEST(HeadingAnchor, IsTheNameTheManualsLinksUse) {
     };
     for (const auto& [heading, anchor] : cases) {
         EXPECT_EQ(HeadingAnchor(QString::fromLatin1(heading)), QString::fromLatin1(anchor));
+    }
+}
+
+TEST(ManualForSystem, KeepsTheCommonPartsAndThoseOfItsSystem) {
+    const QString markdown = QStringLiteral("# Title\n"
+                                            "\n"
+                                            "<!-- Linux -->\n"
+                                            "Settings in ~/.config.\n"
+                                            "<!-- Windows -->\n"
+                                            "Settings in %LOCALAPPDATA%.\n"
+                                            "<!-- every system -->\n"
+                                            "\n"
+                                            "Common.");
+    EXPECT_EQ(ManualForSystem(markdown, SystemFamily::kPosix),
+              QStringLiteral("# Title\n\nSettings in ~/.config.\n\nCommon."));
+    EXPECT_EQ(ManualForSystem(markdown, SystemFamily::kWindows),
+              QStringLiteral("# Title\n\nSettings in %LOCALAPPDATA%.\n\nCommon."));
+}
+
+// The manual as each system's window shows it: Windows' speaks of Windows alone, Linux's keeps
+// its commands and folders.
+TEST(ManualForSystem, TheManualSpeaksOfTheSystemItRunsOn) {
+    InitShellResources();
+    QFile file(QStringLiteral(":/manual/manual.md"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString manual = QString::fromUtf8(file.readAll());
+    const QString windows = ManualForSystem(manual, SystemFamily::kWindows);
+    const QString posix_form = ManualForSystem(manual, SystemFamily::kPosix);
+    for (const char* linux_only :
+         {"man rze", "man RiriZazozErozide", "~/.config", "XDG_CONFIG_HOME", "qt6ct", "Debian",
+          "apt install", ".deb", "sudo", "LANG=", "DISPLAY", "bash", "update-mime-database"}) {
+        EXPECT_FALSE(windows.contains(QLatin1String(linux_only))) << linux_only;
+        EXPECT_TRUE(posix_form.contains(QLatin1String(linux_only))) << linux_only;
+    }
+    for (const char* windows_words : {"%LOCALAPPDATA%\\Vessik\\RiriZazozErozide\\Settings.ini",
+                                      "setup.exe", "Uninstall.exe", "rze.exe --help"}) {
+        EXPECT_TRUE(windows.contains(QLatin1String(windows_words))) << windows_words;
+    }
+    for (const QString& form : {windows, posix_form}) {
+        EXPECT_FALSE(form.contains(QLatin1String("<!--"))) << "no marking line is shown";
+        EXPECT_TRUE(form.contains(QString::fromUtf8("| Help › Language... |")));
     }
 }
 
@@ -65,7 +113,8 @@ TEST_F(HelpMenuTest, AboutShowsTheRunningProgramsFacts) {
     auto* about = window_.findChild<AboutDialog*>(QStringLiteral("AboutDialog"));
     ASSERT_NE(about, nullptr);
     EXPECT_TRUE(about->isVisible());
-    const QString text = about->Text().text();
+    // Without the marks that let its path wrap at separators alone.
+    const QString text = WithoutPathMarks(about->Text().text());
     // The version as the title shows it.
     const QString version = QString::fromStdU16String(VersionCaption());
     EXPECT_TRUE(window_.windowTitle().contains(version));
@@ -183,6 +232,61 @@ TEST_F(HelpMenuTest, FindByKeysSelectsEachMatchInTurnAndEscapeClosesTheField) {
     EXPECT_FALSE(manual->FindField().isVisible());
     EXPECT_TRUE(manual->isVisible()) << "Escape in the field closes the field alone";
     EXPECT_EQ(KeyTarget(), &browser);
+}
+
+TEST_F(HelpMenuTest, TheManualsCodeIsSetInAMonospaceFaceWithFallbacks) {
+    ShowActive();
+    ManualWindow* manual = OpenManualByKey();
+    ASSERT_NE(manual, nullptr);
+    int code = 0;
+    const QTextDocument& document = *manual->Browser().document();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.fontFixedPitch()) {
+                ++code;
+                EXPECT_EQ(format.fontFamilies().toStringList(), CodeFontFamilies())
+                    << it.fragment().text().toStdString();
+            }
+        }
+    }
+    EXPECT_GT(code, 0) << "the manual shows commands";
+}
+
+// The width each picture of the document is shown at, by its name.
+std::map<QString, qreal> PictureWidths(const QTextDocument& document) {
+    std::map<QString, qreal> widths;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().charFormat().isImageFormat()) {
+                const QTextImageFormat picture = it.fragment().charFormat().toImageFormat();
+                widths[picture.name()] =
+                    picture.hasProperty(QTextFormat::ImageWidth) ? picture.width() : -1;
+            }
+        }
+    }
+    return widths;
+}
+
+TEST_F(HelpMenuTest, TheManualsPicturesFitItsWidthAndAreNeverScaledUp) {
+    ShowActive();
+    ManualWindow* manual = OpenManualByKey();
+    ASSERT_NE(manual, nullptr);
+    manual->resize(400, 500);
+    QTextDocument& document = *manual->Browser().document();
+    const qreal room = manual->Browser().viewport()->width() - 2 * document.documentMargin();
+    const std::map<QString, qreal> narrow = PictureWidths(document);
+    ASSERT_FALSE(narrow.empty());
+    for (const auto& [name, width] : narrow) {
+        EXPECT_GT(width, 0) << name.toStdString() << " is scaled down";
+        EXPECT_LE(width, room) << name.toStdString();
+    }
+
+    // Wider than every picture: each at its own size.
+    FitPictures(document, 100000);
+    for (const auto& [name, width] : PictureWidths(document)) {
+        EXPECT_EQ(width, -1) << name.toStdString() << " keeps its own width";
+    }
 }
 
 TEST_F(HelpMenuTest, TheManualsPicturesAreBuiltIn) {

@@ -15,9 +15,11 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QTranslator>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -143,6 +145,41 @@ TEST(EditorProgram, HelpAndVersionArePrintedWithoutADisplay) {
             EXPECT_NE(out.find("FILE"), std::string::npos) << out;
             EXPECT_THAT(LinesTooWide(out), ::testing::IsEmpty()) << out;
         }
+    }
+}
+
+// Qt's own words of the help come from Qt's catalogue, as the program's do from its own: a
+// German desktop reads neither "Usage:" nor "Options:".
+TEST(EditorProgram, HelpSpeaksTheDesktopLanguageInQtsWordsToo) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows takes the language from the user's display language, not LANGUAGE";
+#endif
+    QTranslator qt_german;
+    if (!qt_german.load(QStringLiteral("qtbase_de"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        GTEST_SKIP() << "Qt's German catalogue is not installed";
+    }
+    ScopedEnvironment environment;
+    environment.Set("LANGUAGE", "de");
+    // gettext's rule: LANGUAGE counts where the locale is not C.
+    environment.Unset("LC_ALL");
+    environment.Unset("LC_MESSAGES");
+    environment.Set("LANG", "de_DE.UTF-8");
+    environment.Unset("DISPLAY");
+    environment.Unset("WAYLAND_DISPLAY");
+
+    ::testing::internal::CaptureStdout();
+    const int code = RunWith({"--help"});
+    const std::string out = ::testing::internal::GetCapturedStdout();
+
+    EXPECT_EQ(code, 0);
+    for (const char* english : {"Usage:", "Options:", "Arguments:"}) {
+        const QString german =
+            qt_german.translate("QCommandLineParser", english).section(u'%', 0, 0).trimmed();
+        EXPECT_EQ(out.find(english), std::string::npos) << english << " in:\n" << out;
+        EXPECT_NE(out.find(german.toStdString()), std::string::npos)
+            << german.toStdString() << " not in:\n"
+            << out;
     }
 }
 
