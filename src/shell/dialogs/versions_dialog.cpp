@@ -12,8 +12,8 @@ namespace rze {
 namespace {
 
 // Wide enough for a few differences on one line; longer lines scroll.
-constexpr int kListWidth = 640;
-constexpr int kListHeight = 240;
+constexpr int kListWidth = 500;
+constexpr int kListHeight = 120;
 
 } // namespace
 
@@ -55,8 +55,10 @@ VersionsDialog::VersionsDialog(const QString& plan, const std::vector<VersionEnt
             new QTreeWidgetItem(list_, {QString::number(entry.number), entry.kept, entry.changes});
         item->setToolTip(2, entry.changes);
     }
+    // Every difference stays readable: a long line scrolls rather than being cut short.
+    list_->setTextElideMode(Qt::ElideNone);
     list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    list_->header()->setStretchLastSection(true);
+    list_->header()->setStretchLastSection(false);
     list_->setMinimumSize(kListWidth, kListHeight);
     layout->addWidget(list_, 1);
 
