@@ -159,6 +159,7 @@ TEST_F(VersionsWindowTest, RestoringIsOneStepThatUndoTakesBack) {
     EXPECT_TRUE(window_.StatusText().startsWith(QStringLiteral("Version 1 of ")));
 
     Trigger("Undo1");
+    EXPECT_EQ(window_.StatusText(), QStringLiteral("Undone: Restore Version 1"));
     EXPECT_EQ(RowText(window_.Cells(), 1), u"462.5500");
     EXPECT_FALSE(window_.HasUnsavedChanges());
     Trigger("Redo1");
