@@ -47,6 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         BandCase{"de", kGerman, u"403-473", Outcome::kBand, u"403-473"},
         BandCase{"de", kGerman, u"403.125-470", Outcome::kUnclear, u"", u'.'},
         BandCase{"de", kGerman, u"403-1.000", Outcome::kUnclear, u"", u'.'},
+        BandCase{"de", kGerman, u"403.999-470", Outcome::kUnclear, u"", u'.'},
         BandCase{"de", kGerman, u"403,5,5-470", Outcome::kNotABand, u""},
         BandCase{"de", kGerman, u"470,5-403", Outcome::kNotABand, u""},
         BandCase{"de", kGerman, u"403,5", Outcome::kNotABand, u""},
