@@ -39,6 +39,7 @@ rze_add_test(shell_tests
         shell/document/undo_test.cpp
         shell/dialogs/unsaved_changes_test.cpp
         shell/commands/plan_file_commands_test.cpp
+        shell/commands/versions_window_test.cpp
         shell/commands/editing_test.cpp
         shell/commands/licence_window_test.cpp
         shell/commands/licence_reports_test.cpp

@@ -1870,6 +1870,37 @@ Weitere Informationen mit &apos;%1 --help&apos;.</translation>
     </message>
 </context>
 <context>
+    <name>VersionCommands</name>
+    <message>
+        <source>V&amp;ersions...</source>
+        <translation>V&amp;ersionen...</translation>
+    </message>
+    <message>
+        <source>Version %1 of %2 cannot be read: %3</source>
+        <translation>Version %1 von %2 kann nicht gelesen werden: %3</translation>
+    </message>
+    <message>
+        <source>The same channels as the table</source>
+        <translation>Dieselben Kanäle wie die Tabelle</translation>
+    </message>
+    <message>
+        <source>The table is not saved as a file yet, so no earlier version of it is kept.</source>
+        <translation>Die Tabelle ist noch nicht als Datei gespeichert, daher ist keine frühere Version von ihr aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>version %1 of %2</source>
+        <translation>Version %1 von %2</translation>
+    </message>
+    <message>
+        <source>Restore Version %1</source>
+        <translation>Version %1 zurückholen</translation>
+    </message>
+    <message>
+        <source>Version %1 of %2 restored into the table; Undo takes it back</source>
+        <translation>Version %1 von %2 in die Tabelle zurückgeholt; Rückgängig nimmt das zurück</translation>
+    </message>
+</context>
+<context>
     <name>VersionInfo</name>
     <message>
         <source>Ver: %1</source>
@@ -2304,6 +2335,41 @@ kennen und dass Verstöße sehr hoch bestraft werden:
     <message>
         <source>Licensing warning</source>
         <translation>Lizenzwarnung</translation>
+    </message>
+</context>
+<context>
+    <name>rze::VersionsDialog</name>
+    <message>
+        <source>Versions</source>
+        <translation>Versionen</translation>
+    </message>
+    <message>
+        <source>Earlier versions of %1 that Save kept, newest first. Each line says what the table would change into were that version restored.</source>
+        <translation>Frühere Versionen von %1, die beim Speichern aufbewahrt wurden, die neueste zuerst. Jede Zeile sagt, wie sich die Tabelle ändern würde, wenn diese Version zurückgeholt würde.</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Aufbewahrt</translation>
+    </message>
+    <message>
+        <source>Changes to the table</source>
+        <translation>Änderungen an der Tabelle</translation>
+    </message>
+    <message>
+        <source>&amp;Show Beside the Table</source>
+        <translation>&amp;Neben der Tabelle zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Zurückholen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 </TS>

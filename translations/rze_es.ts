@@ -1870,6 +1870,37 @@ Pruebe «%1 --help».</translation>
     </message>
 </context>
 <context>
+    <name>VersionCommands</name>
+    <message>
+        <source>V&amp;ersions...</source>
+        <translation>V&amp;ersiones...</translation>
+    </message>
+    <message>
+        <source>Version %1 of %2 cannot be read: %3</source>
+        <translation>No se puede leer la versión %1 de %2: %3</translation>
+    </message>
+    <message>
+        <source>The same channels as the table</source>
+        <translation>Los mismos canales que la tabla</translation>
+    </message>
+    <message>
+        <source>The table is not saved as a file yet, so no earlier version of it is kept.</source>
+        <translation>La tabla aún no se ha guardado como archivo, así que no se conserva ninguna versión anterior de ella.</translation>
+    </message>
+    <message>
+        <source>version %1 of %2</source>
+        <translation>la versión %1 de %2</translation>
+    </message>
+    <message>
+        <source>Restore Version %1</source>
+        <translation>Restaurar la versión %1</translation>
+    </message>
+    <message>
+        <source>Version %1 of %2 restored into the table; Undo takes it back</source>
+        <translation>Versión %1 de %2 restaurada en la tabla; Deshacer lo revierte</translation>
+    </message>
+</context>
+<context>
     <name>VersionInfo</name>
     <message>
         <source>Ver: %1</source>
@@ -2304,6 +2335,41 @@ sanción por uso indebido es muy elevada:
     <message>
         <source>Licensing warning</source>
         <translation>Advertencia sobre licencias</translation>
+    </message>
+</context>
+<context>
+    <name>rze::VersionsDialog</name>
+    <message>
+        <source>Versions</source>
+        <translation>Versiones</translation>
+    </message>
+    <message>
+        <source>Earlier versions of %1 that Save kept, newest first. Each line says what the table would change into were that version restored.</source>
+        <translation>Versiones anteriores de %1 que se conservaron al guardar, la más reciente primero. Cada línea dice cómo cambiaría la tabla si se restaurara esa versión.</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Conservada</translation>
+    </message>
+    <message>
+        <source>Changes to the table</source>
+        <translation>Cambios en la tabla</translation>
+    </message>
+    <message>
+        <source>&amp;Show Beside the Table</source>
+        <translation>&amp;Mostrar junto a la tabla</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 </TS>

@@ -1870,6 +1870,37 @@ Essayez «&#xa0;%1 --help&#xa0;».</translation>
     </message>
 </context>
 <context>
+    <name>VersionCommands</name>
+    <message>
+        <source>V&amp;ersions...</source>
+        <translation>Ve&amp;rsions...</translation>
+    </message>
+    <message>
+        <source>Version %1 of %2 cannot be read: %3</source>
+        <translation>La version %1 de %2 ne peut pas être lue&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>The same channels as the table</source>
+        <translation>Les mêmes canaux que le tableau</translation>
+    </message>
+    <message>
+        <source>The table is not saved as a file yet, so no earlier version of it is kept.</source>
+        <translation>Le tableau n&apos;est pas encore enregistré dans un fichier&#xa0;; aucune version précédente n&apos;en est donc conservée.</translation>
+    </message>
+    <message>
+        <source>version %1 of %2</source>
+        <translation>la version %1 de %2</translation>
+    </message>
+    <message>
+        <source>Restore Version %1</source>
+        <translation>Restaurer la version %1</translation>
+    </message>
+    <message>
+        <source>Version %1 of %2 restored into the table; Undo takes it back</source>
+        <translation>Version %1 de %2 restaurée dans le tableau&#xa0;; Annuler revient en arrière</translation>
+    </message>
+</context>
+<context>
     <name>VersionInfo</name>
     <message>
         <source>Ver: %1</source>
@@ -2304,6 +2335,41 @@ savoir que les sanctions en cas d&apos;usage abusif sont très élevées&#xa0;:
     <message>
         <source>Licensing warning</source>
         <translation>Avertissement sur les licences</translation>
+    </message>
+</context>
+<context>
+    <name>rze::VersionsDialog</name>
+    <message>
+        <source>Versions</source>
+        <translation>Versions</translation>
+    </message>
+    <message>
+        <source>Earlier versions of %1 that Save kept, newest first. Each line says what the table would change into were that version restored.</source>
+        <translation>Versions précédentes de %1 conservées lors de l&apos;enregistrement, la plus récente d&apos;abord. Chaque ligne dit ce que deviendrait le tableau si cette version était restaurée.</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Conservée</translation>
+    </message>
+    <message>
+        <source>Changes to the table</source>
+        <translation>Modifications du tableau</translation>
+    </message>
+    <message>
+        <source>&amp;Show Beside the Table</source>
+        <translation>&amp;Afficher à côté du tableau</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurer</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 </TS>

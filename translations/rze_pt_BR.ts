@@ -1870,6 +1870,37 @@ Experimente &apos;%1 --help&apos;.</translation>
     </message>
 </context>
 <context>
+    <name>VersionCommands</name>
+    <message>
+        <source>V&amp;ersions...</source>
+        <translation>&amp;Histórico de versões...</translation>
+    </message>
+    <message>
+        <source>Version %1 of %2 cannot be read: %3</source>
+        <translation>Não é possível ler a versão %1 de %2: %3</translation>
+    </message>
+    <message>
+        <source>The same channels as the table</source>
+        <translation>Os mesmos canais que a tabela</translation>
+    </message>
+    <message>
+        <source>The table is not saved as a file yet, so no earlier version of it is kept.</source>
+        <translation>A tabela ainda não foi salva como arquivo, portanto nenhuma versão anterior dela está guardada.</translation>
+    </message>
+    <message>
+        <source>version %1 of %2</source>
+        <translation>%2, versão %1</translation>
+    </message>
+    <message>
+        <source>Restore Version %1</source>
+        <translation>Restaurar a versão %1</translation>
+    </message>
+    <message>
+        <source>Version %1 of %2 restored into the table; Undo takes it back</source>
+        <translation>Versão %1 de %2 restaurada na tabela; Desfazer reverte isso</translation>
+    </message>
+</context>
+<context>
     <name>VersionInfo</name>
     <message>
         <source>Ver: %1</source>
@@ -2304,6 +2335,41 @@ penalidade por uso indevido é muito alta:
     <message>
         <source>Licensing warning</source>
         <translation>Aviso de licenciamento</translation>
+    </message>
+</context>
+<context>
+    <name>rze::VersionsDialog</name>
+    <message>
+        <source>Versions</source>
+        <translation>Versões</translation>
+    </message>
+    <message>
+        <source>Earlier versions of %1 that Save kept, newest first. Each line says what the table would change into were that version restored.</source>
+        <translation>Versões anteriores de %1 guardadas ao salvar, a mais recente primeiro. Cada linha diz como a tabela mudaria se essa versão fosse restaurada.</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versão</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Guardada</translation>
+    </message>
+    <message>
+        <source>Changes to the table</source>
+        <translation>Alterações na tabela</translation>
+    </message>
+    <message>
+        <source>&amp;Show Beside the Table</source>
+        <translation>&amp;Mostrar ao lado da tabela</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
     </message>
 </context>
 </TS>

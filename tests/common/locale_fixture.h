@@ -14,17 +14,26 @@ inline constexpr NumberSeparators kDot{u'.', u','};
 inline constexpr NumberSeparators kComma{u',', u'.'};
 inline constexpr NumberSeparators kCommaAndSpace{u',', u' '};
 
+// Sets the program's number separators for as long as it lives, then restores those before.
+class ScopedNumberSeparators {
+public:
+    explicit ScopedNumberSeparators(NumberSeparators separators)
+        : saved_(CurrentNumberSeparators()) {
+        SetNumberSeparators(separators);
+    }
+    ~ScopedNumberSeparators() { SetNumberSeparators(saved_); }
+    ScopedNumberSeparators(const ScopedNumberSeparators&) = delete;
+    ScopedNumberSeparators& operator=(const ScopedNumberSeparators&) = delete;
+
+private:
+    NumberSeparators saved_;
+};
+
 // Runs a test once with "." as decimal and "," as thousands separator and once the other way
 // round, restoring the separators afterwards. Texts in the tests are written with "." and ","
 // and turned into the current locale's form by Localized.
 class LocaleTest : public ::testing::TestWithParam<NumberSeparators> {
 protected:
-    void SetUp() override {
-        saved_ = CurrentNumberSeparators();
-        SetNumberSeparators(GetParam());
-    }
-    void TearDown() override { SetNumberSeparators(saved_); }
-
     // text with "." as the decimal and "," as the thousands separator of the locale.
     static std::u16string Localized(std::u16string_view text) {
         std::u16string result(text);
@@ -39,7 +48,7 @@ protected:
     }
 
 private:
-    NumberSeparators saved_;
+    ScopedNumberSeparators separators_{GetParam()};
 };
 
 inline std::string SeparatorsName(const ::testing::TestParamInfo<NumberSeparators>& info) {

@@ -1,7 +1,7 @@
 // The notes of a Save, the rows it shortens and the comparison say their values in the form asked
 // for: the editor's in the locale's, rze's in the file's.
-#include "base/number_separators.h"
 #include "channel_plan/memory_cell_store.h"
+#include "common/locale_fixture.h"
 #include "common/opened_account.h"
 #include "common/table_rows.h"
 #include "exchange/receiver_channels.h"
@@ -22,15 +22,8 @@ using testing::FillRows;
 // them in the file's form whatever the locale. Run with "," as the decimal separator; the texts
 // of rows are quoted as typed.
 class SaidNumbersTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        saved_ = CurrentNumberSeparators();
-        SetNumberSeparators({u',', u'.'});
-    }
-    void TearDown() override { SetNumberSeparators(saved_); }
-
 private:
-    NumberSeparators saved_;
+    testing::ScopedNumberSeparators separators_{testing::kComma};
 };
 
 using Notes = std::vector<std::u16string>;

@@ -1,9 +1,9 @@
 // The check of a plan against a licence, band edges and a raster; every finding expected here
 // was worked out by hand.
-#include "base/number_separators.h"
 #include "base/unicode.h"
 #include "channel_plan/channel_table.h"
 #include "channel_plan/memory_cell_store.h"
+#include "common/locale_fixture.h"
 #include "common/silent_status.h"
 #include "common/temp_folder.h"
 #include "exchange/frequency_file.h"
@@ -280,15 +280,8 @@ void PrintTo(const SaidCase& c, std::ostream* out) {
 }
 
 class FindingsSaid : public ::testing::TestWithParam<SaidCase> {
-protected:
-    void SetUp() override {
-        saved_ = CurrentNumberSeparators();
-        SetNumberSeparators({u',', u'.'});
-    }
-    void TearDown() override { SetNumberSeparators(saved_); }
-
 private:
-    NumberSeparators saved_;
+    testing::ScopedNumberSeparators separators_{testing::kComma};
 };
 
 TEST_P(FindingsSaid, InTheFormAskedFor) {

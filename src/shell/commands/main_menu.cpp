@@ -31,8 +31,8 @@ MenuItems Joined(std::initializer_list<MenuItems*> parts) {
 std::vector<MenuDefinition> MainMenus(MenuParts parts) {
     return {
         {"File1", MainMenu::tr("&File"),
-         Joined({&parts.open, &parts.import, &parts.save, &parts.plan_files, &parts.licence_file,
-                 &parts.recent_files, &parts.exit})},
+         Joined({&parts.open, &parts.import, &parts.save, &parts.versions, &parts.plan_files,
+                 &parts.licence_file, &parts.recent_files, &parts.exit})},
         {"Edit1", MainMenu::tr("&Edit"), Joined({&parts.edit, &parts.licence_edit})},
         {"Help1", MainMenu::tr("&Help"), Joined({&parts.manual, &parts.language, &parts.about})},
     };

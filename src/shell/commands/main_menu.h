@@ -42,6 +42,8 @@ struct MenuParts {
     MenuItems open;
     MenuItems import;
     MenuItems save;
+    // The kept versions of the plan that Save replaced.
+    MenuItems versions;
     // Compare, CSV and the plan sheet.
     MenuItems plan_files;
     MenuItems licence_file;

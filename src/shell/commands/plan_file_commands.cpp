@@ -107,8 +107,10 @@ void PlanFileCommands::CompareWithFile() {
     if (!chosen) {
         return;
     }
-    const std::u16string& path = chosen->path;
-    const ReceiverChannels file = ReadReceiverChannels(path);
+    ShowComparison(ReadReceiverChannels(chosen->path), chosen->path);
+}
+
+void PlanFileCommands::ShowComparison(const ReceiverChannels& file, const std::u16string& path) {
     const SaveAccount account = AccountOfSave(links_.cells, nullptr);
     const auto differences = CompareChannels(account.written, file);
     const auto& rows = account.row_of_channel;

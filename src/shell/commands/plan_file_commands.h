@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/file_reading.h"
 #include "plan_sheet/plan_sheet.h"
 #include "platform/file_ops.h"
 #include "shell/commands/command_links.h"
@@ -37,6 +38,9 @@ public:
     // Compares the table as Save would write it with a file: the channels that differ go to
     // the Log, one line each, and their rows are marked until the next edit.
     void CompareWithFile();
+    // CompareWithFile's comparison with the channels `file` gives, which `path` names in the Log
+    // and the status line (a file, or a kept version of one).
+    void ShowComparison(const ReceiverChannels& file, const std::u16string& path);
     // Writes the channels the table would save as a CSV table, after the question Save asks
     // when they differ from what the table shows.
     void ExportCsv();

@@ -13,8 +13,10 @@
 #include "shell/commands/plan_file_commands.h"
 #include "shell/commands/recent_files.h"
 #include "shell/commands/table_clipboard.h"
+#include "shell/commands/version_commands.h"
 #include "shell/dialogs/error_report.h"
 #include "shell/dialogs/unsaved_changes_question.h"
+#include "shell/dialogs/versions_dialog.h"
 #include "shell/document/table_history.h"
 #include "shell/looks/path_wrapping.h"
 #include "shell/looks/shell_resources.h"
@@ -45,6 +47,8 @@ TfRiri_UHF_Radio::TfRiri_UHF_Radio(Services services, QWidget* parent)
     : QMainWindow(parent), services_(services),
       unsaved_changes_(services.unsaved_changes,
                        [this] { return std::make_unique<MessageBoxUnsavedChangesQuestion>(this); }),
+      versions_question_(services.versions_question,
+                         [] { return std::make_unique<DialogVersionsQuestion>(); }),
       grid_model_(new ChannelGridModel(this)), grid_(new ChannelGridView(*grid_model_)),
       cells_(*grid_),
       history_(new TableHistory(
@@ -89,6 +93,8 @@ TfRiri_UHF_Radio::TfRiri_UHF_Radio(Services services, QWidget* parent)
             });
     plan_commands_ = new PlanFileCommands(OwnerLinks(), *grid_, document_, *licence_,
                                           services_.file_dialogs, *services_.file_ops);
+    version_commands_ = std::make_unique<VersionCommands>(OwnerLinks(), document_, *plan_commands_,
+                                                          Versions(), *versions_question_);
     recent_files_ = new RecentFiles(
         ChProgINIFilename, *services_.file_ops,
         [this](const std::u16string& path) {
@@ -172,8 +178,12 @@ PlanDocument::Links TfRiri_UHF_Radio::DocumentLinks() {
         },
         [this](const std::optional<FileReading>& file) { grid_model_->SetPlanFile(file); },
         [this] { return grid_model_->SplitRowNotes(); },
-        services_.versions != nullptr ? *services_.versions : UserVersionStore(),
+        Versions(),
     };
+}
+
+const VersionStore& TfRiri_UHF_Radio::Versions() const {
+    return services_.versions != nullptr ? *services_.versions : UserVersionStore();
 }
 
 void TfRiri_UHF_Radio::BuildMenus() {
@@ -181,6 +191,7 @@ void TfRiri_UHF_Radio::BuildMenus() {
     parts.open = document_commands_->OpenRows();
     parts.import = edit_commands_->ImportRows();
     parts.save = document_commands_->SaveRows();
+    parts.versions = version_commands_->MenuRows();
     parts.plan_files = plan_commands_->MenuRows();
     parts.licence_file = licence_->FileMenuRows();
     parts.recent_files = recent_files_->MenuRows();

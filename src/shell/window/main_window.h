@@ -48,6 +48,8 @@ class StatusMessage;
 class TableClipboard;
 class TableHistory;
 class UnsavedChangesQuestion;
+class VersionCommands;
+class VersionsQuestion;
 
 class TfRiri_UHF_Radio : public QMainWindow {
     Q_OBJECT
@@ -70,6 +72,8 @@ public:
         LicenceQuestions* licence_questions = nullptr;
         // Where Save keeps the plan it replaces; none: the user's data folder.
         const VersionStore* versions = nullptr;
+        // Asked which kept version to show or restore; none: the Versions dialog.
+        VersionsQuestion* versions_question = nullptr;
     };
 
     // Minimum outer size of the window, frame included.
@@ -180,10 +184,13 @@ private:
     // The links of the document, and of each owner of menu rows, to this window and its parts.
     PlanDocument::Links DocumentLinks();
     CommandLinks OwnerLinks();
+    // The store of kept versions: the services' one, or the one in the user's data folder.
+    const VersionStore& Versions() const;
 
     Services services_;
     // The services' question, or the standard question box.
     GivenOrOwn<UnsavedChangesQuestion> unsaved_changes_;
+    GivenOrOwn<VersionsQuestion> versions_question_;
     ChannelGridModel* grid_model_;
     ChannelGridView* grid_;
     GridCellStore cells_;
@@ -194,6 +201,7 @@ private:
     std::unique_ptr<TableClipboard> table_clipboard_;
     std::unique_ptr<HelpCommands> help_commands_;
     std::unique_ptr<LanguageCommands> language_commands_;
+    std::unique_ptr<VersionCommands> version_commands_;
     QTabWidget* page_control_ = nullptr;
     QPlainTextEdit* log_memo_ = nullptr;
     StatusMessage* status_text_ = nullptr;

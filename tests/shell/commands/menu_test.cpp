@@ -33,6 +33,7 @@ TEST(MenuLayout, ItemsStandInTheirMenusWithTheirCaptionsAndShortcuts) {
         {"&File", "Open1", "&Open...", {QKeySequence(Qt::CTRL | Qt::Key_O)}},
         {"&File", "Import1", "&Import from clipboard", {QKeySequence(Qt::ALT | Qt::Key_I)}},
         {"&File", "Save1", "&Save", {QKeySequence(Qt::CTRL | Qt::Key_S)}},
+        {"&File", "Versions1", "V&ersions...", {}},
         {"&File", nullptr, "", {}},
         {"&File", "Compare1", "Co&mpare With File...", {}},
         {"&File", "ExportCsv1", "Export &CSV...", {}},

@@ -1,5 +1,5 @@
 // The licence check's own dialogs, answered from inside their modal loops as a user would.
-#include "base/number_separators.h"
+#include "common/locale_fixture.h"
 #include "common/modal_answer.h"
 #include "shell/dialogs/licence_dialogs.h"
 
@@ -61,15 +61,8 @@ void PrintTo(const TypedBand& c, std::ostream* out) {
 }
 
 class BandTypedTest : public ::testing::TestWithParam<TypedBand> {
-protected:
-    void SetUp() override {
-        saved_ = CurrentNumberSeparators();
-        SetNumberSeparators(GetParam().separators);
-    }
-    void TearDown() override { SetNumberSeparators(saved_); }
-
 private:
-    NumberSeparators saved_;
+    testing::ScopedNumberSeparators separators_{GetParam().separators};
 };
 
 TEST_P(BandTypedTest, InTheLocalesForm) {

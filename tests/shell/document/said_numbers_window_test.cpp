@@ -2,7 +2,7 @@
 // file holds. The question before Save, a row's tooltip, the status line and the Log after Save
 // and the comparison with a file, in a locale that writes decimals with "," and in one that
 // writes them with ".".
-#include "base/number_separators.h"
+#include "common/locale_fixture.h"
 #include "common/log_text.h"
 #include "common/window_fixture.h"
 
@@ -31,12 +31,7 @@ void PrintTo(const SaidCase& c, std::ostream* out) {
 class SaidNumbersWindowTest : public WindowFileTest,
                               public ::testing::WithParamInterface<SaidCase> {
 public:
-    void SetUp() override {
-        saved_ = CurrentNumberSeparators();
-        SetNumberSeparators(GetParam().separators);
-        ShowActive();
-    }
-    void TearDown() override { SetNumberSeparators(saved_); }
+    void SetUp() override { ShowActive(); }
 
     QVariant Data(int row, int role) {
         const QAbstractItemModel& model = *window_.Grid().model();
@@ -50,7 +45,7 @@ public:
     QString Log() { return PlainLogText(window_.LogMemo()); }
 
 private:
-    NumberSeparators saved_;
+    ScopedNumberSeparators separators_{GetParam().separators};
 };
 
 TEST_P(SaidNumbersWindowTest, ValuesAreSaidAsTheTableShowsThem) {

@@ -1,6 +1,8 @@
 #include "shell/translation/window_tour.h"
 
 #include "common/modal_answer.h"
+#include "exchange/receiver_channels.h"
+#include "platform/qt/qt_text.h"
 #include "shell/commands/help_commands.h"
 #include "shell/commands/licence_checking.h"
 #include "shell/dialogs/about_dialog.h"
@@ -9,15 +11,18 @@
 #include "shell/dialogs/licence_dialogs.h"
 #include "shell/dialogs/manual_window.h"
 #include "shell/dialogs/unsaved_changes_question.h"
+#include "shell/dialogs/versions_dialog.h"
 #include "shell/dialogs/warning_dialog.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -200,6 +205,17 @@ const std::vector<TourStop>& DialogTour() {
              ASSERT_EQ(tour.errors_.shown.size(), 1);
              const QString error = tour.errors_.shown.takeFirst();
              ShowAndVisit(*MakeErrorBox(TourWindow::BoxTitle(), error, &tour.window), visit);
+         }},
+        {"kept versions",
+         [](TourWindow& tour, const TourVisit& visit) {
+             // What the list says of a version: a channel the table gives and the version not.
+             const QString changes =
+                 ToQString(DescribeDifference({4, 462.55L, std::nullopt}, NumberForm::kLocale));
+             const QString kept =
+                 QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+             VersionsDialog dialog(tour.PlanPath(), {{2, kept, changes}, {1, kept, changes}},
+                                   &tour.window);
+             ShowAndVisit(dialog, visit);
          }},
         {"About",
          [](TourWindow& tour, const TourVisit& visit) {
