@@ -2,6 +2,7 @@
 
 #include "channel_plan/channel_table.h"
 #include "common/fake_services.h"
+#include "common/log_text.h"
 #include "shell/dialogs/licence_dialogs.h"
 #include "shell/table/channel_grid_model.h"
 #include "shell/table/channel_grid_view.h"
@@ -110,7 +111,7 @@ public:
         dialogs_.Choose(LicenceData(name));
         Item("LicenceList1")->trigger();
     }
-    QString Log() { return window_.LogMemo().toPlainText(); }
+    QString Log() { return PlainLogText(window_.LogMemo()); }
 
     FakeLicenceQuestions questions_;
     TfRiri_UHF_Radio window_;

@@ -8,6 +8,7 @@
 #include "shell/dialogs/file_choice.h"
 #include "shell/dialogs/licence_dialogs.h"
 #include "shell/document/plan_document.h"
+#include "shell/looks/path_wrapping.h"
 #include "shell/table/channel_grid_model.h"
 #include "shell/table/channel_grid_view.h"
 #include "support/path_routines.h"
@@ -299,7 +300,7 @@ void LicenceChecking::Saved(const std::u16string& path) {
     if (unread_) {
         // The Log keeps that this file went out unchecked.
         links_.log(tr("Saved %1 without the licence check: %2 could not be read (%3)")
-                       .arg(ToQString(path), unread_->name, unread_->reason));
+                       .arg(PathInText(path), unread_->name, unread_->reason));
         return;
     }
     if (!licence_) {
@@ -308,21 +309,22 @@ void LicenceChecking::Saved(const std::u16string& path) {
     Refresh();
     const std::u16string summary = SummaryOf(check_).toStdU16String();
     if (check_.findings.empty()) {
-        links_.log(tr("Saved %1: %2, no findings").arg(ToQString(path), ToQString(summary)));
+        links_.log(tr("Saved %1: %2, no findings").arg(PathInText(path), ToQString(summary)));
         return;
     }
     const auto count = static_cast<std::int64_t>(check_.findings.size());
+    const std::u16string shown_path = PathInText(path).toStdU16String();
     // Findings the Log shows already, unchanged since, are not listed again.
     if (logged_findings_ == FindingLines()) {
         links_.log(ToQString(Say(RZE_COUNTED("rze::LicenceChecking",
                                              "Saved %1 with the %n findings listed above: %2",
                                              "Saved %1 with the %n finding listed above: %2"),
-                                 count, {path, summary})));
+                                 count, {shown_path, summary})));
         return;
     }
     links_.log(ToQString(Say(RZE_COUNTED("rze::LicenceChecking", "Saved %1 with %n findings: %2",
                                          "Saved %1 with %n finding: %2"),
-                             count, {path, summary})));
+                             count, {shown_path, summary})));
     LogFindings();
 }
 

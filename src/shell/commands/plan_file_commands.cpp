@@ -18,6 +18,7 @@
 #include "shell/dialogs/file_dialogs.h"
 #include "shell/document/plan_document.h"
 #include "shell/document/table_history.h"
+#include "shell/looks/path_wrapping.h"
 #include "shell/table/channel_grid_model.h"
 #include "shell/table/channel_grid_view.h"
 #include "support/path_routines.h"
@@ -119,7 +120,7 @@ void PlanFileCommands::ShowComparison(const ReceiverChannels& file, const std::u
                                          "channels differ",
                                          "Compared the table (as it would be saved) with %1: %n "
                                          "channel differs"),
-                             count, {path})));
+                             count, {PathInText(path).toStdU16String()})));
     // The differences of each row, listed in its mark's one sentence.
     std::map<int, QStringList> row_lines;
     for (const auto& difference : differences) {
@@ -187,7 +188,7 @@ void PlanFileCommands::ImportCsv() {
     imported.channels = channels;
     const SaveAccount account = AccountOfSave(links_.cells, &imported);
     const auto moved = CompareChannels(channels, account.written);
-    const QString file = ToQString(path);
+    const QString file = PathInText(path);
     links_.status(tr("Channels imported from %1").arg(file));
     if (!reading.notes.empty()) {
         // A radio program's memory table: what the read took as MHz or left out.
@@ -211,13 +212,13 @@ void PlanFileCommands::ImportCsv() {
                                               "otherwise than the CSV table:",
                                               "Imported %1: saving the table gives %n channel "
                                               "otherwise than the CSV table:"),
-                                  count, {path})
+                                  count, {file.toStdU16String()})
                             : Say(RZE_COUNTED("rze::PlanFileCommands",
                                               "Imported %1: %2; saving the table gives %n channels "
                                               "otherwise than the CSV table:",
                                               "Imported %1: %2; saving the table gives %n channel "
                                               "otherwise than the CSV table:"),
-                                  count, {path, renamed})));
+                                  count, {file.toStdU16String(), renamed})));
         for (const auto& difference : moved) {
             links_.log(QStringLiteral("  ") +
                        ToQString(DescribeDifference(difference, NumberForm::kLocale)));

@@ -5,6 +5,7 @@
 #include "platform/qt/qt_text.h"
 #include "platform/std_file_system.h"
 #include "profile/recent_files_store.h"
+#include "shell/looks/path_wrapping.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -89,7 +90,7 @@ void RecentFiles::Store() {
     }
     if (!WriteRecentFiles(settings_path_, files, file_ops_)) {
         log_(tr("The recent files were not remembered: unable to write to %1")
-                 .arg(ToQString(settings_path_)));
+                 .arg(PathInText(settings_path_)));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "shell/dialogs/file_choice.h"
 #include "shell/dialogs/unsaved_changes_question.h"
 #include "shell/document/table_history.h"
+#include "shell/looks/path_wrapping.h"
 #include "support/path_routines.h"
 #include "support/plan_versions.h"
 
@@ -152,12 +153,12 @@ void PlanDocument::ReadFile(const std::u16string& path, bool as_open) {
         Remember(path, std::move(known));
         if (found.stopped_at_line != 0) {
             Report(tr("The read of %1 stopped at line %2: %3")
-                       .arg(ToQString(path), ToQString(DecimalText(found.stopped_at_line)),
+                       .arg(PathInText(path), ToQString(DecimalText(found.stopped_at_line)),
                             ToQString(error.message())));
             // What the read passed over and never reached is told as after a whole read.
             LogSaveNotes(path, found.reading);
         } else {
-            Report(tr("Cannot read %1: %2").arg(ToQString(path), ToQString(error.message())));
+            Report(tr("Cannot read %1: %2").arg(PathInText(path), ToQString(error.message())));
         }
         throw;
     }

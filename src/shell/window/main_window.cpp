@@ -18,6 +18,7 @@
 #include "shell/dialogs/unsaved_changes_question.h"
 #include "shell/dialogs/versions_dialog.h"
 #include "shell/document/table_history.h"
+#include "shell/looks/path_wrapping.h"
 #include "shell/looks/shell_resources.h"
 #include "shell/table/channel_grid_model.h"
 #include "shell/table/channel_grid_view.h"
@@ -74,6 +75,8 @@ TfRiri_UHF_Radio::TfRiri_UHF_Radio(Services services, QWidget* parent)
     status_text_ = parts.status_text;
     file_name_ = parts.file_name;
     licence_status_ = parts.licence_status;
+    // The Log's paths carry marks that let them wrap at their separators; a copy is without them.
+    KeepCopiedPathsPlain(*this);
 
     document_commands_ =
         std::make_unique<DocumentCommands>(OwnerLinks(), document_, [this] { Exit1Click(); });
@@ -278,7 +281,8 @@ bool TfRiri_UHF_Radio::RunCommand(const std::function<void()>& command) {
 }
 
 void TfRiri_UHF_Radio::Stat(const QString& S) {
-    status_text_->ShowMessage(S);
+    // One line that never wraps: a path in it needs no marks to break at its separators.
+    status_text_->ShowMessage(WithoutPathMarks(S));
 }
 
 QString TfRiri_UHF_Radio::StatusText() const {

@@ -10,6 +10,7 @@
 #include "shell/dialogs/unsaved_changes_question.h"
 #include "shell/document/plan_document.h"
 #include "shell/document/table_history.h"
+#include "shell/looks/path_wrapping.h"
 #include "shell/table/channel_grid_model.h"
 #include "shell/window/generic_logger.h"
 #include "shell/window/main_window.h"
@@ -63,8 +64,7 @@ void TfRiri_UHF_Radio::FormShow() {
     Stat(tr("Initializing..."));
     InstallLogHandler();
     ChProgINIFilename = SettingsFilePath(LocalAppDataFolder(services.folders));
-    LogMessage(
-        tr("Reading configuration from %1").arg(ToQString(WithControlsEscaped(ChProgINIFilename))));
+    LogMessage(tr("Reading configuration from %1").arg(PathInText(ChProgINIFilename)));
     EnsureFileFolder(services.drives, ChProgINIFilename);
 
     // A missing or unreadable value keeps what the window has, and the minimum size holds for

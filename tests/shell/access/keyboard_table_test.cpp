@@ -4,6 +4,7 @@
 // at the end which answer the keys gave. A control that keeps Tab for itself, a button that Tab
 // skips or an access key that does nothing shows as the dialog's name and the step.
 #include "common/key_presses.h"
+#include "common/log_text.h"
 #include "common/modal_answer.h"
 #include "common/window_fixture.h"
 #include "shell/access/print_preview_keys.h"
@@ -264,12 +265,12 @@ QString PrintPreview(KeyTableTest& test, const User& user) {
 // The main window, its table focused.
 QString MainWindow(KeyTableTest& test, const User& user) {
     test.ShowActive();
-    const QString log = test.window_.LogMemo().toPlainText();
+    const QString log = PlainLogText(test.window_.LogMemo());
     user();
     return QStringLiteral("page %1, row 1 \"%2\", current row %3, log %4")
         .arg(test.Pages().tabText(test.Pages().currentIndex()),
              QString::fromStdU16String(test.Row(1)), QString::number(test.CurrentRow()),
-             test.window_.LogMemo().toPlainText() == log ? QStringLiteral("unchanged")
+             PlainLogText(test.window_.LogMemo()) == log ? QStringLiteral("unchanged")
                                                          : QStringLiteral("edited"));
 }
 

@@ -3,6 +3,7 @@
 // keys go after a menu, what the table shows after a command, and the status bar's file name.
 #include "base/number_separators.h"
 #include "base/unicode.h"
+#include "common/log_text.h"
 #include "common/window_fixture.h"
 
 #include <QDir>
@@ -176,7 +177,7 @@ TEST_F(EditingTest, SaveNamesEachRowItLeavesOut) {
     const QString said = "Saved 1 channel to site-a.cfg; left out row 3 \"abc\" (not a number) and "
                          "row 5 \"900\" (outside 100 to 800 MHz, a channel's range)";
     EXPECT_EQ(window_.StatusText(), said);
-    EXPECT_EQ(window_.LogMemo().toPlainText(), said);
+    EXPECT_EQ(PlainLogText(window_.LogMemo()), said);
 }
 
 TEST_F(EditingTest, SaveWithNothingLeftOutSaysOnlyThatItSaved) {
@@ -184,7 +185,7 @@ TEST_F(EditingTest, SaveWithNothingLeftOutSaysOnlyThatItSaved) {
     dialogs_.Choose(PathOf("site-a.cfg"));
     Item("Save1")->trigger();
     EXPECT_EQ(window_.StatusText(), "Frequency list saved to " + PathOf("site-a.cfg"));
-    EXPECT_TRUE(window_.LogMemo().toPlainText().isEmpty());
+    EXPECT_TRUE(PlainLogText(window_.LogMemo()).isEmpty());
 }
 
 // A file written by hand with its channels in bank L is saved by the writer's rule in bank M;
@@ -202,7 +203,7 @@ TEST_F(EditingTest, SaveSaysWhichChannelsAreNowWrittenUnderOtherNames) {
                          "; L1-L5 are now written as M1-M5; H1 is now written as M6";
     EXPECT_EQ(window_.StatusText(), said);
     // Open told it first, channel by channel, in the Log.
-    EXPECT_EQ(window_.LogMemo().toPlainText(),
+    EXPECT_EQ(PlainLogText(window_.LogMemo()),
               "A Save of this plan writes it otherwise than by-hand.cfg holds it:\n"
               "  L1 461.0250 will be written as M1.\n  L2 461.0750 will be written as M2.\n"
               "  L3 461.1000 will be written as M3.\n  L4 461.1500 will be written as M4.\n"
@@ -378,7 +379,7 @@ TEST_F(EditingTest, TheImportsNotesAndErrorsReachTheLog) {
         clipboard_.text = import.clipboard;
         clipboard_.fails = import.fails;
         Press(Qt::Key_I, Qt::AltModifier);
-        EXPECT_EQ(window_.LogMemo().toPlainText(), import.logged);
+        EXPECT_EQ(PlainLogText(window_.LogMemo()), import.logged);
     }
 }
 
@@ -582,7 +583,7 @@ TEST_F(CommaLocaleTest, ADotThatGroupsThousandsIsExplained) {
               "Imported 0 values; 2 values left out: outside 100 to 1000 MHz, the import's range; "
               "461.025 reads as "
               "461025 here: write 461,025; 462.125 reads as 462125 here: write 462,125");
-    EXPECT_EQ(window_.LogMemo().toPlainText(), window_.StatusText());
+    EXPECT_EQ(PlainLogText(window_.LogMemo()), window_.StatusText());
 }
 
 } // namespace

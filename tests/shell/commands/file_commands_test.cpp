@@ -1,5 +1,6 @@
 // Open, Save and Import from clipboard on the real window: the dialogs they show, the bytes
 // they read and write, and what table, status line and error box hold after a failure.
+#include "common/log_text.h"
 #include "common/window_fixture.h"
 
 #include <QByteArray>
@@ -162,7 +163,7 @@ TEST_F(FileCommandTest, ABadFrequencyStopsOpenWithTheRowsReadSoFarAndNoPack) {
         "The read of " + path + " stopped at line 3: 'x' is not a valid floating point value";
     EXPECT_EQ(window_.StatusText(), where);
     // Then what a Save would drop: the channel the file sets after the line that stopped it.
-    const QString log = window_.LogMemo().toPlainText();
+    const QString log = PlainLogText(window_.LogMemo());
     EXPECT_TRUE(log.startsWith(where + u'\n')) << log.toStdString();
     EXPECT_TRUE(log.endsWith(QStringLiteral("  The read stopped at line 3: L6 463.0000, which the "
                                             "file sets from there on, was not read, and Save does "

@@ -1,6 +1,7 @@
 // The File menu's commands on whole plans: Compare With File, CSV export and import, the plan
 // sheet printed and as PDF, and the recent files, in the real main window.
 #include "channel_plan/memory_cell_store.h"
+#include "common/log_text.h"
 #include "common/pdf_text.h"
 #include "common/sheet_pages.h"
 #include "common/temp_folder.h"
@@ -46,7 +47,7 @@ protected:
     }
 
     QStringList LogLines() {
-        return window_.LogMemo().toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        return PlainLogText(window_.LogMemo()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
     QString ChannelColumn(int row) {
@@ -345,7 +346,7 @@ TEST_F(PlanFileCommandsTest, RecentFiles) {
     // The status line and the Log name the file that is gone.
     const QString named = QFileInfo(gone).fileName() + QStringLiteral(": File not found.");
     EXPECT_EQ(window_.StatusText(), named);
-    EXPECT_TRUE(window_.LogMemo().toPlainText().endsWith(named));
+    EXPECT_TRUE(PlainLogText(window_.LogMemo()).endsWith(named));
     EXPECT_EQ(Row(1), u"470");
 }
 

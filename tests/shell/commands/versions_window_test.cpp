@@ -2,6 +2,7 @@
 // the table, shown beside the table as Compare shows a file, and restored as one undo step.
 #include "channel_plan/channel_table.h"
 #include "common/fake_services.h"
+#include "common/log_text.h"
 #include "shell/dialogs/versions_dialog.h"
 #include "shell/table/channel_grid_model.h"
 #include "shell/table/channel_grid_view.h"
@@ -75,7 +76,7 @@ public:
         action->trigger();
     }
     QStringList LogLines() const {
-        return window_.LogMemo().toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        return PlainLogText(window_.LogMemo()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
     // Each row's mark of a difference, row 1 first.
     QStringList DifferenceMarks() const {

@@ -1,6 +1,7 @@
 // What the commands that drop or move rows say, and the questions that list rows or findings:
 // Pack and Move Up/Down in the status line, the rows a Save on the way out would leave out,
 // and the list questions' buttons and list.
+#include "common/log_text.h"
 #include "common/modal_answer.h"
 #include "common/startup_fixture.h"
 #include "common/window_fixture.h"
@@ -70,7 +71,7 @@ TEST_F(EditSaysTest, PackNamesTheRowsItDrops) {
     EXPECT_TRUE(window_.StatusText().startsWith(QStringLiteral(
         "Packed 2 channels; left out row 3 \"abc\" (not a number) and row 5 \"900\"")))
         << window_.StatusText().toStdString();
-    EXPECT_TRUE(window_.LogMemo().toPlainText().contains(window_.StatusText()));
+    EXPECT_TRUE(PlainLogText(window_.LogMemo()).contains(window_.StatusText()));
     EXPECT_EQ(Row(1), u"461");
     EXPECT_EQ(Row(2), u"462");
 }
@@ -79,7 +80,7 @@ TEST_F(EditSaysTest, PackWithNothingToDropSaysHowManyChannelsItHolds) {
     SetRows({{1, u"461"}, {4, u"462"}});
     Item("PacK1")->trigger();
     EXPECT_EQ(window_.StatusText(), QStringLiteral("Packed 2 channels"));
-    EXPECT_FALSE(window_.LogMemo().toPlainText().contains(QStringLiteral("Packed")));
+    EXPECT_FALSE(PlainLogText(window_.LogMemo()).contains(QStringLiteral("Packed")));
 }
 
 // Row 27 is never examined by Pack: a text it keeps there is not named as dropped.

@@ -2,6 +2,7 @@
 // Qt's dialogs give such a name with U+FFFD where it was typed, or with the program's escaped
 // bytes where it was preset from a path of the program's. Windows names are UTF-16 throughout.
 #include "base/unicode.h"
+#include "common/log_text.h"
 #include "common/modal_answer.h"
 #include "common/temp_folder.h"
 #include "common/test_data.h"
@@ -43,7 +44,7 @@ QString AsTheDialogGivesIt(const fs::path& path, Answer answer) {
 
 class UndecodableNameTest : public WindowTest {
 public:
-    QString LogText() const { return window_.LogMemo().toPlainText(); }
+    QString LogText() const { return PlainLogText(window_.LogMemo()); }
 
     TempFolder dir_;
 };

@@ -3,6 +3,7 @@
 // and the comparison with a file, in a locale that writes decimals with "," and in one that
 // writes them with ".".
 #include "common/locale_fixture.h"
+#include "common/log_text.h"
 #include "common/window_fixture.h"
 
 #include <ostream>
@@ -41,7 +42,7 @@ public:
         Item(item)->trigger();
         ASSERT_TRUE(errors_.shown.isEmpty()) << errors_.shown.join(u'\n').toStdString();
     }
-    QString Log() { return window_.LogMemo().toPlainText(); }
+    QString Log() { return PlainLogText(window_.LogMemo()); }
 
 private:
     ScopedNumberSeparators separators_{GetParam().separators};

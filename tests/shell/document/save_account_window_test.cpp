@@ -1,6 +1,7 @@
 // What Save will write is shown before it writes: the names the file held beside the names Save
 // gives, a fifth decimal with its mark, and the question that lists it all.
 #include "channel_plan/row_warning.h"
+#include "common/log_text.h"
 #include "common/window_fixture.h"
 #include "shell/table/channel_grid_model.h"
 
@@ -47,8 +48,8 @@ TEST_F(SaveAccountWindowTest, ARenameIsShownWhereItIs) {
     EXPECT_EQ(Description(3), QStringLiteral("Channel M3 (L5 in the file)"));
     EXPECT_EQ(Data(3, ChannelGridModel::kReceiverChannelColumn, Qt::ToolTipRole).toString(),
               QStringLiteral("Channel M3 (L5 in the file)"));
-    EXPECT_TRUE(window_.LogMemo().toPlainText().contains(
-        QStringLiteral("  L5 462.5500 will be written as M3.")));
+    EXPECT_TRUE(PlainLogText(window_.LogMemo())
+                    .contains(QStringLiteral("  L5 462.5500 will be written as M3.")));
 
     Save("gaps.cfg");
     ASSERT_EQ(question_.written_otherwise_asked.size(), 1U);
@@ -97,7 +98,7 @@ TEST_F(SaveAccountWindowTest, LinesTheReaderPassedOverAreNamed) {
     Open("twice.cfg", "M1:461.0250,A\r\nM1:462.1250,A\r\n");
     const QString twice = QStringLiteral(
         "M1 is set twice in the file: line 2's 462.1250 replaced line 1's 461.0250.");
-    EXPECT_TRUE(window_.LogMemo().toPlainText().contains(twice));
+    EXPECT_TRUE(PlainLogText(window_.LogMemo()).contains(twice));
 
     Open("mac.cfg", "M1:461.0250,A\rM2:462.0000,A\rM3:463.0000,A\r");
     Save("mac.cfg");
@@ -120,7 +121,7 @@ TEST_F(SaveAccountWindowTest, APlanReadInPartNamesWhatSaveDrops) {
         u"line 2 \"H10:462.1250,A\" names no channel: Save does not write it again",
         u"The read stopped at line 3: M3 462.1250, which the file sets from there on, was not "
         u"read, and Save does not write it."};
-    const QString log = window_.LogMemo().toPlainText();
+    const QString log = PlainLogText(window_.LogMemo());
     for (const std::u16string& note : notes) {
         EXPECT_TRUE(log.contains(QString::fromStdU16String(u"  " + note))) << log.toStdString();
     }

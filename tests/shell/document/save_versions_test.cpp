@@ -2,6 +2,7 @@
 // that cannot be written leaves Save working and says so in the Log.
 #include "common/failing_file_ops.h"
 #include "common/fake_services.h"
+#include "common/log_text.h"
 #include "common/window_fixture.h"
 #include "support/plan_versions.h"
 
@@ -80,9 +81,10 @@ TEST_F(FailingStoreTest, SaveGoesOnAndTheLogSaysSo) {
 
     EXPECT_TRUE(errors_.shown.isEmpty());
     EXPECT_TRUE(ReadAll(PathOf("site.cfg")).contains(":462.5000,A"));
-    EXPECT_TRUE(window_.LogMemo().toPlainText().contains(
-        PathOf("site.cfg") + " is saved, but its earlier version could not be kept: "))
-        << window_.LogMemo().toPlainText().toStdString();
+    EXPECT_TRUE(PlainLogText(window_.LogMemo())
+                    .contains(PathOf("site.cfg") +
+                              " is saved, but its earlier version could not be kept: "))
+        << PlainLogText(window_.LogMemo()).toStdString();
     EXPECT_TRUE(versions_.List(PathOf("site.cfg").toStdU16String()).versions.empty());
 }
 

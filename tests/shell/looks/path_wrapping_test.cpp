@@ -34,18 +34,30 @@ QStringList WrappedLines(const QString& text, qreal width) {
 
 TEST(PathWrapping, ALongPathBreaksOnlyAfterASeparator) {
     const QString text = QStringLiteral("Settings file: ") + WrappablePath(kLongPath);
-    const qreal width = QFontMetricsF(QApplication::font()).horizontalAdvance(kLongPath) / 3;
-    const QStringList lines = WrappedLines(text, width);
-    ASSERT_GT(lines.size(), 2);
-    // The words before the path may end a line; within the path only a separator does, not
-    // the drive's colon, a blank or a hyphen in a folder's name.
-    for (qsizetype i = 1; i + 1 < lines.size(); ++i) {
-        const QString line = WithoutPathMarks(lines[i]);
-        EXPECT_TRUE(line.endsWith(u'\\')) << line.toStdString();
+    const qreal path_width = QFontMetricsF(QApplication::font()).horizontalAdvance(kLongPath);
+    // Each width puts the row ends elsewhere in the path, on a blank or a hyphen too.
+    for (int parts = 2; parts <= 8; ++parts) {
+        const QStringList lines = WrappedLines(text, path_width / parts);
+        ASSERT_GT(lines.size(), 2) << parts;
+        // The words before the path may end a line; within the path only a separator does,
+        // not the drive's colon, a blank or a hyphen in a folder's name.
+        for (qsizetype i = 1; i + 1 < lines.size(); ++i) {
+            const QString line = WithoutPathMarks(lines[i]);
+            EXPECT_TRUE(line.endsWith(u'\\')) << parts << ": " << line.toStdString();
+        }
+        EXPECT_FALSE(WithoutPathMarks(lines[0]).endsWith(QStringLiteral("C:"))) << parts;
+        EXPECT_EQ(WithoutPathMarks(lines.join(QString())),
+                  QStringLiteral("Settings file: ") + kLongPath);
     }
-    EXPECT_FALSE(WithoutPathMarks(lines[0]).endsWith(QStringLiteral("C:")));
-    EXPECT_EQ(WithoutPathMarks(lines.join(QString())),
-              QStringLiteral("Settings file: ") + kLongPath);
+}
+
+TEST(PathWrapping, ThePlainTextIsThePathAsItIs) {
+    for (const QString& path :
+         {QStringLiteral("/home/ann/plan.cfg"), QStringLiteral("C:\\a b\\c  d \\ e "),
+          QStringLiteral("C:\\non\u00A0breaking\\x.cfg"), QStringLiteral("\\\\server\\share\\"),
+          QStringLiteral("x"), QString()}) {
+        EXPECT_EQ(WithoutPathMarks(WrappablePath(path)), path) << path.toStdString();
+    }
 }
 
 TEST(PathWrapping, ACopyGivesThePathAsItIs) {

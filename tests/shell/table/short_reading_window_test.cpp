@@ -6,6 +6,7 @@
 #include "base/number_separators.h"
 #include "base/unicode.h"
 #include "channel_plan/row_warning.h"
+#include "common/log_text.h"
 #include "common/window_fixture.h"
 #include "shell/table/channel_grid_model.h"
 #include "shell/table/row_mark_colours.h"
@@ -86,7 +87,7 @@ TEST_F(ShortReadingWindowTest, TypedCommaIsTintedExplainedAndNamedBySave) {
     Item("Save1")->trigger();
     const QString said = "Saved 3 channels to site-a.cfg; row 2 \"462,5\" written as 462.0000";
     EXPECT_EQ(window_.StatusText(), said);
-    EXPECT_EQ(window_.LogMemo().toPlainText(), said);
+    EXPECT_EQ(PlainLogText(window_.LogMemo()), said);
     EXPECT_EQ(Row(2), u"462,5");
 }
 
@@ -108,7 +109,7 @@ TEST_F(ShortReadingWindowTest, RowsOfANumberSplitAtACommaAreTintedAndExplained) 
         "Imported 4 values; 1 value left out: outside 100 to 1000 MHz, the import's range; " +
         first + "; " + second;
     EXPECT_EQ(window_.StatusText(), said);
-    EXPECT_EQ(window_.LogMemo().toPlainText(), said);
+    EXPECT_EQ(PlainLogText(window_.LogMemo()), said);
 
     const QRgb tint =
         RowColoursFor(RowMarkKind::kWarning, window_.Grid().palette()).background.rgb();

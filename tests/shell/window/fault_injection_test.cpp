@@ -5,6 +5,7 @@
 #include "channel_plan/channel_table.h"
 #include "channel_plan/text_routines.h"
 #include "common/failing_file_ops.h"
+#include "common/log_text.h"
 #include "common/startup_fixture.h"
 #include "shell/window/log_memo.h"
 
@@ -258,7 +259,7 @@ TEST_F(FaultInjectionTest, ClipboardThatCannotBeOpened) {
     StoreSettings(settings);
     TfRiri_UHF_Radio& window = Start();
     const std::u16string settings_fn = window.SettingsFN;
-    const QString log = window.LogMemo().toPlainText();
+    const QString log = PlainLogText(window.LogMemo());
     ASSERT_EQ(Row(1), u"461.0250");
     std::vector<std::u16string> rows;
     for (int row = 1; row <= kLastChannelRow; ++row) {
@@ -277,7 +278,7 @@ TEST_F(FaultInjectionTest, ClipboardThatCannotBeOpened) {
     // Start-up's text is replaced by the command's own: none, as the error box tells the error.
     EXPECT_EQ(window.StatusText(), "");
     // The Log keeps what the error box said once it is closed.
-    EXPECT_EQ(window.LogMemo().toPlainText(),
+    EXPECT_EQ(PlainLogText(window.LogMemo()),
               log + "\nNothing was imported from the clipboard: Cannot open clipboard: Access is "
                     "denied");
     EXPECT_EQ(Frame(), QRect(37, 53, 601, 457));

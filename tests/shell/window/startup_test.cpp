@@ -3,6 +3,7 @@
 // write its settings.
 #include "base/unicode.h"
 #include "channel_plan/channel_table.h"
+#include "common/log_text.h"
 #include "common/modal_answer.h"
 #include "common/startup_fixture.h"
 #include "platform/ansi_code_page.h"
@@ -58,7 +59,7 @@ TEST_F(StartupSequenceTest, FirstRunLoadsThePresetShowsTheWarningAloneAndWritesA
     ExpectPreset();
     EXPECT_EQ(window.StatusText(), "Ready...");
     EXPECT_EQ(LogLineCount(window.LogMemo()), 1);
-    EXPECT_EQ(window.LogMemo().toPlainText(), "Reading configuration from " + SettingsPathText());
+    EXPECT_EQ(PlainLogText(window.LogMemo()), "Reading configuration from " + SettingsPathText());
     EXPECT_TRUE(errors_.shown.isEmpty());
 
     // The warning came last, while the window was not yet on the screen.
@@ -187,7 +188,7 @@ TEST_P(RememberedFileTest, IsReadOnlyWhenItsDriveHoldsIt) {
         ExpectPreset();
     }
     EXPECT_EQ(window.StatusText(), remembered.status);
-    EXPECT_EQ(window.LogMemo().toPlainText().contains(remembered.status),
+    EXPECT_EQ(PlainLogText(window.LogMemo()).contains(remembered.status),
               std::string_view(remembered.status) != "Ready...");
     EXPECT_TRUE(errors_.shown.isEmpty());
     EXPECT_EQ(warning_.shown, 1);
@@ -533,10 +534,11 @@ TEST_F(StartupSequenceTest, NameThatCannotBeStoredIsNotRemembered) {
     EXPECT_TRUE(errors_.shown.isEmpty()) << errors_.shown.join(' ').toStdString();
     EXPECT_EQ(StoredSettings(), SettingsText(frame.x(), frame.y(), frame.width(), frame.height(),
                                              DocumentText("Oru8_RadioFreq.cfg")));
-    EXPECT_TRUE(window.LogMemo().toPlainText().endsWith(
-        "The current file's name cannot be stored in the settings; the default name is stored "
-        "instead"))
-        << window.LogMemo().toPlainText().toStdString();
+    EXPECT_TRUE(PlainLogText(window.LogMemo())
+                    .endsWith("The current file's name cannot be stored in the settings; the "
+                              "default name is stored "
+                              "instead"))
+        << PlainLogText(window.LogMemo()).toStdString();
 }
 
 // A remembered name from an old 8-bit system (byte 0xE9). On POSIX, where a name is bytes, it

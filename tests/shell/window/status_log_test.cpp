@@ -1,10 +1,19 @@
 // The status line, the activity log with its 250/225 bound, and the log hook.
+#include "common/log_text.h"
 #include "common/window_fixture.h"
+#include "shell/looks/path_wrapping.h"
 #include "shell/window/generic_logger.h"
 #include "shell/window/log_memo.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QStringList>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <memory>
 
 namespace rze::testing {
@@ -15,7 +24,7 @@ QString Line(int n) {
 }
 
 QStringList Lines(const QPlainTextEdit& memo) {
-    return memo.document()->isEmpty() ? QStringList() : memo.toPlainText().split(u'\n');
+    return memo.document()->isEmpty() ? QStringList() : PlainLogText(memo).split(u'\n');
 }
 
 void LogLines(TfRiri_UHF_Radio& window, int first, int last) {
@@ -76,6 +85,45 @@ TEST_F(WindowTest, LinesTypedByTheUserCountLikeAnyOther) {
     EXPECT_EQ(lines.first(), Line(76));
     EXPECT_EQ(lines.at(224), Line(300));
     EXPECT_EQ(lines.last(), "new");
+}
+
+// A path the window names in a Log line, laid out in a narrow Log: within the path a row ends
+// only after a separator, never after the drive's "C:" nor at a blank or a hyphen in a folder's
+// name; a copy of the line gives the path as it is.
+TEST_F(WindowTest, APathInALogLineWrapsOnlyAfterItsSeparators) {
+    const QString path = QStringLiteral(
+        "C:\\Users\\Ann-Marie Surveyor\\Documents\\Vessik survey plans\\a folder-name\\site-a.cfg");
+    const QString line = "Cannot read " + path + ": File not found";
+    QPlainTextEdit& log = window_.LogMemo();
+    log.setFixedWidth(QFontMetrics(log.font()).horizontalAdvance(path) / 3);
+    ShowActive();
+    dialogs_.Choose(path);
+    Item("Open1")->trigger();
+    ASSERT_EQ(Lines(log), QStringList(line));
+    auto& pages = *window_.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    pages.setCurrentWidget(log.parentWidget());
+    QCoreApplication::processEvents();
+
+    const QString shown = log.document()->firstBlock().text();
+    const QTextLayout* layout = log.document()->firstBlock().layout();
+    ASSERT_GT(layout->lineCount(), 2);
+    // The words around the path may end a row.
+    const qsizetype path_start = QStringLiteral("Cannot read ").size();
+    const qsizetype path_end = shown.indexOf(QStringLiteral(": File not found"));
+    for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+        const QTextLine row = layout->lineAt(i);
+        const qsizetype end = row.textStart() + row.textLength();
+        if (end <= path_start || end >= path_end) {
+            continue;
+        }
+        const QString before = WithoutPathMarks(shown.left(end));
+        EXPECT_TRUE(before.endsWith(u'\\')) << "a row ends at: " << before.toStdString();
+    }
+
+    log.selectAll();
+    log.copy();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::clipboard()->text(), line);
 }
 
 TEST(LogHook, DropsMessagesUntilAWindowInstallsItsLogAndForgetsTheWindowWithIt) {
