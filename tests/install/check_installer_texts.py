@@ -12,9 +12,9 @@ import sys
 
 
 def french_typography_of(script):
-    spec = importlib.util.spec_from_file_location("check_glossary", script)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location("check_glossary", script)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module.french_typography
 
 
