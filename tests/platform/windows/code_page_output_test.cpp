@@ -11,8 +11,8 @@
 namespace rze {
 namespace {
 
-constexpr unsigned kDosLatin1 = 850;
-constexpr unsigned kWestern = 1252;
+constexpr unsigned kDosLatin1Console = 850;
+constexpr unsigned kWesternConsole = 1252;
 
 // Writes the pieces one after the other, as the program's streams hand them on.
 std::string Written(unsigned code_page, const std::vector<std::string>& pieces) {
@@ -35,14 +35,17 @@ TEST(CodePageOutputTest, Utf8TextIsWrittenInTheCodePage) {
         std::string bytes;
     };
     for (const Case& c : {
-             Case{"umlaut in 850", kDosLatin1, {"Kan\xC3\xA4le\n"}, "Kan\x84le\n"},
-             Case{"umlaut in 1252", kWestern, {"Kan\xC3\xA4le\n"}, "Kan\xE4le\n"},
+             Case{"umlaut in 850", kDosLatin1Console, {"Kan\xC3\xA4le\n"}, "Kan\x84le\n"},
+             Case{"umlaut in 1252", kWesternConsole, {"Kan\xC3\xA4le\n"}, "Kan\xE4le\n"},
              // A character the code page lacks is "?", never a look-alike.
-             Case{"euro lacking in 850", kDosLatin1, {"5 \xE2\x82\xAC"}, "5 ?"},
-             Case{"euro in 1252", kWestern, {"5 \xE2\x82\xAC"}, "5 \x80"},
-             Case{"character cut between writes", kDosLatin1, {"Kan\xC3", "\xA4le"}, "Kan\x84le"},
-             Case{"character cut at the end", kDosLatin1, {"Kan\xC3"}, "Kan?"},
-             Case{"ASCII unchanged", kDosLatin1, {"rze --help\r\n"}, "rze --help\r\n"},
+             Case{"euro lacking in 850", kDosLatin1Console, {"5 \xE2\x82\xAC"}, "5 ?"},
+             Case{"euro in 1252", kWesternConsole, {"5 \xE2\x82\xAC"}, "5 \x80"},
+             Case{"character cut between writes",
+                  kDosLatin1Console,
+                  {"Kan\xC3", "\xA4le"},
+                  "Kan\x84le"},
+             Case{"character cut at the end", kDosLatin1Console, {"Kan\xC3"}, "Kan?"},
+             Case{"ASCII unchanged", kDosLatin1Console, {"rze --help\r\n"}, "rze --help\r\n"},
          }) {
         EXPECT_EQ(Written(c.code_page, c.pieces), c.bytes) << c.name;
     }
@@ -55,7 +58,7 @@ TEST(CodePageOutputTest, TextLongerThanTheBufferIsWrittenWhole) {
     for (int i = 0; i < 3000; ++i) {
         text += "\xC3\xA4";
     }
-    EXPECT_EQ(Written(kDosLatin1, {text}), std::string(3000, '\x84'));
+    EXPECT_EQ(Written(kDosLatin1Console, {text}), std::string(3000, '\x84'));
 }
 
 } // namespace
