@@ -4,7 +4,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QStandardItemModel>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace rze {
@@ -43,18 +44,24 @@ VersionsDialog::VersionsDialog(const QString& plan, const std::vector<VersionEnt
     text->setWordWrap(true);
     layout->addWidget(text);
 
-    list_ = new QTreeWidget(this);
+    // A view over a model of its own: the Windows build's Qt has no item widgets.
+    auto* model = new QStandardItemModel(0, 3, this);
+    model->setHorizontalHeaderLabels({tr("Version"), tr("Kept"), tr("Changes to the table")});
+    for (const VersionEntry& entry : entries_) {
+        auto* changes = new QStandardItem(entry.changes);
+        changes->setToolTip(entry.changes);
+        model->appendRow({new QStandardItem(QString::number(entry.number)),
+                          new QStandardItem(entry.kept), changes});
+    }
+    list_ = new QTreeView(this);
     list_->setObjectName(QStringLiteral("Versions"));
     list_->setAccessibleName(tr("Versions"));
+    list_->setModel(model);
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list_->setHeaderLabels({tr("Version"), tr("Kept"), tr("Changes to the table")});
-    for (const VersionEntry& entry : entries_) {
-        auto* item =
-            new QTreeWidgetItem(list_, {QString::number(entry.number), entry.kept, entry.changes});
-        item->setToolTip(2, entry.changes);
-    }
     // Every difference stays readable: a long line scrolls rather than being cut short.
     list_->setTextElideMode(Qt::ElideNone);
     list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -76,19 +83,19 @@ VersionsDialog::VersionsDialog(const QString& plan, const std::vector<VersionEnt
     connect(restore, &QPushButton::clicked, this, [this] { Choose(VersionAction::kRestore); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     // A double click shows the version, as the default button does.
-    connect(list_, &QTreeWidget::itemActivated, this, [this] { Choose(VersionAction::kShow); });
+    connect(list_, &QTreeView::activated, this, [this] { Choose(VersionAction::kShow); });
 
     const bool any = !entries_.empty();
     show->setEnabled(any);
     restore->setEnabled(any);
     if (any) {
-        list_->setCurrentItem(list_->topLevelItem(0));
+        list_->setCurrentIndex(model->index(0, 0));
     }
     list_->setFocus();
 }
 
 void VersionsDialog::Choose(VersionAction action) {
-    const int row = list_->indexOfTopLevelItem(list_->currentItem());
+    const int row = list_->currentIndex().isValid() ? list_->currentIndex().row() : -1;
     if (row < 0 || row >= static_cast<int>(entries_.size())) {
         return;
     }

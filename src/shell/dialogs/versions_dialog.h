@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-class QTreeWidget;
+class QTreeView;
 class QPushButton;
 
 // The earlier versions of the current plan that Save kept, newest first: the user shows one
@@ -44,7 +44,7 @@ public:
                                      const std::vector<VersionEntry>& entries) override;
 };
 
-// The list (a QTreeWidget named "Versions", the newest selected) with the buttons "Show"
+// The list (a QTreeView named "Versions", the newest selected) with the buttons "Show"
 // and "Restore", which end the dialog Accepted with Choice() set, and "Close".
 class VersionsDialog final : public QDialog {
     Q_OBJECT
@@ -60,7 +60,7 @@ private:
     void Choose(VersionAction action);
 
     std::vector<VersionEntry> entries_;
-    QTreeWidget* list_ = nullptr;
+    QTreeView* list_ = nullptr;
     std::optional<VersionChoice> choice_;
 };
 

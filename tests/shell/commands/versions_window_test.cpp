@@ -15,7 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <gtest/gtest.h>
 #include <optional>
 #include <vector>
@@ -232,12 +232,13 @@ TEST(VersionsDialogTest, ButtonsEndItWithTheChosenVersion) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.button) + " on row " + std::to_string(c.row));
         VersionsDialog dialog(QStringLiteral("/media/stick/site.cfg"), entries);
-        auto* list = dialog.findChild<QTreeWidget*>(QStringLiteral("Versions"));
+        auto* list = dialog.findChild<QTreeView*>(QStringLiteral("Versions"));
         ASSERT_NE(list, nullptr);
-        ASSERT_EQ(list->topLevelItemCount(), 2);
-        EXPECT_EQ(list->topLevelItem(1)->text(2), QStringLiteral("L1: (none) -> 461.0250"));
-        EXPECT_EQ(list->currentItem(), list->topLevelItem(0));
-        list->setCurrentItem(list->topLevelItem(c.row));
+        const QAbstractItemModel& model = *list->model();
+        ASSERT_EQ(model.rowCount(), 2);
+        EXPECT_EQ(model.index(1, 2).data().toString(), QStringLiteral("L1: (none) -> 461.0250"));
+        EXPECT_EQ(list->currentIndex().row(), 0);
+        list->setCurrentIndex(model.index(c.row, 0));
         dialog.findChild<QPushButton*>(QString::fromLatin1(c.button))->click();
         EXPECT_EQ(dialog.result(), c.choice ? QDialog::Accepted : QDialog::Rejected);
         ASSERT_EQ(dialog.Choice().has_value(), c.choice.has_value());
