@@ -8,8 +8,8 @@
 
 namespace rze {
 
-// SHA-256 of bytes given in any number of pieces, for telling versions of a file apart and
-// naming them; the program has no cryptographic library of its own below Qt.
+// SHA-256 of bytes given in any number of pieces: the digest of a plan on its printed sheet, and
+// the names of the versions Save keeps. rze is built without Qt too, so it is the program's own.
 class Sha256 {
 public:
     Sha256();

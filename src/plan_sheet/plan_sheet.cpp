@@ -2,10 +2,10 @@
 
 #include "base/errors.h"
 #include "base/phrase.h"
+#include "base/sha256.h"
 #include "platform/file_blocks.h"
 #include "platform/qt/qt_text.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <string_view>
@@ -13,11 +13,9 @@
 namespace rze {
 
 QString FileSha256(const std::u16string& path) {
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    ReadFileInBlocks(path, [&hash](std::string_view block) {
-        hash.addData(QByteArrayView(block.data(), static_cast<qsizetype>(block.size())));
-    });
-    return QString::fromLatin1(hash.result().toHex());
+    Sha256 hash;
+    ReadFileInBlocks(path, [&hash](std::string_view block) { hash.Add(block); });
+    return QString::fromStdString(hash.HexDigest());
 }
 
 PlanSheet ReadPlanSheet(const std::u16string& path, const QDateTime& printed,
