@@ -13,10 +13,12 @@
 #include "support/plan_versions.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QStringList>
-#include <QTemporaryFile>
+#include <QTemporaryDir>
 
 namespace rze {
 
@@ -46,8 +48,11 @@ MenuItems VersionCommands::MenuRows() {
 ReceiverChannels VersionCommands::ChannelsOf(const std::u16string& plan, int number) const {
     // The bytes go through the reader of Open and Compare, which reads files.
     const std::string bytes = store_.Bytes(plan, number);
-    QTemporaryFile file;
-    if (!file.open() ||
+    // A file of its own in a folder of its own, closed before the read: Windows refuses to
+    // open a file that another handle holds.
+    const QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("version.cfg")));
+    if (!folder.isValid() || !file.open(QIODevice::WriteOnly) ||
         file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
             static_cast<qint64>(bytes.size()) ||
         !file.flush()) {
@@ -56,7 +61,7 @@ ReceiverChannels VersionCommands::ChannelsOf(const std::u16string& plan, int num
                         .toStdU16String());
     }
     file.close();
-    return ReadReceiverChannels(file.fileName().toStdU16String());
+    return ReadReceiverChannels(QDir::toNativeSeparators(file.fileName()).toStdU16String());
 }
 
 std::vector<VersionEntry> VersionCommands::Entries(const std::u16string& plan) const {
