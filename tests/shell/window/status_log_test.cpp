@@ -93,13 +93,17 @@ TEST_F(WindowTest, LinesTypedByTheUserCountLikeAnyOther) {
 TEST_F(WindowTest, APathInALogLineWrapsOnlyAfterItsSeparators) {
     const QString path = QStringLiteral(
         "C:\\Users\\Ann-Marie Surveyor\\Documents\\Vessik survey plans\\a folder-name\\site-a.cfg");
-    const QString line = "Cannot read " + path + ": File not found";
+    // The reason after the path is the system's own, which differs between systems.
+    const QString start = "Cannot read " + path + ": ";
     QPlainTextEdit& log = window_.LogMemo();
     log.setFixedWidth(QFontMetrics(log.font()).horizontalAdvance(path) / 3);
     ShowActive();
     dialogs_.Choose(path);
     Item("Open1")->trigger();
-    ASSERT_EQ(Lines(log), QStringList(line));
+    const QStringList lines = Lines(log);
+    ASSERT_EQ(lines.size(), 1);
+    const QString line = lines.first();
+    ASSERT_TRUE(line.startsWith(start)) << line.toStdString();
     auto& pages = *window_.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
     pages.setCurrentWidget(log.parentWidget());
     QCoreApplication::processEvents();
@@ -109,7 +113,8 @@ TEST_F(WindowTest, APathInALogLineWrapsOnlyAfterItsSeparators) {
     ASSERT_GT(layout->lineCount(), 2);
     // The words around the path may end a row.
     const qsizetype path_start = QStringLiteral("Cannot read ").size();
-    const qsizetype path_end = shown.indexOf(QStringLiteral(": File not found"));
+    // Only the path carries marks: what follows it is as the line has it.
+    const qsizetype path_end = shown.size() - (line.size() - (start.size() - 2));
     for (int i = 0; i + 1 < layout->lineCount(); ++i) {
         const QTextLine row = layout->lineAt(i);
         const qsizetype end = row.textStart() + row.textLength();
