@@ -1,6 +1,7 @@
 #pragma once
 
 #include "channel_plan/channel_table.h"
+#include "common/command_names.h"
 #include "common/fake_services.h"
 #include "common/log_text.h"
 #include "shell/dialogs/licence_dialogs.h"
@@ -105,11 +106,11 @@ public:
     }
     void OpenPlan(const char* name = "site_a.cfg") {
         dialogs_.Choose(LicenceData(name));
-        Item("Open1")->trigger();
+        RunCommandNamed(window_, "Open1");
     }
     void OpenLicence(const char* name) {
         dialogs_.Choose(LicenceData(name));
-        Item("LicenceList1")->trigger();
+        RunCommandNamed(window_, "LicenceList1");
     }
     QString Log() { return PlainLogText(window_.LogMemo()); }
 

@@ -2,25 +2,32 @@
 
 #include "shell/document/plan_document.h"
 
+#include <QWidget>
+
 namespace rze {
 
-DocumentCommands::DocumentCommands(CommandLinks links, PlanDocument& document,
-                                   std::function<void()> close_window)
-    : links_(std::move(links)), document_(document), close_window_(std::move(close_window)) {}
+DocumentCommands::DocumentCommands(CommandLinks links, PlanDocument& document)
+    : links_(std::move(links)), document_(document) {}
 
-MenuItems DocumentCommands::OpenRows() {
-    return {CommandRow(links_, "Open1", tr("&Open..."), {Qt::CTRL | Qt::Key_O},
-                       [this] { document_.Open(); })};
+Commands DocumentCommands::OpenRows() {
+    return {{"Open1", tr("&Open..."), {Qt::CTRL | Qt::Key_O}, [this] {
+                 document_.Open();
+             }}};
 }
 
-MenuItems DocumentCommands::SaveRows() {
-    return {CommandRow(links_, "Save1", tr("&Save"), {Qt::CTRL | Qt::Key_S},
-                       [this] { document_.Save(); })};
+Commands DocumentCommands::SaveRows() {
+    return {{"Save1", tr("&Save"), {Qt::CTRL | Qt::Key_S}, [this] {
+                 document_.Save();
+             }}};
 }
 
-MenuItems DocumentCommands::ExitRows() {
-    return {CommandRow(
-        links_, "Exit1", tr("E&xit"), {Qt::ALT | Qt::Key_X}, [this] { close_window_(); }, true)};
+Commands DocumentCommands::ExitRows() {
+    return {{"Exit1", tr("E&xit"), {Qt::ALT | Qt::Key_X}, [this] { Exit(); }, true}};
+}
+
+void DocumentCommands::Exit() {
+    // Closing runs the window's close, which first settles any unsaved changes.
+    links_.parent.close();
 }
 
 } // namespace rze

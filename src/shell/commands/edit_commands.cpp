@@ -9,6 +9,7 @@
 #include "exchange/save_account.h"
 #include "platform/qt/qt_text.h"
 #include "shell/commands/clipboard_source.h"
+#include "shell/commands/command_runner.h"
 #include "shell/document/table_history.h"
 #include "shell/table/channel_grid_model.h"
 #include "shell/table/channel_grid_view.h"
@@ -22,22 +23,20 @@ EditCommands::EditCommands(CommandLinks links, ClipboardSource& clipboard, Chann
     : links_(std::move(links)), cells_(links_.cells), history_(links_.history),
       clipboard_(clipboard), grid_(grid) {}
 
-MenuItemDefinition EditCommands::Row(const char* name, const QString& caption,
-                                     QList<QKeySequence> keys, void (EditCommands::*command)(),
-                                     bool separator_before) {
-    return CommandRow(
-        links_, name, caption, std::move(keys), [this, command] { (this->*command)(); },
-        separator_before);
+Command EditCommands::Row(const char* name, const QString& caption, QList<QKeySequence> keys,
+                          void (EditCommands::*command)(), bool separator_before) {
+    return {name, caption, std::move(keys), [this, command] { (this->*command)(); },
+            separator_before};
 }
 
-MenuItems EditCommands::EditRows() {
+Commands EditCommands::EditRows() {
     using E = EditCommands;
-    MenuItemDefinition undo = Row("Undo1", tr("U&ndo"), {Qt::CTRL | Qt::Key_Z}, &E::Undo, true);
+    Command undo = Row("Undo1", tr("U&ndo"), {Qt::CTRL | Qt::Key_Z}, &E::Undo, true);
     undo.made = [this](QAction& item) {
         undo_ = &item;
     };
-    MenuItemDefinition redo = Row(
-        "Redo1", tr("&Redo"), {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z}, &E::Redo);
+    Command redo = Row("Redo1", tr("&Redo"),
+                       {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z}, &E::Redo);
     redo.made = [this](QAction& item) {
         redo_ = &item;
         ShowUndoState();
@@ -57,7 +56,7 @@ MenuItems EditCommands::EditRows() {
     };
 }
 
-MenuItems EditCommands::ImportRows() {
+Commands EditCommands::ImportRows() {
     return {
         Row("Import1", tr("&Import from clipboard"), {Qt::ALT | Qt::Key_I}, &EditCommands::Import)};
 }
@@ -74,7 +73,7 @@ void EditCommands::Change(const QString& name, const std::function<void()>& chan
 }
 
 void EditCommands::ClearAll() {
-    links_.show_top();
+    links_.runner.ShowTopAfterCommand();
     Change(tr("Clear All"), [this] { rze::ClearAll(cells_); });
     //: %1 is the number of channels of the table, 27.
     links_.status(tr("All %1 channels cleared").arg(QString::number(kLastChannelRow)));
@@ -85,7 +84,7 @@ void EditCommands::InsertLine() {
 }
 
 void EditCommands::USAStandard() {
-    links_.show_top();
+    links_.runner.ShowTopAfterCommand();
     Change(tr("USA Standard"), [this] { rze::USAStandard(cells_); });
     links_.status(tr("USA Standard channel plan loaded"));
 }
@@ -124,7 +123,7 @@ void EditCommands::DeleteLine() {
 }
 
 void EditCommands::Pack() {
-    links_.show_top();
+    links_.runner.ShowTopAfterCommand();
     std::vector<std::u16string> dropped = RowsSaveLeavesOut(cells_);
     Change(tr("Pack"), [this] { rze::Pack(cells_); });
     // Pack never looks at row 27 itself: a text it leaves there, the last row named, stays.
@@ -148,7 +147,7 @@ void EditCommands::Import() {
     ImportSummary summary;
     try {
         const std::u16string text = clipboard_.Text();
-        links_.show_top();
+        links_.runner.ShowTopAfterCommand();
         Change(tr("Import"), [this, &text, &summary] { summary = ImportText(cells_, text); });
     } catch (const Error& error) {
         // The error box is gone once read; the Log keeps why the table stayed as it was.

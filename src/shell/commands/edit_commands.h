@@ -27,8 +27,8 @@ public:
     EditCommands(CommandLinks links, ClipboardSource& clipboard, ChannelGridView& grid);
 
     // The Edit menu's rows, Pack to Redo, and the File menu's Import from clipboard.
-    MenuItems EditRows();
-    MenuItems ImportRows();
+    Commands EditRows();
+    Commands ImportRows();
 
     // Enables Undo and Redo as the history allows; the window calls it after every change.
     void ShowUndoState();
@@ -54,8 +54,8 @@ public:
     void Redo();
 
 private:
-    MenuItemDefinition Row(const char* name, const QString& caption, QList<QKeySequence> keys,
-                           void (EditCommands::*command)(), bool separator_before = false);
+    Command Row(const char* name, const QString& caption, QList<QKeySequence> keys,
+                void (EditCommands::*command)(), bool separator_before = false);
     // Marks the rows that the import filled with a value the text may not have meant, with its
     // notes, replacing the import's earlier marks.
     void MarkReadAs(const ImportSummary& summary);

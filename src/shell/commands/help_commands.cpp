@@ -11,14 +11,14 @@ namespace rze {
 HelpCommands::HelpCommands(CommandLinks links, const std::u16string& settings_path)
     : links_(std::move(links)), settings_path_(settings_path) {}
 
-MenuItems HelpCommands::ManualRows() {
-    return {CommandRow(links_, "Manual1", tr("&Manual"), {QKeySequence(Qt::Key_F1)},
-                       [this] { Manual(); })};
+Commands HelpCommands::ManualRows() {
+    return {{"Manual1", tr("&Manual"), {QKeySequence(Qt::Key_F1)}, [this] {
+                 Manual();
+             }}};
 }
 
-MenuItems HelpCommands::AboutRows() {
-    return {CommandRow(
-        links_, "About1", tr("&About Riri Zazoz Erozide..."), {}, [this] { About(); }, true)};
+Commands HelpCommands::AboutRows() {
+    return {{"About1", tr("&About Riri Zazoz Erozide..."), {}, [this] { About(); }, true}};
 }
 
 ManualWindow* HelpCommands::ManualShown() const {

@@ -20,8 +20,8 @@ public:
     HelpCommands(CommandLinks links, const std::u16string& settings_path);
 
     // The manual first, About last: the rows of other parts stand between them.
-    MenuItems ManualRows();
-    MenuItems AboutRows();
+    Commands ManualRows();
+    Commands AboutRows();
 
     void About();
     void Manual();

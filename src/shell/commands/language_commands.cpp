@@ -3,6 +3,7 @@
 #include "base/phrase.h"
 #include "platform/qt/program_catalogues.h"
 #include "profile/language_setting.h"
+#include "shell/commands/command_runner.h"
 #include "shell/dialogs/language_choice.h"
 
 #include <QCoreApplication>
@@ -12,16 +13,17 @@ namespace rze {
 LanguageCommands::LanguageCommands(CommandLinks links, const std::u16string& settings_path)
     : links_(std::move(links)), settings_path_(settings_path) {}
 
-MenuItems LanguageCommands::MenuRows() {
-    return {
-        CommandRow(links_, "Language1", tr("&Language..."), {}, [this] { ChooseLanguage(); }),
-    };
+Commands LanguageCommands::MenuRows() {
+    return {{"Language1", tr("&Language..."), {}, [this] {
+                 ChooseLanguage();
+             }}};
 }
 
 void LanguageCommands::ChooseLanguage() {
-    AskLanguage(
-        links_.parent, ReadLanguageSetting(settings_path_), ProgramCatalogues::Languages(),
-        [this](const std::string& setting) { links_.run([this, setting] { Keep(setting); }); });
+    AskLanguage(links_.parent, ReadLanguageSetting(settings_path_), ProgramCatalogues::Languages(),
+                [this](const std::string& setting) {
+                    links_.runner.Run([this, setting] { Keep(setting); });
+                });
 }
 
 void LanguageCommands::Keep(const std::string& setting) {

@@ -16,7 +16,7 @@ public:
     // `settings_path` is the window's settings file, known once the start-up found it.
     LanguageCommands(CommandLinks links, const std::u16string& settings_path);
 
-    MenuItems MenuRows();
+    Commands MenuRows();
 
     void ChooseLanguage();
 

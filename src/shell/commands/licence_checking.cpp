@@ -47,8 +47,8 @@ QString UnreadReason(const Error& error) {
 LicenceChecking::LicenceChecking(CommandLinks links, ChannelGridView& grid, QLabel& status_label,
                                  const std::u16string& settings_file, const PlanDocument& document,
                                  FileDialogs& file_dialogs, LicenceQuestions* questions)
-    : QObject(&links.parent), links_(std::move(links)), grid_(grid), model_(grid.Model()),
-      settings_file_(settings_file), document_(document), file_dialogs_(file_dialogs),
+    : links_(std::move(links)), grid_(grid), model_(grid.Model()), settings_file_(settings_file),
+      document_(document), file_dialogs_(file_dialogs),
       questions_(questions,
                  [this] { return std::make_unique<DialogLicenceQuestions>(&links_.parent); }),
       status_(&status_label) {
@@ -65,19 +65,21 @@ LicenceChecking::LicenceChecking(CommandLinks links, ChannelGridView& grid, QLab
     connect(&model_, &QAbstractItemModel::modelReset, this, [this] { Refresh(); });
 }
 
-MenuItems LicenceChecking::FileMenuRows() {
-    return {CommandRow(links_, "LicenceList1", tr("&Licence List..."), {},
-                       [this] { LicenceList1Click(); })};
+Commands LicenceChecking::FileMenuRows() {
+    return {{"LicenceList1", tr("&Licence List..."), {}, [this] {
+                 LicenceList1Click();
+             }}};
 }
 
-MenuItems LicenceChecking::EditMenuRows() {
-    return {CommandRow(
-        links_, "CheckBandRaster1", tr("Check &Band and Raster..."), {},
-        [this] { CheckBandRaster1Click(); }, true)};
+Commands LicenceChecking::EditMenuRows() {
+    return {{"CheckBandRaster1",
+             tr("Check &Band and Raster..."),
+             {},
+             [this] { CheckBandRaster1Click(); },
+             true}};
 }
 
-// The model, made before this object by the window, is taken down before it: Qt has already
-// dropped the connections then.
+// The window takes its owners down before the model: the connections go with this object.
 LicenceChecking::~LicenceChecking() = default;
 
 void LicenceChecking::Refresh() {

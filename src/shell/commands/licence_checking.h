@@ -45,8 +45,8 @@ public:
     ~LicenceChecking() override;
 
     // Licence List... for the File menu, Check Band and Raster... for the Edit menu.
-    MenuItems FileMenuRows();
-    MenuItems EditMenuRows();
+    Commands FileMenuRows();
+    Commands EditMenuRows();
 
     // The commands; they raise errors, and the menu runs them through the window's RunCommand.
     void LicenceList1Click();

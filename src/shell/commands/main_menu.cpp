@@ -1,5 +1,7 @@
 #include "shell/commands/main_menu.h"
 
+#include "shell/commands/command_runner.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
@@ -16,10 +18,10 @@ class MainMenu {
 
 namespace {
 
-MenuItems Joined(std::initializer_list<MenuItems*> parts) {
-    MenuItems items;
-    for (MenuItems* part : parts) {
-        for (MenuItemDefinition& item : *part) {
+Commands Joined(std::initializer_list<Commands*> parts) {
+    Commands items;
+    for (Commands* part : parts) {
+        for (Command& item : *part) {
             items.push_back(std::move(item));
         }
     }
@@ -38,7 +40,8 @@ std::vector<MenuDefinition> MainMenus(MenuParts parts) {
     };
 }
 
-QList<QAction*> BuildMenuBar(QMenuBar& bar, const std::vector<MenuDefinition>& menus) {
+QList<QAction*> BuildMenuBar(QMenuBar& bar, const std::vector<MenuDefinition>& menus,
+                             CommandRunner& runner) {
     QList<QAction*> actions;
     // Qt names a menu bar nothing, and an open menu by its window title, which is empty.
     bar.setAccessibleName(MainMenu::tr("Main menu"));
@@ -54,23 +57,22 @@ QList<QAction*> BuildMenuBar(QMenuBar& bar, const std::vector<MenuDefinition>& m
             *closing = true;
             QTimer::singleShot(0, menu, [closing] { *closing = false; });
         });
-        for (const MenuItemDefinition& item : definition.items) {
+        for (const Command& item : definition.items) {
             if (item.separator_before) {
                 menu->addSeparator();
             }
-            QAction* action = menu->addAction(item.caption);
-            action->setObjectName(QString::fromLatin1(item.name));
-            action->setShortcuts(item.keys);
-            QObject::connect(action, &QAction::triggered, &bar, [&bar, closing, run = item.run] {
+            QAction* action = &runner.MakeAction(item, *menu);
+            menu->addAction(action);
+            const auto run = [&runner, command = item.run] {
+                runner.Run(command);
+            };
+            QObject::connect(action, &QAction::triggered, &bar, [&bar, closing, run] {
                 if (*closing) {
                     QTimer::singleShot(0, &bar, run);
                 } else {
                     run();
                 }
             });
-            if (item.made) {
-                item.made(*action);
-            }
             actions << action;
         }
     }

@@ -70,19 +70,18 @@ FileDialogSetup BesidePlan(const std::u16string& plan, FileDialogKind kind, cons
 PlanFileCommands::PlanFileCommands(CommandLinks links, ChannelGridView& grid,
                                    PlanDocument& document, const LicenceChecking& licence,
                                    FileDialogs& file_dialogs, const FileOps& file_ops)
-    : QObject(&links.parent), links_(std::move(links)), grid_(grid), document_(document),
-      licence_(licence), file_dialogs_(file_dialogs), file_ops_(file_ops) {
+    : links_(std::move(links)), grid_(grid), document_(document), licence_(licence),
+      file_dialogs_(file_dialogs), file_ops_(file_ops) {
     run_preview_ = [](QPrintPreviewDialog& dialog) {
         dialog.exec();
     };
 }
 
-MenuItems PlanFileCommands::MenuRows() {
+Commands PlanFileCommands::MenuRows() {
     const auto row = [this](const char* name, const QString& caption, QList<QKeySequence> keys,
                             void (PlanFileCommands::*command)(), bool separator_before = false) {
-        return CommandRow(
-            links_, name, caption, std::move(keys), [this, command] { (this->*command)(); },
-            separator_before);
+        return Command{name, caption, std::move(keys), [this, command] { (this->*command)(); },
+                       separator_before};
     };
     using P = PlanFileCommands;
     return {

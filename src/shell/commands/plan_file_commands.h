@@ -33,7 +33,7 @@ public:
                      const FileOps& file_ops);
 
     // The File menu's rows of the commands below.
-    MenuItems MenuRows();
+    Commands MenuRows();
 
     // Compares the table as Save would write it with a file: the channels that differ go to
     // the Log, one line each, and their rows are marked until the next edit.

@@ -5,6 +5,7 @@
 #include "platform/qt/qt_text.h"
 #include "platform/std_file_system.h"
 #include "profile/recent_files_store.h"
+#include "shell/document/plan_document.h"
 #include "shell/looks/path_wrapping.h"
 
 #include <QAction>
@@ -13,27 +14,22 @@
 
 namespace rze {
 
-RecentFiles::RecentFiles(const std::u16string& settings_path, const FileOps& file_ops,
-                         std::function<void(const std::u16string&)> open,
-                         std::function<bool(const std::function<void()>&)> run,
-                         std::function<void(const QString&)> log,
-                         std::function<void(const QString&)> stat, QObject* parent)
-    : QObject(parent), settings_path_(settings_path), file_ops_(file_ops), open_(std::move(open)),
-      run_(std::move(run)), log_(std::move(log)), stat_(std::move(stat)) {}
+RecentFiles::RecentFiles(CommandLinks links, PlanDocument& document,
+                         const std::u16string& settings_path, const FileOps& file_ops)
+    : links_(std::move(links)), document_(document), settings_path_(settings_path),
+      file_ops_(file_ops) {}
 
-MenuItems RecentFiles::MenuRows() {
+Commands RecentFiles::MenuRows() {
     static const char* const kNames[kMostRecentFiles] = {
         "RecentFile1", "RecentFile2", "RecentFile3", "RecentFile4", "RecentFile5"};
-    MenuItems rows;
+    Commands rows;
     for (int i = 0; i < kMostRecentFiles; ++i) {
         rows.push_back({kNames[i],
                         QString(),
                         {},
-                        [this, i] {
-                            const QString path = items_[i]->data().toString();
-                            run_([this, path] { OpenRecent(path); });
-                        },
+                        [this, i] { OpenRecent(i); },
                         i == 0,
+                        CommandPlace::kMenu,
                         [this, i](QAction& item) {
                             item.setVisible(false);
                             items_ << &item;
@@ -46,7 +42,12 @@ MenuItems RecentFiles::MenuRows() {
     return rows;
 }
 
-void RecentFiles::OpenRecent(const QString& path) {
+void RecentFiles::OpenRecent(int index) {
+    Load();
+    if (index >= files_.size()) {
+        return;
+    }
+    const QString path = files_[index];
     // Qt's file calls find no name that is not UTF-8; the program's find every name it keeps.
     if (!StdFileSystem().FileExists(path.toStdU16String())) {
         // The error box says what Open would say; the status line and the Log name the file.
@@ -58,12 +59,14 @@ void RecentFiles::OpenRecent(const QString& path) {
             //: A file name, then why it cannot be opened.
             const QString named =
                 tr("%1: %2.").arg(QFileInfo(path).fileName(), ToQString(error.message()));
-            stat_(named);
-            log_(named);
+            links_.status(named);
+            links_.log(named);
             throw;
         }
     }
-    open_(path.toStdU16String());
+    if (document_.SettleUnsavedChanges()) {
+        document_.OpenPath(path.toStdU16String());
+    }
 }
 
 void RecentFiles::Load() {
@@ -89,8 +92,8 @@ void RecentFiles::Store() {
         files.push_back(path.toStdU16String());
     }
     if (!WriteRecentFiles(settings_path_, files, file_ops_)) {
-        log_(tr("The recent files were not remembered: unable to write to %1")
-                 .arg(PathInText(settings_path_)));
+        links_.log(tr("The recent files were not remembered: unable to write to %1")
+                       .arg(PathInText(settings_path_)));
     }
 }
 

@@ -11,14 +11,29 @@
 
 namespace rze {
 
-TableClipboard::TableClipboard(CellStore& cells, ChannelGridView& grid, TableHistory& history,
-                               ClipboardSource& clipboard,
-                               std::function<void(const QString&)> status)
-    : cells_(cells), grid_(grid), history_(history), clipboard_(clipboard),
-      status_(std::move(status)) {}
+TableClipboard::TableClipboard(CommandLinks links, ClipboardSource& clipboard,
+                               ChannelGridView& grid)
+    : links_(std::move(links)), clipboard_(clipboard), grid_(grid) {}
+
+Commands TableClipboard::TableRows() {
+    return {
+        {"CopyCell",
+         tr("&Copy"),
+         {QKeySequence(Qt::CTRL | Qt::Key_C)},
+         [this] { Copy(); },
+         false,
+         CommandPlace::kTable},
+        {"PasteCells",
+         tr("&Paste"),
+         {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
+         [this] { Paste(); },
+         false,
+         CommandPlace::kTable},
+    };
+}
 
 void TableClipboard::Paste() {
-    const int first_row = cells_.CurrentRow();
+    const int first_row = links_.cells.CurrentRow();
     const PastedCells pasted = CutPastedCells(
         clipboard_.Text(), static_cast<std::size_t>(kLastChannelRow - first_row + 1));
     if (pasted.IsSingleValue()) {
@@ -29,23 +44,23 @@ void TableClipboard::Paste() {
             // As if typed: it replaces the selection and belongs to the cell's typing.
             editor->insert(ToQString(pasted.values.front()));
         } else {
-            history_.Change(tr("Paste"), [this, first_row, &pasted] {
-                SetRowText(cells_, first_row, pasted.values.front());
+            links_.history.Change(tr("Paste"), [this, first_row, &pasted] {
+                SetRowText(links_.cells, first_row, pasted.values.front());
             });
         }
         return;
     }
-    history_.Change(tr("Paste"), [this, first_row, &pasted] {
+    links_.history.Change(tr("Paste"), [this, first_row, &pasted] {
         int row = first_row;
         for (const std::u16string& value : pasted.values) {
-            SetRowText(cells_, row++, value);
+            SetRowText(links_.cells, row++, value);
         }
     });
-    status_(ToQString(PasteSummaryText(pasted, first_row)));
+    links_.status(ToQString(PasteSummaryText(pasted, first_row)));
 }
 
 void TableClipboard::Copy() {
-    clipboard_.SetText(RowText(cells_, cells_.CurrentRow()));
+    clipboard_.SetText(RowText(links_.cells, links_.cells.CurrentRow()));
 }
 
 } // namespace rze

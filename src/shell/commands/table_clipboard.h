@@ -1,36 +1,36 @@
 #pragma once
 
+#include "shell/commands/command_links.h"
+
 #include <QCoreApplication>
 #include <QString>
-#include <functional>
 
 // Ctrl+V and Ctrl+C of the table: a paste puts the lines or tab-separated cells of the
 // clipboard's text into the rows from the current row down, or a single value into the current
 // cell as typed text; a copy takes the current cell's text.
 namespace rze {
 
-class CellStore;
 class ChannelGridView;
 class ClipboardSource;
-class TableHistory;
 
 class TableClipboard {
     Q_DECLARE_TR_FUNCTIONS(TableClipboard)
 
 public:
     // Everything named must outlive this object.
-    TableClipboard(CellStore& cells, ChannelGridView& grid, TableHistory& history,
-                   ClipboardSource& clipboard, std::function<void(const QString&)> status);
+    TableClipboard(CommandLinks links, ClipboardSource& clipboard, ChannelGridView& grid);
+
+    // Copy and Paste on the table's own keys, also while a cell is being edited; in the Log the
+    // keys keep their usual meaning.
+    Commands TableRows();
 
     void Paste();
     void Copy();
 
 private:
-    CellStore& cells_;
-    ChannelGridView& grid_;
-    TableHistory& history_;
+    CommandLinks links_;
     ClipboardSource& clipboard_;
-    std::function<void(const QString&)> status_;
+    ChannelGridView& grid_;
 };
 
 } // namespace rze

@@ -5,6 +5,7 @@
 #include "exchange/receiver_channels.h"
 #include "exchange/save_account.h"
 #include "platform/qt/qt_text.h"
+#include "shell/commands/command_runner.h"
 #include "shell/commands/plan_file_commands.h"
 #include "shell/commands/text_joining.h"
 #include "shell/dialogs/versions_dialog.h"
@@ -41,8 +42,10 @@ VersionCommands::VersionCommands(CommandLinks links, PlanDocument& document,
     : links_(std::move(links)), document_(document), comparison_(comparison), store_(store),
       question_(question) {}
 
-MenuItems VersionCommands::MenuRows() {
-    return {CommandRow(links_, "Versions1", tr("V&ersions..."), {}, [this] { Versions(); })};
+Commands VersionCommands::MenuRows() {
+    return {{"Versions1", tr("V&ersions..."), {}, [this] {
+                 Versions();
+             }}};
 }
 
 ReceiverChannels VersionCommands::ChannelsOf(const std::u16string& plan, int number) const {
@@ -121,7 +124,7 @@ void VersionCommands::Restore(const std::u16string& plan, int number) {
     // it always does.
     links_.history.Change(tr("Restore Version %1").arg(number),
                           [this, &channels] { LoadChannels(links_.cells, channels); });
-    links_.show_top();
+    links_.runner.ShowTopAfterCommand();
     links_.status(tr("Version %1 of %2 restored into the table; Undo takes it back")
                       .arg(QString::number(number), ToQString(plan)));
 }

@@ -27,7 +27,7 @@ public:
     VersionCommands(CommandLinks links, PlanDocument& document, PlanFileCommands& comparison,
                     const VersionStore& store, VersionsQuestion& question);
 
-    MenuItems MenuRows();
+    Commands MenuRows();
 
     // Lists the versions of the current plan; the one the user picks is shown or restored.
     void Versions();

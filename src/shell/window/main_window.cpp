@@ -1,19 +1,12 @@
 #include "shell/window/main_window.h"
 
 #include "platform/qt/qt_text.h"
-#include "shell/access/menu_key_pass_through.h"
 #include "shell/access/modal_focus.h"
-#include "shell/commands/command_links.h"
-#include "shell/commands/document_commands.h"
+#include "shell/commands/command_runner.h"
 #include "shell/commands/edit_commands.h"
-#include "shell/commands/help_commands.h"
-#include "shell/commands/language_commands.h"
 #include "shell/commands/licence_checking.h"
-#include "shell/commands/main_menu.h"
-#include "shell/commands/plan_file_commands.h"
 #include "shell/commands/recent_files.h"
-#include "shell/commands/table_clipboard.h"
-#include "shell/commands/version_commands.h"
+#include "shell/commands/window_commands.h"
 #include "shell/dialogs/error_report.h"
 #include "shell/dialogs/unsaved_changes_question.h"
 #include "shell/dialogs/versions_dialog.h"
@@ -30,16 +23,10 @@
 #include "support/path_routines.h"
 #include "support/plan_versions.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QEvent>
 #include <QItemSelectionModel>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QTimer>
 
 namespace rze {
 
@@ -78,36 +65,37 @@ TfRiri_UHF_Radio::TfRiri_UHF_Radio(Services services, QWidget* parent)
     // The Log's paths carry marks that let them wrap at their separators; a copy is without them.
     KeepCopiedPathsPlain(*this);
 
-    document_commands_ =
-        std::make_unique<DocumentCommands>(OwnerLinks(), document_, [this] { Exit1Click(); });
-    edit_commands_ = std::make_unique<EditCommands>(OwnerLinks(), services_.clipboard, *grid_);
-    table_clipboard_ =
-        std::make_unique<TableClipboard>(cells_, *grid_, *history_, services_.clipboard,
-                                         [this](const QString& text) { Stat(text); });
-    licence_ = new LicenceChecking(OwnerLinks(), *grid_, *licence_status_, ChProgINIFilename,
-                                   document_, services_.file_dialogs, services_.licence_questions);
+    runner_ = std::make_unique<CommandRunner>(
+        CommandRunner::Window{services_.errors, *grid_, [this](const QString& text) { Stat(text); },
+                              [this] {
+                                  ShowEditState();
+                              }});
+    // Every command of the window, its menus and the table's own keys.
+    commands_ = std::make_unique<WindowCommands>(WindowCommands::Parts{
+        *this,
+        *grid_,
+        cells_,
+        *history_,
+        document_,
+        *runner_,
+        *licence_status_,
+        *log_memo_,
+        PageKeys(),
+        ChProgINIFilename,
+        services_.file_dialogs,
+        services_.clipboard,
+        *services_.file_ops,
+        services_.licence_questions,
+        Versions(),
+        *versions_question_,
+        [this](const QString& text) { Stat(text); },
+        [this](const QString& line) { Log(line); },
+    });
     // A licence list that could not be read is marked as a row Save would misread.
-    connect(licence_, &LicenceChecking::StatusWarns, this,
+    connect(&Licence(), &LicenceChecking::StatusWarns, this,
             [label = parts.licence_status](bool warns) {
                 label->SetMark(warns ? std::optional(RowMarkKind::kWarning) : std::nullopt);
             });
-    plan_commands_ = new PlanFileCommands(OwnerLinks(), *grid_, document_, *licence_,
-                                          services_.file_dialogs, *services_.file_ops);
-    version_commands_ = std::make_unique<VersionCommands>(OwnerLinks(), document_, *plan_commands_,
-                                                          Versions(), *versions_question_);
-    recent_files_ = new RecentFiles(
-        ChProgINIFilename, *services_.file_ops,
-        [this](const std::u16string& path) {
-            if (document_.SettleUnsavedChanges()) {
-                document_.OpenPath(path);
-            }
-        },
-        [this](const std::function<void()>& command) { return RunCommand(command); },
-        [this](const QString& line) { Log(line); }, [this](const QString& text) { Stat(text); },
-        this);
-    help_commands_ = std::make_unique<HelpCommands>(OwnerLinks(), ChProgINIFilename);
-    language_commands_ = std::make_unique<LanguageCommands>(OwnerLinks(), ChProgINIFilename);
-    BuildMenus();
     AddPageKeys(*this, *page_control_, *grid_, *log_memo_);
     // The table has the focus when the window opens, so typing goes straight into a cell.
     grid_->setFocus();
@@ -127,27 +115,16 @@ TfRiri_UHF_Radio::~TfRiri_UHF_Radio() {
     grid_->selectionModel()->disconnect(this);
     grid_->disconnect(this);
     history_->disconnect(this);
-    // The hook must not outlive the window it calls.
+    // The hook must not outlive the window it calls; another window's hook stays.
     if (log_handler_installed_) {
-        SetLogHandler({});
+        ReleaseLogHandler(this);
     }
-}
-
-CommandLinks TfRiri_UHF_Radio::OwnerLinks() {
-    return {
-        *this,
-        cells_,
-        *history_,
-        [this](const QString& text) { Stat(text); },
-        [this](const QString& line) { Log(line); },
-        [this](const std::function<void()>& command) { RunMenuCommand(command); },
-        [this] { ShowTopAfterCommand(); },
-    };
 }
 
 namespace {
 
-// The store in the user's data folder, which every window's Save shares; it holds no state.
+// The store in the user's data folder, which every window's Save shares: it holds nothing but
+// the folder's path, so one made on first use serves every window.
 const VersionStore& UserVersionStore() {
     static const VersionStore store = VersionStore::OfUser();
     return store;
@@ -164,17 +141,17 @@ PlanDocument::Links TfRiri_UHF_Radio::DocumentLinks() {
         *services_.file_ops,
         [this](const QString& text) { Stat(text); },
         [this](const QString& line) { Log(line); },
-        [this] { ShowTopAfterCommand(); },
-        [this] { return licence_->ConfirmSave(); },
-        [this] { return licence_->SaveFindings(); },
+        [this] { runner_->ShowTopAfterCommand(); },
+        [this] { return Licence().ConfirmSave(); },
+        [this] { return Licence().SaveFindings(); },
         [this](const std::u16string& path) {
             // The plan is the file's now: no value of it came from the import.
             grid_model_->SetRowMarks(RowMarkKind::kWarning, {});
-            recent_files_->Remember(path);
+            commands_->Recent().Remember(path);
         },
         [this](const std::u16string& path) {
-            licence_->Saved(path);
-            recent_files_->Remember(path);
+            Licence().Saved(path);
+            commands_->Recent().Remember(path);
         },
         [this](const std::optional<FileReading>& file) { grid_model_->SetPlanFile(file); },
         [this] { return grid_model_->SplitRowNotes(); },
@@ -186,94 +163,12 @@ const VersionStore& TfRiri_UHF_Radio::Versions() const {
     return services_.versions != nullptr ? *services_.versions : UserVersionStore();
 }
 
-void TfRiri_UHF_Radio::BuildMenus() {
-    MenuParts parts;
-    parts.open = document_commands_->OpenRows();
-    parts.import = edit_commands_->ImportRows();
-    parts.save = document_commands_->SaveRows();
-    parts.versions = version_commands_->MenuRows();
-    parts.plan_files = plan_commands_->MenuRows();
-    parts.licence_file = licence_->FileMenuRows();
-    parts.recent_files = recent_files_->MenuRows();
-    parts.exit = document_commands_->ExitRows();
-    parts.edit = edit_commands_->EditRows();
-    parts.licence_edit = licence_->EditMenuRows();
-    parts.manual = help_commands_->ManualRows();
-    parts.about = help_commands_->AboutRows();
-    parts.language = language_commands_->MenuRows();
-    const QList<QAction*> items = BuildMenuBar(*menuBar(), MainMenus(std::move(parts)));
-    // A menu closed without a choice gives the keys back; after a choice the command runs
-    // first, and the menu bar has let go of them by then.
-    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
-        connect(menu, &QMenu::aboutToHide, this,
-                [this] { QTimer::singleShot(0, this, &TfRiri_UHF_Radio::LeaveMenuBar); });
-    }
-
-    // The cell editor and the log box would keep some of these keys for themselves.
-    QList<QKeySequence> shortcuts = PageKeys();
-    for (const QAction* item : items) {
-        shortcuts << item->shortcuts();
-    }
-    auto* log_keys = new MenuKeyPassThrough(this);
-    log_keys->SetKeys(shortcuts);
-    log_memo_->installEventFilter(log_keys);
-    BuildTableActions(shortcuts);
+LicenceChecking& TfRiri_UHF_Radio::Licence() const {
+    return commands_->Licence();
 }
 
-void TfRiri_UHF_Radio::BuildTableActions(const QList<QKeySequence>& menu_keys) {
-    // Keys of the table alone, also while a cell is being edited; in the log box they keep
-    // their usual meaning.
-    auto add_table_action = [this](const char* name, const QString& caption,
-                                   const QList<QKeySequence>& keys,
-                                   void (TableClipboard::*command)()) {
-        auto* action = new QAction(caption, grid_);
-        action->setObjectName(QString::fromLatin1(name));
-        action->setShortcuts(keys);
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        connect(action, &QAction::triggered, this, [this, command] {
-            RunMenuCommand([this, command] { (table_clipboard_.get()->*command)(); });
-        });
-        grid_->addAction(action);
-        return action;
-    };
-    QAction* copy = add_table_action("CopyCell", tr("&Copy"), {QKeySequence(Qt::CTRL | Qt::Key_C)},
-                                     &TableClipboard::Copy);
-    QAction* paste = add_table_action(
-        "PasteCells", tr("&Paste"),
-        {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
-        &TableClipboard::Paste);
-    grid_->SetPassThroughKeys(menu_keys + copy->shortcuts() + paste->shortcuts());
-
-    auto* separator = new QAction(grid_);
-    separator->setSeparator(true);
-    grid_->SetEditorActions(
-        {edit_commands_->UndoItem(), edit_commands_->RedoItem(), separator, copy, paste});
-}
-
-void TfRiri_UHF_Radio::LeaveMenuBar() {
-    // Qt leaves the menu bar in its keyboard mode when a menu is closed with Escape: it keeps
-    // the keys until a click. Escape there gives them back to where they were.
-    if (QApplication::activePopupWidget() != nullptr || !menuBar()->hasFocus()) {
-        return;
-    }
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(menuBar(), &escape);
-    if (menuBar()->hasFocus()) {
-        grid_->setFocus(Qt::OtherFocusReason);
-    }
-}
-
-void TfRiri_UHF_Radio::RunMenuCommand(const std::function<void()>& command) {
-    // A status text belongs to the command that wrote it.
-    Stat(QString());
-    show_top_after_command_ = false;
-    grid_->HoldScrolling(true);
-    RunCommand(command);
-    grid_->HoldScrolling(false);
-    grid_->ScrollAfterCommand(show_top_after_command_);
-    grid_->SelectEditorText();
-    // The file name too: a command may name another file without changing the table.
-    ShowEditState();
+HelpCommands& TfRiri_UHF_Radio::Help() const {
+    return commands_->Help();
 }
 
 bool TfRiri_UHF_Radio::RunCommand(const std::function<void()>& command) {
@@ -294,7 +189,7 @@ void TfRiri_UHF_Radio::Log(const QString& S) {
 }
 
 void TfRiri_UHF_Radio::InstallLogHandler() {
-    SetLogHandler([this](const QString& text) { Log(text); });
+    SetLogHandler([this](const QString& text) { Log(text); }, this);
     log_handler_installed_ = true;
 }
 
@@ -307,67 +202,59 @@ void TfRiri_UHF_Radio::ShowEditState() {
     const std::u16string& plan_path = document_.Path();
     file_name_->setText(ToQString(ExtractFileName(plan_path)));
     file_name_->setToolTip(ToQString(plan_path));
-    if (edit_commands_) {
-        edit_commands_->ShowUndoState();
+    if (commands_) {
+        commands_->Edit().ShowUndoState();
     }
 }
 
-// The commands by their names, each a call of the part that owns it (tests and start-up call
-// them; the menu's rows call the owners directly).
+// The commands by their names, each a call of the part that owns it (start-up calls them; the
+// menu's rows call the owners through the runner).
 void TfRiri_UHF_Radio::Open1Click() {
     document_.Open();
-}
-
-void TfRiri_UHF_Radio::OpenPath(const std::u16string& path) {
-    document_.OpenPath(path);
 }
 
 void TfRiri_UHF_Radio::Save1Click() {
     document_.Save();
 }
 
-void TfRiri_UHF_Radio::Exit1Click() {
-    close();
-}
-
 void TfRiri_UHF_Radio::ClearAll1Click() {
-    edit_commands_->ClearAll();
+    commands_->Edit().ClearAll();
 }
 
 void TfRiri_UHF_Radio::InsertLine1Click() {
-    edit_commands_->InsertLine();
+    commands_->Edit().InsertLine();
 }
 
 void TfRiri_UHF_Radio::USAStandard1Click() {
-    edit_commands_->USAStandard();
+    commands_->Edit().USAStandard();
 }
 
 void TfRiri_UHF_Radio::MoveUp1Click() {
-    edit_commands_->MoveUp();
+    commands_->Edit().MoveUp();
 }
 
 void TfRiri_UHF_Radio::MoveDown1Click() {
-    edit_commands_->MoveDown();
+    commands_->Edit().MoveDown();
 }
 
 void TfRiri_UHF_Radio::DeleteLine1Click() {
-    edit_commands_->DeleteLine();
+    commands_->Edit().DeleteLine();
 }
 
 void TfRiri_UHF_Radio::Pack() {
-    edit_commands_->Pack();
+    commands_->Edit().Pack();
 }
 
 void TfRiri_UHF_Radio::Import1Click() {
-    edit_commands_->Import();
+    commands_->Edit().Import();
 }
 
 void TfRiri_UHF_Radio::Undo1Click() {
-    edit_commands_->Undo();
+    commands_->Edit().Undo();
 }
 
 void TfRiri_UHF_Radio::Redo1Click() {
-    edit_commands_->Redo();
+    commands_->Edit().Redo();
 }
 
 } // namespace rze

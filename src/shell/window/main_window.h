@@ -6,24 +6,21 @@
 #include "shell/table/grid_cell_store.h"
 #include "shell/window/pending_outer_size.h"
 
-#include <QKeySequence>
-#include <QList>
 #include <QMainWindow>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
-class QAction;
 class QLabel;
 class QPlainTextEdit;
 class QTabWidget;
 
 // The main window: the channel table on the page "Frequency", the activity log on the page
 // "Log", the maker's logo in the strip below them and a status line, with the File and Edit
-// menus that run every command and the Help menu. The window holds its widgets and wires the parts
-// that own the commands: the document (the current file, Open and Save), the edit commands, the
-// table's clipboard keys, the plan file commands, the licence check and the recent files. The
+// menus that run every command and the Help menu. The window holds its widgets, the document
+// (the current file, Open and Save), its commands (WindowCommands) and the one runner they all
+// go through (CommandRunner); nothing of it is shared with another window. The
 // grid's model is the only copy of the table; every change of it is a step that Undo takes back,
 // and the title shows "*" while the table differs from what the current file holds.
 namespace rze {
@@ -31,25 +28,19 @@ namespace rze {
 class ChannelGridModel;
 class ChannelGridView;
 class ClipboardSource;
-struct CommandLinks;
-class DocumentCommands;
-class EditCommands;
-class HelpCommands;
-class LanguageCommands;
+class CommandRunner;
 class ErrorReporter;
 class FileDialogs;
+class HelpCommands;
 class LicenceChecking;
 class LicenceQuestions;
-class PlanFileCommands;
 class VersionStore;
-class RecentFiles;
 struct StartupServices;
 class StatusMessage;
-class TableClipboard;
 class TableHistory;
 class UnsavedChangesQuestion;
-class VersionCommands;
 class VersionsQuestion;
+class WindowCommands;
 
 class TfRiri_UHF_Radio : public QMainWindow {
     Q_OBJECT
@@ -100,9 +91,13 @@ public:
     // Every change of the table, for Undo and Redo.
     TableHistory& History() { return *history_; }
     // The check against a licence list, a band and a raster.
-    LicenceChecking& Licence() const { return *licence_; }
+    LicenceChecking& Licence() const;
     // The Help menu's commands.
-    HelpCommands& Help() const { return *help_commands_; }
+    HelpCommands& Help() const;
+    // Runs every command of this window, and runs one by its name (RunNamed).
+    CommandRunner& Runner() const { return *runner_; }
+    // The owners of the commands.
+    WindowCommands& Owners() const { return *commands_; }
     // The status line's place for the licence summary.
     QLabel& LicenceStatus() const { return *licence_status_; }
 
@@ -112,18 +107,15 @@ public:
     // its newest 225.
     void Log(const QString& S);
     // Installs Log as the log hook (SetLogHandler); the hook is unset again when this window
-    // is destroyed.
+    // is destroyed, unless another window has installed its own since.
     void InstallLogHandler();
 
     QString StatusText() const;
 
-    // Commands of the menu, each run by the part that owns it. They raise errors; the menu runs
-    // them through RunMenuCommand.
+    // The commands by their names, each a call of the part that owns it. They raise errors;
+    // the menu runs them through the runner (Runner()).
     void Open1Click();
-    // Open without its dialog: the file the user named.
-    void OpenPath(const std::u16string& path);
     void Save1Click();
-    void Exit1Click();
     void ClearAll1Click();
     void InsertLine1Click();
     void USAStandard1Click();
@@ -138,13 +130,10 @@ public:
     // Gives the minimum outer size; the maximums stay as they come.
     void FormConstrainedResize(int& MinWidth, int& MinHeight, int& MaxWidth, int& MaxHeight);
 
-    // Runs a command or event handler; an error it raises is shown in the error box and the
-    // window carries on. Returns true when the command ran to its end.
+    // Runs an event handler (start-up, close, the table's own signals); an error it raises is
+    // shown in the error box and the window carries on. Returns true when it ran to its end.
+    // Commands run through Runner() instead.
     bool RunCommand(const std::function<void()>& command);
-    // Runs a command of the menu or the table's keys through RunCommand: its status text
-    // replaces the last one, the table scrolls no further than needed, and the current cell's
-    // text is selected.
-    void RunMenuCommand(const std::function<void()>& command);
 
     // Sets the title and the table's rows; the constructor runs it after the layout.
     void FormCreate();
@@ -168,22 +157,15 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // The menus from the rows of each part, and the keys of the table and the log.
-    void BuildMenus();
-    void BuildTableActions(const QList<QKeySequence>& menu_keys);
-    void LeaveMenuBar();
     // FormClose; when it cannot write the settings, asks whether to close without them. True
     // when the window may close.
     bool SettingsWrittenOrLetGo();
-    // The table shows row 1 after this command (it changed the table as a whole).
-    void ShowTopAfterCommand() { show_top_after_command_ = true; }
     // The client minimum that gives the minimum outer size with the frame the window has now.
     void ApplyMinimumSize();
     // The Undo and Redo items, the title's "*" and the file name after a change.
     void ShowEditState();
-    // The links of the document, and of each owner of menu rows, to this window and its parts.
+    // The links of the document to this window and its parts.
     PlanDocument::Links DocumentLinks();
-    CommandLinks OwnerLinks();
     // The store of kept versions: the services' one, or the one in the user's data folder.
     const VersionStore& Versions() const;
 
@@ -196,25 +178,17 @@ private:
     GridCellStore cells_;
     TableHistory* history_;
     PlanDocument document_;
-    std::unique_ptr<DocumentCommands> document_commands_;
-    std::unique_ptr<EditCommands> edit_commands_;
-    std::unique_ptr<TableClipboard> table_clipboard_;
-    std::unique_ptr<HelpCommands> help_commands_;
-    std::unique_ptr<LanguageCommands> language_commands_;
-    std::unique_ptr<VersionCommands> version_commands_;
+    std::unique_ptr<CommandRunner> runner_;
+    std::unique_ptr<WindowCommands> commands_;
     QTabWidget* page_control_ = nullptr;
     QPlainTextEdit* log_memo_ = nullptr;
     StatusMessage* status_text_ = nullptr;
     QLabel* file_name_ = nullptr;
     QLabel* licence_status_ = nullptr;
-    bool show_top_after_command_ = false;
     bool log_handler_installed_ = false;
     // Set once FormShow has run; only then does closing write the settings.
     bool started_ = false;
     PendingOuterSize pending_outer_size_;
-    LicenceChecking* licence_ = nullptr;
-    PlanFileCommands* plan_commands_ = nullptr;
-    RecentFiles* recent_files_ = nullptr;
 
 public:
     // Not a settings file: the full path of the current plan (frequency list) file, the path

@@ -135,7 +135,7 @@ void TfRiri_UHF_Radio::setVisible(bool visible) {
         // The licence list is read once the warning has been answered, also after a start that
         // stopped at an error: the warning does not need it, and a long list would keep it
         // waiting.
-        RunCommand([this] { licence_->Restore(ChProgINIFilename); });
+        RunCommand([this] { Licence().Restore(ChProgINIFilename); });
         // The table start-up leaves, also after a read that ended by an error, is where undo
         // stops and counts as what the current file holds.
         history_->StartHere(SettingsFN);

@@ -4,6 +4,7 @@
 #include "channel_plan/channel_table.h"
 #include "channel_plan/row_warning.h"
 #include "common/accessibility_tree.h"
+#include "common/command_names.h"
 #include "common/modal_answer.h"
 #include "common/window_fixture.h"
 #include "shell/dialogs/about_dialog.h"
@@ -92,12 +93,13 @@ public:
     // The three kinds of marks: rows that hold no valid frequency or read short, rows off the
     // licence, rows that differ from a compared file.
     void MarkRows() {
-        window_.OpenPath(Data("licence/site_a.cfg").toStdU16String()); // M1 to M6 in rows 1-6
+        window_.Document().OpenPath(
+            Data("licence/site_a.cfg").toStdU16String()); // M1 to M6 in rows 1-6
         SetRows({{8, u"abc"}, {9, u"462 5"}});
         dialogs_.Choose(Data("licence/plain_list.txt"));
-        Item("LicenceList1")->trigger();
+        RunCommandNamed(window_, "LicenceList1");
         dialogs_.Choose(Data("cli/diff/gap_in_bank.cfg"));
-        Item("Compare1")->trigger();
+        RunCommandNamed(window_, "Compare1");
         ASSERT_TRUE(errors_.shown.isEmpty()) << errors_.shown.join(u'\n').toStdString();
     }
 
@@ -155,7 +157,7 @@ const WindowCase kWindows[] = {
     {"main window, Log page",
      [](AccessibilityTest& test, const Check& check) {
          // A started window always names its file.
-         test.window_.OpenPath(Data("licence/site_a.cfg").toStdU16String());
+         test.window_.Document().OpenPath(Data("licence/site_a.cfg").toStdU16String());
          test.ShowActive();
          test.window_.Log(QStringLiteral("Saved 27 channels"));
          test.Pages().setCurrentIndex(1);

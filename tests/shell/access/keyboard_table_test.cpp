@@ -3,12 +3,14 @@
 // sent to whatever has the focus. After every key the table says where the focus must be, and
 // at the end which answer the keys gave. A control that keeps Tab for itself, a button that Tab
 // skips or an access key that does nothing shows as the dialog's name and the step.
+#include "common/command_names.h"
 #include "common/key_presses.h"
 #include "common/log_text.h"
 #include "common/modal_answer.h"
 #include "common/window_fixture.h"
 #include "shell/access/print_preview_keys.h"
 #include "shell/commands/plan_file_commands.h"
+#include "shell/commands/window_commands.h"
 #include "shell/dialogs/error_report.h"
 #include "shell/dialogs/file_dialogs.h"
 #include "shell/dialogs/licence_dialogs.h"
@@ -86,11 +88,11 @@ public:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("L1:461.0250,A\r\nL2:461.0750,A\r\n");
         file.close();
-        window_.OpenPath(path.toStdU16String());
+        window_.Document().OpenPath(path.toStdU16String());
         ASSERT_FALSE(window_.HasUnsavedChanges());
     }
 
-    PlanFileCommands& Commands() { return *window_.findChild<PlanFileCommands*>(); }
+    PlanFileCommands& Commands() { return window_.Owners().PlanFiles(); }
 
     // Presses the row's keys in the window that is open, checking the focus after each.
     void Drive(const KeyRow& row) {
@@ -255,7 +257,7 @@ QString PrintPreview(KeyTableTest& test, const User& user) {
         QObject::connect(print, &QAction::triggered, [&printed] { ++printed; });
         Modal(user, [&] { return preview.exec(); });
     });
-    test.Item("Print1")->trigger();
+    RunCommandNamed(test.window_, "Print1");
     if (!test.errors_.shown.isEmpty()) {
         return test.errors_.shown.join(u'\n');
     }

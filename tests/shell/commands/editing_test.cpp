@@ -3,6 +3,7 @@
 // keys go after a menu, what the table shows after a command, and the status bar's file name.
 #include "base/number_separators.h"
 #include "base/unicode.h"
+#include "common/command_names.h"
 #include "common/log_text.h"
 #include "common/window_fixture.h"
 
@@ -172,7 +173,7 @@ TEST_F(EditingTest, TypingAfterAClickIntoTheTextStillEditsIt) {
 TEST_F(EditingTest, SaveNamesEachRowItLeavesOut) {
     SetRows({{1, u"461.0250"}, {3, u"abc"}, {5, u"900"}, {6, u"  "}});
     dialogs_.Choose(PathOf("site-a.cfg"));
-    Item("Save1")->trigger();
+    RunCommandNamed(window_, "Save1");
 
     const QString said = "Saved 1 channel to site-a.cfg; left out row 3 \"abc\" (not a number) and "
                          "row 5 \"900\" (outside 100 to 800 MHz, a channel's range)";
@@ -183,7 +184,7 @@ TEST_F(EditingTest, SaveNamesEachRowItLeavesOut) {
 TEST_F(EditingTest, SaveWithNothingLeftOutSaysOnlyThatItSaved) {
     SetRows({{1, u"461.0250"}, {2, u""}});
     dialogs_.Choose(PathOf("site-a.cfg"));
-    Item("Save1")->trigger();
+    RunCommandNamed(window_, "Save1");
     EXPECT_EQ(window_.StatusText(), "Frequency list saved to " + PathOf("site-a.cfg"));
     EXPECT_TRUE(PlainLogText(window_.LogMemo()).isEmpty());
 }
@@ -194,10 +195,10 @@ TEST_F(EditingTest, SaveSaysWhichChannelsAreNowWrittenUnderOtherNames) {
     WriteAll(PathOf("by-hand.cfg"), "L1:461.0250,A\r\nL2:461.0750,A\r\nL3:461.1000,A\r\n"
                                     "L4:461.1500,A\r\nL5:462.1250,A\r\nH1:464.0000,A\r\n");
     dialogs_.Choose(PathOf("by-hand.cfg"));
-    Item("Open1")->trigger();
+    RunCommandNamed(window_, "Open1");
     ASSERT_TRUE(errors_.shown.isEmpty());
     dialogs_.Choose(PathOf("out.cfg"));
-    Item("Save1")->trigger();
+    RunCommandNamed(window_, "Save1");
 
     const QString said = "Frequency list saved to " + PathOf("out.cfg") +
                          "; L1-L5 are now written as M1-M5; H1 is now written as M6";
@@ -213,7 +214,7 @@ TEST_F(EditingTest, SaveSaysWhichChannelsAreNowWrittenUnderOtherNames) {
 
     // Saved again, the names are those of the file it was saved to: nothing more to say.
     dialogs_.Choose(PathOf("out.cfg"));
-    Item("Save1")->trigger();
+    RunCommandNamed(window_, "Save1");
     EXPECT_EQ(window_.StatusText(), "Frequency list saved to " + PathOf("out.cfg"));
 }
 
@@ -224,29 +225,29 @@ TEST_F(EditingTest, SavingOverAFileReadInPartAsksFirst) {
     const QByteArray bytes = "L2:461.025,A\r\nL4:462.5,A\r\nL5:x,A\r\nL6:463,A\r\n";
     WriteAll(path, bytes);
     dialogs_.Choose(path);
-    Item("Open1")->trigger();
+    RunCommandNamed(window_, "Open1");
     ASSERT_EQ(errors_.shown.size(), 1);
 
     dialogs_.Choose(path);
-    Item("Save1")->trigger();
+    RunCommandNamed(window_, "Save1");
     using Asked = FakeUnsavedChangesQuestion::ReplaceQuestion;
     EXPECT_EQ(question_.replace_asked, (std::vector<Asked>{{path.toStdU16String(), 2, 3}}));
     EXPECT_EQ(ReadAll(path), bytes) << "cancelled: the file stays whole";
 
     // Another file is saved without a question.
     dialogs_.Choose(PathOf("other.cfg"));
-    Item("Save1")->trigger();
+    RunCommandNamed(window_, "Save1");
     EXPECT_EQ(question_.replace_asked.size(), 1u);
     EXPECT_FALSE(ReadAll(PathOf("other.cfg")).isEmpty());
 
     question_.AnswerReplace(true);
     dialogs_.Choose(path);
-    Item("Save1")->trigger();
+    RunCommandNamed(window_, "Save1");
     EXPECT_EQ(question_.replace_asked.size(), 2u);
     EXPECT_NE(ReadAll(path), bytes);
     // Once replaced, the file holds what the table holds: no more questions.
     dialogs_.Choose(path);
-    Item("Save1")->trigger();
+    RunCommandNamed(window_, "Save1");
     EXPECT_EQ(question_.replace_asked.size(), 2u);
 }
 
@@ -324,7 +325,7 @@ TEST_F(ScrollTest, OpenShowsChannelOneWithTheCursorOnIt) {
         window_.Cells().SetCurrentRow(18);
         ASSERT_GT(TopRow(), 1);
         dialogs_.Choose(PathOf(file));
-        Item("Open1")->trigger();
+        RunCommandNamed(window_, "Open1");
         EXPECT_EQ(TopRow(), 1) << file;
         EXPECT_EQ(CurrentRow(), 1) << file;
         EXPECT_EQ(window_.Grid().OpenEditorRow(), 1) << file;
@@ -392,7 +393,7 @@ TEST_F(EditingTest, TheStatusBarNamesTheCurrentFileAndTheLastCommandsOutcome) {
     ASSERT_EQ(window_.StatusText(), "Pasted 2 values from row 1");
 
     dialogs_.Choose(PathOf("site-a.cfg"));
-    Item("Open1")->trigger();
+    RunCommandNamed(window_, "Open1");
     EXPECT_EQ(FileNameLabel().text(), "site-a.cfg");
     EXPECT_EQ(FileNameLabel().toolTip(), PathOf("site-a.cfg"));
 
@@ -414,7 +415,7 @@ TEST_F(EditingTest, TheStatusBarNamesTheCurrentFileAndTheLastCommandsOutcome) {
 
 TEST_F(EditingTest, ALongStatusTextLeavesTheFileNameInView) {
     window_.SettingsFN = PathOf("site-a.cfg").toStdU16String();
-    Item("PacK1")->trigger(); // a command shows the current file's name
+    RunCommandNamed(window_, "PacK1"); // a command shows the current file's name
     window_.Stat(QStringLiteral("The read of ") + QString(300, u'x') +
                  QStringLiteral(" stopped at line 3"));
     QApplication::processEvents();
@@ -441,14 +442,14 @@ TEST_F(EditingTest, ALatin1NameFromTheDialogsOpensAndSavesItsOwnFile) {
     ASSERT_TRUE(decoded.contains(QChar(0xFFFD)));
 
     dialogs_.Choose(decoded);
-    Item("Open1")->trigger();
+    RunCommandNamed(window_, "Open1");
     EXPECT_TRUE(errors_.shown.isEmpty()) << errors_.shown.join(' ').toStdString();
     EXPECT_EQ(Row(1), u"462.5000");
     EXPECT_EQ(window_.SettingsFN, FromUtf8(bytes.toStdString()));
 
     SetRows({{1, u"463.5"}});
     dialogs_.Choose(decoded);
-    Item("Save1")->trigger();
+    RunCommandNamed(window_, "Save1");
     std::ifstream saved(bytes.toStdString(), std::ios::binary);
     std::string first_line;
     std::getline(saved, first_line);
@@ -471,16 +472,16 @@ TEST_F(EditingTest, UndoingAnOpenAlwaysGivesBackThePreviousFile) {
     WriteAll(PathOf("a.cfg"), "L1:461.0250,A\r\n");
     WriteAll(PathOf("b.cfg"), "L1:461.0250,A\r\n");
     dialogs_.Choose(PathOf("a.cfg"));
-    Item("Open1")->trigger();
+    RunCommandNamed(window_, "Open1");
     dialogs_.Choose(PathOf("b.cfg"));
-    Item("Open1")->trigger();
+    RunCommandNamed(window_, "Open1");
     dialogs_.Choose(PathOf("b.cfg"));
-    Item("Open1")->trigger();
+    RunCommandNamed(window_, "Open1");
     ASSERT_EQ(window_.SettingsFN, PathOf("b.cfg").toStdU16String());
 
-    Item("Undo1")->trigger();
+    RunCommandNamed(window_, "Undo1");
     EXPECT_EQ(window_.SettingsFN, PathOf("b.cfg").toStdU16String());
-    Item("Undo1")->trigger();
+    RunCommandNamed(window_, "Undo1");
     EXPECT_EQ(window_.SettingsFN, PathOf("a.cfg").toStdU16String());
     EXPECT_EQ(Row(1), u"461.0250");
     EXPECT_FALSE(window_.isWindowModified());
@@ -488,17 +489,17 @@ TEST_F(EditingTest, UndoingAnOpenAlwaysGivesBackThePreviousFile) {
 
 TEST_F(EditingTest, UndoKeepsTheLastThousandSteps) {
     for (int i = 0; i < 1005; ++i) {
-        Item(i % 2 == 0 ? "USAStandard1" : "ClearAll1")->trigger();
+        RunCommandNamed(window_, i % 2 == 0 ? "USAStandard1" : "ClearAll1");
     }
     int undone = 0;
     while (Item("Undo1")->isEnabled() && undone < 2000) {
-        Item("Undo1")->trigger();
+        RunCommandNamed(window_, "Undo1");
         ++undone;
     }
     EXPECT_EQ(undone, 1000);
     // The five oldest steps went: the table is as the fifth step (the preset) left it.
     EXPECT_EQ(Row(1), u"461.0250");
-    Item("Redo1")->trigger();
+    RunCommandNamed(window_, "Redo1");
     EXPECT_EQ(Row(1), u"");
 }
 
@@ -578,7 +579,7 @@ TEST_F(CommaLocaleTest, ADotThatGroupsThousandsIsExplained) {
     EXPECT_FALSE(tip(2).isValid());
 
     clipboard_.text = u"461.025 462.125";
-    Item("Import1")->trigger();
+    RunCommandNamed(window_, "Import1");
     EXPECT_EQ(window_.StatusText(),
               "Imported 0 values; 2 values left out: outside 100 to 1000 MHz, the import's range; "
               "461.025 reads as "

@@ -1,5 +1,6 @@
 // Open, Save and Import from clipboard on the real window: the dialogs they show, the bytes
 // they read and write, and what table, status line and error box hold after a failure.
+#include "common/command_names.h"
 #include "common/log_text.h"
 #include "common/window_fixture.h"
 
@@ -43,10 +44,10 @@ protected:
 };
 
 TEST_F(FileCommandTest, SaveOfUSAStandardWritesTheTwentySevenLines) {
-    Item("USAStandard1")->trigger();
+    RunCommandNamed(window_, "USAStandard1");
     const QString path = PathOf("usa.cfg");
     dialogs_.Choose(path);
-    Item("Save1")->trigger();
+    RunCommandNamed(window_, "Save1");
 
     EXPECT_EQ(ReadAll(path), USAStandardBytes());
     EXPECT_EQ(window_.SettingsFN, path.toStdU16String());
@@ -59,7 +60,7 @@ TEST_F(FileCommandTest, OpenReadsTheFileAndPacksTheTable) {
     WriteAll(path, USAStandardBytes());
     SetRows({{20, u"455.0"}});
     dialogs_.Choose(path);
-    Item("Open1")->trigger();
+    RunCommandNamed(window_, "Open1");
 
     // Rows 1 to 9 and 10 to 18 come back as Save found them: the preset's order.
     ExpectRows({{1, u"461.0250"},
@@ -76,8 +77,8 @@ TEST_F(FileCommandTest, OpenReadsTheFileAndPacksTheTable) {
 TEST_F(FileCommandTest, DialogsArePresetFromTheCurrentFile) {
     const QString folder = QDir::toNativeSeparators(folder_.path() + "/");
     window_.SettingsFN = (folder + "plan.cfg").toStdU16String();
-    Item("Open1")->trigger();
-    Item("Save1")->trigger();
+    RunCommandNamed(window_, "Open1");
+    RunCommandNamed(window_, "Save1");
 
     ASSERT_EQ(dialogs_.setups.size(), 2U);
     const FileDialogSetup& open = dialogs_.setups[0];
@@ -99,7 +100,7 @@ TEST_F(FileCommandTest, DialogsArePresetFromTheCurrentFile) {
 
 TEST_F(FileCommandTest, AnEmptyCurrentFileGivesNoFolderAndNoName) {
     window_.SettingsFN.clear();
-    Item("Open1")->trigger();
+    RunCommandNamed(window_, "Open1");
     ASSERT_EQ(dialogs_.setups.size(), 1U);
     EXPECT_TRUE(dialogs_.setups[0].folder.isEmpty());
     EXPECT_TRUE(dialogs_.setups[0].file_name.isEmpty());
@@ -109,13 +110,13 @@ TEST_F(FileCommandTest, EachDialogOpensWithTheFileTypeLastConfirmedThere) {
     const QString path = PathOf("list.txt");
     WriteAll(path, "L1:461.025,A\r\n");
     dialogs_.Choose(path, 1);
-    Item("Open1")->trigger(); // confirmed with entry 2
+    RunCommandNamed(window_, "Open1"); // confirmed with entry 2
     dialogs_.Cancel();
-    Item("Open1")->trigger(); // cancelled: remembers nothing
+    RunCommandNamed(window_, "Open1"); // cancelled: remembers nothing
     dialogs_.Choose(PathOf("out.csv"), 2);
-    Item("Save1")->trigger();
-    Item("Open1")->trigger();
-    Item("Save1")->trigger();
+    RunCommandNamed(window_, "Save1");
+    RunCommandNamed(window_, "Open1");
+    RunCommandNamed(window_, "Save1");
 
     std::vector<int> shown;
     for (const FileDialogSetup& setup : dialogs_.setups) {
@@ -130,7 +131,7 @@ TEST_F(FileCommandTest, CancellingOpenKeepsTableAndCurrentFile) {
     window_.SettingsFN = u"/nowhere/plan.cfg";
     window_.Stat(QStringLiteral("before"));
     dialogs_.Cancel();
-    Item("Open1")->trigger();
+    RunCommandNamed(window_, "Open1");
 
     ExpectRows({{1, u"461.0250"}, {2, u"abc"}});
     EXPECT_EQ(window_.SettingsFN, u"/nowhere/plan.cfg");
@@ -142,7 +143,7 @@ TEST_F(FileCommandTest, CancellingSaveChangesNothing) {
     SetRows({{3, u"461.0250"}});
     window_.SettingsFN = u"/nowhere/plan.cfg";
     dialogs_.Cancel();
-    Item("Save1")->trigger();
+    RunCommandNamed(window_, "Save1");
 
     ExpectRows({{1, u""}, {3, u"461.0250"}});
     EXPECT_EQ(window_.SettingsFN, u"/nowhere/plan.cfg");
@@ -154,7 +155,7 @@ TEST_F(FileCommandTest, ABadFrequencyStopsOpenWithTheRowsReadSoFarAndNoPack) {
     WriteAll(path, "L2:461.025,A\r\nL4:462.5,A\r\nL5:x,A\r\nL6:463,A\r\n");
     SetRows({{9, u"455.0"}});
     dialogs_.Choose(path);
-    Item("Open1")->trigger();
+    RunCommandNamed(window_, "Open1");
 
     EXPECT_EQ(errors_.shown, QStringList("'x' is not a valid floating point value."));
     ExpectRows({{1, u""}, {2, u"461.0250"}, {4, u"462.5000"}, {6, u""}, {9, u""}});
@@ -176,7 +177,7 @@ TEST_F(FileCommandTest, OpeningAFileThatIsGoneLeavesAnEmptyTable) {
     const QString path = PathOf("gone.cfg");
     SetRows({{1, u"461.0250"}});
     dialogs_.Choose(path);
-    Item("Open1")->trigger();
+    RunCommandNamed(window_, "Open1");
 
     EXPECT_EQ(errors_.shown, QStringList("File not found."));
     ExpectRows({{1, u""}});
@@ -190,7 +191,7 @@ TEST_F(FileCommandTest, AFailedSaveKeepsItsStatusAndThePackedTable) {
     const QString path = QDir::toNativeSeparators(blocker + "/plan.cfg");
     SetRows({{3, u"461.0250"}, {5, u"462.5"}});
     dialogs_.Choose(path);
-    Item("Save1")->trigger();
+    RunCommandNamed(window_, "Save1");
 
     EXPECT_EQ(errors_.shown, QStringList("Invalid filename."));
     EXPECT_EQ(window_.StatusText(), "Save frequencies to " + path);
@@ -202,7 +203,7 @@ TEST_F(FileCommandTest, SavingOntoAFolderIsRefused) {
     const QString path = PathOf("folder.cfg");
     ASSERT_TRUE(QDir(folder_.path()).mkdir("folder.cfg"));
     dialogs_.Choose(path);
-    Item("Save1")->trigger();
+    RunCommandNamed(window_, "Save1");
 
     EXPECT_EQ(errors_.shown, QStringList("File access denied."));
     EXPECT_EQ(window_.StatusText(), "Save frequencies to " + path);
@@ -228,7 +229,7 @@ TEST_P(ImportTest, FillsTheRowsFromRowOne) {
     const ImportCase& c = GetParam();
     FillRows(1, 27, u"4");
     clipboard_.text = c.clipboard;
-    Item("Import1")->trigger();
+    RunCommandNamed(window_, "Import1");
 
     for (int row = 1; row <= kLastChannelRow; ++row) {
         const std::size_t i = static_cast<std::size_t>(row - 1);
@@ -318,7 +319,7 @@ INSTANTIATE_TEST_SUITE_P(ClipboardTexts, ImportTest, ::testing::ValuesIn(kImport
 TEST_F(WindowTest, AClipboardThatCannotBeOpenedLeavesTheTable) {
     FillRows(1, 27, u"4");
     clipboard_.fails = true;
-    Item("Import1")->trigger();
+    RunCommandNamed(window_, "Import1");
 
     EXPECT_EQ(errors_.shown, QStringList("Cannot open clipboard: Access is denied."));
     for (int row = 1; row <= kLastChannelRow; ++row) {

@@ -1,6 +1,7 @@
 // The Help menu: About names the program, its version, its licence, the Qt it runs with and the
 // settings file; F1 opens the built-in manual once, whose links and search work by keys;
 // Language... keeps the language chosen for the next start.
+#include "common/command_names.h"
 #include "common/temp_folder.h"
 #include "common/window_fixture.h"
 #include "profile/language_setting.h"
@@ -109,7 +110,7 @@ protected:
 TEST_F(HelpMenuTest, AboutShowsTheRunningProgramsFacts) {
     window_.ChProgINIFilename = u"/home/ann/.local/share/Vessik/Settings.ini";
     ShowActive();
-    Item("About1")->trigger();
+    RunCommandNamed(window_, "About1");
     auto* about = window_.findChild<AboutDialog*>(QStringLiteral("AboutDialog"));
     ASSERT_NE(about, nullptr);
     EXPECT_TRUE(about->isVisible());
@@ -146,7 +147,7 @@ TEST_F(HelpMenuTest, LanguageIsKeptForTheNextStart) {
     window_.ChProgINIFilename = (folder.path() / "Settings.ini").u16string();
     ShowActive();
     const auto choose = [&](const QString& name) {
-        Item("Language1")->trigger();
+        RunCommandNamed(window_, "Language1");
         auto* dialog = window_.findChild<QInputDialog*>(QStringLiteral("LanguageDialog"));
         ASSERT_NE(dialog, nullptr);
         EXPECT_TRUE(dialog->isVisible());
@@ -158,7 +159,7 @@ TEST_F(HelpMenuTest, LanguageIsKeptForTheNextStart) {
     EXPECT_EQ(ReadLanguageSetting(window_.ChProgINIFilename), "de");
     EXPECT_EQ(window_.StatusText(), "The editor speaks the language chosen from its next start.");
     // The dialog offers the kept choice first; English and the desktop's are choices too.
-    Item("Language1")->trigger();
+    RunCommandNamed(window_, "Language1");
     auto* again = window_.findChild<QInputDialog*>(QStringLiteral("LanguageDialog"));
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->textValue(), QStringLiteral("Deutsch"));

@@ -1,6 +1,7 @@
 // What the licence commands say: the status line tells what Licence List... and Check Band and
 // Raster... did, the Log lists the findings when a check makes them, and Save lists them only
 // where the Log does not show them already.
+#include "common/command_names.h"
 #include "common/licence_window_fixture.h"
 #include "profile/licence_settings_store.h"
 #include "shell/commands/licence_checking.h"
@@ -130,7 +131,7 @@ TEST_P(LicenceCommandReportTest, SaysWhatItDidAndLogsTheFindings) {
     const LicenceCommandCase& c = GetParam();
     c.arrange(*this);
     // The previous command's text goes whatever the command does.
-    Item("PacK1")->trigger();
+    RunCommandNamed(window_, "PacK1");
     ASSERT_FALSE(window_.StatusText().isEmpty());
     const QString before = Log();
     c.command(*this);
@@ -152,7 +153,7 @@ void OpenSiteA(LicenceWindowTest& t) {
 std::function<void(LicenceWindowTest&)> BandAndRaster(std::optional<LicenceSettings> chosen) {
     return [chosen](LicenceWindowTest& t) {
         t.questions_.band_and_raster = chosen;
-        t.Item("CheckBandRaster1")->trigger();
+        RunCommandNamed(t.window_, "CheckBandRaster1");
     };
 }
 
@@ -175,7 +176,7 @@ const LicenceCommandCase kLicenceCommands[] = {
      OpenSiteA,
      [](LicenceWindowTest& t) {
          t.dialogs_.Cancel();
-         t.Item("LicenceList1")->trigger();
+         RunCommandNamed(t.window_, "LicenceList1");
      },
      "",
      {}},
@@ -231,7 +232,7 @@ TEST_F(LicenceWindowTest, SaveListsFindingsTheLogDoesNotShowAlready) {
     questions_.save = true;
     SetRowText(window_.Cells(), 3, u"462.4750"); // M3 licensed now
     dialogs_.Choose(out);
-    Item("Save1")->trigger();
+    RunCommandNamed(window_, "Save1");
     ASSERT_TRUE(errors_.shown.isEmpty()) << errors_.shown.join(u'\n').toStdString();
     const QString summary = QStringLiteral("4 of 6 channels on the licence (plain_list.txt)");
     EXPECT_TRUE(Log().endsWith(QStringLiteral("Saved ") + out +
@@ -240,7 +241,7 @@ TEST_F(LicenceWindowTest, SaveListsFindingsTheLogDoesNotShowAlready) {
         << Log().toStdString();
 
     dialogs_.Choose(out);
-    Item("Save1")->trigger();
+    RunCommandNamed(window_, "Save1");
     EXPECT_TRUE(Log().endsWith(QStringLiteral("Saved ") + out +
                                QStringLiteral(" with the 2 findings listed above: ") + summary))
         << Log().toStdString();
@@ -256,7 +257,7 @@ TEST_F(LicenceWindowTest, SaveNamesOneFindingInTheSingular) {
     SetRowText(window_.Cells(), 3, u"462.4750"); // M3 licensed now
     SetRowText(window_.Cells(), 6, u"");         // M6 gone
     dialogs_.Choose(out);
-    Item("Save1")->trigger();
+    RunCommandNamed(window_, "Save1");
     ASSERT_TRUE(errors_.shown.isEmpty()) << errors_.shown.join(u'\n').toStdString();
     const QString summary = QStringLiteral("4 of 5 channels on the licence (plain_list.txt)");
     EXPECT_TRUE(Log().endsWith(QStringLiteral("Saved ") + out +
@@ -265,7 +266,7 @@ TEST_F(LicenceWindowTest, SaveNamesOneFindingInTheSingular) {
         << Log().toStdString();
 
     dialogs_.Choose(out);
-    Item("Save1")->trigger();
+    RunCommandNamed(window_, "Save1");
     EXPECT_TRUE(Log().endsWith(QStringLiteral("Saved ") + out +
                                QStringLiteral(" with the 1 finding listed above: ") + summary))
         << Log().toStdString();

@@ -1,5 +1,6 @@
 // The plan sheet made in the editor names every channel as the file does, in its table and in
 // its findings alike, as rze sheet does: the table may list the plan otherwise.
+#include "common/command_names.h"
 #include "common/licence_window_fixture.h"
 #include "common/pdf_text.h"
 #include "exchange/receiver_channels.h"
@@ -30,16 +31,16 @@ TEST_F(LicenceWindowTest, TheSheetNamesEveryChannelAsTheFileDoes) {
     Write(plan, "L1:461.0250,A\r\nL5:462.5500,A\r\nM3:464.0000,A\r\n");
     Write(list, "461.025\n464.0\n");
     dialogs_.Choose(plan);
-    Item("Open1")->trigger();
+    RunCommandNamed(window_, "Open1");
     dialogs_.Choose(list);
-    Item("LicenceList1")->trigger();
+    RunCommandNamed(window_, "LicenceList1");
     ASSERT_TRUE(errors_.shown.isEmpty()) << errors_.shown.join(u'\n').toStdString();
     // The table shows the plan as Save would write it: L5's frequency stands as M3.
     EXPECT_EQ(ChannelColumn(3), QStringLiteral("L5 \u2192 M3"));
 
     const QString sheet = dir.filePath(QStringLiteral("gaps.pdf"));
     dialogs_.Choose(sheet);
-    Item("ExportPdf1")->trigger();
+    RunCommandNamed(window_, "ExportPdf1");
     ASSERT_TRUE(errors_.shown.isEmpty()) << errors_.shown.join(u'\n').toStdString();
     const std::string text = PdfText(sheet.toStdString());
 

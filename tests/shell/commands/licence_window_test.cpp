@@ -4,6 +4,7 @@
 // fixture site_a.cfg (M1 to M6 in rows 1 to 6 once opened); the findings expected were worked
 // out by hand, the same as rze's on the same files.
 #include "channel_plan/channel_table.h"
+#include "common/command_names.h"
 #include "common/licence_window_fixture.h"
 #include "common/pdf_text.h"
 #include "common/test_data.h"
@@ -70,7 +71,7 @@ TEST_F(LicenceWindowTest, MarksTooltipsAndStatusFollowEditsUndoAndRedo) {
 
     // Deleting row 3 (M3): the later rows move up with their marks, and the names follow.
     window_.Cells().SetCurrentRow(3);
-    Item("DeleteLine1")->trigger();
+    RunCommandNamed(window_, "DeleteLine1");
     EXPECT_EQ(MarkedRows(), (std::vector<int>{4, 5}));
     EXPECT_EQ(Status(), QStringLiteral("3 of 5 channels on the licence (plain_list.txt)"));
     EXPECT_EQ(window_.Licence().FindingLines(),
@@ -82,10 +83,10 @@ TEST_F(LicenceWindowTest, MarksTooltipsAndStatusFollowEditsUndoAndRedo) {
     // holds it under.
     EXPECT_EQ(ChannelColumn(4), QStringLiteral("M5 \u2192 M4"));
     EXPECT_EQ(ChannelColumn(5), QStringLiteral("M6 \u2192 M5"));
-    Item("Undo1")->trigger();
+    RunCommandNamed(window_, "Undo1");
     EXPECT_EQ(MarkedRows(), (std::vector<int>{3, 5, 6}));
     EXPECT_EQ(Status(), QStringLiteral("3 of 6 channels on the licence (plain_list.txt)"));
-    Item("Redo1")->trigger();
+    RunCommandNamed(window_, "Redo1");
     EXPECT_EQ(MarkedRows(), (std::vector<int>{4, 5}));
 
     // Typing into a cell: a licensed frequency takes the mark away, another puts one on.
@@ -103,7 +104,7 @@ TEST_F(LicenceWindowTest, TheSameFindingsAsRze) {
     OpenPlan();
     OpenLicence("spreadsheet.csv");
     questions_.band_and_raster = LicenceSettings{{}, {}, u"403-473", u"6.25", u"25"};
-    Item("CheckBandRaster1")->trigger();
+    RunCommandNamed(window_, "CheckBandRaster1");
     // rze check --licence spreadsheet.csv --channel-width 25 --raster 6.25 --band 403-473
     EXPECT_EQ(window_.Licence().FindingLines(),
               (QStringList{QStringLiteral("M1 461.0250: licensed for 11.2 kHz (11K2F1D), narrower "
@@ -120,7 +121,7 @@ TEST_F(LicenceWindowTest, TheSameFindingsAsRze) {
                              "away)"));
     // The band and raster alone mark rows too, without a licence's count.
     questions_.band_and_raster = LicenceSettings{{}, {}, u"403-464", u"", u""};
-    Item("CheckBandRaster1")->trigger();
+    RunCommandNamed(window_, "CheckBandRaster1");
     EXPECT_EQ(MarkedRows(), (std::vector<int>{3, 4, 5, 6}));
 }
 
@@ -134,14 +135,14 @@ TEST_F(LicenceWindowTest, SheetAndComparisonShowTheFindingsToo) {
     OpenPlan();
     const QString sheet = dir.filePath(QStringLiteral("sheet.pdf"));
     dialogs_.Choose(sheet);
-    Item("ExportPdf1")->trigger();
+    RunCommandNamed(window_, "ExportPdf1");
     ASSERT_TRUE(errors_.shown.isEmpty()) << errors_.shown.join(u'\n').toStdString();
     std::string text = rze::testing::PdfText(sheet.toStdString());
     EXPECT_NE(text.find("No licence list loaded"), std::string::npos) << text;
 
     OpenLicence("plain_list.txt");
     dialogs_.Choose(sheet);
-    Item("ExportPdf1")->trigger();
+    RunCommandNamed(window_, "ExportPdf1");
     ASSERT_TRUE(errors_.shown.isEmpty()) << errors_.shown.join(u'\n').toStdString();
     text = rze::testing::PdfText(sheet.toStdString());
     for (const QString& line :
@@ -151,7 +152,7 @@ TEST_F(LicenceWindowTest, SheetAndComparisonShowTheFindingsToo) {
 
     // site_a.cfg against the reference preset: M3 differs and is off the licence.
     dialogs_.Choose(QString::fromStdString(kReferencePreset.string()));
-    Item("Compare1")->trigger();
+    RunCommandNamed(window_, "Compare1");
     ASSERT_TRUE(errors_.shown.isEmpty()) << errors_.shown.join(u'\n').toStdString();
     const QString tooltip = Cell(3, Qt::ToolTipRole).toString();
     EXPECT_TRUE(tooltip.startsWith(kM3.mid(13))) << tooltip.toStdString();
@@ -175,14 +176,14 @@ TEST_F(LicenceWindowTest, SaveWithFindingsAsksFirstAndTheLogKeepsThem) {
 
     questions_.save = false;
     dialogs_.Choose(out);
-    Item("Save1")->trigger();
+    RunCommandNamed(window_, "Save1");
     ASSERT_EQ(questions_.asked_to_save.size(), 1u);
     EXPECT_EQ(questions_.asked_to_save[0], (QStringList{kM3, kM5, kM6}));
     EXPECT_EQ(dialogs_.setups.size(), dialogs_before); // no save dialog after Cancel
     EXPECT_FALSE(QFile::exists(out));
 
     questions_.save = true;
-    Item("Save1")->trigger();
+    RunCommandNamed(window_, "Save1");
     EXPECT_TRUE(QFile::exists(out));
     // Loading the list logged these findings; Save names them without listing them again.
     EXPECT_TRUE(Log().contains(QStringLiteral("Saved ") + out +
@@ -196,7 +197,7 @@ TEST_F(LicenceWindowTest, SaveWithFindingsAsksFirstAndTheLogKeepsThem) {
         SetRowText(window_.Cells(), row, u"");
     }
     dialogs_.Choose(out);
-    Item("Save1")->trigger();
+    RunCommandNamed(window_, "Save1");
     EXPECT_TRUE(questions_.asked_to_save.empty());
     EXPECT_TRUE(Log().endsWith(QStringLiteral("Saved ") + out +
                                QStringLiteral(": 2 of 2 channels on the licence (plain_list.txt), "
@@ -234,7 +235,7 @@ TEST_F(LicenceWindowTest, TheSettingsFileKeepsTheListBesideTheFiveKeys) {
     questions_.call_sign = QStringLiteral("WQZZ123");
     OpenLicence("EM.dat");
     questions_.band_and_raster = LicenceSettings{{}, {}, u"403-473", u"12.5", u"25"};
-    Item("CheckBandRaster1")->trigger();
+    RunCommandNamed(window_, "CheckBandRaster1");
 
     const LicenceSettings kept = ReadLicenceSettings(settings);
     EXPECT_EQ(kept, (LicenceSettings{LicenceData("EM.dat").toStdU16String(), u"WQZZ123", u"403-473",
@@ -260,7 +261,7 @@ TEST_F(LicenceWindowTest, TheSettingsFileKeepsTheListBesideTheFiveKeys) {
     again.Licence().Restore(settings);
     EXPECT_TRUE(none.call_sign_files.isEmpty());
     dialogs_.Choose(LicenceData("site_a.cfg"));
-    again.findChild<QAction*>(QStringLiteral("Open1"))->trigger();
+    RunCommandNamed(again, "Open1");
     EXPECT_EQ(again.Licence().StatusText(),
               QStringLiteral("3 of 6 channels on the licence (EM.dat)"));
     EXPECT_EQ(again.Licence().FindingLines(),
@@ -316,7 +317,7 @@ TEST_F(LicenceWindowTest, AListThatCannotBeReadAtStartIsShownAndAskedAboutBefore
                                              "licence.csv could not be read (File not found).");
     questions_.save = false;
     dialogs_.Choose(out);
-    Item("Save1")->trigger();
+    RunCommandNamed(window_, "Save1");
     ASSERT_EQ(questions_.asked_all_the_same.size(), 1u);
     EXPECT_EQ(questions_.asked_all_the_same[0].first, unchecked);
     EXPECT_TRUE(questions_.asked_all_the_same[0].second.isEmpty());
@@ -325,14 +326,14 @@ TEST_F(LicenceWindowTest, AListThatCannotBeReadAtStartIsShownAndAskedAboutBefore
     // A value Save rounds: the one question lists the rounding and the unchecked list.
     SetRowText(window_.Cells(), 7, u"467.90005");
     question_.AnswerWritingOtherwise(false);
-    Item("Save1")->trigger();
+    RunCommandNamed(window_, "Save1");
     ASSERT_EQ(question_.written_otherwise_asked.size(), 1u);
     EXPECT_EQ(question_.written_otherwise_asked[0].back(), unchecked.toStdU16String());
     EXPECT_FALSE(QFile::exists(out));
     SetRowText(window_.Cells(), 7, u"");
 
     questions_.save = true;
-    Item("Save1")->trigger(); // the file chosen first, as no dialog was shown
+    RunCommandNamed(window_, "Save1"); // the file chosen first, as no dialog was shown
     EXPECT_TRUE(QFile::exists(out));
     EXPECT_TRUE(Log().contains(QStringLiteral("Saved ") + out +
                                QStringLiteral(" without the licence check: licence.csv could not "
@@ -352,10 +353,10 @@ TEST_F(LicenceWindowTest, BandAndRasterFindingsAreAskedAboutWithoutAList) {
     const QString out = folder.filePath(QStringLiteral("out.cfg"));
     OpenPlan();
     questions_.band_and_raster = LicenceSettings{{}, {}, u"403-464.5", u"6.25", u""};
-    Item("CheckBandRaster1")->trigger();
+    RunCommandNamed(window_, "CheckBandRaster1");
     questions_.save = false;
     dialogs_.Choose(out);
-    Item("Save1")->trigger();
+    RunCommandNamed(window_, "Save1");
     ASSERT_EQ(questions_.asked_all_the_same.size(), 1u);
     EXPECT_EQ(questions_.asked_all_the_same[0].first,
               QStringLiteral("The plan has 3 findings against the band or raster:"));
@@ -368,7 +369,7 @@ TEST_F(LicenceWindowTest, BandAndRasterFindingsAreAskedAboutWithoutAList) {
     EXPECT_TRUE(questions_.asked_to_save.empty());
     EXPECT_FALSE(QFile::exists(out));
     questions_.save = true;
-    Item("Save1")->trigger();
+    RunCommandNamed(window_, "Save1");
     EXPECT_TRUE(QFile::exists(out));
 }
 
@@ -392,7 +393,7 @@ TEST_F(LicenceWindowTest, AListOfSeveralLicencesAsksWhichAndRemembersIt) {
 
     questions_.licence_chosen = std::nullopt; // cancelled: nothing loaded
     dialogs_.Choose(list);
-    Item("LicenceList1")->trigger();
+    RunCommandNamed(window_, "LicenceList1");
     ASSERT_EQ(questions_.licence_choices.size(), 1u);
     EXPECT_EQ(questions_.licence_choices[0].first, QStringLiteral("register.csv"));
     EXPECT_EQ(questions_.licence_choices[0].second,
@@ -402,7 +403,7 @@ TEST_F(LicenceWindowTest, AListOfSeveralLicencesAsksWhichAndRemembersIt) {
 
     questions_.licence_chosen = 0;
     dialogs_.Choose(list);
-    Item("LicenceList1")->trigger();
+    RunCommandNamed(window_, "LicenceList1");
     ASSERT_TRUE(errors_.shown.isEmpty()) << errors_.shown.join(u'\n').toStdString();
     const QString ours =
         QStringLiteral("1 of 6 channels on the licence (register.csv: Us Survey Ltd, licence "
@@ -416,7 +417,7 @@ TEST_F(LicenceWindowTest, AListOfSeveralLicencesAsksWhichAndRemembersIt) {
         {dialogs_, errors_, clipboard_, &SystemFileOps(), nullptr, &question_, &none});
     WriteLabels(again.Cells());
     dialogs_.Choose(LicenceData("site_a.cfg"));
-    again.findChild<QAction*>(QStringLiteral("Open1"))->trigger();
+    RunCommandNamed(again, "Open1");
     again.Licence().Restore(settings);
     EXPECT_TRUE(none.licence_choices.empty());
     EXPECT_EQ(again.Licence().StatusText(), ours);

@@ -1,6 +1,7 @@
 // The File menu's commands on whole plans: Compare With File, CSV export and import, the plan
 // sheet printed and as PDF, and the recent files, in the real main window.
 #include "channel_plan/memory_cell_store.h"
+#include "common/command_names.h"
 #include "common/log_text.h"
 #include "common/pdf_text.h"
 #include "common/sheet_pages.h"
@@ -12,6 +13,7 @@
 #include "shell/commands/licence_checking.h"
 #include "shell/commands/plan_file_commands.h"
 #include "shell/commands/recent_files.h"
+#include "shell/commands/window_commands.h"
 #include "shell/table/channel_grid_model.h"
 
 #include <QCryptographicHash>
@@ -37,13 +39,13 @@ QString Q(const fs::path& path) {
 
 class PlanFileCommandsTest : public WindowTest {
 protected:
-    PlanFileCommands& Commands() { return *window_.findChild<PlanFileCommands*>(); }
-    RecentFiles& Recent() { return *window_.findChild<RecentFiles*>(); }
+    PlanFileCommands& Commands() { return window_.Owners().PlanFiles(); }
+    RecentFiles& Recent() { return window_.Owners().Recent(); }
 
     // Runs a menu item as the user would.
     void Choose(const char* item) {
         ASSERT_NE(Item(item), nullptr) << item;
-        Item(item)->trigger();
+        RunCommandNamed(window_, item);
     }
 
     QStringList LogLines() {
@@ -63,7 +65,7 @@ protected:
     // Opens a copy of the reference file, so the table is the saved plan.
     fs::path OpenCopy(const std::string& name = "plan.cfg") {
         fs::copy_file(kReferencePreset, dir_ / name, fs::copy_options::overwrite_existing);
-        window_.OpenPath((dir_ / name).u16string());
+        window_.Document().OpenPath((dir_ / name).u16string());
         return dir_ / name;
     }
 
@@ -73,7 +75,7 @@ protected:
 // The table as Save would write it is compared, and the rows that would give the differing
 // channels are marked until the next edit.
 TEST_F(PlanFileCommandsTest, CompareListsDifferencesAndMarksRows) {
-    window_.USAStandard1Click();
+    RunCommandNamed(window_, "USAStandard1");
     dialogs_.Choose(Q(kData / "cli" / "diff" / "gap_in_bank.cfg"));
     Choose("Compare1");
     EXPECT_TRUE(errors_.shown.isEmpty()) << errors_.shown.join(u'\n').toStdString();
@@ -98,14 +100,14 @@ TEST_F(PlanFileCommandsTest, CompareListsDifferencesAndMarksRows) {
                     .contains(QStringLiteral("L8: (none) -> 464.7500")));
     EXPECT_TRUE(window_.StatusText().startsWith(QStringLiteral("2 channels differ from ")));
 
-    window_.InsertLine1Click();
+    RunCommandNamed(window_, "InsertLine1");
     for (int row = 1; row <= 27; ++row) {
         EXPECT_FALSE(Mark(row).isValid()) << row;
     }
 
     // The same plan: a line saying so, and no marks.
     dialogs_.Choose(Q(kReferencePreset));
-    window_.Undo1Click();
+    RunCommandNamed(window_, "Undo1");
     Choose("Compare1");
     EXPECT_TRUE(LogLines().back().endsWith(QStringLiteral(": 0 channels differ")));
     EXPECT_FALSE(Mark(15).isValid());
@@ -133,14 +135,14 @@ TEST_F(PlanFileCommandsTest, CsvExportAndImport) {
     const std::string csv = ReadBytes(dir_ / "plan.csv");
     EXPECT_EQ(csv.substr(0, 42), "bank,channel,frequency_mhz\r\nL,1,464.6000\r\n");
 
-    window_.ClearAll1Click();
+    RunCommandNamed(window_, "ClearAll1");
     dialogs_.Choose(Q(dir_ / "plan.csv"));
     Choose("ImportCsv1");
     EXPECT_TRUE(errors_.shown.isEmpty()) << errors_.shown.join(u'\n').toStdString();
     EXPECT_EQ(Row(1), u"461.0250"); // as Open gives the file
     EXPECT_EQ(Row(15), u"464.7500");
     EXPECT_TRUE(LogLines().isEmpty());
-    window_.Undo1Click();
+    RunCommandNamed(window_, "Undo1");
     EXPECT_EQ(Row(1), u"");
 
     WriteBytes(dir_ / "gap.csv", "bank,channel,frequency_mhz\nL,3,462.5\n");
@@ -238,7 +240,7 @@ TEST_F(PlanFileCommandsTest, SheetAsPdfAndPrinted) {
 
     // With unsaved changes both offer to save first; Cancel stops quietly.
     SetRows({{1, u"470"}});
-    window_.InsertLine1Click();
+    RunCommandNamed(window_, "InsertLine1");
     pages = -1;
     Choose("Print1");
     Choose("ExportPdf1");
@@ -264,7 +266,7 @@ TEST_F(PlanFileCommandsTest, SheetWithManyFindingsRunsOverPages) {
 #endif
     WriteBytes(dir_ / "many.cfg", ManyFindingsPlan());
     WriteBytes(dir_ / "licence.txt", kNoChannelLicence);
-    window_.OpenPath((dir_ / "many.cfg").u16string());
+    window_.Document().OpenPath((dir_ / "many.cfg").u16string());
     const std::u16string settings = (dir_ / "Settings.ini").u16string();
     WriteLicenceSettings(settings,
                          {(dir_ / "licence.txt").u16string(), u"", u"403-420", u"12.5", u""});
@@ -322,25 +324,25 @@ TEST_F(PlanFileCommandsTest, RecentFiles) {
     // Saving moves a file to the top; another window reads the list from the settings.
     window_.SettingsFN = expected[3].toStdU16String();
     dialogs_.Choose(expected[3]);
-    window_.Save1Click();
+    RunCommandNamed(window_, "Save1");
     expected.move(3, 0);
     EXPECT_EQ(Recent().Files(), expected);
     {
         TfRiri_UHF_Radio other(
             {dialogs_, errors_, clipboard_, &SystemFileOps(), nullptr, &question_});
         other.ChProgINIFilename = window_.ChProgINIFilename;
-        EXPECT_EQ(other.findChild<RecentFiles*>()->Files(), expected);
+        EXPECT_EQ(other.Owners().Recent().Files(), expected);
     }
     EXPECT_NE(ReadBytes(dir_ / "Settings.ini").find("[RECENT]"), std::string::npos);
 
     // A recent file opens from the menu; one that is gone is reported and leaves the list.
-    Item("RecentFile2")->trigger();
+    RunCommandNamed(window_, "RecentFile2");
     EXPECT_EQ(window_.SettingsFN, expected[1].toStdU16String());
     fs::remove(expected[2].toStdU16String());
     SetRows({{1, u"470"}});
     window_.findChild<QMenu*>(QStringLiteral("File1"))->aboutToShow();
     const QString gone = Item("RecentFile3")->data().toString();
-    Item("RecentFile3")->trigger();
+    RunCommandNamed(window_, "RecentFile3");
     EXPECT_EQ(errors_.shown, QStringList{"File not found."});
     EXPECT_FALSE(Recent().Files().contains(gone));
     // The status line and the Log name the file that is gone.

@@ -1,6 +1,7 @@
 // File > Versions...: the versions Save kept of the current plan, listed with what they change in
 // the table, shown beside the table as Compare shows a file, and restored as one undo step.
 #include "channel_plan/channel_table.h"
+#include "common/command_names.h"
 #include "common/fake_services.h"
 #include "common/log_text.h"
 #include "shell/dialogs/versions_dialog.h"
@@ -60,7 +61,7 @@ public:
     void SaveWith(const std::u16string& frequency) {
         SetRowText(window_.Cells(), 1, frequency);
         dialogs_.Choose(Plan());
-        Trigger("Save1");
+        RunCommandNamed(window_, "Save1");
     }
     // The plan saved three times: versions 1 (462.5000) and 2 (462.5250) are kept.
     void SaveThreeTimes() {
@@ -69,11 +70,6 @@ public:
         SaveWith(u"462.5500");
         ASSERT_TRUE(errors_.shown.isEmpty()) << errors_.shown.join(u'\n').toStdString();
         window_.LogMemo().clear();
-    }
-    void Trigger(const char* name) {
-        QAction* action = window_.findChild<QAction*>(QString::fromLatin1(name));
-        ASSERT_NE(action, nullptr) << name;
-        action->trigger();
     }
     QStringList LogLines() const {
         return PlainLogText(window_.LogMemo()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -97,7 +93,7 @@ public:
 
 TEST_F(VersionsWindowTest, ListsTheEarlierVersionsNewestFirstWithWhatTheyChange) {
     SaveThreeTimes();
-    Trigger("Versions1");
+    RunCommandNamed(window_, "Versions1");
 
     EXPECT_EQ(versions_question_.asked, 1);
     EXPECT_EQ(versions_question_.asked_plan, Plan());
@@ -118,7 +114,7 @@ TEST_F(VersionsWindowTest, ListsTheEarlierVersionsNewestFirstWithWhatTheyChange)
 TEST_F(VersionsWindowTest, ShowingAVersionMarksItsDifferencesAsCompareDoes) {
     SaveThreeTimes();
     versions_question_.answer = VersionChoice{2, VersionAction::kShow};
-    Trigger("Versions1");
+    RunCommandNamed(window_, "Versions1");
     ASSERT_TRUE(errors_.shown.isEmpty()) << errors_.shown.join(u'\n').toStdString();
     const QString version = QStringLiteral("version 2 of ") + Plan();
     const QStringList shown_log = LogLines();
@@ -138,7 +134,7 @@ TEST_F(VersionsWindowTest, ShowingAVersionMarksItsDifferencesAsCompareDoes) {
     file.close();
     window_.LogMemo().clear();
     dialogs_.Choose(copy);
-    Trigger("Compare1");
+    RunCommandNamed(window_, "Compare1");
     const QStringList compared_log = LogLines();
     ASSERT_EQ(compared_log.size(), shown_log.size());
     EXPECT_EQ(compared_log.mid(1), shown_log.mid(1));
@@ -151,7 +147,7 @@ TEST_F(VersionsWindowTest, ShowingAVersionMarksItsDifferencesAsCompareDoes) {
 TEST_F(VersionsWindowTest, RestoringIsOneStepThatUndoTakesBack) {
     SaveThreeTimes();
     versions_question_.answer = VersionChoice{1, VersionAction::kRestore};
-    Trigger("Versions1");
+    RunCommandNamed(window_, "Versions1");
     ASSERT_TRUE(errors_.shown.isEmpty()) << errors_.shown.join(u'\n').toStdString();
 
     EXPECT_EQ(RowText(window_.Cells(), 1), u"462.5000");
@@ -159,11 +155,11 @@ TEST_F(VersionsWindowTest, RestoringIsOneStepThatUndoTakesBack) {
     EXPECT_TRUE(window_.HasUnsavedChanges());
     EXPECT_TRUE(window_.StatusText().startsWith(QStringLiteral("Version 1 of ")));
 
-    Trigger("Undo1");
+    RunCommandNamed(window_, "Undo1");
     EXPECT_EQ(window_.StatusText(), QStringLiteral("Undone: Restore Version 1"));
     EXPECT_EQ(RowText(window_.Cells(), 1), u"462.5500");
     EXPECT_FALSE(window_.HasUnsavedChanges());
-    Trigger("Redo1");
+    RunCommandNamed(window_, "Redo1");
     EXPECT_EQ(RowText(window_.Cells(), 1), u"462.5000");
     EXPECT_EQ(window_.Document().Path(), Plan().toStdU16String());
 }
@@ -187,7 +183,7 @@ TEST_F(VersionsWindowTest, APlanWithoutVersionsSaysSo) {
         for (int save = 0; save < c.saves; ++save) {
             SaveWith(u"462.5000");
         }
-        Trigger("Versions1");
+        RunCommandNamed(window_, "Versions1");
         EXPECT_EQ(versions_question_.asked, 0);
         EXPECT_EQ(window_.StatusText(), c.status);
         EXPECT_TRUE(errors_.shown.isEmpty()) << errors_.shown.join(u'\n').toStdString();
@@ -203,7 +199,7 @@ TEST_F(VersionsWindowTest, AVersionThatCannotBeReadIsListedWithItsError) {
     file.close();
     SaveWith(u"462.5000");
     versions_question_.answer = VersionChoice{1, VersionAction::kShow};
-    Trigger("Versions1");
+    RunCommandNamed(window_, "Versions1");
 
     const QString error = QStringLiteral("'abc' is not a valid floating point value");
     ASSERT_EQ(versions_question_.listed.size(), 1U);

@@ -1,6 +1,7 @@
 // Choosing a file to write: the question before Save, Export CSV and Export PDF replace another
 // file, the extension of a typed name kept, and the keys back in the window once a file dialog
 // has closed.
+#include "common/command_names.h"
 #include "common/modal_answer.h"
 #include "common/temp_folder.h"
 #include "common/test_data.h"
@@ -33,7 +34,7 @@ class ReplaceTest : public WindowTest {
 public:
     ReplaceTest() {
         fs::copy_file(kReferencePreset, dir_ / "site-a.cfg");
-        window_.OpenPath(U16(dir_ / "site-a.cfg"));
+        window_.Document().OpenPath(U16(dir_ / "site-a.cfg"));
     }
 
     TempFolder dir_;
@@ -59,7 +60,7 @@ TEST_P(ReplaceAnotherFileTest, AsksBeforeReplacingItAndNamesIt) {
     WriteBytes(other, "another site's file\r\n");
     dialogs_.Choose(Q(other));
     dialogs_.AnswerReplace(false);
-    Item(c.item)->trigger(); // the dialog shown again is cancelled
+    RunCommandNamed(window_, c.item); // the dialog shown again is cancelled
 
     EXPECT_EQ(dialogs_.replace_asked, std::vector<std::u16string>{U16(other)});
     EXPECT_EQ(ReadBytes(other), "another site's file\r\n");
@@ -72,7 +73,7 @@ TEST_P(ReplaceAnotherFileTest, AsksBeforeReplacingItAndNamesIt) {
 
     dialogs_.Choose(Q(other));
     dialogs_.AnswerReplace(true);
-    Item(c.item)->trigger();
+    RunCommandNamed(window_, c.item);
     EXPECT_EQ(dialogs_.replace_asked.size(), 2U);
     EXPECT_NE(ReadBytes(other), "another site's file\r\n");
     EXPECT_TRUE(errors_.shown.isEmpty()) << errors_.shown.join(u'\n').toStdString();
@@ -93,7 +94,7 @@ TEST_F(ReplaceTest, SaveAsksNothingForThePlansOwnFileOrANewOne) {
           Q(dir_ / "site-c.cfg")}) {
         SetRows({{1, u"462.5"}});
         dialogs_.Choose(path);
-        Item("Save1")->trigger();
+        RunCommandNamed(window_, "Save1");
         EXPECT_FALSE(window_.HasUnsavedChanges()) << path.toStdString();
         EXPECT_NE(ReadBytes(path.toStdU16String()).find("462.5000"), std::string::npos)
             << path.toStdString();

@@ -1,6 +1,7 @@
 // What the commands that drop or move rows say, and the questions that list rows or findings:
 // Pack and Move Up/Down in the status line, the rows a Save on the way out would leave out,
 // and the list questions' buttons and list.
+#include "common/command_names.h"
 #include "common/log_text.h"
 #include "common/modal_answer.h"
 #include "common/startup_fixture.h"
@@ -47,7 +48,7 @@ TEST_P(MoveSaysTest, TheStatusLineSaysWhereTheRowWent) {
     const MoveCase& c = GetParam();
     FillRows(1, 27, u"46");
     window_.Cells().SetCurrentRow(c.from);
-    Item(c.item)->trigger();
+    RunCommandNamed(window_, c.item);
     EXPECT_EQ(window_.StatusText(), QString::fromUtf8(c.said));
     EXPECT_EQ(window_.Cells().CurrentRow(), c.to);
     EXPECT_EQ(Row(c.to), u"46" + QString::number(c.from).toStdU16String());
@@ -67,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
 // does; empty rows are not worth a word.
 TEST_F(EditSaysTest, PackNamesTheRowsItDrops) {
     SetRows({{1, u"461"}, {3, u"abc"}, {5, u"900"}, {6, u"462"}});
-    Item("PacK1")->trigger();
+    RunCommandNamed(window_, "PacK1");
     EXPECT_TRUE(window_.StatusText().startsWith(QStringLiteral(
         "Packed 2 channels; left out row 3 \"abc\" (not a number) and row 5 \"900\"")))
         << window_.StatusText().toStdString();
@@ -78,7 +79,7 @@ TEST_F(EditSaysTest, PackNamesTheRowsItDrops) {
 
 TEST_F(EditSaysTest, PackWithNothingToDropSaysHowManyChannelsItHolds) {
     SetRows({{1, u"461"}, {4, u"462"}});
-    Item("PacK1")->trigger();
+    RunCommandNamed(window_, "PacK1");
     EXPECT_EQ(window_.StatusText(), QStringLiteral("Packed 2 channels"));
     EXPECT_FALSE(PlainLogText(window_.LogMemo()).contains(QStringLiteral("Packed")));
 }
@@ -89,7 +90,7 @@ TEST_F(EditSaysTest, PackDoesNotNameTheRowItKeeps) {
         SetRowText(window_.Cells(), row, u"450");
     }
     SetRows({{27, u"x"}});
-    Item("PacK1")->trigger();
+    RunCommandNamed(window_, "PacK1");
     EXPECT_EQ(window_.StatusText(), QStringLiteral("Packed 26 channels"));
     EXPECT_EQ(Row(27), u"x");
 }
@@ -135,7 +136,7 @@ TEST_F(SaveOnTheWayOutTest, SaveWritesAndCloses) {
 // afterwards.
 TEST_F(SaveOnTheWayOutTest, SaveFromTheMenuAsksToo) {
     StartChanged();
-    window_->findChild<QAction*>(QStringLiteral("Save1"))->trigger();
+    RunCommandNamed(*window_, "Save1");
     EXPECT_EQ(question_.written_otherwise_asked.size(), 1U);
     EXPECT_TRUE(window_->StatusText().contains(QStringLiteral("left out row 2")));
 }
@@ -251,7 +252,7 @@ TEST(FileDialogTypes, TheFirstTypeShowsWhatSaveWrites) {
 // Before any list was chosen, the Licence List dialog starts where the plan is.
 TEST_F(EditSaysTest, TheLicenceListDialogStartsInThePlansFolder) {
     window_.SettingsFN = u"/plans/site-a/site-a.cfg";
-    Item("LicenceList1")->trigger();
+    RunCommandNamed(window_, "LicenceList1");
     ASSERT_FALSE(dialogs_.setups.empty());
     EXPECT_EQ(dialogs_.setups.back().folder, QStringLiteral("/plans/site-a/"));
 }

@@ -2,6 +2,7 @@
 // Qt's dialogs give such a name with U+FFFD where it was typed, or with the program's escaped
 // bytes where it was preset from a path of the program's. Windows names are UTF-16 throughout.
 #include "base/unicode.h"
+#include "common/command_names.h"
 #include "common/log_text.h"
 #include "common/modal_answer.h"
 #include "common/temp_folder.h"
@@ -9,6 +10,7 @@
 #include "common/window_fixture.h"
 #include "shell/commands/licence_checking.h"
 #include "shell/commands/recent_files.h"
+#include "shell/commands/window_commands.h"
 #include "shell/dialogs/file_choice.h"
 #include "shell/dialogs/file_dialogs.h"
 
@@ -65,7 +67,7 @@ void PrintTo(const CommandCase& c, std::ostream* out) {
 
 void OpenAPlan(UndecodableNameTest& test, const fs::path&) {
     fs::copy_file(kReferencePreset, test.dir_ / "plan.cfg");
-    test.window_.OpenPath(U16(test.dir_ / "plan.cfg"));
+    test.window_.Document().OpenPath(U16(test.dir_ / "plan.cfg"));
 }
 
 const CommandCase kCommands[] = {
@@ -125,7 +127,7 @@ TEST_P(UndecodableNameCommandTest, ReachesTheFile) {
         c.arrange(*this, file);
     }
     dialogs_.Choose(AsTheDialogGivesIt(file, answer));
-    Item(c.item)->trigger();
+    RunCommandNamed(window_, c.item);
 
     EXPECT_TRUE(errors_.shown.isEmpty()) << errors_.shown.join(u'\n').toStdString();
     c.check(*this, file);
@@ -149,15 +151,14 @@ TEST_F(UndecodableNameTest, ARecentFileOpens) {
     const fs::path file = dir_ / "caf\xe9.cfg";
     WriteBytes(file, "L1:461.0250,A\r\n");
     WriteBytes(dir_ / "plan.cfg", "L1:462.5000,A\r\n");
-    window_.OpenPath(Kept(file));
-    window_.OpenPath(U16(dir_ / "plan.cfg"));
-    Item("RecentFile2")->trigger();
+    window_.Document().OpenPath(Kept(file));
+    window_.Document().OpenPath(U16(dir_ / "plan.cfg"));
+    RunCommandNamed(window_, "RecentFile2");
 
     EXPECT_TRUE(errors_.shown.isEmpty()) << errors_.shown.join(u'\n').toStdString();
     EXPECT_EQ(window_.SettingsFN, Kept(file));
     EXPECT_EQ(Row(1), u"461.0250");
-    EXPECT_TRUE(
-        window_.findChild<RecentFiles*>()->Files().contains(QString::fromStdU16String(Kept(file))));
+    EXPECT_TRUE(window_.Owners().Recent().Files().contains(QString::fromStdU16String(Kept(file))));
 }
 
 // Qt's own open dialog neither lists such a file nor finds it, and would refuse its name as a

@@ -1,6 +1,7 @@
 // Unsaved changes: the question asked when the window closes or Open would replace a changed
 // plan, each of its answers, what counts as unchanged (start-up, a failed read, undoing back),
 // and plans of 18 and 19 rows that keep their bytes through Save and Open.
+#include "common/command_names.h"
 #include "common/modal_answer.h"
 #include "common/startup_fixture.h"
 #include "common/test_data.h"
@@ -54,7 +55,7 @@ TEST_F(UnsavedChangesTest, StartUpLeavesAnUnchangedTableWhereUndoStops) {
     EXPECT_FALSE(window.isWindowModified());
     EXPECT_FALSE(Item("Undo1").isEnabled());
     const std::u16string first = Row(1);
-    Item("Undo1").trigger();
+    RunCommandNamed(*window_, "Undo1");
     EXPECT_EQ(Row(1), first);
     EXPECT_TRUE(Close());
     EXPECT_TRUE(question_.asked.empty());
@@ -149,21 +150,21 @@ TEST_F(UnsavedChangesTest, ExitAsksToo) {
     StartWithPreset();
     SetRow(1, u"");
     question_.Answer(UnsavedChangesAnswer::kCancel);
-    Item("Exit1").trigger();
+    RunCommandNamed(*window_, "Exit1");
     EXPECT_EQ(question_.asked.size(), 1U);
     EXPECT_TRUE(window_->isVisible());
 }
 
 TEST_F(UnsavedChangesTest, ChangesUndoneOrSavedAskNothing) {
     TfRiri_UHF_Radio& window = StartWithPreset();
-    Item("ClearAll1").trigger();
+    RunCommandNamed(*window_, "ClearAll1");
     EXPECT_TRUE(window.HasUnsavedChanges());
-    Item("Undo1").trigger();
+    RunCommandNamed(*window_, "Undo1");
     EXPECT_FALSE(window.HasUnsavedChanges());
 
-    Item("ClearAll1").trigger();
+    RunCommandNamed(*window_, "ClearAll1");
     dialogs_.Choose(PlanPath());
-    Item("Save1").trigger();
+    RunCommandNamed(*window_, "Save1");
     EXPECT_FALSE(window.HasUnsavedChanges());
     EXPECT_TRUE(Close());
     EXPECT_TRUE(question_.asked.empty());
@@ -173,14 +174,14 @@ TEST_F(UnsavedChangesTest, OpenAsksBeforeItsDialog) {
     StartWithPreset();
     SetRow(2, u"470");
     question_.Answer(UnsavedChangesAnswer::kCancel);
-    Item("Open1").trigger();
+    RunCommandNamed(*window_, "Open1");
     EXPECT_EQ(question_.asked.size(), 1U);
     EXPECT_TRUE(dialogs_.setups.empty());
     EXPECT_EQ(Row(2), u"470");
 
     question_.Answer(UnsavedChangesAnswer::kDiscard);
     dialogs_.Cancel();
-    Item("Open1").trigger();
+    RunCommandNamed(*window_, "Open1");
     EXPECT_EQ(question_.asked.size(), 2U);
     ASSERT_EQ(dialogs_.setups.size(), 1U);
     EXPECT_EQ(dialogs_.setups[0].kind, FileDialogKind::kOpen);
@@ -190,7 +191,7 @@ TEST_F(UnsavedChangesTest, OpenAsksBeforeItsDialog) {
     question_.Answer(UnsavedChangesAnswer::kSave);
     dialogs_.Choose(PlanPath());
     dialogs_.Choose(QString::fromStdString(DocumentText("next.cfg")));
-    Item("Open1").trigger();
+    RunCommandNamed(*window_, "Open1");
     EXPECT_EQ(dialogs_.setups[1].kind, FileDialogKind::kSave);
     EXPECT_EQ(dialogs_.setups[2].kind, FileDialogKind::kOpen);
     EXPECT_NE(ReadBytes(Document("plan.cfg")).find("M2:470.0000,A"), std::string::npos);
@@ -205,13 +206,13 @@ TEST_F(UnsavedChangesTest, AnOpenEndedByAnErrorCountsAsUnchangedAndIsUndone) {
     const std::u16string plan = window.SettingsFN;
     WriteBytes(Document("broken.cfg"), "L1:461.0000,A\r\nL2:x,A\r\n");
     dialogs_.Choose(QString::fromStdString(DocumentText("broken.cfg")));
-    Item("Open1").trigger();
+    RunCommandNamed(*window_, "Open1");
     ASSERT_EQ(errors_.shown, QStringList("'x' is not a valid floating point value."));
     EXPECT_EQ(Row(1), u"461.0000");
     EXPECT_EQ(Row(2), u"");
     EXPECT_FALSE(window.HasUnsavedChanges());
 
-    Item("Undo1").trigger();
+    RunCommandNamed(*window_, "Undo1");
     EXPECT_EQ(Row(2), u"461.0750");
     EXPECT_EQ(window.SettingsFN, plan);
     EXPECT_FALSE(window.HasUnsavedChanges());
@@ -389,7 +390,7 @@ TEST_P(RoundTripTest, SaveOpenSaveKeepsTheRowsAndTheBytes) {
         column += u"4" + QString::number(30 + row).toStdU16String() + u".5\r\n";
     }
     clipboard_.text = column;
-    Item("Import1")->trigger();
+    RunCommandNamed(window_, "Import1");
     std::vector<std::u16string> plan;
     for (int row = 1; row <= kLastChannelRow; ++row) {
         plan.push_back(Row(row));
@@ -398,24 +399,24 @@ TEST_P(RoundTripTest, SaveOpenSaveKeepsTheRowsAndTheBytes) {
               u"4" + QString::number(30 + rows).toStdU16String() + u".5000");
 
     dialogs_.Choose(PathOf("first.cfg"));
-    Item("Save1")->trigger();
+    RunCommandNamed(window_, "Save1");
     const std::string first = Bytes("first.cfg");
     const bool few = rows <= 18;
     EXPECT_EQ(first.substr(0, 15), few ? "L1:440.5000,A\r\n" : "L1:431.5000,A\r\n");
     EXPECT_EQ(first.substr(9 * 15, 15), few ? "M1:431.5000,A\r\n" : "M1:440.5000,A\r\n");
     EXPECT_EQ(first.substr(18 * 15, 15), rows == 19 ? "H1:449.5000,A\r\n" : "H1:461.0000,U\r\n");
 
-    Item("ClearAll1")->trigger();
+    RunCommandNamed(window_, "ClearAll1");
     question_.Answer(UnsavedChangesAnswer::kDiscard);
     dialogs_.Choose(PathOf("first.cfg"));
-    Item("Open1")->trigger();
+    RunCommandNamed(window_, "Open1");
     for (int row = 1; row <= kLastChannelRow; ++row) {
         EXPECT_EQ(Row(row), plan[static_cast<std::size_t>(row - 1)]) << "row " << row;
     }
     EXPECT_FALSE(window_.isWindowModified());
 
     dialogs_.Choose(PathOf("second.cfg"));
-    Item("Save1")->trigger();
+    RunCommandNamed(window_, "Save1");
     EXPECT_EQ(Bytes("second.cfg"), first);
     EXPECT_TRUE(errors_.shown.isEmpty());
 }

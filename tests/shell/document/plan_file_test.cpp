@@ -1,6 +1,7 @@
 // What Save compares the table with: the file the table was read from or saved to, as it stood
 // then. Undo and redo of an Open give back the file that is current again, with what its read
 // found; a file that changed on disk since is asked about before Save replaces it.
+#include "common/command_names.h"
 #include "common/window_fixture.h"
 #include "shell/table/channel_grid_model.h"
 
@@ -25,11 +26,11 @@ public:
     void Open(const char* name, const QByteArray& bytes) {
         WriteAll(PathOf(name), bytes);
         dialogs_.Choose(PathOf(name));
-        Item("Open1")->trigger();
+        RunCommandNamed(window_, "Open1");
     }
     void Save(const char* name) {
         dialogs_.Choose(PathOf(name));
-        Item("Save1")->trigger();
+        RunCommandNamed(window_, "Save1");
     }
     std::u16string Path() { return window_.Document().Path(); }
 };
@@ -46,7 +47,7 @@ TEST_F(PlanFileTest, UndoingAnOpenComparesWithTheFileThatIsCurrentAgain) {
     Open("b.cfg", kPlanB);
     ASSERT_EQ(Name(1), QStringLiteral("M1"));
 
-    Item("Undo1")->trigger();
+    RunCommandNamed(window_, "Undo1");
     EXPECT_EQ(Row(1), u"461.0250");
     EXPECT_EQ(Path(), PathOf("a.cfg").toStdU16String());
     EXPECT_EQ(Name(1), QStringLiteral("L1 \u2192 M1"));
@@ -60,7 +61,7 @@ TEST_F(PlanFileTest, UndoingAnOpenComparesWithTheFileThatIsCurrentAgain) {
                                            u"L3 461.1000 will be written as M3."}));
     EXPECT_EQ(ReadAll(PathOf("a.cfg")), kPlanA) << "cancelled: nothing written";
 
-    Item("Redo1")->trigger();
+    RunCommandNamed(window_, "Redo1");
     EXPECT_EQ(Path(), PathOf("b.cfg").toStdU16String());
     EXPECT_EQ(Name(1), QStringLiteral("M1"));
     Save("b.cfg");

@@ -2,6 +2,7 @@
 // file holds. The question before Save, a row's tooltip, the status line and the Log after Save
 // and the comparison with a file, in a locale that writes decimals with "," and in one that
 // writes them with ".".
+#include "common/command_names.h"
 #include "common/locale_fixture.h"
 #include "common/log_text.h"
 #include "common/window_fixture.h"
@@ -39,7 +40,7 @@ public:
     }
     void Choose(const char* file, const char* item) {
         dialogs_.Choose(PathOf(file));
-        Item(item)->trigger();
+        RunCommandNamed(window_, item);
         ASSERT_TRUE(errors_.shown.isEmpty()) << errors_.shown.join(u'\n').toStdString();
     }
     QString Log() { return PlainLogText(window_.LogMemo()); }

@@ -1,6 +1,7 @@
 // What Save will write is shown before it writes: the names the file held beside the names Save
 // gives, a fifth decimal with its mark, and the question that lists it all.
 #include "channel_plan/row_warning.h"
+#include "common/command_names.h"
 #include "common/log_text.h"
 #include "common/window_fixture.h"
 #include "shell/table/channel_grid_model.h"
@@ -28,12 +29,12 @@ public:
     void Open(const char* name, const QByteArray& bytes) {
         WriteAll(PathOf(name), bytes);
         dialogs_.Choose(PathOf(name));
-        Item("Open1")->trigger();
+        RunCommandNamed(window_, "Open1");
         ASSERT_TRUE(errors_.shown.isEmpty()) << errors_.shown.join(u'\n').toStdString();
     }
     void Save(const char* name) {
         dialogs_.Choose(PathOf(name));
-        Item("Save1")->trigger();
+        RunCommandNamed(window_, "Save1");
     }
 };
 
@@ -115,7 +116,7 @@ TEST_F(SaveAccountWindowTest, LinesTheReaderPassedOverAreNamed) {
 TEST_F(SaveAccountWindowTest, APlanReadInPartNamesWhatSaveDrops) {
     WriteAll(PathOf("part.cfg"), "M1:461.0250,A\r\nH10:462.1250,A\r\nM2:4x\r\nM3:462.1250,A\r\n");
     dialogs_.Choose(PathOf("part.cfg"));
-    Item("Open1")->trigger();
+    RunCommandNamed(window_, "Open1");
     ASSERT_EQ(errors_.shown.size(), 1);
     const std::vector<std::u16string> notes{
         u"line 2 \"H10:462.1250,A\" names no channel: Save does not write it again",

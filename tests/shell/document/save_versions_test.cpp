@@ -1,5 +1,6 @@
 // Before Save replaces a plan, the plan as it stood is kept as a version in the store; a store
 // that cannot be written leaves Save working and says so in the Log.
+#include "common/command_names.h"
 #include "common/failing_file_ops.h"
 #include "common/fake_services.h"
 #include "common/log_text.h"
@@ -35,7 +36,7 @@ public:
     void SaveOver(const char* name) {
         SetRowText(window_.Cells(), 1, u"462.5000");
         dialogs_.Choose(PathOf(name));
-        window_.findChild<QAction*>(QStringLiteral("Save1"))->trigger();
+        RunCommandNamed(window_, "Save1");
     }
     static QByteArray ReadAll(const QString& path) {
         QFile file(path);

@@ -1,5 +1,6 @@
 // Undo and redo of the table's changes, Escape in the cell editor, the title's "*" and the
 // table's own paste and copy, on the real window with its keys.
+#include "common/command_names.h"
 #include "common/window_fixture.h"
 
 #include <QDir>
@@ -32,7 +33,7 @@ protected:
     }
     // The table as USA Standard leaves it, through the menu: one step.
     std::vector<std::u16string> LoadPreset() {
-        Item("USAStandard1")->trigger();
+        RunCommandNamed(window_, "USAStandard1");
         return Rows();
     }
     bool CanUndo() { return Item("Undo1")->isEnabled(); }
@@ -134,11 +135,11 @@ TEST_F(UndoTest, OpenIsUndoneWithTheCurrentFile) {
     const QString second = QDir::toNativeSeparators(folder.filePath("second.cfg"));
     const std::vector<std::u16string> preset = LoadPreset();
     dialogs_.Choose(first);
-    Item("Save1")->trigger();
+    RunCommandNamed(window_, "Save1");
     clipboard_.text = u"470 471";
-    Item("Import1")->trigger();
+    RunCommandNamed(window_, "Import1");
     dialogs_.Choose(second);
-    Item("Save1")->trigger();
+    RunCommandNamed(window_, "Save1");
     const std::vector<std::u16string> second_plan = Rows();
 
     dialogs_.Choose(first);
@@ -151,7 +152,7 @@ TEST_F(UndoTest, OpenIsUndoneWithTheCurrentFile) {
     EXPECT_EQ(window_.SettingsFN, second.toStdU16String());
     EXPECT_FALSE(window_.isWindowModified());
     dialogs_.Cancel();
-    Item("Save1")->trigger();
+    RunCommandNamed(window_, "Save1");
     EXPECT_EQ(dialogs_.setups.back().file_name, "second.cfg");
 
     Redo();
@@ -216,7 +217,7 @@ TEST_F(UndoTest, TheTitleCarriesAStarWhileTheTableDiffersFromItsFile) {
 
     QTemporaryDir folder;
     dialogs_.Choose(QDir::toNativeSeparators(folder.filePath("plan.cfg")));
-    Item("Save1")->trigger();
+    RunCommandNamed(window_, "Save1");
     EXPECT_EQ(ShownTitle(), title);
     Undo(); // USA Standard: differs from the file just saved
     EXPECT_EQ(ShownTitle(), title + "*");

@@ -1,5 +1,6 @@
 // The cell editor of the channel table: open in the current cell without a key, its text in the
 // cell at once, and commands that move or write the cell keep the editor showing the cell.
+#include "common/command_names.h"
 #include "common/window_fixture.h"
 
 #include <QFile>
@@ -109,10 +110,10 @@ TEST_F(CellEditorTest, SaveSeesTheTextBeingTyped) {
 TEST_F(CellEditorTest, ACommandWritingTheCurrentCellShowsInTheEditorAtOnce) {
     window_.Cells().SetCurrentRow(2);
     QTest::keyClicks(&Editor(), "999");
-    Item("USAStandard1")->trigger();
+    RunCommandNamed(window_, "USAStandard1");
     EXPECT_EQ(EditorRow(), 2);
     EXPECT_EQ(Editor().text(), "461.0750");
-    Item("ClearAll1")->trigger();
+    RunCommandNamed(window_, "ClearAll1");
     EXPECT_EQ(Editor().text(), "");
 }
 

@@ -1,6 +1,7 @@
 // The table's "Saved as" column: beside each frequency, the channel under which Save would write
 // it, as the receiver names it, following every edit; the cursor never enters it.
 #include "channel_plan/text_routines.h"
+#include "common/command_names.h"
 #include "common/window_fixture.h"
 #include "exchange/channel_names.h"
 #include "exchange/receiver_channels.h"
@@ -65,7 +66,7 @@ class ChannelNamesFollowTest : public ChannelColumnTest,
                                public ::testing::WithParamInterface<NameCase> {};
 
 TEST_P(ChannelNamesFollowTest, EveryEditUndoAndRedo) {
-    Item("USAStandard1")->trigger();
+    RunCommandNamed(window_, "USAStandard1");
     for (const auto& [row, text] : GetParam().rows) {
         SetRowText(window_.Cells(), row, text);
     }

@@ -6,6 +6,7 @@
 #include "base/number_separators.h"
 #include "base/unicode.h"
 #include "channel_plan/row_warning.h"
+#include "common/command_names.h"
 #include "common/log_text.h"
 #include "common/window_fixture.h"
 #include "shell/table/channel_grid_model.h"
@@ -84,7 +85,7 @@ TEST_F(ShortReadingWindowTest, TypedCommaIsTintedExplainedAndNamedBySave) {
     }
 
     dialogs_.Choose(QDir::toNativeSeparators(folder_.filePath("site-a.cfg")));
-    Item("Save1")->trigger();
+    RunCommandNamed(window_, "Save1");
     const QString said = "Saved 3 channels to site-a.cfg; row 2 \"462,5\" written as 462.0000";
     EXPECT_EQ(window_.StatusText(), said);
     EXPECT_EQ(PlainLogText(window_.LogMemo()), said);
@@ -95,7 +96,7 @@ TEST_F(ShortReadingWindowTest, TypedCommaIsTintedExplainedAndNamedBySave) {
 // note on its text, until its text changes. An import that splits nothing takes the marks away.
 TEST_F(ShortReadingWindowTest, RowsOfANumberSplitAtACommaAreTintedAndExplained) {
     clipboard_.text = u"462,550\n461,025\n470\n";
-    Item("Import1")->trigger();
+    RunCommandNamed(window_, "Import1");
     ASSERT_EQ(Row(2), u"550.0000");
     window_.Cells().SetCurrentRow(5);
 
@@ -135,7 +136,7 @@ TEST_F(ShortReadingWindowTest, RowsOfANumberSplitAtACommaAreTintedAndExplained) 
 
     // The same values, written apart.
     clipboard_.text = u"462 550 461";
-    Item("Import1")->trigger();
+    RunCommandNamed(window_, "Import1");
     ASSERT_EQ(Row(2), u"550.0000");
     for (const int row : {1, 2, 3}) {
         EXPECT_TRUE(kinds(row).Empty()) << row;
@@ -148,7 +149,7 @@ TEST_F(ShortReadingWindowTest, RowsOfANumberSplitAtACommaAreTintedAndExplained) 
 // named; with none left, Save asks nothing.
 TEST_F(ShortReadingWindowTest, SaveAsksAboutTheRowsOfASplitNumber) {
     clipboard_.text = u"462,550\n461,025\n470\n";
-    Item("Import1")->trigger();
+    RunCommandNamed(window_, "Import1");
     const std::u16string first = u"\"462,550\" was read as 2 numbers, 462 and 550, because \",\" "
                                  u"separates numbers here: write one frequency as 462.550";
     const std::u16string second =
@@ -158,7 +159,7 @@ TEST_F(ShortReadingWindowTest, SaveAsksAboutTheRowsOfASplitNumber) {
 
     question_.AnswerWritingOtherwise(false);
     dialogs_.Choose(file);
-    Item("Save1")->trigger();
+    RunCommandNamed(window_, "Save1");
     ASSERT_EQ(question_.written_otherwise_asked.size(), 1u);
     EXPECT_EQ(
         question_.written_otherwise_asked[0],
@@ -168,7 +169,7 @@ TEST_F(ShortReadingWindowTest, SaveAsksAboutTheRowsOfASplitNumber) {
     EXPECT_FALSE(QFile::exists(file));
 
     TypeInto(1, "462.550");
-    Item("Save1")->trigger();
+    RunCommandNamed(window_, "Save1");
     ASSERT_EQ(question_.written_otherwise_asked.size(), 2u);
     EXPECT_EQ(question_.written_otherwise_asked[1],
               (std::vector<std::u16string>{
@@ -178,7 +179,7 @@ TEST_F(ShortReadingWindowTest, SaveAsksAboutTheRowsOfASplitNumber) {
 
     TypeInto(2, "461.025");
     TypeInto(3, "470.5");
-    Item("Save1")->trigger();
+    RunCommandNamed(window_, "Save1");
     EXPECT_EQ(question_.written_otherwise_asked.size(), 2u);
 }
 
@@ -204,23 +205,23 @@ TEST_F(ShortReadingWindowTest, TheNoteOfASplitNumberMovesWithItsValue) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
         clipboard_.text = u"\n462,550\n";
-        Item("Import1")->trigger();
+        RunCommandNamed(window_, "Import1");
         if (std::string_view(c.command) == "PacK1") {
             window_.Cells().SetCurrentRow(1);
-            Item("InsertLine1")->trigger(); // a gap for Pack to close
+            RunCommandNamed(window_, "InsertLine1"); // a gap for Pack to close
         } else {
             clipboard_.text = u"470\n462,550\n";
-            Item("Import1")->trigger();
+            RunCommandNamed(window_, "Import1");
         }
         window_.Cells().SetCurrentRow(c.current_row);
-        Item(c.command)->trigger();
+        RunCommandNamed(window_, c.command);
         for (const char16_t* rows : {c.rows, c.undone}) {
             question_.AnswerWritingOtherwise(false); // asked before the file dialog
-            Item("Save1")->trigger();
+            RunCommandNamed(window_, "Save1");
             ASSERT_FALSE(question_.written_otherwise_asked.empty());
             EXPECT_EQ(question_.written_otherwise_asked.back(),
                       std::vector<std::u16string>{rows + note});
-            Item("Undo1")->trigger();
+            RunCommandNamed(window_, "Undo1");
         }
     }
 
@@ -230,10 +231,10 @@ TEST_F(ShortReadingWindowTest, TheNoteOfASplitNumberMovesWithItsValue) {
     plain.write("L1:462.0000,A\r\nL2:550.0000,A\r\n");
     plain.close();
     dialogs_.Choose(QDir::toNativeSeparators(folder_.filePath("plain.cfg")));
-    Item("Open1")->trigger();
+    RunCommandNamed(window_, "Open1");
     const std::size_t asked = question_.written_otherwise_asked.size();
     dialogs_.Choose(QDir::toNativeSeparators(folder_.filePath("plain.cfg")));
-    Item("Save1")->trigger();
+    RunCommandNamed(window_, "Save1");
     for (std::size_t i = asked; i < question_.written_otherwise_asked.size(); ++i) {
         for (const std::u16string& line : question_.written_otherwise_asked[i]) {
             EXPECT_EQ(line.find(u"the import split"), std::u16string::npos);
@@ -250,13 +251,13 @@ TEST_F(ShortReadingWindowTest, CsvExportAsksWhatSaveAsks) {
 
     question_.AnswerWritingOtherwise(false);
     dialogs_.Choose(csv);
-    Item("ExportCsv1")->trigger();
+    RunCommandNamed(window_, "ExportCsv1");
     ASSERT_EQ(question_.written_otherwise_asked.size(), 1u);
     EXPECT_FALSE(QFile::exists(csv));
     EXPECT_TRUE(dialogs_.setups.empty()); // asked before the file is chosen
 
     question_.AnswerWritingOtherwise(false);
-    Item("Save1")->trigger();
+    RunCommandNamed(window_, "Save1");
     ASSERT_EQ(question_.written_otherwise_asked.size(), 2u);
     EXPECT_EQ(question_.written_otherwise_asked[0], question_.written_otherwise_asked[1]);
     const std::vector<std::u16string>& notes = question_.written_otherwise_asked[0];
@@ -264,7 +265,7 @@ TEST_F(ShortReadingWindowTest, CsvExportAsksWhatSaveAsks) {
     EXPECT_NE(notes[0].find(u"470.00625"), std::u16string::npos) << ToUtf8(notes[0]);
     EXPECT_NE(notes[1].find(u"462,5"), std::u16string::npos) << ToUtf8(notes[1]);
 
-    Item("ExportCsv1")->trigger();
+    RunCommandNamed(window_, "ExportCsv1");
     EXPECT_EQ(question_.written_otherwise_asked.size(), 3u);
     QFile written(csv);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));

@@ -2,6 +2,7 @@
 // each marked text and makes it a third longer: a text shown without brackets was never marked
 // for translation, and a text cut off would be cut off in a longer language too.
 #include "base/phrase.h"
+#include "common/command_names.h"
 #include "platform/qt/program_catalogues.h"
 #include "shell/translation/shown_texts.h"
 #include "shell/translation/window_tour.h"
@@ -180,7 +181,7 @@ TEST_F(PseudoTranslationTest, WhatEachEditCommandSays) {
             continue;
         }
         SCOPED_TRACE(item->objectName().toStdString());
-        item->trigger();
+        RunCommandNamed(window, item->objectName().toLatin1().constData());
         ExpectTranslated(TextsShown(window));
         for (const QString& error : tour_->errors_.shown) {
             ExpectTranslated({{QStringLiteral("error box"), error}});

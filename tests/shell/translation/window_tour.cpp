@@ -1,5 +1,6 @@
 #include "shell/translation/window_tour.h"
 
+#include "common/command_names.h"
 #include "common/modal_answer.h"
 #include "exchange/receiver_channels.h"
 #include "platform/qt/qt_text.h"
@@ -117,13 +118,13 @@ void TourWindow::Prepare() {
     plan.write(kPlan);
     plan.close();
     dialogs_.Choose(PlanPath());
-    Item("Open1")->trigger();
+    RunCommandNamed(window, "Open1");
     dialogs_.Choose(PlanPath());
-    Item("Save1")->trigger();
+    RunCommandNamed(window, "Save1");
     ASSERT_EQ(question_.written_otherwise_asked.size(), 1U);
     save_notes = question_.written_otherwise_asked[0];
     dialogs_.Choose(LicenceData(kLicenceList));
-    Item("LicenceList1")->trigger();
+    RunCommandNamed(window, "LicenceList1");
     findings = window.Licence().FindingLines();
     ASSERT_FALSE(findings.isEmpty());
     ASSERT_TRUE(errors_.shown.isEmpty()) << errors_.shown.join(u'\n').toStdString();
@@ -201,7 +202,7 @@ const std::vector<TourStop>& DialogTour() {
         {"error report",
          [](TourWindow& tour, const TourVisit& visit) {
              tour.dialogs_.Choose(tour.folder.filePath(QStringLiteral("missing.cfg")));
-             tour.Item("Open1")->trigger();
+             RunCommandNamed(tour.window, "Open1");
              ASSERT_EQ(tour.errors_.shown.size(), 1);
              const QString error = tour.errors_.shown.takeFirst();
              ShowAndVisit(*MakeErrorBox(TourWindow::BoxTitle(), error, &tour.window), visit);
@@ -219,7 +220,7 @@ const std::vector<TourStop>& DialogTour() {
          }},
         {"About",
          [](TourWindow& tour, const TourVisit& visit) {
-             tour.Item("About1")->trigger();
+             RunCommandNamed(tour.window, "About1");
              if (auto* about = FindShown<AboutDialog>(tour, "AboutDialog")) {
                  visit(*about);
                  about->close();
@@ -228,7 +229,7 @@ const std::vector<TourStop>& DialogTour() {
          }},
         {"manual",
          [](TourWindow& tour, const TourVisit& visit) {
-             tour.Item("Manual1")->trigger();
+             RunCommandNamed(tour.window, "Manual1");
              if (auto* manual = FindShown<ManualWindow>(tour, "ManualWindow")) {
                  manual->OpenFind();
                  visit(*manual);
@@ -237,7 +238,7 @@ const std::vector<TourStop>& DialogTour() {
          }},
         {"language",
          [](TourWindow& tour, const TourVisit& visit) {
-             tour.Item("Language1")->trigger();
+             RunCommandNamed(tour.window, "Language1");
              if (auto* choice = FindShown<QInputDialog>(tour, "LanguageDialog")) {
                  visit(*choice);
                  choice->reject();

@@ -4,6 +4,7 @@
 // the files it had not finished keep their previous bytes, and no temporary file stays behind.
 #include "channel_plan/channel_table.h"
 #include "channel_plan/text_routines.h"
+#include "common/command_names.h"
 #include "common/failing_file_ops.h"
 #include "common/log_text.h"
 #include "common/startup_fixture.h"
@@ -88,7 +89,7 @@ TEST_P(SaveFaultTest, KeepsThePreviousFileAndTheSaveCanBeRepeated) {
     StartWith(ops);
 
     dialogs_.Choose(plan_text);
-    Item("Save1").trigger();
+    RunCommandNamed(*window_, "Save1");
 
     EXPECT_EQ(errors_.shown, QStringList{fault.shown});
     EXPECT_EQ(ReadBytes(plan), PreviousPlan());
@@ -98,7 +99,7 @@ TEST_P(SaveFaultTest, KeepsThePreviousFileAndTheSaveCanBeRepeated) {
 
     // The window carries on: the same save now goes through.
     dialogs_.Choose(plan_text);
-    Item("Save1").trigger();
+    RunCommandNamed(*window_, "Save1");
     EXPECT_EQ(errors_.shown.size(), 1);
     EXPECT_EQ(window_->StatusText(), "Frequency list saved to " + plan_text);
     const std::string saved = ReadBytes(plan);
@@ -134,7 +135,7 @@ TEST_F(FaultInjectionTest, SaveWritesTheFileInTwentySevenWrites) {
     ops.bytes_per_write = kLineBytes;
     StartWith(ops);
     dialogs_.Choose(QString::fromStdString(DocumentText("plan.cfg")));
-    Item("Save1").trigger();
+    RunCommandNamed(*window_, "Save1");
     EXPECT_TRUE(errors_.shown.isEmpty()) << errors_.shown.join(' ').toStdString();
     EXPECT_EQ(ReadBytes(Document("plan.cfg")).size(), kLineBytes * kLinesPerFile);
 }
@@ -267,7 +268,7 @@ TEST_F(FaultInjectionTest, ClipboardThatCannotBeOpened) {
     }
 
     clipboard_.fails = true;
-    Item("Import1").trigger();
+    RunCommandNamed(*window_, "Import1");
 
     EXPECT_EQ(errors_.shown, QStringList{"Cannot open clipboard: Access is denied."});
     for (int row = 1; row <= kLastChannelRow; ++row) {

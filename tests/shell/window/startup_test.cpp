@@ -3,6 +3,7 @@
 // write its settings.
 #include "base/unicode.h"
 #include "channel_plan/channel_table.h"
+#include "common/command_names.h"
 #include "common/log_text.h"
 #include "common/modal_answer.h"
 #include "common/startup_fixture.h"
@@ -220,7 +221,7 @@ TEST_F(StartupSequenceTest, SaveAsksBeforeReplacingAPlanThatCameBack) {
     WriteBytes(Document("site-a.cfg"), plan);
     const auto save = [&] {
         dialogs_.Choose(QString::fromStdU16String(window.SettingsFN));
-        Item("Save1").trigger();
+        RunCommandNamed(*window_, "Save1");
     };
 
     save();
@@ -265,7 +266,7 @@ TEST_F(StartupSequenceTest, BadLineInTheRememberedFileEndsStartUpThere) {
 
     // The window then works as usual.
     EXPECT_TRUE(window.isVisible());
-    window.findChild<QAction*>(QStringLiteral("PacK1"))->trigger();
+    RunCommandNamed(window, "PacK1");
     EXPECT_EQ(Row(4), u"453.0000");
     ASSERT_TRUE(Close());
     EXPECT_EQ(StoredSettings(), SettingsText(5000, 53, 601, 457, DocumentText("plan.cfg")));

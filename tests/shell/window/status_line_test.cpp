@@ -1,6 +1,7 @@
 // The status line: the command's text, the current file's name and the licence summary share
 // the bar at every width without covering each other; the names give way to the text, shortened
 // with "…", and their tooltips keep them whole. A long status text ends in "…" too.
+#include "common/command_names.h"
 #include "common/test_data.h"
 #include "common/window_fixture.h"
 #include "shell/window/elided_label.h"
@@ -89,10 +90,10 @@ public:
                                     QStringLiteral("/licence/plain_list.txt"),
                                 list));
         dialogs_.Choose(list);
-        Item("LicenceList1")->trigger();
+        RunCommandNamed(window_, "LicenceList1");
         ASSERT_TRUE(errors_.shown.isEmpty()) << errors_.shown.join(u'\n').toStdString();
         window_.SettingsFN = PathOf(kLongPlan).toStdU16String();
-        Item("PacK1")->trigger(); // a command shows the current file's name
+        RunCommandNamed(window_, "PacK1"); // a command shows the current file's name
     }
 
     template <class Label> Label& Part(const char* name) {

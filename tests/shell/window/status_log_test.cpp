@@ -1,4 +1,5 @@
 // The status line, the activity log with its 250/225 bound, and the log hook.
+#include "common/command_names.h"
 #include "common/log_text.h"
 #include "common/window_fixture.h"
 #include "shell/looks/path_wrapping.h"
@@ -99,7 +100,7 @@ TEST_F(WindowTest, APathInALogLineWrapsOnlyAfterItsSeparators) {
     log.setFixedWidth(QFontMetrics(log.font()).horizontalAdvance(path) / 3);
     ShowActive();
     dialogs_.Choose(path);
-    Item("Open1")->trigger();
+    RunCommandNamed(window_, "Open1");
     const QStringList lines = Lines(log);
     ASSERT_EQ(lines.size(), 1);
     const QString line = lines.first();
