@@ -1,6 +1,7 @@
 // The menus: their items, captions and shortcuts, and that each item runs its command from the
 // menu and from its shortcut, also while a cell is being edited or the log box has the focus.
 #include "common/window_fixture.h"
+#include "shell/commands/command_runner.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -126,6 +127,22 @@ TEST(MenuLayout, NoTwoItemsOfAMenuShareAnAccessKey) {
     for (const QAction* menu : menus) {
         check(menu->menu()->actions(), menu->text());
     }
+}
+
+// A command run by its name runs as its item chosen would: the table's Copy is named too, a
+// greyed item does nothing, and a name the window does not know is refused.
+TEST_F(WindowTest, ACommandRunByItsNameRunsAsItsItemChosen) {
+    window_.Stat(QStringLiteral("kept"));
+    ASSERT_FALSE(Item("Undo1")->isEnabled());
+    EXPECT_TRUE(window_.Runner().RunNamed("Undo1"));
+    EXPECT_EQ(window_.StatusText(), QStringLiteral("kept"));
+
+    SetRows({{3, u"462.5"}});
+    window_.Cells().SetCurrentRow(3);
+    EXPECT_TRUE(window_.Runner().RunNamed("CopyCell"));
+    EXPECT_EQ(clipboard_.text, u"462.5");
+
+    EXPECT_FALSE(window_.Runner().RunNamed("NoSuchCommand"));
 }
 
 // How a command is given.

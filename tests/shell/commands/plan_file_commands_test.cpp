@@ -352,5 +352,20 @@ TEST_F(PlanFileCommandsTest, RecentFiles) {
     EXPECT_EQ(Row(1), u"470");
 }
 
+// A recent file's item runs as every command does: the last command's status text goes, also
+// when the question before the changes are lost stops it.
+TEST_F(PlanFileCommandsTest, ARecentFileRunsAsEveryCommand) {
+    OpenCopy("plan1.cfg");
+    SetRows({{1, u"470"}});
+    window_.Cells().SetCurrentRow(1);
+    RunCommandNamed(window_, "MoveUp1");
+    ASSERT_FALSE(window_.StatusText().isEmpty()); // row 1 cannot move up
+    question_.Answer(UnsavedChangesAnswer::kCancel);
+    Item("RecentFile1")->trigger();
+    EXPECT_EQ(window_.StatusText(), QString());
+    EXPECT_EQ(Row(1), u"470");
+    EXPECT_TRUE(errors_.shown.isEmpty()) << errors_.shown.join(u'\n').toStdString();
+}
+
 } // namespace
 } // namespace rze::testing

@@ -149,6 +149,26 @@ TEST(LogHook, DropsMessagesUntilAWindowInstallsItsLogAndForgetsTheWindowWithIt) 
     LogMessage(QStringLiteral("after the window")); // must not reach the destroyed window
 }
 
+// Two windows in one program: the window that installed the hook last receives the lines, and
+// the first one closing takes only its own hook away; the last one takes it along.
+TEST(LogHook, AWindowClosingLeavesTheHookOfTheWindowThatReplacedIt) {
+    FakeFileDialogs dialogs;
+    RecordingErrorReporter errors;
+    FakeClipboard clipboard;
+    const TfRiri_UHF_Radio::Services services{dialogs, errors, clipboard};
+    auto first = std::make_unique<TfRiri_UHF_Radio>(services);
+    auto second = std::make_unique<TfRiri_UHF_Radio>(services);
+    first->InstallLogHandler();
+    second->InstallLogHandler();
+
+    first.reset();
+    LogMessage(QStringLiteral("to the second window"));
+    EXPECT_EQ(Lines(second->LogMemo()), QStringList("to the second window"));
+
+    second.reset();
+    LogMessage(QStringLiteral("after both windows"));
+}
+
 TEST(LogHook, ReachesTheInstalledRoutine) {
     QString received;
     SetLogHandler([&received](const QString& text) { received += text; });
