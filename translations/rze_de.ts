@@ -1742,6 +1742,14 @@ Weitere Informationen mit &apos;%1 --help&apos;.</translation>
         <source>Paste</source>
         <translation>Einfügen</translation>
     </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
 </context>
 <context>
     <name>TextJoining</name>
@@ -2240,14 +2248,6 @@ Weitere Informationen mit &apos;%1 --help&apos;.</translation>
 </context>
 <context>
     <name>rze::TfRiri_UHF_Radio</name>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Kopieren</translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>&amp;Einfügen</translation>
-    </message>
     <message>
         <source>Initializing...</source>
         <translation>Initialisierung...</translation>

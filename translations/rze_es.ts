@@ -1742,6 +1742,14 @@ Pruebe «%1 --help».</translation>
         <source>Paste</source>
         <translation>Pegar</translation>
     </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
 </context>
 <context>
     <name>TextJoining</name>
@@ -2240,14 +2248,6 @@ Pruebe «%1 --help».</translation>
 </context>
 <context>
     <name>rze::TfRiri_UHF_Radio</name>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Copiar</translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>&amp;Pegar</translation>
-    </message>
     <message>
         <source>Initializing...</source>
         <translation>Iniciando...</translation>

@@ -1742,6 +1742,14 @@ Essayez «&#xa0;%1 --help&#xa0;».</translation>
         <source>Paste</source>
         <translation>Coller</translation>
     </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
 </context>
 <context>
     <name>TextJoining</name>
@@ -2240,14 +2248,6 @@ Essayez «&#xa0;%1 --help&#xa0;».</translation>
 </context>
 <context>
     <name>rze::TfRiri_UHF_Radio</name>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Copier</translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>C&amp;oller</translation>
-    </message>
     <message>
         <source>Initializing...</source>
         <translation>Initialisation...</translation>

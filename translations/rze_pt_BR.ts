@@ -1742,6 +1742,14 @@ Experimente &apos;%1 --help&apos;.</translation>
         <source>Paste</source>
         <translation>Colar</translation>
     </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;olar</translation>
+    </message>
 </context>
 <context>
     <name>TextJoining</name>
@@ -2240,14 +2248,6 @@ Experimente &apos;%1 --help&apos;.</translation>
 </context>
 <context>
     <name>rze::TfRiri_UHF_Radio</name>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Copiar</translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>C&amp;olar</translation>
-    </message>
     <message>
         <source>Initializing...</source>
         <translation>Inicializando...</translation>
