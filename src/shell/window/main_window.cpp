@@ -167,10 +167,6 @@ LicenceChecking& TfRiri_UHF_Radio::Licence() const {
     return commands_->Licence();
 }
 
-HelpCommands& TfRiri_UHF_Radio::Help() const {
-    return commands_->Help();
-}
-
 bool TfRiri_UHF_Radio::RunCommand(const std::function<void()>& command) {
     return RunReportingErrors(services_.errors, command);
 }

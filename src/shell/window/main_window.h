@@ -31,7 +31,6 @@ class ClipboardSource;
 class CommandRunner;
 class ErrorReporter;
 class FileDialogs;
-class HelpCommands;
 class LicenceChecking;
 class LicenceQuestions;
 class VersionStore;
@@ -92,8 +91,6 @@ public:
     TableHistory& History() { return *history_; }
     // The check against a licence list, a band and a raster.
     LicenceChecking& Licence() const;
-    // The Help menu's commands.
-    HelpCommands& Help() const;
     // Runs every command of this window, and runs one by its name (RunNamed).
     CommandRunner& Runner() const { return *runner_; }
     // The owners of the commands.
@@ -130,11 +127,6 @@ public:
     // Gives the minimum outer size; the maximums stay as they come.
     void FormConstrainedResize(int& MinWidth, int& MinHeight, int& MaxWidth, int& MaxHeight);
 
-    // Runs an event handler (start-up, close, the table's own signals); an error it raises is
-    // shown in the error box and the window carries on. Returns true when it ran to its end.
-    // Commands run through Runner() instead.
-    bool RunCommand(const std::function<void()>& command);
-
     // Sets the title and the table's rows; the constructor runs it after the layout.
     void FormCreate();
     // The start-up sequence: settings, table, fitting onto the screen, then the warning shown
@@ -157,6 +149,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Runs an event handler (start-up, close, the table's own signals); an error it raises is
+    // shown in the error box and the window carries on. Returns true when it ran to its end.
+    // Commands run through Runner() instead.
+    bool RunCommand(const std::function<void()>& command);
     // FormClose; when it cannot write the settings, asks whether to close without them. True
     // when the window may close.
     bool SettingsWrittenOrLetGo();

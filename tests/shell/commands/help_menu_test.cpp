@@ -6,6 +6,7 @@
 #include "common/window_fixture.h"
 #include "profile/language_setting.h"
 #include "shell/commands/help_commands.h"
+#include "shell/commands/window_commands.h"
 #include "shell/dialogs/about_dialog.h"
 #include "shell/dialogs/language_choice.h"
 #include "shell/dialogs/manual_text.h"
@@ -99,7 +100,7 @@ class HelpMenuTest : public WindowTest {
 protected:
     ManualWindow* OpenManualByKey() {
         QTest::keyClick(KeyTarget(), Qt::Key_F1);
-        auto* manual = window_.Help().ManualShown();
+        auto* manual = window_.Owners().Help().ManualShown();
         if (manual != nullptr) {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(manual));
         }
