@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -144,26 +145,29 @@ TEST_F(PlanVersionsTest, SaysWhyAVersionCouldNotBeKept) {
         const char* what;
         std::function<void(const fs::path& data)> spoil;
         testing::FailingFileOps::Step failing_step;
+        int nth;
         const char16_t* reason;
     };
     // The store's folders are refused as they are found, before anything is looked up in them.
     const Case cases[] = {
         {"the data folder is a file", [](const fs::path& data) { WriteBytes(data / "Vessik", ""); },
-         testing::FailingFileOps::Step::kSyncFolder, u"File access denied."},
+         testing::FailingFileOps::Step::kSyncFolder, 1, u"File access denied."},
         {"a folder of the store is a link elsewhere",
          [this](const fs::path& data) {
              fs::create_directory_symlink(plans_.path(), data / "Vessik");
          },
-         testing::FailingFileOps::Step::kSyncFolder, u"File access denied."},
+         testing::FailingFileOps::Step::kSyncFolder, 1, u"File access denied."},
+        // The first creation is the store's first file, the second the claim of a number.
         {"the version's file cannot be written", [](const fs::path&) {},
-         testing::FailingFileOps::Step::kCreate, u"I/O error 5."},
+         testing::FailingFileOps::Step::kCreate, 1, u"I/O error 5."},
+        {"the version's number cannot be claimed", [](const fs::path&) {},
+         testing::FailingFileOps::Step::kCreate, 2, u"I/O error 5."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TempFolder data;
         c.spoil(data.path());
-        // The first creation is the store's first file, the first folder sync only after it.
-        testing::FailingFileOps ops(c.failing_step, 1);
+        testing::FailingFileOps ops(c.failing_step, c.nth);
         const VersionStore store(U16(data.path()), ops);
         const std::optional<std::u16string> note = store.KeepBeforeSave(U16(plan));
         ASSERT_TRUE(note.has_value());
@@ -174,9 +178,50 @@ TEST_F(PlanVersionsTest, SaysWhyAVersionCouldNotBeKept) {
         EXPECT_TRUE(note->ends_with(c.reason)) << ToUtf8(*note);
         EXPECT_EQ(plans_.Entries(), std::vector<std::string>{"site.cfg"});
         EXPECT_EQ(ReadBytes(plan), "first");
+        for (const auto& entry : fs::recursive_directory_iterator(data.path())) {
+            EXPECT_NE(entry.path().extension(), ".cfg") << entry.path();
+        }
     }
     const VersionStore nowhere(u"");
     EXPECT_TRUE(nowhere.KeepBeforeSave(U16(plan)).has_value());
+}
+
+// The real file calls, with the files they create still open.
+class OpenFilesOps : public FileOps {
+public:
+    int CreateUnnamed(int folder, unsigned mode, int& fd) const override {
+        const int result = FileOps::CreateUnnamed(folder, mode, fd);
+        return Opened(result, fd);
+    }
+    int CreateNew(int folder, const std::string& name, unsigned mode, int& fd) const override {
+        const int result = FileOps::CreateNew(folder, name, mode, fd);
+        return Opened(result, fd);
+    }
+    int Close(int fd) const override {
+        open.erase(fd);
+        return FileOps::Close(fd);
+    }
+
+    mutable std::set<int> open;
+
+private:
+    int Opened(int result, int fd) const {
+        if (result == 0) {
+            open.insert(fd);
+        }
+        return result;
+    }
+};
+
+// A file left open would hold a descriptor for each Save of a long session, and on Windows
+// keep the claim of a number from being removed.
+TEST_F(PlanVersionsTest, ClosesEveryFileItCreates) {
+    const OpenFilesOps ops;
+    const fs::path plan = plans_ / "site.cfg";
+    WriteBytes(plan, "first");
+    SaveOver(Store({}, ops), plan, "second");
+    EXPECT_EQ(Numbers(Store().List(U16(plan))), std::vector<int>{1});
+    EXPECT_TRUE(ops.open.empty());
 }
 
 // The real file calls, except that removing a version's file is refused, as a folder the
