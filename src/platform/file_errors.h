@@ -8,6 +8,7 @@ namespace rze {
 #ifdef _WIN32
 inline constexpr int kErrorNotFound = 2;      // ERROR_FILE_NOT_FOUND
 inline constexpr int kErrorAccessDenied = 5;  // ERROR_ACCESS_DENIED
+inline constexpr int kErrorExists = 80;       // ERROR_FILE_EXISTS
 inline constexpr int kErrorDiskFull = 112;    // ERROR_DISK_FULL
 inline constexpr int kErrorInvalidName = 123; // ERROR_INVALID_NAME
 inline constexpr int kErrorTooLarge = 223;    // ERROR_FILE_TOO_LARGE
@@ -16,6 +17,7 @@ inline constexpr int kErrorReplacedMeanwhile = 1237; // ERROR_RETRY
 #else
 inline constexpr int kErrorNotFound = 2;      // ENOENT
 inline constexpr int kErrorAccessDenied = 13; // EACCES
+inline constexpr int kErrorExists = 17;       // EEXIST
 inline constexpr int kErrorDiskFull = 28;     // ENOSPC
 inline constexpr int kErrorInvalidName = 36;  // ENAMETOOLONG
 inline constexpr int kErrorTooLarge = 27;     // EFBIG

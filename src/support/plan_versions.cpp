@@ -70,6 +70,69 @@ std::vector<PlanVersion> VersionsIn(const std::u16string& folder) {
     return versions;
 }
 
+// The store's paths are absolute, and the file calls take an absolute name whole on every
+// system: no open folder is needed to look it up.
+constexpr int kWholePath = -1;
+
+// Removes a file of the store (a link itself); one that is gone already is what was wanted.
+void RemoveFile(const FileOps& ops, const std::u16string& path) {
+    const int error = ops.RemoveAt(kWholePath, NativePath(path));
+    if (error != kErrorNotFound) {
+        Check(error);
+    }
+}
+
+// While a version is being kept, "<number>.claim" beside the versions holds its number: only
+// one program can create it, so that two programs keeping a version of one plan at the same
+// moment never give both the same number. It goes once the version is there, or could not be.
+class NumberClaim {
+public:
+    NumberClaim(const FileOps& ops, const std::u16string& folder) : ops_(ops), folder_(folder) {}
+    ~NumberClaim() { Release(); }
+    NumberClaim(const NumberClaim&) = delete;
+    NumberClaim& operator=(const NumberClaim&) = delete;
+
+    // Claims the lowest free number above `newest`, the newest version seen in the folder.
+    int Take(int newest) {
+        for (int candidate = newest + 1;; ++candidate) {
+            int fd = -1;
+            const std::u16string path = Path(candidate);
+            const int error = ops_.CreateNew(kWholePath, NativePath(path), kClaimMode, fd);
+            if (error == kErrorExists) {
+                continue; // another program's, or left by one that ended meanwhile
+            }
+            Check(error);
+            ops_.Close(fd);
+            path_ = path;
+            // A program that listed the versions before this one may have kept its version
+            // under this very number and let go of the claim since.
+            const std::vector<PlanVersion> now = VersionsIn(folder_);
+            if (now.empty() || now.back().number < candidate) {
+                return candidate;
+            }
+            Release();
+            candidate = now.back().number;
+        }
+    }
+
+private:
+    static constexpr unsigned kClaimMode = 0600;
+
+    std::u16string Path(int number) const {
+        return Child(folder_, FromUtf8(std::to_string(number) + ".claim"));
+    }
+    void Release() noexcept {
+        if (!path_.empty()) {
+            (void)ops_.RemoveAt(kWholePath, NativePath(path_));
+            path_.clear();
+        }
+    }
+
+    const FileOps& ops_;
+    std::u16string folder_;
+    std::u16string path_; // the claim taken, if any
+};
+
 std::u16string VersionFile(const std::u16string& folder, const PlanVersion& version) {
     return Child(folder, FromUtf8(VersionFileName(version)));
 }
@@ -148,20 +211,26 @@ void VersionStore::Keep(const std::u16string& canonical_plan) const {
     names.push_back(FromUtf8(Sha256Hex(ToUtf8(canonical_plan))));
     Check(MakeOwnFolders(data_folder_, names));
 
-    std::vector<PlanVersion> versions = VersionsIn(folder);
-    PlanVersion version{versions.empty() ? 1 : versions.back().number + 1, now_(), bytes->size(),
-                        Sha256Hex(*bytes), ToUtf8(VersionInfoItem(kFileVersion, false))};
-    if (!versions.empty() && versions.back().sha256 == version.sha256) {
+    const std::vector<PlanVersion> versions = VersionsIn(folder);
+    const std::string sha256 = Sha256Hex(*bytes);
+    if (!versions.empty() && versions.back().sha256 == sha256) {
         return;
     }
     if (!IsRegularFile(Child(folder, kPlanName))) {
         SaveWholeFile(Child(folder, kPlanName), ToUtf8(canonical_plan) + '\n', ops_);
     }
-    // A new file, and nothing rewritten: what the store held stays whole whatever happens.
-    SaveWholeFile(VersionFile(folder, version), *bytes, ops_);
-    versions.push_back(std::move(version));
-    for (std::size_t i = 0; i + limits_.per_plan < versions.size(); ++i) {
-        Check(RemoveEntry(VersionFile(folder, versions[i])));
+    {
+        NumberClaim claim(ops_, folder);
+        const PlanVersion version{claim.Take(versions.empty() ? 0 : versions.back().number), now_(),
+                                  bytes->size(), sha256,
+                                  ToUtf8(VersionInfoItem(kFileVersion, false))};
+        // A new file, and nothing rewritten: what the store held stays whole whatever happens.
+        SaveWholeFile(VersionFile(folder, version), *bytes, ops_);
+    }
+    // Listed again: another program may have kept versions meanwhile.
+    const std::vector<PlanVersion> kept = VersionsIn(folder);
+    for (std::size_t i = 0; i + limits_.per_plan < kept.size(); ++i) {
+        RemoveFile(ops_, VersionFile(folder, kept[i]));
     }
     while (DropOldestBeyondTotal()) {
     }
@@ -191,9 +260,9 @@ bool VersionStore::DropOldestBeyondTotal() const {
         return false;
     }
     const auto& [folder, version] = *oldest;
-    Check(RemoveEntry(VersionFile(folder, version)));
+    RemoveFile(ops_, VersionFile(folder, version));
     if (VersionsIn(folder).empty()) {
-        Check(RemoveEntry(Child(folder, kPlanName)));
+        RemoveFile(ops_, Child(folder, kPlanName));
         Check(RemoveEntry(folder));
     }
     return true;

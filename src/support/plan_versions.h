@@ -13,7 +13,8 @@
 // The earlier versions of plans that Save keeps, so that a Save can be taken back. They live in
 // the user's data folder, never beside the plan (a receiver's stick stays clean):
 // <data folder>/Vessik/RiriZazozErozide/versions/<SHA-256 of the plan's canonical path>/, with a
-// file for each version (see version_names.h) and a file "plan" that names the plan.
+// file for each version (see version_names.h) and a file "plan" that names the plan. While a
+// version is being kept, a file "<number>.claim" holds its number for it.
 namespace rze {
 
 struct VersionLimits {

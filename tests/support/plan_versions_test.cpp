@@ -7,8 +7,11 @@
 #include "platform/user_data_folder.h"
 #include "support/plan_versions.h"
 
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -142,24 +145,29 @@ TEST_F(PlanVersionsTest, SaysWhyAVersionCouldNotBeKept) {
         const char* what;
         std::function<void(const fs::path& data)> spoil;
         testing::FailingFileOps::Step failing_step;
+        int nth;
+        const char16_t* reason;
     };
+    // The store's folders are refused as they are found, before anything is looked up in them.
     const Case cases[] = {
         {"the data folder is a file", [](const fs::path& data) { WriteBytes(data / "Vessik", ""); },
-         testing::FailingFileOps::Step::kSyncFolder},
+         testing::FailingFileOps::Step::kSyncFolder, 1, u"File access denied."},
         {"a folder of the store is a link elsewhere",
          [this](const fs::path& data) {
              fs::create_directory_symlink(plans_.path(), data / "Vessik");
          },
-         testing::FailingFileOps::Step::kSyncFolder},
+         testing::FailingFileOps::Step::kSyncFolder, 1, u"File access denied."},
+        // The first creation is the store's first file, the second the claim of a number.
         {"the version's file cannot be written", [](const fs::path&) {},
-         testing::FailingFileOps::Step::kCreate},
+         testing::FailingFileOps::Step::kCreate, 1, u"I/O error 5."},
+        {"the version's number cannot be claimed", [](const fs::path&) {},
+         testing::FailingFileOps::Step::kCreate, 2, u"I/O error 5."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TempFolder data;
         c.spoil(data.path());
-        // The first creation is the store's first file, the first folder sync only after it.
-        testing::FailingFileOps ops(c.failing_step, 1);
+        testing::FailingFileOps ops(c.failing_step, c.nth);
         const VersionStore store(U16(data.path()), ops);
         const std::optional<std::u16string> note = store.KeepBeforeSave(U16(plan));
         ASSERT_TRUE(note.has_value());
@@ -167,11 +175,141 @@ TEST_F(PlanVersionsTest, SaysWhyAVersionCouldNotBeKept) {
             note->rfind(U16(plan) + u" is saved, but its earlier version could not be kept: ", 0),
             0U)
             << ToUtf8(*note);
+        EXPECT_TRUE(note->ends_with(c.reason)) << ToUtf8(*note);
         EXPECT_EQ(plans_.Entries(), std::vector<std::string>{"site.cfg"});
         EXPECT_EQ(ReadBytes(plan), "first");
+        for (const auto& entry : fs::recursive_directory_iterator(data.path())) {
+            EXPECT_NE(entry.path().extension(), ".cfg") << entry.path();
+        }
     }
     const VersionStore nowhere(u"");
     EXPECT_TRUE(nowhere.KeepBeforeSave(U16(plan)).has_value());
+}
+
+// The real file calls, with the files they create still open.
+class OpenFilesOps : public FileOps {
+public:
+    int CreateUnnamed(int folder, unsigned mode, int& fd) const override {
+        const int result = FileOps::CreateUnnamed(folder, mode, fd);
+        return Opened(result, fd);
+    }
+    int CreateNew(int folder, const std::string& name, unsigned mode, int& fd) const override {
+        const int result = FileOps::CreateNew(folder, name, mode, fd);
+        return Opened(result, fd);
+    }
+    int Close(int fd) const override {
+        open.erase(fd);
+        return FileOps::Close(fd);
+    }
+
+    mutable std::set<int> open;
+
+private:
+    int Opened(int result, int fd) const {
+        if (result == 0) {
+            open.insert(fd);
+        }
+        return result;
+    }
+};
+
+// A file left open would hold a descriptor for each Save of a long session, and on Windows
+// keep the claim of a number from being removed.
+TEST_F(PlanVersionsTest, ClosesEveryFileItCreates) {
+    const OpenFilesOps ops;
+    const fs::path plan = plans_ / "site.cfg";
+    WriteBytes(plan, "first");
+    SaveOver(Store({}, ops), plan, "second");
+    EXPECT_EQ(Numbers(Store().List(U16(plan))), std::vector<int>{1});
+    EXPECT_TRUE(ops.open.empty());
+}
+
+// The real file calls, except that removing a version's file is refused, as a folder the
+// program may no longer change would refuse it.
+class VersionsStayOps : public FileOps {
+public:
+    int RemoveAt(int folder, const std::string& name) const override {
+        return name.ends_with(".cfg") ? EACCES : FileOps::RemoveAt(folder, name);
+    }
+};
+
+// A version kept beyond the limits whose oldest cannot be dropped: the new one is kept, and why
+// the store grows is said.
+TEST_F(PlanVersionsTest, SaysWhyAnOldVersionCouldNotBeDropped) {
+    const VersionsStayOps ops;
+    const VersionLimits limits[] = {{.per_plan = 1}, {.total_bytes = 10}};
+    for (const VersionLimits& limit : limits) {
+        SCOPED_TRACE(limit.per_plan);
+        TempFolder data;
+        const VersionStore store(U16(data.path()), ops, limit);
+        const fs::path plan = plans_ / "site.cfg";
+        WriteBytes(plan, "first");
+        SaveOver(store, plan, "second");
+        const std::optional<std::u16string> note = store.KeepBeforeSave(U16(plan));
+        ASSERT_TRUE(note.has_value());
+        EXPECT_TRUE(note->ends_with(u"could not be kept: File access denied.")) << ToUtf8(*note);
+        EXPECT_EQ(store.Bytes(U16(plan), 2), "second");
+    }
+}
+
+// The real file calls, but before the first call of one kind another program keeps a version.
+class InterleavingOps : public FileOps {
+public:
+    enum class At {
+        kClaim, // before the number is claimed
+        kWrite, // once it is claimed, while the version is written
+    };
+    InterleavingOps(At at, std::function<void()> meanwhile)
+        : at_(at), meanwhile_(std::move(meanwhile)) {}
+
+    int CreateNew(int folder, const std::string& name, unsigned mode, int& fd) const override {
+        Interleave(At::kClaim);
+        return FileOps::CreateNew(folder, name, mode, fd);
+    }
+    int Write(int fd, const char* data, std::size_t size, std::size_t& written) const override {
+        Interleave(At::kWrite);
+        return FileOps::Write(fd, data, size, written);
+    }
+
+    bool interleaved() const { return !meanwhile_; }
+
+private:
+    void Interleave(At at) const {
+        if (at == at_ && meanwhile_) {
+            const std::function<void()> meanwhile = std::move(meanwhile_);
+            meanwhile_ = nullptr;
+            meanwhile();
+        }
+    }
+
+    At at_;
+    mutable std::function<void()> meanwhile_;
+};
+
+TEST_F(PlanVersionsTest, TwoProgramsKeepingAtOnceNeverShareANumber) {
+    for (const InterleavingOps::At at :
+         {InterleavingOps::At::kClaim, InterleavingOps::At::kWrite}) {
+        SCOPED_TRACE(static_cast<int>(at));
+        const fs::path plan = plans_ / ("site" + std::to_string(static_cast<int>(at)) + ".cfg");
+        WriteBytes(plan, "first");
+        SaveOver(Store(), plan, "second");
+        const VersionStore other = Store();
+        const InterleavingOps ops(
+            at, [&] { EXPECT_EQ(other.KeepBeforeSave(U16(plan)), std::nullopt); });
+        EXPECT_EQ(Store({}, ops).KeepBeforeSave(U16(plan)), std::nullopt);
+        EXPECT_TRUE(ops.interleaved());
+
+        const VersionIndex index = Store().List(U16(plan));
+        EXPECT_EQ(Numbers(index), (std::vector<int>{3, 2, 1}));
+        std::vector<std::string> digests;
+        for (const PlanVersion& version : index.versions) {
+            digests.push_back(version.sha256);
+        }
+        EXPECT_EQ(digests, (std::vector<std::string>{Sha256Hex("second"), Sha256Hex("second"),
+                                                     Sha256Hex("first")}));
+        // No claim is left behind.
+        EXPECT_EQ(testing::Entries(PlanFolder(plan)).size(), 4U);
+    }
 }
 
 TEST_F(PlanVersionsTest, RefusesAVersionWhoseBytesWereChanged) {
@@ -213,6 +351,29 @@ TEST(VersionFileNameTest, ReadsBackTheNamesItGivesAndNoOthers) {
     };
     for (const std::string& other : others) {
         EXPECT_EQ(ParseVersionFileName(other, 1), std::nullopt) << other;
+    }
+}
+
+// A program version keeps in the name the characters every system allows there, and no other;
+// the bounds of each range of them are where a slip would show.
+TEST(VersionFileNameTest, KeepsOnlyTheCharactersEverySystemAllows) {
+    const std::string digest(64, 'a');
+    const struct {
+        const char* program;
+        const char* in_name;
+    } cases[] = {
+        {"0189.+-", "0189.+-"}, {"AZaz", "AZaz"}, {"/:", "--"}, // beside the digits
+        {"@[", "--"},                                           // beside the capitals
+        {"`{", "--"},                                           // beside the small letters
+        {",_ ", "---"},                                         // between and beside the marks kept
+    };
+    for (const auto& c : cases) {
+        const PlanVersion version{1, "2026-12-14T10:00:09Z", 3, digest, c.program};
+        const std::string name = VersionFileName(version);
+        EXPECT_EQ(name, "1_2026-12-14T100009Z_" + digest + "_" + c.in_name + ".cfg") << c.program;
+        PlanVersion as_named = version;
+        as_named.program_version = c.in_name;
+        EXPECT_EQ(ParseVersionFileName(name, 3), as_named) << c.program;
     }
 }
 
