@@ -67,17 +67,21 @@ void RecentFiles::OpenRecent(const QString& path) {
 }
 
 void RecentFiles::Load() {
-    if (loaded_ || settings_path_.empty()) {
+    if (settings_path_.empty()) {
         return;
     }
+    // The settings file holds the one list of every window: read anew each time, it has what
+    // another window remembered since. Files remembered in this run before the settings were
+    // known come first.
+    QStringList files = loaded_ ? QStringList() : files_;
     loaded_ = true;
-    // Files remembered in this run before the settings were known come first.
     for (const std::u16string& stored : ReadRecentFiles(settings_path_)) {
         const QString path = ToQString(stored);
-        if (!files_.contains(path) && files_.size() < kMostRecentFiles) {
-            files_ << path;
+        if (!files.contains(path) && files.size() < kMostRecentFiles) {
+            files << path;
         }
     }
+    files_ = files;
 }
 
 void RecentFiles::Store() {

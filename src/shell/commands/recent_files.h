@@ -41,7 +41,7 @@ private:
     // Opens a file of the list; a file that no longer exists is reported as Open reports it and
     // leaves the list.
     void OpenRecent(const QString& path);
-    // Loads the list from the settings file once its path is known.
+    // Loads the list from the settings file once its path is known, again each time.
     void Load();
     void Store();
     void Show();

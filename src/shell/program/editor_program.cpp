@@ -10,12 +10,10 @@
 #include "profile/language_setting.h"
 #include "profile/settings_store.h"
 #include "shell/commands/clipboard_source.h"
-#include "shell/dialogs/error_report.h"
-#include "shell/dialogs/file_dialogs.h"
 #include "shell/dialogs/warning_dialog.h"
 #include "shell/looks/shell_resources.h"
 #include "shell/looks/ui_fonts.h"
-#include "shell/window/main_window.h"
+#include "shell/program/editor_windows.h"
 #include "shell/window/startup_services.h"
 #include "support/known_folders.h"
 #include "support/version_info.h"
@@ -221,9 +219,7 @@ int RunEditor(int argc, char* argv[], const EditorHooks& hooks) {
     QGuiApplication::setDesktopFileName(QStringLiteral("com.vessik.ririzazozerozide"));
     SetNumberSeparators(SystemNumberSeparators());
 
-    // Everything the main window refers to is made before it, so that it outlives the window.
-    QtFileDialogs file_dialogs;
-    MessageBoxErrorReporter errors;
+    // Everything the windows refer to is made before them, so that it outlives them.
     QtClipboardSource clipboard;
     TfWarning fWarning;
     DesktopStartupServices desktop(desktop_services, fWarning);
@@ -241,13 +237,12 @@ int RunEditor(int argc, char* argv[], const EditorHooks& hooks) {
         startup.show_warning = [] {
         };
     }
-    TfRiri_UHF_Radio fRiri_UHF_Radio({file_dialogs, errors, clipboard, &SystemFileOps(), &startup});
-    file_dialogs.SetParent(&fRiri_UHF_Radio);
-    errors.SetParent(&fRiri_UHF_Radio);
+    EditorWindows windows({clipboard, startup});
+    QObject::connect(&windows, &EditorWindows::AllClosed, &application, &QApplication::quit);
 
-    // Showing runs the start-up sequence, which ends with the warning; the window appears once
-    // the warning has been closed. The loop returns when the window has closed.
-    fRiri_UHF_Radio.show();
+    // Showing runs the start-up sequence, which ends with the warning; the first window appears
+    // once the warning has been closed. The loop returns when the last window has closed.
+    windows.ShowFirst();
     return QApplication::exec();
 }
 

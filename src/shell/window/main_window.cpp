@@ -25,6 +25,7 @@
 #include "shell/window/elided_label.h"
 #include "shell/window/generic_logger.h"
 #include "shell/window/log_memo.h"
+#include "shell/window/program_windows.h"
 #include "shell/window/status_message.h"
 #include "shell/window/window_parts.h"
 #include "support/path_routines.h"
@@ -78,8 +79,14 @@ TfRiri_UHF_Radio::TfRiri_UHF_Radio(Services services, QWidget* parent)
     // The Log's paths carry marks that let them wrap at their separators; a copy is without them.
     KeepCopiedPathsPlain(*this);
 
-    document_commands_ =
-        std::make_unique<DocumentCommands>(OwnerLinks(), document_, [this] { Exit1Click(); });
+    std::function<void()> new_window;
+    if (services_.program_windows != nullptr) {
+        new_window = [this] {
+            services_.program_windows->NewWindow(*this);
+        };
+    }
+    document_commands_ = std::make_unique<DocumentCommands>(
+        OwnerLinks(), document_, [this] { Exit1Click(); }, std::move(new_window));
     edit_commands_ = std::make_unique<EditCommands>(OwnerLinks(), services_.clipboard, *grid_);
     table_clipboard_ =
         std::make_unique<TableClipboard>(cells_, *grid_, *history_, services_.clipboard,
@@ -91,6 +98,12 @@ TfRiri_UHF_Radio::TfRiri_UHF_Radio(Services services, QWidget* parent)
             [label = parts.licence_status](bool warns) {
                 label->SetMark(warns ? std::optional(RowMarkKind::kWarning) : std::nullopt);
             });
+    // The list and the options are one setting of every window.
+    connect(licence_, &LicenceChecking::SettingsRemembered, this, [this] {
+        if (services_.program_windows != nullptr) {
+            services_.program_windows->LicenceChanged(*this);
+        }
+    });
     plan_commands_ = new PlanFileCommands(OwnerLinks(), *grid_, document_, *licence_,
                                           services_.file_dialogs, *services_.file_ops);
     version_commands_ = std::make_unique<VersionCommands>(OwnerLinks(), document_, *plan_commands_,
@@ -327,7 +340,11 @@ void TfRiri_UHF_Radio::Save1Click() {
 }
 
 void TfRiri_UHF_Radio::Exit1Click() {
-    close();
+    if (services_.program_windows != nullptr) {
+        services_.program_windows->ExitProgram(*this);
+    } else {
+        close();
+    }
 }
 
 void TfRiri_UHF_Radio::ClearAll1Click() {

@@ -41,6 +41,7 @@ class FileDialogs;
 class LicenceChecking;
 class LicenceQuestions;
 class PlanFileCommands;
+class ProgramWindows;
 class VersionStore;
 class RecentFiles;
 struct StartupServices;
@@ -74,6 +75,9 @@ public:
         const VersionStore* versions = nullptr;
         // Asked which kept version to show or restore; none: the Versions dialog.
         VersionsQuestion* versions_question = nullptr;
+        // The program's other windows; none: this is its only window, File > New Window is
+        // absent and Exit closes this window.
+        ProgramWindows* program_windows = nullptr;
     };
 
     // Minimum outer size of the window, frame included.
@@ -154,6 +158,12 @@ public:
     // Writes the window's outer frame and SettingsFN to the settings file; raises "Unable to
     // write to " and the path at the first key that cannot be written.
     void FormClose();
+    // Starts a further window of a running program in place of FormShow, before it is shown:
+    // the settings file of the first, an empty plan without a file, the remembered licence
+    // list, and no warning. Closing it writes the settings as the first window does.
+    void StartFurther();
+    // Reads the remembered licence list and options again: another window has changed them.
+    void ReloadLicence();
 
     // True while the table differs from what was last opened or saved under SettingsFN.
     bool HasUnsavedChanges() const;
