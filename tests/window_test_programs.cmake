@@ -77,6 +77,14 @@ rze_add_test(startup_tests
         shell/window/startup_test.cpp
     LIBS rze_shell Qt6::Widgets Qt6::Test)
 
+# Several main windows in one program, started as the program does with the settings file in
+# temporary folders.
+rze_add_test(editor_windows_tests
+    SOURCES
+        common/qt_environment.cpp
+        shell/program/editor_windows_test.cpp
+    LIBS rze_shell Qt6::Widgets Qt6::Test)
+
 # Failing file calls, a full disk, a settings folder that cannot be made and a clipboard that
 # cannot be opened, met by the commands of the real main window. The failures are injected as
 # POSIX error numbers through the POSIX file calls' seam, which Windows builds do not use.
@@ -124,7 +132,7 @@ rze_add_test(editor_program_tests
 # On Windows the window's title reads the version resource of the running program.
 if(WIN32)
     foreach(rze_window_tests IN ITEMS shell_tests startup_tests editor_program_tests
-                                     translation_window_tests)
+                                     editor_windows_tests translation_window_tests)
         target_link_libraries(${rze_window_tests} PRIVATE rze_version_resource)
     endforeach()
 endif()

@@ -73,10 +73,12 @@ TfRiri_UHF_Radio& EditorWindows::ShowFurther(const TfRiri_UHF_Radio* from) {
     TfRiri_UHF_Radio& window = *Make().window;
     window.StartFurther();
     if (from != nullptr) {
-        // One title bar down and right; the offscreen platform draws no frames, so the style's
-        // title bar height stands in for one there.
-        int step = from->geometry().y() - from->frameGeometry().y();
-        if (step <= 0) {
+        // One title bar down and right. A frame whose top is no thicker than its sides has no
+        // title bar (the offscreen platform's): the style's title bar height stands in for one.
+        const QRect inner = from->geometry();
+        const QRect outer = from->frameGeometry();
+        int step = inner.y() - outer.y();
+        if (step <= inner.x() - outer.x()) {
             step = window.style()->pixelMetric(QStyle::PM_TitleBarHeight);
         }
         const QScreen* screen = from->screen();
