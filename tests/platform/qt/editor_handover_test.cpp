@@ -1,0 +1,271 @@
+// The editors' channel on this system, under names of the tests' own: an editor running on the
+// machine is never reached.
+#include "platform/qt/editor_handover.h"
+#include "platform/qt/qt_text.h"
+
+#include <QCoreApplication>
+#include <chrono>
+#include <future>
+#include <gtest/gtest.h>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include "common/temp_folder.h"
+
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <cstring>
+#include <fstream>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#endif
+
+namespace rze {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+class CoreApplication final : public ::testing::Environment {
+public:
+    void SetUp() override { application_ = std::make_unique<QCoreApplication>(argc_, argv_); }
+    void TearDown() override { application_.reset(); }
+
+private:
+    int argc_ = 1;
+    char program_[15] = "handover_tests";
+    char* argv_[2] = {program_, nullptr};
+    std::unique_ptr<QCoreApplication> application_;
+};
+
+[[maybe_unused]] ::testing::Environment* const kCoreApplication =
+    ::testing::AddGlobalTestEnvironment(new CoreApplication);
+
+// A channel name of this test's own.
+class ChannelName {
+public:
+    ChannelName() {
+        const std::u16string unique = ToU16(std::to_string(std::random_device()()));
+#ifdef _WIN32
+        name_ = u"\\\\.\\pipe\\rze-handover-test-" + unique;
+#else
+        name_ = folder_.path().u16string() + u"/editor-" + unique;
+#endif
+    }
+    const std::u16string& operator*() const {
+        return name_;
+    }
+
+private:
+    static std::u16string ToU16(const std::string& ascii) {
+        return {ascii.begin(), ascii.end()};
+    }
+#ifndef _WIN32
+    testing::TempFolder folder_;
+#endif
+    std::u16string name_;
+};
+
+// Runs `call` on a thread of its own while this thread serves the listeners' events, as the
+// running editor would; gives what the call returned.
+template <typename Call> auto WhileServing(Call call) {
+    auto result = std::async(std::launch::async, std::move(call));
+    while (result.wait_for(2ms) != std::future_status::ready) {
+        QCoreApplication::processEvents();
+    }
+    return result.get();
+}
+
+// The paths each start handed over, in order.
+struct Received {
+    explicit Received(EditorHandoverListener& listener) {
+        QObject::connect(&listener, &EditorHandoverListener::FilesHandedOver,
+                         [this](const QStringList& paths) { starts.push_back(paths); });
+    }
+    std::vector<QStringList> starts;
+};
+
+QStringList ToQStringList(const std::vector<std::u16string>& paths) {
+    QStringList list;
+    for (const auto& path : paths) {
+        list.append(ToQString(path));
+    }
+    return list;
+}
+
+std::chrono::milliseconds Since(Clock::time_point start) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+}
+
+// Generous for a busy machine, yet far below the waits that a wrong timeout would show.
+constexpr auto kSlack = 400ms;
+
+TEST(EditorHandover, ListenerReceivesExactlyThePathsAndTheStartIsAnswered) {
+    const ChannelName name;
+    EditorHandoverListener listener(*name);
+    ASSERT_TRUE(listener.Listen());
+    const Received received(listener);
+    const std::vector<std::vector<std::u16string>> starts = {
+        {u"/home/surveyor/site.cfg"},
+        {}, // a start without a file
+        {u"/home/zo\u00eb/Pl\u00e4ne/\u7ad9\u70b9 1.cfg", u"C:\\Users\\Jos\u00e9\\\U0001D11E.cfg"},
+    };
+    for (const auto& paths : starts) {
+        EXPECT_TRUE(WhileServing([&] { return HandOverToRunningEditor(paths, 1000ms, *name); }));
+    }
+    ASSERT_EQ(received.starts.size(), starts.size());
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        EXPECT_EQ(received.starts[i], ToQStringList(starts[i])) << i;
+    }
+}
+
+TEST(EditorHandover, WithoutListenerTheStartIsRefusedAtOnce) {
+    const ChannelName name;
+    const auto start = Clock::now();
+    EXPECT_FALSE(HandOverToRunningEditor({u"/a.cfg"}, 1000ms, *name));
+    EXPECT_LT(Since(start), 500ms);
+}
+
+TEST(EditorHandover, ListenerGoneRefusesTheStart) {
+    const ChannelName name;
+    auto listener = std::make_unique<EditorHandoverListener>(*name);
+    ASSERT_TRUE(listener->Listen());
+    listener.reset();
+    const auto start = Clock::now();
+    EXPECT_FALSE(HandOverToRunningEditor({u"/a.cfg"}, 1000ms, *name));
+    EXPECT_LT(Since(start), 500ms);
+}
+
+TEST(EditorHandover, SecondListenerOnTheSameNameIsRefusedAndTheFirstKeepsServing) {
+    const ChannelName name;
+    EditorHandoverListener first(*name);
+    ASSERT_TRUE(first.Listen());
+    {
+        EditorHandoverListener second(*name);
+        EXPECT_FALSE(second.Listen());
+    }
+    const Received received(first);
+    EXPECT_TRUE(WhileServing([&] { return HandOverToRunningEditor({u"/a.cfg"}, 1000ms, *name); }));
+    EXPECT_EQ(received.starts.size(), 1u);
+}
+
+TEST(EditorHandover, PathsThatCannotTravelUnchangedAreNotHandedOver) {
+    const ChannelName name;
+    EditorHandoverListener listener(*name);
+    ASSERT_TRUE(listener.Listen());
+    const Received received(listener);
+    EXPECT_FALSE(
+        WhileServing([&] { return HandOverToRunningEditor({u"/lone\xD800.cfg"}, 1000ms, *name); }));
+    EXPECT_TRUE(received.starts.empty());
+}
+
+// A listener that takes the connection and never answers: the start gives up at its timeout.
+#ifdef _WIN32
+class SilentServer {
+public:
+    explicit SilentServer(const std::u16string& name)
+        : pipe_(::CreateNamedPipeW(reinterpret_cast<const wchar_t*>(name.c_str()),
+                                   PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 65536, 65536,
+                                   0, nullptr)) {}
+    ~SilentServer() {
+        if (pipe_ != INVALID_HANDLE_VALUE) {
+            ::CloseHandle(pipe_);
+        }
+    }
+    bool Listening() const { return pipe_ != INVALID_HANDLE_VALUE; }
+
+private:
+    HANDLE pipe_;
+};
+#else
+class SilentServer {
+public:
+    // Connections wait in the system's queue: the server never takes them, nor reads.
+    explicit SilentServer(const std::u16string& name) {
+        listening_ = server_.listen(ToQString(name));
+    }
+    bool Listening() const { return listening_; }
+
+private:
+    QLocalServer server_;
+    bool listening_ = false;
+};
+#endif
+
+TEST(EditorHandover, SilentListenerLetsTheStartGiveUpAtItsTimeout) {
+    const ChannelName name;
+    const SilentServer server(*name);
+    ASSERT_TRUE(server.Listening());
+    for (const auto timeout : {200ms, 600ms}) {
+        const auto start = Clock::now();
+        EXPECT_FALSE(HandOverToRunningEditor({u"/a.cfg"}, timeout, *name));
+        const auto took = Since(start);
+        EXPECT_GE(took, timeout - 20ms);
+        EXPECT_LT(took, timeout + kSlack);
+    }
+}
+
+#ifndef _WIN32
+// A socket file whose editor ended without removing it: bound, then closed.
+void LeaveStaleSocket(const std::string& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(path.size(), sizeof(address.sun_path));
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    ::close(fd);
+}
+
+TEST(EditorHandover, StaleSocketOfACrashedEditorDoesNotBlockListening) {
+    const ChannelName name;
+    LeaveStaleSocket(std::filesystem::path(*name).string());
+    EditorHandoverListener listener(*name);
+    ASSERT_TRUE(listener.Listen());
+    const Received received(listener);
+    EXPECT_TRUE(WhileServing([&] { return HandOverToRunningEditor({u"/a.cfg"}, 1000ms, *name); }));
+    EXPECT_EQ(received.starts.size(), 1u);
+}
+
+TEST(EditorHandover, FileOfAnotherKindAtTheNameIsLeftAlone) {
+    const ChannelName name;
+    const std::string path = std::filesystem::path(*name).string();
+    std::ofstream(path) << "not a socket";
+    EditorHandoverListener listener(*name);
+    EXPECT_FALSE(listener.Listen());
+    std::ifstream in(path);
+    std::string content;
+    std::getline(in, content);
+    EXPECT_EQ(content, "not a socket");
+}
+
+TEST(EditorHandover, MalformedMessageIsDroppedUnansweredAndNotHandedOn) {
+    const ChannelName name;
+    EditorHandoverListener listener(*name);
+    ASSERT_TRUE(listener.Listen());
+    const Received received(listener);
+    const bool answered = WhileServing([&] {
+        QLocalSocket socket;
+        socket.connectToServer(ToQString(*name));
+        if (!socket.waitForConnected(1000)) {
+            return true;
+        }
+        socket.write("RZEX\1\0\0\0\4\0\0\0\0\0\0\0", 16);
+        socket.waitForBytesWritten(1000);
+        // The listener ends the connection at once, without a byte.
+        return socket.waitForReadyRead(1000) && socket.bytesAvailable() > 0;
+    });
+    EXPECT_FALSE(answered);
+    EXPECT_TRUE(received.starts.empty());
+}
+#endif
+
+} // namespace
+} // namespace rze
