@@ -14,9 +14,12 @@
 #include "shell/window/window_cascade.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QStyle>
+#include <chrono>
 #include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -305,6 +308,71 @@ TEST_F(EditorWindowsTest, RecentFilesAreOneListForEveryWindow) {
     EXPECT_EQ(ReadRecentFiles(SettingsPath()),
               (std::vector<std::u16string>{Path("c.cfg"), Path("b.cfg"), Path("a.cfg")}));
 }
+
+#if defined(RZE_EDITOR_PROGRAM) && defined(RZE_EDITOR_STAND_IN)
+
+// The next line the process writes, without its line end; empty when none came in time.
+QString NextLine(QProcess& process) {
+    QDeadlineTimer deadline(std::chrono::seconds(30));
+    while (!process.canReadLine() && !deadline.hasExpired()) {
+        process.waitForReadyRead(static_cast<int>(deadline.remainingTime()));
+    }
+    return QString::fromUtf8(process.readLine()).trimmed();
+}
+
+// Two real editor processes of one user: a second start hands its file over and ends with
+// status 0, and the running editor opens the file in a window of its own; a start without a
+// file ends too. The time a user waits is measured in bench/, not here.
+TEST(EditorHandover, SecondStartHandsItsFileToTheRunningEditorAndEnds) {
+    TempFolder home;
+    WriteBytes(home / "plan.cfg", "L1:462.5000,A\r\n");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("HOME"), QString::fromStdString(home.path().string()));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                       QString::fromStdString((home / "config").string()));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"),
+                       QString::fromStdString((home / "data").string()));
+    // The channel lies in the test's own folder, apart from any editor the user runs.
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"),
+                       QString::fromStdString(home.path().string()));
+    QProcess running;
+    running.setProcessEnvironment(environment);
+    running.start(QStringLiteral(RZE_EDITOR_STAND_IN), {});
+    ASSERT_TRUE(running.waitForStarted());
+    ASSERT_TRUE(NextLine(running).startsWith(QStringLiteral("window "))) << "no first window";
+
+    struct Case {
+        QStringList arguments;
+        // The window the running editor opens; empty for none.
+        QString opened;
+    };
+    for (const Case& c :
+         {Case{{QStringLiteral("plan.cfg")},
+               QStringLiteral("window ") + QString::fromStdString((home / "plan.cfg").string())},
+          Case{{}, QString()}}) {
+        QProcess second;
+        second.setProcessEnvironment(environment);
+        second.setWorkingDirectory(QString::fromStdString(home.path().string()));
+        second.start(QStringLiteral(RZE_EDITOR_PROGRAM), c.arguments);
+        // A start of its own would wait at its warning for good.
+        const bool ended = second.waitForFinished(30000);
+        if (!ended) {
+            second.kill();
+            second.waitForFinished();
+        }
+        EXPECT_TRUE(ended) << c.arguments.join(u' ').toStdString();
+        EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(second.exitCode(), 0);
+        if (!c.opened.isEmpty()) {
+            EXPECT_EQ(NextLine(running).toStdString(), c.opened.toStdString());
+        }
+    }
+    running.kill();
+    running.waitForFinished();
+}
+
+#endif
 
 } // namespace
 } // namespace rze::testing
