@@ -1,6 +1,7 @@
 // The editors' channel on this system, under names of the tests' own: an editor running on the
 // machine is never reached.
 #include "platform/qt/editor_handover.h"
+#include "platform/handover_message.h"
 #include "platform/qt/qt_text.h"
 
 #include <QCoreApplication>
@@ -117,6 +118,8 @@ TEST(EditorHandover, ListenerReceivesExactlyThePathsAndTheStartIsAnswered) {
         {u"/home/surveyor/site.cfg"},
         {}, // a start without a file
         {u"/home/zo\u00eb/Pl\u00e4ne/\u7ad9\u70b9 1.cfg", u"C:\\Users\\Jos\u00e9\\\U0001D11E.cfg"},
+        // Near the most a start may send: it arrives in many pieces.
+        std::vector<std::u16string>(kHandoverMaxPaths, u"/" + std::u16string(999, u'p')),
     };
     for (const auto& paths : starts) {
         EXPECT_TRUE(WhileServing([&] { return HandOverToRunningEditor(paths, 1000ms, *name); }));
