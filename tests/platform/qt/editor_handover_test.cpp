@@ -1,6 +1,7 @@
 // The editors' channel on this system, under names of the tests' own: an editor running on the
 // machine is never reached.
 #include "platform/qt/editor_handover.h"
+#include "platform/handover_message.h"
 #include "platform/qt/qt_text.h"
 
 #include <QCoreApplication>
@@ -8,8 +9,10 @@
 #include <future>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #ifdef _WIN32
@@ -115,6 +118,8 @@ TEST(EditorHandover, ListenerReceivesExactlyThePathsAndTheStartIsAnswered) {
         {u"/home/surveyor/site.cfg"},
         {}, // a start without a file
         {u"/home/zo\u00eb/Pl\u00e4ne/\u7ad9\u70b9 1.cfg", u"C:\\Users\\Jos\u00e9\\\U0001D11E.cfg"},
+        // Near the most a start may send: it arrives in many pieces.
+        std::vector<std::u16string>(kHandoverMaxPaths, u"/" + std::u16string(999, u'p')),
     };
     for (const auto& paths : starts) {
         EXPECT_TRUE(WhileServing([&] { return HandOverToRunningEditor(paths, 1000ms, *name); }));
@@ -245,27 +250,123 @@ TEST(EditorHandover, FileOfAnotherKindAtTheNameIsLeftAlone) {
     std::getline(in, content);
     EXPECT_EQ(content, "not a socket");
 }
+#endif
+
+// A start written by hand: it connects, sends what it is given and reads an answer.
+#ifdef _WIN32
+class RawStart {
+public:
+    explicit RawStart(const std::u16string& name)
+        : pipe_(::CreateFileW(reinterpret_cast<const wchar_t*>(name.c_str()),
+                              GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0,
+                              nullptr)) {}
+    ~RawStart() {
+        if (Connected()) {
+            ::CloseHandle(pipe_);
+        }
+    }
+    bool Connected() const { return pipe_ != INVALID_HANDLE_VALUE; }
+    void Send(const std::string& bytes) {
+        DWORD written = 0;
+        ::WriteFile(pipe_, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    }
+    // The answer's byte; nothing when the connection ended or nothing came within `wait`.
+    std::optional<char> Answer(std::chrono::milliseconds wait) {
+        const auto deadline = Clock::now() + wait;
+        DWORD available = 0;
+        while (::PeekNamedPipe(pipe_, nullptr, 0, nullptr, &available, nullptr)) {
+            if (available > 0) {
+                char byte = 0;
+                DWORD read = 0;
+                ::ReadFile(pipe_, &byte, 1, &read, nullptr);
+                return byte;
+            }
+            if (Clock::now() > deadline) {
+                break;
+            }
+            ::Sleep(5);
+        }
+        return std::nullopt;
+    }
+
+private:
+    HANDLE pipe_;
+};
+#else
+class RawStart {
+public:
+    explicit RawStart(const std::u16string& name) {
+        socket_.connectToServer(ToQString(name));
+        socket_.waitForConnected(1000);
+    }
+    bool Connected() const { return socket_.state() == QLocalSocket::ConnectedState; }
+    void Send(const std::string& bytes) {
+        socket_.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        socket_.waitForBytesWritten(1000);
+    }
+    std::optional<char> Answer(std::chrono::milliseconds wait) {
+        char byte = 0;
+        if (socket_.waitForReadyRead(static_cast<int>(wait.count())) && socket_.getChar(&byte)) {
+            return byte;
+        }
+        return std::nullopt;
+    }
+
+private:
+    QLocalSocket socket_;
+};
+#endif
 
 TEST(EditorHandover, MalformedMessageIsDroppedUnansweredAndNotHandedOn) {
     const ChannelName name;
     EditorHandoverListener listener(*name);
     ASSERT_TRUE(listener.Listen());
     const Received received(listener);
-    const bool answered = WhileServing([&] {
-        QLocalSocket socket;
-        socket.connectToServer(ToQString(*name));
-        if (!socket.waitForConnected(1000)) {
-            return true;
-        }
-        socket.write("RZEX\1\0\0\0\4\0\0\0\0\0\0\0", 16);
-        socket.waitForBytesWritten(1000);
-        // The listener ends the connection at once, without a byte.
-        return socket.waitForReadyRead(1000) && socket.bytesAvailable() > 0;
-    });
-    EXPECT_FALSE(answered);
+    const std::string wrong_magic("RZEX\1\0\0\0\4\0\0\0\0\0\0\0", 16);
+    const std::string huge_length("RZEH\1\0\0\0\xFF\xFF\xFF\x7F", 12);
+    for (const std::string& message : {wrong_magic, huge_length}) {
+        const auto answer = WhileServing([&] {
+            RawStart start(*name);
+            EXPECT_TRUE(start.Connected());
+            start.Send(message);
+            return start.Answer(1000ms);
+        });
+        EXPECT_FALSE(answer.has_value());
+    }
     EXPECT_TRUE(received.starts.empty());
+    // Still serving.
+    EXPECT_TRUE(WhileServing([&] { return HandOverToRunningEditor({u"/a.cfg"}, 1000ms, *name); }));
 }
-#endif
+
+// The running editor closes while a start waits: it neither hangs nor answers.
+TEST(EditorHandover, ListenerEndsPromptlyWhileAStartWaits) {
+    // A start that connected and says nothing, and one whose paths wait for this thread's
+    // events, which it does not serve.
+    for (const bool silent : {true, false}) {
+        const ChannelName name;
+        auto listener = std::make_unique<EditorHandoverListener>(*name);
+        ASSERT_TRUE(listener->Listen());
+        std::unique_ptr<RawStart> raw;
+        std::future<bool> handed;
+        if (silent) {
+            raw = std::make_unique<RawStart>(*name);
+            ASSERT_TRUE(raw->Connected());
+        } else {
+            handed = std::async(std::launch::async, [&] {
+                return HandOverToRunningEditor({u"/a.cfg"}, 1000ms, *name);
+            });
+        }
+        std::this_thread::sleep_for(100ms);
+        const auto start = Clock::now();
+        listener.reset();
+        EXPECT_LT(Since(start), 300ms) << silent;
+        if (silent) {
+            EXPECT_FALSE(raw->Answer(100ms).has_value());
+        } else {
+            EXPECT_FALSE(handed.get());
+        }
+    }
+}
 
 } // namespace
 } // namespace rze

@@ -1,0 +1,147 @@
+#include "platform/handover_message.h"
+#include "platform/windows/handover_pipe.h"
+#include "platform/windows/overlapped_calls.h"
+#include "platform/windows/wide_text.h"
+
+#include <thread>
+
+namespace rze {
+
+using windows::Clock;
+using windows::UniqueHandle;
+
+namespace {
+
+// A start that connected gets this long to send its message, and the editor as long to take the
+// paths, so that a stuck start holds the pipe only briefly.
+constexpr std::chrono::milliseconds kMessageTime{1000};
+constexpr std::chrono::milliseconds kDeliveryTime{5000};
+// After the answer, the time the start gets to read it and close its end: the pipe is
+// disconnected only then, since disconnecting drops what the start has not read yet.
+constexpr std::chrono::milliseconds kClosingTime{1000};
+
+bool Stopped(HANDLE stop) {
+    return ::WaitForSingleObject(stop, 0) == WAIT_OBJECT_0;
+}
+
+} // namespace
+
+struct HandoverPipeServer::State {
+    std::wstring name;
+    UniqueHandle pipe;
+    UniqueHandle stop{windows::NewEvent()};
+    Delivery deliver;
+    std::thread thread;
+
+    // Waits for a start to connect; false when stopped or the pipe failed.
+    bool AwaitStart() {
+        const UniqueHandle event(windows::NewEvent());
+        if (!event.Valid()) {
+            return false;
+        }
+        OVERLAPPED overlapped{};
+        overlapped.hEvent = event.Get();
+        if (!::ConnectNamedPipe(pipe.Get(), &overlapped)) {
+            switch (::GetLastError()) {
+            case ERROR_PIPE_CONNECTED: // it connected before the call
+                return true;
+            case ERROR_NO_DATA: // it connected and went: served as any other, with nothing read
+                return true;
+            case ERROR_IO_PENDING:
+                break;
+            default:
+                return false;
+            }
+        }
+        DWORD unused = 0;
+        return windows::FinishOverlapped(pipe.Get(), overlapped, FALSE, stop.Get(),
+                                         Clock::time_point::max(), unused) &&
+               !Stopped(stop.Get());
+    }
+
+    // One start: its message read, its paths delivered, then the answer. A malformed message,
+    // or one that takes too long, ends the connection without an answer.
+    void ServeStart() {
+        const Clock::time_point deadline = Clock::now() + kMessageTime;
+        std::string message(kHandoverHeaderBytes, '\0');
+        if (!windows::ReadExactly(pipe.Get(), message.data(), kHandoverHeaderBytes, stop.Get(),
+                                  deadline)) {
+            return;
+        }
+        const std::optional<std::size_t> length = HandoverMessageLength(message);
+        if (!length) {
+            return;
+        }
+        message.resize(*length);
+        if (!windows::ReadExactly(pipe.Get(), message.data() + kHandoverHeaderBytes,
+                                  static_cast<DWORD>(*length - kHandoverHeaderBytes), stop.Get(),
+                                  deadline)) {
+            return;
+        }
+        std::optional<std::vector<std::u16string>> paths = DecodeHandover(message);
+        if (!paths) {
+            return;
+        }
+        // Shared with the receiver, which may set it after this server is gone.
+        const auto taken = std::make_shared<UniqueHandle>(windows::NewEvent());
+        if (!taken->Valid()) {
+            return;
+        }
+        deliver(std::move(*paths), [taken] { ::SetEvent(taken->Get()); });
+        const HANDLE events[2] = {taken->Get(), stop.Get()};
+        if (::WaitForMultipleObjects(2, events, FALSE, static_cast<DWORD>(kDeliveryTime.count())) !=
+            WAIT_OBJECT_0) {
+            return;
+        }
+        const Clock::time_point closing = Clock::now() + kClosingTime;
+        if (!windows::WriteAll(pipe.Get(), &kHandoverTaken, 1, stop.Get(), closing)) {
+            return;
+        }
+        // The start reads the answer and closes its end, which ends this read.
+        char ignored = 0;
+        (void)windows::ReadExactly(pipe.Get(), &ignored, 1, stop.Get(), closing);
+    }
+
+    void Serve() {
+        while (AwaitStart()) {
+            ServeStart();
+            ::DisconnectNamedPipe(pipe.Get());
+            if (Stopped(stop.Get())) {
+                return;
+            }
+        }
+    }
+};
+
+HandoverPipeServer::HandoverPipeServer(std::u16string name) : state_(std::make_unique<State>()) {
+    state_->name = ToWide(name);
+}
+
+HandoverPipeServer::~HandoverPipeServer() {
+    if (state_->thread.joinable()) {
+        ::SetEvent(state_->stop.Get());
+        state_->thread.join();
+    }
+}
+
+bool HandoverPipeServer::Start(Delivery deliver) {
+    if (state_->pipe.Valid() || !state_->stop.Valid()) {
+        return false;
+    }
+    // One instance, and only if none exists: a second editor is refused rather than sharing
+    // the name. Remote clients are refused; the default security lets other users only read.
+    HANDLE pipe = ::CreateNamedPipeW(
+        state_->name.c_str(),
+        PIPE_ACCESS_DUPLEX | FILE_FLAG_OVERLAPPED | FILE_FLAG_FIRST_PIPE_INSTANCE,
+        PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT | PIPE_REJECT_REMOTE_CLIENTS, 1, 64, 65536,
+        0, nullptr);
+    if (pipe == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    state_->pipe.Reset(pipe);
+    state_->deliver = std::move(deliver);
+    state_->thread = std::thread([state = state_.get()] { state->Serve(); });
+    return true;
+}
+
+} // namespace rze
