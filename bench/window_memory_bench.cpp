@@ -11,9 +11,9 @@
 #include "shell/window/startup_services.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QTemporaryDir>
-#include <QTest>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 
@@ -21,13 +21,11 @@ namespace {
 
 constexpr double kGoalMb = 5.0;
 
-// Lets the windows paint and the event queue run dry.
+// Lets the windows show and paint, and the event queue run dry.
 void Settle() {
-    QDeadlineTimer deadline(1000);
-    while (!deadline.hasExpired()) {
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-        QTest::qWait(50);
-    }
+    QEventLoop loop;
+    QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 double ResidentMb() {
@@ -49,11 +47,9 @@ void BM_SecondWindowMemory(benchmark::State& state) {
                                      }};
         rze::EditorWindows windows({clipboard, startup});
         rze::TfRiri_UHF_Radio& first = windows.ShowFirst();
-        (void)QTest::qWaitForWindowExposed(&first);
         Settle();
         const double one = ResidentMb();
         windows.NewWindow(first);
-        (void)QTest::qWaitForWindowExposed(windows.Windows().back());
         Settle();
         const double two = ResidentMb();
         added_total += two - one;

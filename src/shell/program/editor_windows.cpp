@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <algorithm>
+#include <optional>
 
 namespace rze {
 
@@ -71,7 +72,7 @@ TfRiri_UHF_Radio& EditorWindows::ShowFirst() {
 
 TfRiri_UHF_Radio& EditorWindows::ShowFurther(const TfRiri_UHF_Radio* from) {
     TfRiri_UHF_Radio& window = *Make().window;
-    window.StartFurther();
+    std::optional<QRect> frame;
     if (from != nullptr) {
         // One title bar down and right. A frame whose top is no thicker than its sides has no
         // title bar (the offscreen platform's): the style's title bar height stands in for one.
@@ -82,10 +83,10 @@ TfRiri_UHF_Radio& EditorWindows::ShowFurther(const TfRiri_UHF_Radio* from) {
             step = window.style()->pixelMetric(QStyle::PM_TitleBarHeight);
         }
         const QScreen* screen = from->screen();
-        const QRect area = screen != nullptr ? screen->availableGeometry() : from->frameGeometry();
-        window.resize(from->size());
-        window.move(CascadedTopLeft(from->frameGeometry(), step, area));
+        const QRect area = screen != nullptr ? screen->availableGeometry() : outer;
+        frame = QRect(CascadedTopLeft(outer, step, area), outer.size());
     }
+    window.StartFurther(frame);
     window.show();
     BringToFront(window);
     return window;

@@ -9,9 +9,11 @@
 #include <QKeySequence>
 #include <QList>
 #include <QMainWindow>
+#include <QRect>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QAction;
@@ -160,8 +162,9 @@ public:
     void FormClose();
     // Starts a further window of a running program in place of FormShow, before it is shown:
     // the settings file of the first, an empty plan without a file, the remembered licence
-    // list, and no warning. Closing it writes the settings as the first window does.
-    void StartFurther();
+    // list, and no warning; `frame` places its outer frame. Closing it writes the settings as
+    // the first window does.
+    void StartFurther(const std::optional<QRect>& frame);
     // Reads the remembered licence list and options again: another window has changed them.
     void ReloadLicence();
 

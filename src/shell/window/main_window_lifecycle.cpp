@@ -127,7 +127,7 @@ void TfRiri_UHF_Radio::FormClose() {
     WriteStoredSettings(ChProgINIFilename, settings, *services_.file_ops);
 }
 
-void TfRiri_UHF_Radio::StartFurther() {
+void TfRiri_UHF_Radio::StartFurther(const std::optional<QRect>& frame) {
     const StartupServices& services = *services_.startup;
     started_ = true;
     ChProgINIFilename = SettingsFilePath(LocalAppDataFolder(services.folders));
@@ -137,6 +137,11 @@ void TfRiri_UHF_Radio::StartFurther() {
     RunCommand([this] { licence_->Restore(ChProgINIFilename); });
     history_->StartHere(SettingsFN);
     Stat(tr("Ready..."));
+    if (frame) {
+        move(frame->topLeft());
+        resize(frame->size());
+    }
+    // The size is the outer one, as start-up's from the settings is.
     pending_outer_size_.Remember(*this);
 }
 

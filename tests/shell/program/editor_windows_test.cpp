@@ -108,7 +108,7 @@ TEST_F(EditorWindowsTest, NewWindowsCascadeOneTitleBarDownAndRight) {
               first.frameGeometry().topLeft() + QPoint(step, step));
     EXPECT_EQ(third.frameGeometry().topLeft(),
               second.frameGeometry().topLeft() + QPoint(step, step));
-    EXPECT_EQ(second.size(), first.size());
+    EXPECT_EQ(second.frameGeometry().size(), first.frameGeometry().size());
 }
 
 TEST(WindowCascade, StepsDownAndRightAndWrapsAtTheEdgesOfTheArea) {
