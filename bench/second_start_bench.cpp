@@ -1,9 +1,10 @@
 // What a user waits for when a plan is double-clicked: a start of the editor's own, from the
 // spawn until its window is shown and it answers later starts, against a second start that hands
 // its plan to that running editor, from the spawn until the process has ended. The goal: the
-// second start takes less than half the time. Both run the real editor program on the offscreen
-// platform with private folders; the running one is the test's stand-in, which answers the
-// licensing warning at once (a user would read it: that time is not the program's).
+// second start takes less than half the time. Both run the real editor program with private
+// folders, on the display given (run it under xvfb-run for X11) or else on the offscreen
+// platform; the running one is the tests' stand-in, which answers the licensing warning at once
+// (a user would read it: that time is not the program's).
 //
 // RZE_EDITOR_PROGRAM and RZE_EDITOR_STAND_IN override the built-in paths.
 
@@ -48,7 +49,10 @@ public:
         ::setenv("XDG_CONFIG_HOME", (home_ / "config").c_str(), 1);
         ::setenv("XDG_DATA_HOME", (home_ / "data").c_str(), 1);
         ::setenv("XDG_RUNTIME_DIR", home_.c_str(), 1);
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        // On the display given (X11 on a virtual screen, say), else offscreen.
+        if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
+            ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        }
         std::ofstream(plan()) << "L1:462.5000,A\r\n";
     }
     ~PrivateHome() {

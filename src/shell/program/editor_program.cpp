@@ -274,9 +274,11 @@ int RunEditor(int argc, char* argv[], const EditorHooks& hooks) {
     // Later starts hand their files over from now on: one during the warning finds nobody and
     // runs as a program of its own rather than lose its file. Without the channel (another
     // editor listens already) this one runs on its own as well.
+    // The later start is answered as soon as its files are here, and ends; their windows open
+    // right after, so that it does not wait for them.
     EditorHandoverListener handover;
     QObject::connect(&handover, &EditorHandoverListener::FilesHandedOver, &windows,
-                     &EditorWindows::TakeHandedOver);
+                     &EditorWindows::TakeHandedOver, Qt::QueuedConnection);
     (void)handover.Listen();
     return QApplication::exec();
 }
