@@ -1,7 +1,7 @@
 // The editors' channel on this system, under names of the tests' own: an editor running on the
 // machine is never reached.
-#include "platform/qt/editor_handover.h"
 #include "platform/handover_message.h"
+#include "platform/qt/editor_handover.h"
 #include "platform/qt/qt_text.h"
 
 #include <QCoreApplication>
@@ -128,6 +128,19 @@ TEST(EditorHandover, ListenerReceivesExactlyThePathsAndTheStartIsAnswered) {
     for (std::size_t i = 0; i < starts.size(); ++i) {
         EXPECT_EQ(received.starts[i], ToQStringList(starts[i])) << i;
     }
+}
+
+// A receiver may ask the user something (the editor's question before changes are lost) for
+// longer than the start waits: the start was answered before, and does not open its files again.
+TEST(EditorHandover, StartIsAnsweredWhileTheReceiverTakesLongerThanItWaits) {
+    const ChannelName name;
+    EditorHandoverListener listener(*name);
+    ASSERT_TRUE(listener.Listen());
+    const Received received(listener);
+    QObject::connect(&listener, &EditorHandoverListener::FilesHandedOver,
+                     [] { std::this_thread::sleep_for(700ms); });
+    EXPECT_TRUE(WhileServing([&] { return HandOverToRunningEditor({u"/a.cfg"}, 300ms, *name); }));
+    EXPECT_EQ(received.starts.size(), 1u);
 }
 
 TEST(EditorHandover, WithoutListenerTheStartIsRefusedAtOnce) {
