@@ -9,7 +9,6 @@
 
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QPointer>
 #include <QTimer>
 #include <algorithm>
 
@@ -69,8 +68,8 @@ QStringList ToQStringList(const std::vector<std::u16string>& paths) {
     return list;
 }
 
-// Reads one start's message from `socket`, hands its paths to `listener`'s receivers and then
-// answers; a malformed message, or none within kMessageTime, ends the connection unanswered.
+// Reads one start's message from `socket`, answers it and hands its paths to `listener`'s
+// receivers; a malformed message, or none within kMessageTime, ends the connection unanswered.
 void Serve(QLocalSocket* socket, EditorHandoverListener* listener) {
     QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
     QTimer::singleShot(kMessageTime, socket, [socket] { socket->abort(); });
@@ -88,13 +87,12 @@ void Serve(QLocalSocket* socket, EditorHandoverListener* listener) {
             socket->abort();
             return;
         }
-        // Whatever the receivers do, the connection may be gone by the time they return.
-        const QPointer<QLocalSocket> guard(socket);
+        // Answered before the receivers run: they may ask the user something for longer than
+        // the start waits, which would then open its files a second time.
+        socket->write(&kHandoverTaken, 1);
+        socket->flush();
+        socket->disconnectFromServer();
         emit listener->FilesHandedOver(ToQStringList(*paths));
-        if (guard) {
-            socket->write(&kHandoverTaken, 1);
-            socket->disconnectFromServer();
-        }
     };
     QObject::connect(socket, &QLocalSocket::readyRead, socket, read);
     if (socket->bytesAvailable() > 0) {

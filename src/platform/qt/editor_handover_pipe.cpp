@@ -40,8 +40,10 @@ bool EditorHandoverListener::Listen() {
                     for (const std::u16string& path : paths) {
                         list.append(ToQString(path));
                     }
-                    emit FilesHandedOver(list);
+                    // Answered before the receivers run, which may ask the user something
+                    // for longer than the start waits.
                     taken();
+                    emit FilesHandedOver(list);
                 },
                 Qt::QueuedConnection);
         });

@@ -1,12 +1,32 @@
 #include "platform/handover_message.h"
 #include "platform/windows/handover_pipe.h"
 #include "platform/windows/overlapped_calls.h"
+#include "platform/windows/user_sid.h"
 #include "platform/windows/wide_text.h"
 
 namespace rze {
 
 using windows::Clock;
 using windows::UniqueHandle;
+
+namespace {
+
+// True when the pipe's server runs as this user. Anyone may make a pipe of any name, so another
+// user may have made ours first: that one must neither learn the paths nor answer for an editor.
+bool ServedByThisUser(HANDLE pipe) {
+    ULONG server_id = 0;
+    if (!::GetNamedPipeServerProcessId(pipe, &server_id)) {
+        return false;
+    }
+    const UniqueHandle server(::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, server_id));
+    if (!server.Valid()) {
+        return false;
+    }
+    const std::vector<unsigned char> ours = windows::ProcessUserSid(::GetCurrentProcess());
+    return !ours.empty() && windows::ProcessUserSid(server.Get()) == ours;
+}
+
+} // namespace
 
 bool SendOverPipe(const std::u16string& name, std::string_view message,
                   std::chrono::milliseconds timeout) {
@@ -31,6 +51,9 @@ bool SendOverPipe(const std::u16string& name, std::string_view message,
         ::WaitNamedPipeW(wide_name.c_str(), left);
     }
     const UniqueHandle connection(pipe);
+    if (!ServedByThisUser(pipe)) {
+        return false;
+    }
     char answer = 0;
     return windows::WriteAll(pipe, message.data(), static_cast<DWORD>(message.size()), nullptr,
                              deadline) &&

@@ -1,8 +1,10 @@
 #include "platform/handover_message.h"
 #include "platform/windows/handover_pipe.h"
 #include "platform/windows/overlapped_calls.h"
+#include "platform/windows/user_sid.h"
 #include "platform/windows/wide_text.h"
 
+#include <sddl.h>
 #include <thread>
 
 namespace rze {
@@ -19,6 +21,35 @@ constexpr std::chrono::milliseconds kDeliveryTime{5000};
 // After the answer, the time the start gets to read it and close its end: the pipe is
 // disconnected only then, since disconnecting drops what the start has not read yet.
 constexpr std::chrono::milliseconds kClosingTime{1000};
+
+// Security attributes that grant this user, and nobody else, every access.
+class OwnerOnly {
+public:
+    OwnerOnly() {
+        const std::u16string user =
+            windows::SidText(windows::ProcessUserSid(::GetCurrentProcess()));
+        const std::wstring descriptor = L"D:P(A;;GA;;;" + ToWide(user) + L")";
+        if (!user.empty() && ::ConvertStringSecurityDescriptorToSecurityDescriptorW(
+                                 descriptor.c_str(), SDDL_REVISION_1, &descriptor_, nullptr)) {
+            attributes_.nLength = sizeof(attributes_);
+            attributes_.lpSecurityDescriptor = descriptor_;
+        }
+    }
+    ~OwnerOnly() {
+        if (descriptor_ != nullptr) {
+            ::LocalFree(descriptor_);
+        }
+    }
+    OwnerOnly(const OwnerOnly&) = delete;
+    OwnerOnly& operator=(const OwnerOnly&) = delete;
+
+    // Nothing when the descriptor could not be made: the system's default then.
+    SECURITY_ATTRIBUTES* Attributes() { return descriptor_ != nullptr ? &attributes_ : nullptr; }
+
+private:
+    PSECURITY_DESCRIPTOR descriptor_ = nullptr;
+    SECURITY_ATTRIBUTES attributes_{};
+};
 
 bool Stopped(HANDLE stop) {
     return ::WaitForSingleObject(stop, 0) == WAIT_OBJECT_0;
@@ -128,13 +159,16 @@ bool HandoverPipeServer::Start(Delivery deliver) {
     if (state_->pipe.Valid() || !state_->stop.Valid()) {
         return false;
     }
+    // Only this user may open the pipe, not even to read (which would keep its one instance
+    // busy). Should that fail, the default security still lets other users only read.
+    OwnerOnly security;
     // One instance, and only if none exists: a second editor is refused rather than sharing
-    // the name. Remote clients are refused; the default security lets other users only read.
+    // the name. Remote clients are refused.
     HANDLE pipe = ::CreateNamedPipeW(
         state_->name.c_str(),
         PIPE_ACCESS_DUPLEX | FILE_FLAG_OVERLAPPED | FILE_FLAG_FIRST_PIPE_INSTANCE,
         PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT | PIPE_REJECT_REMOTE_CLIENTS, 1, 64, 65536,
-        0, nullptr);
+        0, security.Attributes());
     if (pipe == INVALID_HANDLE_VALUE) {
         return false;
     }

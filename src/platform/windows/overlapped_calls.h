@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <windows.h>
 
@@ -32,11 +33,15 @@ private:
     HANDLE handle_;
 };
 
-// The whole milliseconds left until `deadline`, never negative.
+// The whole milliseconds left until `deadline`, never negative; INFINITE for the latest time
+// there is, which stands for no deadline.
 inline DWORD MillisecondsLeft(Clock::time_point deadline) {
+    if (deadline == Clock::time_point::max()) {
+        return INFINITE;
+    }
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    return left <= 0 ? 0 : static_cast<DWORD>(left);
+    return left <= 0 ? 0 : static_cast<DWORD>(std::min<long long>(left, INFINITE - 1));
 }
 
 // An event for an overlapped call, made afresh for each so that no call sees another's signal.

@@ -1,7 +1,7 @@
 // The editors' channel on this system, under names of the tests' own: an editor running on the
 // machine is never reached.
-#include "platform/qt/editor_handover.h"
 #include "platform/handover_message.h"
+#include "platform/qt/editor_handover.h"
 #include "platform/qt/qt_text.h"
 
 #include <QCoreApplication>
@@ -22,10 +22,13 @@
 
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <csignal>
 #include <cstring>
 #include <fstream>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -130,6 +133,19 @@ TEST(EditorHandover, ListenerReceivesExactlyThePathsAndTheStartIsAnswered) {
     }
 }
 
+// A receiver may ask the user something (the editor's question before changes are lost) for
+// longer than the start waits: the start was answered before, and does not open its files again.
+TEST(EditorHandover, StartIsAnsweredWhileTheReceiverTakesLongerThanItWaits) {
+    const ChannelName name;
+    EditorHandoverListener listener(*name);
+    ASSERT_TRUE(listener.Listen());
+    const Received received(listener);
+    QObject::connect(&listener, &EditorHandoverListener::FilesHandedOver,
+                     [] { std::this_thread::sleep_for(700ms); });
+    EXPECT_TRUE(WhileServing([&] { return HandOverToRunningEditor({u"/a.cfg"}, 300ms, *name); }));
+    EXPECT_EQ(received.starts.size(), 1u);
+}
+
 TEST(EditorHandover, WithoutListenerTheStartIsRefusedAtOnce) {
     const ChannelName name;
     const auto start = Clock::now();
@@ -227,6 +243,50 @@ void LeaveStaleSocket(const std::string& path) {
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
     ::close(fd);
+}
+
+// A socket under the name made by another user (in a shared temporary folder anyone may make it
+// first), who takes any message and answers as an editor would: the start must not tell it the
+// paths nor take its word. Needs root, to run the other user's side as "nobody".
+TEST(EditorHandover, ListenerOfAnotherUserIsNotHandedAnything) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to listen as another user";
+    }
+    const ChannelName name;
+    const std::string path = std::filesystem::path(*name).string();
+    ASSERT_EQ(::chmod(std::filesystem::path(path).parent_path().c_str(), 0777), 0);
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t other = ::fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (::setuid(65534) != 0 ||
+            ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 ||
+            ::listen(fd, 4) != 0 || ::write(ready[1], "r", 1) != 1) {
+            ::_exit(1);
+        }
+        for (;;) {
+            const int start = ::accept(fd, nullptr, nullptr);
+            char message[256];
+            (void)::read(start, message, sizeof(message));
+            (void)::write(start, "T", 1);
+            ::close(start);
+        }
+    }
+    ::close(ready[1]); // a side that failed closes its end: the read below ends
+    char byte = 0;
+    const bool listening = ::read(ready[0], &byte, 1) == 1;
+    EXPECT_TRUE(listening);
+    if (listening) {
+        EXPECT_FALSE(HandOverToRunningEditor({u"/a.cfg"}, 1000ms, *name));
+    }
+    ::kill(other, SIGKILL);
+    ::waitpid(other, nullptr, 0);
+    ::close(ready[0]);
 }
 
 TEST(EditorHandover, StaleSocketOfACrashedEditorDoesNotBlockListening) {
