@@ -2,8 +2,9 @@
 
 // The kernel32 entry (K32...), which needs no psapi library.
 #define PSAPI_VERSION 2
-#include <psapi.h>
 #include <windows.h>
+// After windows.h, whose types it uses.
+#include <psapi.h>
 
 namespace rze {
 
