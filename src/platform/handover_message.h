@@ -14,13 +14,19 @@
 //
 // every number little-endian. The receiver reads the header first, so it knows how much more
 // to read before it holds any of it; the bounds keep what it holds small.
+//
+// The running editor answers kHandoverTaken once its thread has the message; the start then
+// sends kHandoverConfirmed and ends, and only then does the editor open the files. A start that
+// gave up waiting ends without confirming and opens its files itself, so they are never opened
+// by both.
 namespace rze {
 
 inline constexpr std::size_t kHandoverHeaderBytes = 12;
 inline constexpr std::size_t kHandoverMaxMessageBytes = std::size_t{1} << 20;
 inline constexpr std::size_t kHandoverMaxPaths = 1000;
-// The receiver's one-byte answer once it took the paths.
+// The running editor's answer once its thread has the message, and the start's reply.
 inline constexpr char kHandoverTaken = 'T';
+inline constexpr char kHandoverConfirmed = 'C';
 
 // The whole message for `paths`, or nothing when it would pass the bounds or a path would not
 // arrive as it is (an empty path, a NUL, or a lone surrogate that UTF-8 cannot carry): the

@@ -20,10 +20,13 @@ bool NobodyListens(const std::string& path) {
     address.sun_family = AF_UNIX;
     std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
     int fd = -1;
-    if (OpenRetrying(fd, [] { return ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0); }) != 0) {
+    // Without waiting: a listener whose queue is full answers EAGAIN at once. It lives, so only
+    // a refusal counts.
+    if (OpenRetrying(fd, [] {
+            return ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        }) != 0) {
         return false;
     }
-    // A listener whose queue is full answers EAGAIN: it lives, so only a refusal counts.
     const bool refused =
         ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 &&
         errno == ECONNREFUSED;

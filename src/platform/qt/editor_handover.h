@@ -39,7 +39,8 @@ public:
 signals:
     // Emitted on the listener's thread for each start that handed its files over (the list may
     // be empty: a start without a file, which should just bring the editor to the front). The
-    // start was answered just before, so a receiver may take its time (ask the user).
+    // start has ended its wait by then, so a receiver may take its time (ask the user); a start
+    // that gave up waiting is never emitted, as it opens its files itself.
     void FilesHandedOver(const QStringList& paths);
 
 private:

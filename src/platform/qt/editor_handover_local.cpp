@@ -5,6 +5,7 @@
 #include "platform/handover_message.h"
 #include "platform/posix/local_socket_checks.h"
 #include "platform/qt/editor_handover.h"
+#include "platform/qt/handover_path_list.h"
 #include "platform/qt/qt_text.h"
 
 #include <QLocalServer>
@@ -59,40 +60,43 @@ private:
     std::optional<std::size_t> length_;
 };
 
-QStringList ToQStringList(const std::vector<std::u16string>& paths) {
-    QStringList list;
-    list.reserve(static_cast<qsizetype>(paths.size()));
-    for (const std::u16string& path : paths) {
-        list.append(ToQString(path));
-    }
-    return list;
-}
-
-// Reads one start's message from `socket`, answers it and hands its paths to `listener`'s
-// receivers; a malformed message, or none within kMessageTime, ends the connection unanswered.
+// One start's connection: its message is read, answered, and its paths handed to `listener`'s
+// receivers once the start confirmed. A malformed message, or none within kMessageTime, ends the
+// connection unanswered; a start that ends without confirming is not handed on.
 void Serve(QLocalSocket* socket, EditorHandoverListener* listener) {
     QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    QTimer::singleShot(kMessageTime, socket, [socket] { socket->abort(); });
+    auto* message_timer = new QTimer(socket);
+    message_timer->setSingleShot(true);
+    QObject::connect(message_timer, &QTimer::timeout, socket, [socket] { socket->abort(); });
+    message_timer->start(kMessageTime);
     auto reader = std::make_shared<MessageReader>();
-    const auto read = [socket, listener, reader] {
-        bool malformed = false;
-        const std::optional<std::string> message = reader->Read(*socket, malformed);
-        if (!malformed && !message) {
-            return; // more to come
+    auto paths = std::make_shared<std::optional<std::vector<std::u16string>>>();
+    const auto read = [socket, listener, reader, paths, message_timer] {
+        if (!*paths) {
+            bool malformed = false;
+            const std::optional<std::string> message = reader->Read(*socket, malformed);
+            if (!malformed && !message) {
+                return; // more to come
+            }
+            *paths = message ? DecodeHandover(*message) : std::nullopt;
+            if (!*paths) {
+                socket->abort();
+                return;
+            }
+            // The start decides now, however long this thread is kept from the reply.
+            message_timer->stop();
+            socket->write(&kHandoverTaken, 1);
+            socket->flush();
         }
-        // One message a connection: whatever follows it is not read.
+        char reply = 0;
+        if (!socket->getChar(&reply)) {
+            return; // the reply is still to come
+        }
         QObject::disconnect(socket, &QLocalSocket::readyRead, nullptr, nullptr);
-        const auto paths = message ? DecodeHandover(*message) : std::nullopt;
-        if (!paths) {
-            socket->abort();
-            return;
-        }
-        // Answered before the receivers run: they may ask the user something for longer than
-        // the start waits, which would then open its files a second time.
-        socket->write(&kHandoverTaken, 1);
-        socket->flush();
         socket->disconnectFromServer();
-        emit listener->FilesHandedOver(ToQStringList(*paths));
+        if (reply == kHandoverConfirmed) {
+            emit listener->FilesHandedOver(HandoverPathList(**paths));
+        }
     };
     QObject::connect(socket, &QLocalSocket::readyRead, socket, read);
     if (socket->bytesAvailable() > 0) {
@@ -130,7 +134,12 @@ bool HandOverToRunningEditor(const std::vector<std::u16string>& paths,
         }
     }
     char answer = 0;
-    return socket.getChar(&answer) && answer == kHandoverTaken;
+    if (!socket.getChar(&answer) || answer != kHandoverTaken) {
+        return false;
+    }
+    // From here the running editor opens the files.
+    return socket.write(&kHandoverConfirmed, 1) == 1 && socket.flush() &&
+           socket.bytesToWrite() == 0;
 }
 
 struct EditorHandoverListener::Channel {

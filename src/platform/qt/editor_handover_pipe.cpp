@@ -2,7 +2,7 @@
 // hands each start's paths to the listener's thread through Qt's event queue.
 #include "platform/handover_message.h"
 #include "platform/qt/editor_handover.h"
-#include "platform/qt/qt_text.h"
+#include "platform/qt/handover_path_list.h"
 #include "platform/windows/handover_pipe.h"
 
 namespace rze {
@@ -30,23 +30,17 @@ bool EditorHandoverListener::Listen() {
         return false;
     }
     auto channel = std::make_unique<Channel>(name_);
-    const bool started = channel->server.Start(
-        [this](std::vector<std::u16string> paths, std::function<void()> taken) {
-            QMetaObject::invokeMethod(
-                this,
-                [this, paths = std::move(paths), taken = std::move(taken)] {
-                    QStringList list;
-                    list.reserve(static_cast<qsizetype>(paths.size()));
-                    for (const std::u16string& path : paths) {
-                        list.append(ToQString(path));
-                    }
-                    // Answered before the receivers run, which may ask the user something
-                    // for longer than the start waits.
-                    taken();
-                    emit FilesHandedOver(list);
-                },
-                Qt::QueuedConnection);
-        });
+    HandoverPipeServer::Receiver receiver;
+    receiver.reach = [this](std::function<void()> alive) {
+        QMetaObject::invokeMethod(this, std::move(alive), Qt::QueuedConnection);
+    };
+    receiver.deliver = [this](std::vector<std::u16string> paths) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, paths = std::move(paths)] { emit FilesHandedOver(HandoverPathList(paths)); },
+            Qt::QueuedConnection);
+    };
+    const bool started = channel->server.Start(std::move(receiver));
     if (!started) {
         return false;
     }

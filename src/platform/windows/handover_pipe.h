@@ -20,10 +20,14 @@ namespace rze {
 // Serves the pipe on a thread of its own, one start after the other.
 class HandoverPipeServer {
 public:
-    // Called on the server's thread with each start's paths. The start is answered once
-    // `taken` was called (from any thread); without that it is dropped after a while.
-    using Delivery =
-        std::function<void(std::vector<std::u16string> paths, std::function<void()> taken)>;
+    // What the server needs of the listener's thread, both called on the server's thread.
+    struct Receiver {
+        // Has `alive` called on the listener's thread: a start is answered only once that
+        // thread runs, so that a hung editor takes no files.
+        std::function<void(std::function<void()> alive)> reach;
+        // Hands a start's paths to the listener's thread, once the start confirmed.
+        std::function<void(std::vector<std::u16string> paths)> deliver;
+    };
 
     explicit HandoverPipeServer(std::u16string name);
     // Stops the thread promptly, whatever it waits for.
@@ -33,7 +37,7 @@ public:
 
     // Makes the pipe and starts serving it; false when the pipe exists already (another editor
     // serves it) or the system refuses.
-    [[nodiscard]] bool Start(Delivery deliver);
+    [[nodiscard]] bool Start(Receiver receiver);
 
 private:
     struct State;

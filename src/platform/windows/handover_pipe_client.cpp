@@ -55,9 +55,12 @@ bool SendOverPipe(const std::u16string& name, std::string_view message,
         return false;
     }
     char answer = 0;
+    // Once confirmed, the running editor opens the files. A pipe has room for the one byte,
+    // so the reply is written at once even when the time is up.
     return windows::WriteAll(pipe, message.data(), static_cast<DWORD>(message.size()), nullptr,
                              deadline) &&
-           windows::ReadExactly(pipe, &answer, 1, nullptr, deadline) && answer == kHandoverTaken;
+           windows::ReadExactly(pipe, &answer, 1, nullptr, deadline) && answer == kHandoverTaken &&
+           windows::WriteAll(pipe, &kHandoverConfirmed, 1, nullptr, deadline);
 }
 
 } // namespace rze

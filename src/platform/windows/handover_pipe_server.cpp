@@ -14,13 +14,12 @@ using windows::UniqueHandle;
 
 namespace {
 
-// A start that connected gets this long to send its message, and the editor as long to take the
-// paths, so that a stuck start holds the pipe only briefly.
+// A start that connected gets this long to send its message, the listener's thread as long to
+// show that it runs, so that a stuck start holds the pipe only briefly; and once answered, the
+// start gets this long to confirm, which it does at once.
 constexpr std::chrono::milliseconds kMessageTime{1000};
-constexpr std::chrono::milliseconds kDeliveryTime{5000};
-// After the answer, the time the start gets to read it and close its end: the pipe is
-// disconnected only then, since disconnecting drops what the start has not read yet.
-constexpr std::chrono::milliseconds kClosingTime{1000};
+constexpr std::chrono::milliseconds kReachTime{5000};
+constexpr std::chrono::milliseconds kReplyTime{5000};
 
 // Security attributes that grant this user, and nobody else, every access.
 class OwnerOnly {
@@ -61,7 +60,7 @@ struct HandoverPipeServer::State {
     std::wstring name;
     UniqueHandle pipe;
     UniqueHandle stop{windows::NewEvent()};
-    Delivery deliver;
+    Receiver receiver;
     std::thread thread;
 
     // Waits for a start to connect; false when stopped or the pipe failed.
@@ -90,8 +89,8 @@ struct HandoverPipeServer::State {
                !Stopped(stop.Get());
     }
 
-    // One start: its message read, its paths delivered, then the answer. A malformed message,
-    // or one that takes too long, ends the connection without an answer.
+    // One start: its message read and answered, and its paths delivered once it confirmed. A
+    // malformed message, or one that takes too long, ends the connection without an answer.
     void ServeStart() {
         const Clock::time_point deadline = Clock::now() + kMessageTime;
         std::string message(kHandoverHeaderBytes, '\0');
@@ -113,24 +112,25 @@ struct HandoverPipeServer::State {
         if (!paths) {
             return;
         }
-        // Shared with the receiver, which may set it after this server is gone.
-        const auto taken = std::make_shared<UniqueHandle>(windows::NewEvent());
-        if (!taken->Valid()) {
+        // Shared with the listener's thread, which may set it after this server is gone.
+        const auto alive = std::make_shared<UniqueHandle>(windows::NewEvent());
+        if (!alive->Valid()) {
             return;
         }
-        deliver(std::move(*paths), [taken] { ::SetEvent(taken->Get()); });
-        const HANDLE events[2] = {taken->Get(), stop.Get()};
-        if (::WaitForMultipleObjects(2, events, FALSE, static_cast<DWORD>(kDeliveryTime.count())) !=
+        receiver.reach([alive] { ::SetEvent(alive->Get()); });
+        const HANDLE events[2] = {alive->Get(), stop.Get()};
+        if (::WaitForMultipleObjects(2, events, FALSE, static_cast<DWORD>(kReachTime.count())) !=
             WAIT_OBJECT_0) {
             return;
         }
-        const Clock::time_point closing = Clock::now() + kClosingTime;
-        if (!windows::WriteAll(pipe.Get(), &kHandoverTaken, 1, stop.Get(), closing)) {
-            return;
+        // The start decides now: it confirms, or it gave up and opens its files itself.
+        const Clock::time_point reply_deadline = Clock::now() + kReplyTime;
+        char reply = 0;
+        if (windows::WriteAll(pipe.Get(), &kHandoverTaken, 1, stop.Get(), reply_deadline) &&
+            windows::ReadExactly(pipe.Get(), &reply, 1, stop.Get(), reply_deadline) &&
+            reply == kHandoverConfirmed) {
+            receiver.deliver(std::move(*paths));
         }
-        // The start reads the answer and closes its end, which ends this read.
-        char ignored = 0;
-        (void)windows::ReadExactly(pipe.Get(), &ignored, 1, stop.Get(), closing);
     }
 
     void Serve() {
@@ -155,7 +155,7 @@ HandoverPipeServer::~HandoverPipeServer() {
     }
 }
 
-bool HandoverPipeServer::Start(Delivery deliver) {
+bool HandoverPipeServer::Start(Receiver receiver) {
     if (state_->pipe.Valid() || !state_->stop.Valid()) {
         return false;
     }
@@ -173,7 +173,7 @@ bool HandoverPipeServer::Start(Delivery deliver) {
         return false;
     }
     state_->pipe.Reset(pipe);
-    state_->deliver = std::move(deliver);
+    state_->receiver = std::move(receiver);
     state_->thread = std::thread([state = state_.get()] { state->Serve(); });
     return true;
 }

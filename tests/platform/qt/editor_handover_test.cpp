@@ -88,11 +88,26 @@ template <typename Call> auto WhileServing(Call call) {
     return result.get();
 }
 
+// Serves this thread's events for `time`, or until `done` holds.
+template <typename Done> void ServeFor(std::chrono::milliseconds time, Done done) {
+    const auto start = Clock::now();
+    while (!done() && Clock::now() - start < time) {
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(2ms);
+    }
+}
+
 // The paths each start handed over, in order.
 struct Received {
     explicit Received(EditorHandoverListener& listener) {
         QObject::connect(&listener, &EditorHandoverListener::FilesHandedOver,
                          [this](const QStringList& paths) { starts.push_back(paths); });
+    }
+    // The starts once `count` arrived, or those that did within a second: a start's reply
+    // reaches the listener after the start has ended its wait.
+    const std::vector<QStringList>& After(std::size_t count) {
+        ServeFor(1000ms, [&] { return starts.size() >= count; });
+        return starts;
     }
     std::vector<QStringList> starts;
 };
@@ -116,7 +131,7 @@ TEST(EditorHandover, ListenerReceivesExactlyThePathsAndTheStartIsAnswered) {
     const ChannelName name;
     EditorHandoverListener listener(*name);
     ASSERT_TRUE(listener.Listen());
-    const Received received(listener);
+    Received received(listener);
     const std::vector<std::vector<std::u16string>> starts = {
         {u"/home/surveyor/site.cfg"},
         {}, // a start without a file
@@ -127,23 +142,39 @@ TEST(EditorHandover, ListenerReceivesExactlyThePathsAndTheStartIsAnswered) {
     for (const auto& paths : starts) {
         EXPECT_TRUE(WhileServing([&] { return HandOverToRunningEditor(paths, 1000ms, *name); }));
     }
-    ASSERT_EQ(received.starts.size(), starts.size());
+    ASSERT_EQ(received.After(starts.size()).size(), starts.size());
     for (std::size_t i = 0; i < starts.size(); ++i) {
         EXPECT_EQ(received.starts[i], ToQStringList(starts[i])) << i;
     }
 }
 
 // A receiver may ask the user something (the editor's question before changes are lost) for
-// longer than the start waits: the start was answered before, and does not open its files again.
+// longer than the start waits: the start has ended its wait before, and does not open its files
+// again.
 TEST(EditorHandover, StartIsAnsweredWhileTheReceiverTakesLongerThanItWaits) {
     const ChannelName name;
     EditorHandoverListener listener(*name);
     ASSERT_TRUE(listener.Listen());
-    const Received received(listener);
+    Received received(listener);
     QObject::connect(&listener, &EditorHandoverListener::FilesHandedOver,
                      [] { std::this_thread::sleep_for(700ms); });
     EXPECT_TRUE(WhileServing([&] { return HandOverToRunningEditor({u"/a.cfg"}, 300ms, *name); }));
-    EXPECT_EQ(received.starts.size(), 1u);
+    EXPECT_EQ(received.After(1).size(), 1u);
+}
+
+// The running editor's thread is busy for longer than the start waits: the start opens its files
+// itself, so the editor must not open them too once it is free again.
+TEST(EditorHandover, StartThatGaveUpIsNotHandedOnLater) {
+    const ChannelName name;
+    EditorHandoverListener listener(*name);
+    ASSERT_TRUE(listener.Listen());
+    Received received(listener);
+    // This thread serves no events while the start waits.
+    EXPECT_FALSE(std::async(std::launch::async, [&] {
+                     return HandOverToRunningEditor({u"/a.cfg"}, 200ms, *name);
+                 }).get());
+    ServeFor(300ms, [] { return false; });
+    EXPECT_TRUE(received.starts.empty());
 }
 
 TEST(EditorHandover, WithoutListenerTheStartIsRefusedAtOnce) {
@@ -171,16 +202,16 @@ TEST(EditorHandover, SecondListenerOnTheSameNameIsRefusedAndTheFirstKeepsServing
         EditorHandoverListener second(*name);
         EXPECT_FALSE(second.Listen());
     }
-    const Received received(first);
+    Received received(first);
     EXPECT_TRUE(WhileServing([&] { return HandOverToRunningEditor({u"/a.cfg"}, 1000ms, *name); }));
-    EXPECT_EQ(received.starts.size(), 1u);
+    EXPECT_EQ(received.After(1).size(), 1u);
 }
 
 TEST(EditorHandover, PathsThatCannotTravelUnchangedAreNotHandedOver) {
     const ChannelName name;
     EditorHandoverListener listener(*name);
     ASSERT_TRUE(listener.Listen());
-    const Received received(listener);
+    Received received(listener);
     EXPECT_FALSE(
         WhileServing([&] { return HandOverToRunningEditor({u"/lone\xD800.cfg"}, 1000ms, *name); }));
     EXPECT_TRUE(received.starts.empty());
@@ -294,9 +325,9 @@ TEST(EditorHandover, StaleSocketOfACrashedEditorDoesNotBlockListening) {
     LeaveStaleSocket(std::filesystem::path(*name).string());
     EditorHandoverListener listener(*name);
     ASSERT_TRUE(listener.Listen());
-    const Received received(listener);
+    Received received(listener);
     EXPECT_TRUE(WhileServing([&] { return HandOverToRunningEditor({u"/a.cfg"}, 1000ms, *name); }));
-    EXPECT_EQ(received.starts.size(), 1u);
+    EXPECT_EQ(received.After(1).size(), 1u);
 }
 
 TEST(EditorHandover, FileOfAnotherKindAtTheNameIsLeftAlone) {
@@ -381,7 +412,7 @@ TEST(EditorHandover, MalformedMessageIsDroppedUnansweredAndNotHandedOn) {
     const ChannelName name;
     EditorHandoverListener listener(*name);
     ASSERT_TRUE(listener.Listen());
-    const Received received(listener);
+    Received received(listener);
     const std::string wrong_magic("RZEX\1\0\0\0\4\0\0\0\0\0\0\0", 16);
     const std::string huge_length("RZEH\1\0\0\0\xFF\xFF\xFF\x7F", 12);
     for (const std::string& message : {wrong_magic, huge_length}) {
