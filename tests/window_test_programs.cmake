@@ -77,6 +77,25 @@ rze_add_test(startup_tests
         shell/window/startup_test.cpp
     LIBS rze_shell Qt6::Widgets Qt6::Test)
 
+# Several main windows in one program, started as the program does with the settings file in
+# temporary folders.
+rze_add_test(editor_windows_tests
+    SOURCES
+        common/qt_environment.cpp
+        shell/program/editor_windows_test.cpp
+    LIBS rze_shell Qt6::Widgets Qt6::Test)
+
+# A second real start hands its file to a running editor: the editor, and a stand-in for the
+# running one that answers the warning itself.
+if(NOT WIN32 AND TARGET RiriZazozErozide)
+    add_executable(editor_stand_in shell/program/editor_stand_in.cpp)
+    target_link_libraries(editor_stand_in PRIVATE rze_shell rze_compiler_options Qt6::Widgets)
+    target_compile_definitions(editor_windows_tests PRIVATE
+        RZE_EDITOR_PROGRAM="$<TARGET_FILE:RiriZazozErozide>"
+        RZE_EDITOR_STAND_IN="$<TARGET_FILE:editor_stand_in>")
+    add_dependencies(editor_windows_tests editor_stand_in RiriZazozErozide)
+endif()
+
 # Failing file calls, a full disk, a settings folder that cannot be made and a clipboard that
 # cannot be opened, met by the commands of the real main window. The failures are injected as
 # POSIX error numbers through the POSIX file calls' seam, which Windows builds do not use.
@@ -124,7 +143,7 @@ rze_add_test(editor_program_tests
 # On Windows the window's title reads the version resource of the running program.
 if(WIN32)
     foreach(rze_window_tests IN ITEMS shell_tests startup_tests editor_program_tests
-                                     translation_window_tests)
+                                     editor_windows_tests translation_window_tests)
         target_link_libraries(${rze_window_tests} PRIVATE rze_version_resource)
     endforeach()
 endif()

@@ -207,6 +207,10 @@ Läuft mit Qt %2.
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
+    <message>
+        <source>New &amp;Window</source>
+        <translation>&amp;Neues Fenster</translation>
+    </message>
 </context>
 <context>
     <name>DotMisreading</name>

@@ -207,6 +207,10 @@ Funciona con Qt %2.
         <source>E&amp;xit</source>
         <translation>&amp;Salir</translation>
     </message>
+    <message>
+        <source>New &amp;Window</source>
+        <translation>&amp;Nueva ventana</translation>
+    </message>
 </context>
 <context>
     <name>DotMisreading</name>

@@ -207,6 +207,10 @@ Fonctionne avec Qt %2.
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
     </message>
+    <message>
+        <source>New &amp;Window</source>
+        <translation>&amp;Nouvelle fenêtre</translation>
+    </message>
 </context>
 <context>
     <name>DotMisreading</name>

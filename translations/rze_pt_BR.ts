@@ -207,6 +207,10 @@ Funciona com o Qt %2.
         <source>E&amp;xit</source>
         <translation>Sai&amp;r</translation>
     </message>
+    <message>
+        <source>New &amp;Window</source>
+        <translation>&amp;Nova janela</translation>
+    </message>
 </context>
 <context>
     <name>DotMisreading</name>

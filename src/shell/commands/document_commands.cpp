@@ -6,13 +6,21 @@
 
 namespace rze {
 
-DocumentCommands::DocumentCommands(CommandLinks links, PlanDocument& document)
-    : links_(std::move(links)), document_(document) {}
+DocumentCommands::DocumentCommands(CommandLinks links, PlanDocument& document,
+                                   std::function<void()> new_window, std::function<void()> exit)
+    : links_(std::move(links)), document_(document), new_window_(std::move(new_window)),
+      exit_(std::move(exit)) {}
 
 Commands DocumentCommands::OpenRows() {
-    return {{"Open1", tr("&Open..."), {Qt::CTRL | Qt::Key_O}, [this] {
-                 document_.Open();
-             }}};
+    Commands rows{{"Open1", tr("&Open..."), {Qt::CTRL | Qt::Key_O}, [this] {
+                       document_.Open();
+                   }}};
+    if (new_window_) {
+        rows.push_back({"NewWindow1", tr("New &Window"), {Qt::CTRL | Qt::Key_N}, [this] {
+                            new_window_();
+                        }});
+    }
+    return rows;
 }
 
 Commands DocumentCommands::SaveRows() {
@@ -26,6 +34,10 @@ Commands DocumentCommands::ExitRows() {
 }
 
 void DocumentCommands::Exit() {
+    if (exit_) {
+        exit_();
+        return;
+    }
     // Closing runs the window's close, which first settles any unsaved changes.
     links_.parent.close();
 }

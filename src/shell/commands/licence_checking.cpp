@@ -204,6 +204,7 @@ bool LicenceChecking::Load(const std::u16string& path, std::u16string call_sign)
 void LicenceChecking::Remember() {
     if (!settings_file_.empty()) {
         WriteLicenceSettings(settings_file_, settings_);
+        emit SettingsRemembered();
     }
 }
 

@@ -83,6 +83,8 @@ public:
 signals:
     // The status line's place for the summary warns (a list that could not be read) or not.
     void StatusWarns(bool warns);
+    // The list or the options were kept in the settings file.
+    void SettingsRemembered();
 
 private:
     // A remembered list that could not be read: its file name and why.

@@ -43,14 +43,16 @@ Commands RecentFiles::MenuRows() {
 }
 
 void RecentFiles::OpenRecent(int index) {
-    Load();
-    if (index >= files_.size()) {
+    // The file the item shows is the one the user chose, even where another window has
+    // remembered a file since the menu opened.
+    const QString path = index < items_.size() ? items_[index]->data().toString() : QString();
+    if (path.isEmpty()) {
         return;
     }
-    const QString path = files_[index];
     // Qt's file calls find no name that is not UTF-8; the program's find every name it keeps.
     if (!StdFileSystem().FileExists(path.toStdU16String())) {
         // The error box says what Open would say; the status line and the Log name the file.
+        Load();
         files_.removeAll(path);
         Store();
         try {
@@ -70,17 +72,21 @@ void RecentFiles::OpenRecent(int index) {
 }
 
 void RecentFiles::Load() {
-    if (loaded_ || settings_path_.empty()) {
+    if (settings_path_.empty()) {
         return;
     }
+    // The settings file holds the one list of every window: read anew each time, it has what
+    // another window remembered since. Files remembered in this run before the settings were
+    // known come first.
+    QStringList files = loaded_ ? QStringList() : files_;
     loaded_ = true;
-    // Files remembered in this run before the settings were known come first.
     for (const std::u16string& stored : ReadRecentFiles(settings_path_)) {
         const QString path = ToQString(stored);
-        if (!files_.contains(path) && files_.size() < kMostRecentFiles) {
-            files_ << path;
+        if (!files.contains(path) && files.size() < kMostRecentFiles) {
+            files << path;
         }
     }
+    files_ = files;
 }
 
 void RecentFiles::Store() {

@@ -35,10 +35,10 @@ public:
     QStringList Files();
 
 private:
-    // Opens the file at `index` of the list, after the question before unsaved changes are
-    // lost; a file that no longer exists is reported as Open reports it and leaves the list.
+    // Opens the file that item `index` shows, after the question before unsaved changes are lost;
+    // a file that no longer exists is reported as Open reports it and leaves the list.
     void OpenRecent(int index);
-    // Loads the list from the settings file once its path is known.
+    // Loads the list from the settings file once its path is known, again each time.
     void Load();
     void Store();
     void Show();

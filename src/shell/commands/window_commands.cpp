@@ -28,7 +28,8 @@ namespace rze {
 WindowCommands::WindowCommands(const Parts& parts) : window_(parts.window), grid_(parts.grid) {
     const CommandLinks links{parts.window, parts.cells, parts.history,
                              parts.status, parts.log,   parts.runner};
-    document_ = std::make_unique<DocumentCommands>(links, parts.document);
+    document_ = std::make_unique<DocumentCommands>(links, parts.document, parts.new_window,
+                                                   parts.exit_program);
     edit_ = std::make_unique<EditCommands>(links, parts.clipboard, parts.grid);
     table_clipboard_ = std::make_unique<TableClipboard>(links, parts.clipboard, parts.grid);
     licence_ = std::make_unique<LicenceChecking>(links, parts.grid, parts.licence_status,

@@ -65,6 +65,10 @@ public:
         VersionsQuestion& versions_question;
         std::function<void(const QString&)> status;
         std::function<void(const QString&)> log;
+        // Another window of the program, and the program's end; empty for a program of this
+        // window alone (no New Window; Exit closes the window).
+        std::function<void()> new_window = {};
+        std::function<void()> exit_program = {};
     };
 
     // Builds the owners and the actions of their commands.

@@ -4,18 +4,17 @@
 #include "platform/number_format.h"
 #include "platform/program_arguments.h"
 #include "platform/qt/desktop_services.h"
+#include "platform/qt/editor_handover.h"
 #include "platform/qt/program_catalogues.h"
 #include "platform/qt/qt_text.h"
 #include "platform/ui_languages.h"
 #include "profile/language_setting.h"
 #include "profile/settings_store.h"
 #include "shell/commands/clipboard_source.h"
-#include "shell/dialogs/error_report.h"
-#include "shell/dialogs/file_dialogs.h"
 #include "shell/dialogs/warning_dialog.h"
 #include "shell/looks/shell_resources.h"
 #include "shell/looks/ui_fonts.h"
-#include "shell/window/main_window.h"
+#include "shell/program/editor_windows.h"
 #include "shell/window/startup_services.h"
 #include "support/known_folders.h"
 #include "support/version_info.h"
@@ -26,8 +25,11 @@
 #include <QDir>
 #include <QStringList>
 #include <QUrl>
+#include <chrono>
 #include <cstdio>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace rze {
 
@@ -141,6 +143,23 @@ std::string ConsoleLanguage() {
     return ChooseLanguage(DesktopLanguages(), ProgramCatalogues::Languages());
 }
 
+// How long a start waits for the running editor to take its files.
+constexpr std::chrono::milliseconds kHandoverTimeout{1000};
+
+// The files a start would hand to a running editor: none or the one named, as full paths.
+// Nothing for a command line that only the application object or a refusal can deal with.
+std::optional<std::vector<std::u16string>> FilesToHandOver(int argc, char* argv[]) {
+    EditorCommandLine command_line;
+    if (!command_line.Parse(ArgumentsOf(argc, argv)) || command_line.Files().size() > 1) {
+        return std::nullopt;
+    }
+    std::vector<std::u16string> files;
+    for (const QString& file : command_line.Files()) {
+        files.push_back(FullPathOf(file));
+    }
+    return files;
+}
+
 // A command line the editor cannot use: the reason in one line, status 2.
 int Refuse(const QString& reason) {
     Print(stderr, Said(RZE_PHRASE("EditorProgram", "%1: %2\nTry '%1 --help'."),
@@ -188,6 +207,13 @@ int RunEditor(int argc, char* argv[], const EditorHooks& hooks) {
                           QLatin1Char('\n'));
         return 1;
     }
+    // A start while the editor runs hands its file to it and ends, before it would build an
+    // application, a warning and a window of its own. A command line with Qt's options or one
+    // the editor refuses goes on as before.
+    if (const std::optional<std::vector<std::u16string>> files = FilesToHandOver(argc, argv);
+        files && HandOverToRunningEditor(*files, kHandoverTimeout)) {
+        return 0;
+    }
     // QApplication keeps a reference to the count for its whole life, and takes its own
     // options out of the arguments.
     char fallback_name[] = "RiriZazozErozide";
@@ -221,9 +247,7 @@ int RunEditor(int argc, char* argv[], const EditorHooks& hooks) {
     QGuiApplication::setDesktopFileName(QStringLiteral("com.vessik.ririzazozerozide"));
     SetNumberSeparators(SystemNumberSeparators());
 
-    // Everything the main window refers to is made before it, so that it outlives the window.
-    QtFileDialogs file_dialogs;
-    MessageBoxErrorReporter errors;
+    // Everything the windows refer to is made before them, so that it outlives them.
     QtClipboardSource clipboard;
     TfWarning fWarning;
     DesktopStartupServices desktop(desktop_services, fWarning);
@@ -241,13 +265,21 @@ int RunEditor(int argc, char* argv[], const EditorHooks& hooks) {
         startup.show_warning = [] {
         };
     }
-    TfRiri_UHF_Radio fRiri_UHF_Radio({file_dialogs, errors, clipboard, &SystemFileOps(), &startup});
-    file_dialogs.SetParent(&fRiri_UHF_Radio);
-    errors.SetParent(&fRiri_UHF_Radio);
+    EditorWindows windows({clipboard, startup});
+    QObject::connect(&windows, &EditorWindows::AllClosed, &application, &QApplication::quit);
 
-    // Showing runs the start-up sequence, which ends with the warning; the window appears once
-    // the warning has been closed. The loop returns when the window has closed.
-    fRiri_UHF_Radio.show();
+    // Showing runs the start-up sequence, which ends with the warning; the first window appears
+    // once the warning has been closed. The loop returns when the last window has closed.
+    windows.ShowFirst();
+    // Later starts hand their files over from now on: one during the warning finds nobody and
+    // runs as a program of its own rather than lose its file. Without the channel (another
+    // editor listens already) this one runs on its own as well.
+    // The later start is answered as soon as its files are here, and ends; their windows open
+    // right after, so that it does not wait for them.
+    EditorHandoverListener handover;
+    QObject::connect(&handover, &EditorHandoverListener::FilesHandedOver, &windows,
+                     &EditorWindows::TakeHandedOver, Qt::QueuedConnection);
+    (void)handover.Listen();
     return QApplication::exec();
 }
 

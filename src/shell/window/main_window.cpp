@@ -18,6 +18,7 @@
 #include "shell/window/elided_label.h"
 #include "shell/window/generic_logger.h"
 #include "shell/window/log_memo.h"
+#include "shell/window/program_windows.h"
 #include "shell/window/status_message.h"
 #include "shell/window/window_parts.h"
 #include "support/path_routines.h"
@@ -90,12 +91,20 @@ TfRiri_UHF_Radio::TfRiri_UHF_Radio(Services services, QWidget* parent)
         *versions_question_,
         [this](const QString& text) { Stat(text); },
         [this](const QString& line) { Log(line); },
+        ProgramCommand(&ProgramWindows::NewWindow),
+        ProgramCommand(&ProgramWindows::ExitProgram),
     });
     // A licence list that could not be read is marked as a row Save would misread.
     connect(&Licence(), &LicenceChecking::StatusWarns, this,
             [label = parts.licence_status](bool warns) {
                 label->SetMark(warns ? std::optional(RowMarkKind::kWarning) : std::nullopt);
             });
+    // The list and the options are one setting of every window.
+    connect(&Licence(), &LicenceChecking::SettingsRemembered, this, [this] {
+        if (services_.program_windows != nullptr) {
+            services_.program_windows->LicenceChanged(*this);
+        }
+    });
     AddPageKeys(*this, *page_control_, *grid_, *log_memo_);
     // The table has the focus when the window opens, so typing goes straight into a cell.
     grid_->setFocus();
@@ -161,6 +170,16 @@ PlanDocument::Links TfRiri_UHF_Radio::DocumentLinks() {
 
 const VersionStore& TfRiri_UHF_Radio::Versions() const {
     return services_.versions != nullptr ? *services_.versions : UserVersionStore();
+}
+
+std::function<void()>
+TfRiri_UHF_Radio::ProgramCommand(void (ProgramWindows::*request)(TfRiri_UHF_Radio&)) {
+    if (services_.program_windows == nullptr) {
+        return {};
+    }
+    return [this, request] {
+        (services_.program_windows->*request)(*this);
+    };
 }
 
 LicenceChecking& TfRiri_UHF_Radio::Licence() const {

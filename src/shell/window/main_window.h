@@ -7,9 +7,11 @@
 #include "shell/window/pending_outer_size.h"
 
 #include <QMainWindow>
+#include <QRect>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QLabel;
@@ -33,6 +35,7 @@ class ErrorReporter;
 class FileDialogs;
 class LicenceChecking;
 class LicenceQuestions;
+class ProgramWindows;
 class VersionStore;
 struct StartupServices;
 class StatusMessage;
@@ -64,6 +67,9 @@ public:
         const VersionStore* versions = nullptr;
         // Asked which kept version to show or restore; none: the Versions dialog.
         VersionsQuestion* versions_question = nullptr;
+        // The program's other windows; none: this is its only window, File > New Window is
+        // absent and Exit closes this window.
+        ProgramWindows* program_windows = nullptr;
     };
 
     // Minimum outer size of the window, frame included.
@@ -135,6 +141,13 @@ public:
     // Writes the window's outer frame and SettingsFN to the settings file; raises "Unable to
     // write to " and the path at the first key that cannot be written.
     void FormClose();
+    // Starts a further window of a running program in place of FormShow, before it is shown:
+    // the settings file of the first, an empty plan without a file, the remembered licence
+    // list, and no warning; `frame` places its outer frame. Closing it writes the settings as
+    // the first window does.
+    void StartFurther(const std::optional<QRect>& frame);
+    // Reads the remembered licence list and options again: another window has changed them.
+    void ReloadLicence();
 
     // True while the table differs from what was last opened or saved under SettingsFN.
     bool HasUnsavedChanges() const;
@@ -164,6 +177,9 @@ private:
     PlanDocument::Links DocumentLinks();
     // The store of kept versions: the services' one, or the one in the user's data folder.
     const VersionStore& Versions() const;
+    // A command that asks the program for `request` on this window; empty when the window is
+    // the program's only one.
+    std::function<void()> ProgramCommand(void (ProgramWindows::*request)(TfRiri_UHF_Radio&));
 
     Services services_;
     // The services' question, or the standard question box.

@@ -14,6 +14,7 @@
 #include "shell/table/channel_grid_model.h"
 #include "shell/window/generic_logger.h"
 #include "shell/window/main_window.h"
+#include "shell/window/program_windows.h"
 #include "shell/window/startup_services.h"
 #include "support/folder_creation.h"
 #include "support/known_folders.h"
@@ -119,10 +120,33 @@ void TfRiri_UHF_Radio::FormClose() {
     // would fail every close: the next run starts from the default name instead.
     if (!CanStoreSettingsFN(SettingsFN)) {
         settings.settings_fn = DefaultSettingsFN(DocumentsFolder(services_.startup->folders));
-        LogMessage(tr("The current file's name cannot be stored in the settings; the default "
-                      "name is stored instead"));
+        // This window's own Log: the log hook is the first window's.
+        Log(tr("The current file's name cannot be stored in the settings; the default name is "
+               "stored instead"));
     }
     WriteStoredSettings(ChProgINIFilename, settings, *services_.file_ops);
+}
+
+void TfRiri_UHF_Radio::StartFurther(const std::optional<QRect>& frame) {
+    const StartupServices& services = *services_.startup;
+    started_ = true;
+    ChProgINIFilename = SettingsFilePath(LocalAppDataFolder(services.folders));
+    // Every channel empty and no file: Save asks where to write it.
+    WriteLabels(cells_);
+    SettingsFN.clear();
+    RunCommand([this] { Licence().Restore(ChProgINIFilename); });
+    history_->StartHere(SettingsFN);
+    Stat(tr("Ready..."));
+    if (frame) {
+        move(frame->topLeft());
+        resize(frame->size());
+    }
+    // The size is the outer one, as start-up's from the settings is.
+    pending_outer_size_.Remember(*this);
+}
+
+void TfRiri_UHF_Radio::ReloadLicence() {
+    RunCommand([this] { Licence().Restore(ChProgINIFilename); });
 }
 
 void TfRiri_UHF_Radio::setVisible(bool visible) {
@@ -160,6 +184,9 @@ void TfRiri_UHF_Radio::closeEvent(QCloseEvent* event) {
         return;
     }
     QMainWindow::closeEvent(event);
+    if (services_.program_windows != nullptr) {
+        services_.program_windows->WindowClosed(*this);
+    }
 }
 
 bool TfRiri_UHF_Radio::SettingsWrittenOrLetGo() {

@@ -267,6 +267,8 @@ TEST(EditorProgram, StartsWithTheWarningAloneAndWritesTheSettingsAtClose) {
     environment.Set("QT_QPA_PLATFORM", "offscreen");
     environment.Set("HOME", home.path().string());
     environment.Set("XDG_CONFIG_HOME", (home.path() / "config").string());
+    // A channel of its own: an editor of another test must not take this start.
+    environment.Set("XDG_RUNTIME_DIR", home.path().string());
     FreshSettings fresh;
     Sightings seen;
     UserStandIn user(seen);
@@ -309,6 +311,8 @@ TEST(EditorProgram, OpensTheFileNamedOnTheCommandLine) {
         environment.Set("QT_QPA_PLATFORM", "offscreen");
         environment.Set("HOME", home.path().string());
         environment.Set("XDG_CONFIG_HOME", (home.path() / "config").string());
+        // A channel of its own: an editor of another test must not take this start's file.
+        environment.Set("XDG_RUNTIME_DIR", home.path().string());
         const std::filesystem::path plan = home.path() / c.name;
         if (c.exists) {
             std::ofstream(plan, std::ios::binary) << "L1:462.5000,A\r\n";
