@@ -257,6 +257,21 @@ int RunEditor(int argc, char* argv[], const EditorHooks& hooks) {
     }
     // The warning and the message boxes take the program's icon, decoded once.
     QApplication::setWindowIcon(ProgramIcon());
+    EditorWindows windows({clipboard, startup});
+    // Later starts hand their files over from now on, the time of the warning included: the
+    // windows take them once the first one has started, and the warning is shown once. Without
+    // the channel (another editor listens already) this one runs on its own.
+    std::optional<EditorHandoverListener> handover(std::in_place);
+    QObject::connect(&*handover, &EditorHandoverListener::FilesHandedOver, &windows,
+                     &EditorWindows::TakeHandedOver, Qt::QueuedConnection);
+    (void)handover->Listen();
+    // A start after the last window has closed would find nobody to open its file: it runs
+    // as a program of its own.
+    QObject::connect(&windows, &EditorWindows::AllClosed, &application, [&handover, &application] {
+        handover.reset();
+        QApplication::quit();
+    });
+
     // The warning needs nothing of the main window: when start-up will show it, it is shown
     // before the window is built, so the user reads it without waiting for the window. A start
     // whose file does not read whole builds the window first and shows the error instead.
@@ -265,21 +280,9 @@ int RunEditor(int argc, char* argv[], const EditorHooks& hooks) {
         startup.show_warning = [] {
         };
     }
-    EditorWindows windows({clipboard, startup});
-    QObject::connect(&windows, &EditorWindows::AllClosed, &application, &QApplication::quit);
-
     // Showing runs the start-up sequence, which ends with the warning; the first window appears
     // once the warning has been closed. The loop returns when the last window has closed.
     windows.ShowFirst();
-    // Later starts hand their files over from now on: one during the warning finds nobody and
-    // runs as a program of its own rather than lose its file. Without the channel (another
-    // editor listens already) this one runs on its own as well.
-    // The later start is answered as soon as its files are here, and ends; their windows open
-    // right after, so that it does not wait for them.
-    EditorHandoverListener handover;
-    QObject::connect(&handover, &EditorHandoverListener::FilesHandedOver, &windows,
-                     &EditorWindows::TakeHandedOver, Qt::QueuedConnection);
-    (void)handover.Listen();
     return QApplication::exec();
 }
 

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace rze {
 
@@ -68,6 +69,10 @@ TfRiri_UHF_Radio& EditorWindows::ShowFirst() {
     TfRiri_UHF_Radio& window = *Make().window;
     // Showing runs the start-up sequence, which ends with the warning.
     window.show();
+    started_ = true;
+    for (const QStringList& paths : std::exchange(waiting_, {})) {
+        TakeHandedOver(paths);
+    }
     return window;
 }
 
@@ -98,6 +103,10 @@ void EditorWindows::NewWindow(TfRiri_UHF_Radio& from) {
 }
 
 void EditorWindows::TakeHandedOver(const QStringList& paths) {
+    if (!started_) {
+        waiting_.push_back(paths);
+        return;
+    }
     if (open_.empty()) {
         return;
     }

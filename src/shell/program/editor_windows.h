@@ -46,11 +46,13 @@ public:
     explicit EditorWindows(Shared shared, QObject* parent = nullptr);
     ~EditorWindows() override;
 
-    // Shows the first window, which runs the whole start-up sequence.
+    // Shows the first window, which runs the whole start-up sequence, then takes the files
+    // handed over meanwhile.
     TfRiri_UHF_Radio& ShowFirst();
 
     // Files another start of the editor handed over: each comes to the front in the window
     // that holds it, or opens in a window of its own; none brings the newest window forward.
+    // Before the first window has started, they wait for it.
     void TakeHandedOver(const QStringList& paths);
 
     // The open windows, oldest first.
@@ -74,6 +76,9 @@ private:
     static void BringToFront(TfRiri_UHF_Radio& window);
 
     Shared shared_;
+    // Set once the first window has run its start-up; files handed over before wait here.
+    bool started_ = false;
+    std::vector<QStringList> waiting_;
     std::vector<std::unique_ptr<Slot>> open_;
     // Closed windows, taken down once the event that closed them has ended.
     std::vector<std::unique_ptr<Slot>> closed_;

@@ -214,6 +214,18 @@ TEST_F(EditorWindowsTest, HandedOverFileOpensInAWindowOfItsOwnOrRaisesItsWindow)
     EXPECT_EQ(warnings_, 1);
 }
 
+TEST_F(EditorWindowsTest, FilesHandedOverBeforeTheFirstWindowStartedWaitForIt) {
+    // A start while the warning is still open: its file opens once the first window is up, in
+    // a window of its own, and no second warning is shown.
+    windows_.TakeHandedOver({QString::fromStdU16String(Path("b.cfg"))});
+    EXPECT_TRUE(windows_.Windows().empty());
+
+    First();
+    ASSERT_EQ(windows_.Windows().size(), 2u);
+    EXPECT_EQ(windows_.Windows().back()->SettingsFN, Path("b.cfg"));
+    EXPECT_EQ(warnings_, 1);
+}
+
 TEST_F(EditorWindowsTest, ClosingTheLastWindowEndsTheProgram) {
     TfRiri_UHF_Radio& first = First();
     TfRiri_UHF_Radio& second = NewFrom(first);
