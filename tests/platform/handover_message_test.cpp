@@ -60,6 +60,13 @@ TEST(HandoverMessage, PathsThatWouldNotArriveAsTheyAreAreNotSent) {
         EXPECT_FALSE(EncodeHandover(paths).has_value()) << paths.size();
     }
     EXPECT_TRUE(EncodeHandover(std::vector<std::u16string>(kHandoverMaxPaths, u"/p.cfg")));
+    // One path that makes the message exactly as long as it may be: header, count and length
+    // take 20 bytes.
+    const std::u16string longest = u"/" + std::u16string(kHandoverMaxMessageBytes - 21, u'a');
+    const auto message = EncodeHandover({longest});
+    ASSERT_TRUE(message.has_value());
+    EXPECT_EQ(message->size(), kHandoverMaxMessageBytes);
+    EXPECT_FALSE(EncodeHandover({longest + u'a'}).has_value());
 }
 
 TEST(HandoverMessage, MalformedMessagesAreRejected) {
@@ -80,6 +87,14 @@ TEST(HandoverMessage, MalformedMessagesAreRejected) {
         {"bytes after the last path", Message(Number(1) + Path("/a.cfg") + "zz")},
         {"path longer than the rest", Message(Number(1) + Number(100) + "/a.cfg")},
         {"too many paths", Message(Number(kHandoverMaxPaths + 1) + Path("/a.cfg"))},
+        {"too many paths, all there",
+         [] {
+             std::string body = Number(kHandoverMaxPaths + 1);
+             for (std::size_t i = 0; i <= kHandoverMaxPaths; ++i) {
+                 body += Path("/a.cfg");
+             }
+             return Message(body);
+         }()},
         {"empty path", Message(Number(1) + Path(""))},
         {"NUL in a path", Message(Number(1) + Path(std::string("/a\0b", 4)))},
     };
