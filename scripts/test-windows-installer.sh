@@ -141,6 +141,14 @@ for _ in $(seq 60); do
     sleep 1
 done
 check "the installed editor shows its warning window" $shown
+# A second start, a plan double-clicked say, hands the plan to the running editor and ends at
+# once, with no second warning: the running one opens it once its warning is answered.
+printf 'L1:462.5000,A\r\n' >"$prefix/drive_c/plan.cfg"
+status=0
+timeout 20 "$wine" "$editor" 'C:\plan.cfg' >/dev/null 2>&1 || status=$?
+check "a second start hands its plan to the running editor" test "$status" -eq 0
+check "a second start shows no second warning" \
+    equals "$(xdotool search --name '^FCC Warning$' 2>/dev/null | wc -l)" 1
 # While it runs, neither an upgrade nor the uninstaller goes on: a silent one gives up, changing
 # nothing.
 status=0
