@@ -23,3 +23,18 @@ virtual_screen_start() {
     virtual_screen_pids+=($!)
     sleep 1
 }
+
+# wine_editor_agreed EDITOR.exe: starts the Windows editor under Wine in a prefix of the script's
+# own and answers its licensing warning, which it waits for.
+wine_editor_agreed() {
+    export WINEPREFIX=$work/wineprefix WINEDEBUG=-all \
+        WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+    setarch --addr-no-randomize wine "$1" >/dev/null 2>&1 &
+    for _ in $(seq 90); do
+        xdotool search --name '^FCC Warning$' >/dev/null 2>&1 && break
+        sleep 1
+    done
+    sleep 2
+    xdotool key Return # "I Agree!"
+    sleep 3
+}

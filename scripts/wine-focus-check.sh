@@ -8,15 +8,7 @@ cd "$(dirname "$0")/.."
 editor=${1:-build/windows-editor/bin/RiriZazozErozide.exe}
 source scripts/virtual-screen.sh
 virtual_screen_start 1280x800
-export WINEPREFIX=$work/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-setarch --addr-no-randomize wine "$editor" >/dev/null 2>&1 &
-for _ in $(seq 90); do
-    xdotool search --name '^FCC Warning$' >/dev/null 2>&1 && break
-    sleep 1
-done
-sleep 2
-xdotool key Return # "I Agree!"
-sleep 3
+wine_editor_agreed "$editor"
 window=$(xdotool search --name '^Riri Zazoz Erozide' | head -1)
 failed=0
 for try in 1 2 3; do

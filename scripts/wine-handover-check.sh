@@ -8,16 +8,8 @@ cd "$(dirname "$0")/.."
 editor=${1:-build/windows-editor/bin/RiriZazozErozide.exe}
 source scripts/virtual-screen.sh
 virtual_screen_start 1280x800
-export WINEPREFIX=$work/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 printf 'L1:462.5000,A\r\n' >"$work/plan.cfg"
-setarch --addr-no-randomize wine "$editor" >/dev/null 2>&1 &
-for _ in $(seq 90); do
-    xdotool search --name '^FCC Warning$' >/dev/null 2>&1 && break
-    sleep 1
-done
-sleep 2
-xdotool key Return # "I Agree!"
-sleep 3
+wine_editor_agreed "$editor"
 failed=0
 start=$(date +%s%N)
 if setarch --addr-no-randomize wine "$editor" "$(winepath -w "$work/plan.cfg")" >/dev/null 2>&1; then
