@@ -95,6 +95,19 @@ TEST_F(PlanVersionsTest, APlanIsKnownByItsCanonicalPath) {
     EXPECT_EQ(store.Bytes(U16(plans_.path() / "." / "site.cfg"), 1), "first");
 }
 
+TEST_F(PlanVersionsTest, ListsTheVersionsOfAPlanWhoseNameFileIsGone) {
+    const VersionStore store = Store();
+    const fs::path plan = plans_ / "site.cfg";
+    WriteBytes(plan, "first");
+    SaveOver(store, plan, "second");
+    fs::remove(PlanFolder(plan) / "plan");
+
+    const VersionIndex index = store.List(U16(plan));
+    EXPECT_EQ(Numbers(index), std::vector<int>{1});
+    EXPECT_EQ(index.plan_path, "");
+    EXPECT_EQ(store.Bytes(U16(plan), 1), "first");
+}
+
 TEST_F(PlanVersionsTest, DropsTheOldestBeyondTheCountOfAPlan) {
     const VersionStore store = Store({.per_plan = 3});
     const fs::path plan = plans_ / "site.cfg";

@@ -198,6 +198,7 @@ TEST(EditorHandover, SecondListenerOnTheSameNameIsRefusedAndTheFirstKeepsServing
     const ChannelName name;
     EditorHandoverListener first(*name);
     ASSERT_TRUE(first.Listen());
+    EXPECT_FALSE(first.Listen()) << "one listener listens once";
     {
         EditorHandoverListener second(*name);
         EXPECT_FALSE(second.Listen());
